@@ -1,0 +1,443 @@
+// The drawing host's object model: the Automation members the generators
+// call, with AutoCAD's own names. Headless: standard C++ only.
+//
+// Ownership: the document owns its entities and table records; callers hold
+// shared pointers, as Automation clients hold references. A deleted entity
+// stays valid as an object but every call on it throws acad::Error.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/acad/types.h"
+
+namespace acad {
+
+class Application;
+class Document;
+class Entity;
+class Group;
+class Layer;
+using EntityPtr = std::shared_ptr<Entity>;
+
+enum AcExtendOption { acExtendNone = 0, acExtendThisEntity = 1, acExtendOtherEntity = 2, acExtendBoth = 3 };
+
+enum AcAlignment {
+    acAlignmentLeft = 0, acAlignmentCenter = 1, acAlignmentRight = 2, acAlignmentAligned = 3,
+    acAlignmentMiddle = 4, acAlignmentFit = 5, acAlignmentTopLeft = 6, acAlignmentTopCenter = 7,
+    acAlignmentTopRight = 8, acAlignmentMiddleLeft = 9, acAlignmentMiddleCenter = 10,
+    acAlignmentMiddleRight = 11, acAlignmentBottomLeft = 12, acAlignmentBottomCenter = 13,
+    acAlignmentBottomRight = 14
+};
+
+constexpr int acByLayer = 256;
+constexpr int acByBlock = 0;
+
+// ---------------------------------------------------------------- entities
+
+class Entity : public std::enable_shared_from_this<Entity> {
+public:
+    virtual ~Entity();
+
+    virtual std::string ObjectName() const = 0;  // "AcDbLine", "AcDb2dPolyline", ...
+    virtual std::string TypeName() const = 0;    // "IAcadLine", "IAcadPolyline", ...
+    const std::string& Handle() const;
+    acad::Document* Document() const;
+
+    const std::string& Layer() const;
+    void Layer(const std::string& name);  // the layer must exist (names without case)
+    int Color() const;                    // colour index, 256 = by layer
+    void Color(int index);
+    const std::string& Linetype() const;  // "ByLayer" unless set; must be loaded
+    void Linetype(const std::string& name);
+    double LinetypeScale() const;
+    void LinetypeScale(double scale);
+
+    void Update();
+    void Delete();
+    void Erase();
+    bool Erased() const;
+
+    void Move(Point from, Point to);
+    void Rotate(Point base, double angle);  // radians, counter-clockwise, in place
+    void Rotate3D(Point p1, Point p2, double angle);
+    EntityPtr Mirror(Point p1, Point p2);  // a copy in model space; original untouched
+    DoubleList IntersectWith(const EntityPtr& other, int extendOption) const;
+
+    // Axis-aligned extents; false when the entity has none (e.g. a ray).
+    virtual bool GetBoundingBox(Point& min, Point& max) const = 0;
+};
+
+class Line : public Entity {
+public:
+    Point StartPoint() const;
+    void StartPoint(Point p);
+    Point EndPoint() const;
+    void EndPoint(Point p);
+    double Length() const;
+    double Angle() const;
+};
+
+// Shared by both polyline kinds: vertices with bulges and widths.
+class PolylineBase : public Entity {
+public:
+    bool Closed() const;
+    void Closed(bool closed);
+    int NumberOfVertices() const;
+    Point Coordinate(int index) const;
+    double GetBulge(int index) const;
+    void SetBulge(int index, double bulge);
+    void GetWidth(int index, double& startWidth, double& endWidth) const;
+    void SetWidth(int index, double startWidth, double endWidth);
+    double ConstantWidth() const;
+    void ConstantWidth(double width);
+};
+
+// Old-style 2D polyline ("AcDb2dPolyline", "IAcadPolyline"): x,y,z triples.
+class Polyline : public PolylineBase {
+public:
+    DoubleList Coordinates() const;
+    void Coordinates(const DoubleList& xyz);
+};
+
+// Lightweight polyline ("AcDbPolyline", "IAcadLWPolyline"): x,y pairs.
+class LWPolyline : public PolylineBase {
+public:
+    DoubleList Coordinates() const;
+    void Coordinates(const DoubleList& xy);
+};
+
+class Ray : public Entity {
+public:
+    Point BasePoint() const;
+    void BasePoint(Point p);
+    Point SecondPoint() const;
+    Vector DirectionVector() const;
+};
+
+class Arc : public Entity {
+public:
+    Point Center() const;
+    void Center(Point p);
+    double Radius() const;
+    void Radius(double r);
+    double StartAngle() const;  // radians
+    void StartAngle(double a);
+    double EndAngle() const;
+    void EndAngle(double a);
+    Point StartPoint() const;
+    Point EndPoint() const;
+};
+
+class Circle : public Entity {
+public:
+    Point Center() const;
+    void Center(Point p);
+    double Radius() const;
+    void Radius(double r);
+};
+
+class Text : public Entity {
+public:
+    const std::string& TextString() const;
+    void TextString(const std::string& s);
+    Point InsertionPoint() const;
+    void InsertionPoint(Point p);
+    double Height() const;
+    void Height(double h);
+    int Alignment() const;  // AcAlignment
+    void Alignment(int a);
+    Point TextAlignmentPoint() const;
+    void TextAlignmentPoint(Point p);
+    double Rotation() const;  // radians
+    void Rotation(double r);
+    const std::string& StyleName() const;
+    void StyleName(const std::string& s);
+    double ScaleFactor() const;  // width factor
+    void ScaleFactor(double f);
+};
+
+// Multi-line text, as read from other programs' drawings.
+class MText : public Entity {
+public:
+    const std::string& TextString() const;  // raw contents, formatting codes kept
+    Point InsertionPoint() const;
+    double Height() const;
+    double Width() const;
+    double Rotation() const;
+    int AttachmentPoint() const;
+};
+
+// A hatch's boundary loop: polyline vertices (bulge on the segment leaving each).
+struct HatchVertex {
+    double x = 0, y = 0, bulge = 0;
+};
+using HatchLoop = std::vector<HatchVertex>;
+
+class Hatch : public Entity {
+public:
+    const std::string& PatternName() const;
+    int PatternType() const;
+    bool AssociativeHatch() const;
+    // Boundary objects: polylines (either kind), closed by flag or by a
+    // repeated first vertex, lines, arcs and circles forming one loop.
+    void AppendOuterLoop(const std::vector<EntityPtr>& boundary);
+    int NumberOfLoops() const;
+    const HatchLoop& Loop(int index) const;
+};
+
+class Dimension : public Entity {
+public:
+    Point ExtLine1Point() const;
+    Point ExtLine2Point() const;
+    Point TextPosition() const;
+    virtual double Measurement() const = 0;
+    const std::string& TextOverride() const;
+    void TextOverride(const std::string& s);
+    const std::string& StyleName() const;
+    // The dimension drawn from the document's current dimension variables:
+    // extension lines, dimension line, ticks or arrows, text. The DXF "*D"
+    // block and the drawing window both use this.
+    std::vector<EntityPtr> Geometry() const;
+};
+
+class DimAligned : public Dimension {};
+
+class DimRotated : public Dimension {
+public:
+    double Rotation() const;
+};
+
+class BlockReference : public Entity {
+public:
+    const std::string& Name() const;
+    Point InsertionPoint() const;
+    void InsertionPoint(Point p);
+    double XScaleFactor() const;
+    double YScaleFactor() const;
+    double ZScaleFactor() const;
+    double Rotation() const;
+    // Copies of the block's entities placed in model space; the reference stays.
+    std::vector<EntityPtr> Explode();
+};
+
+// ---------------------------------------------------------------- tables
+
+class Layer {
+public:
+    const std::string& Name() const;
+    int Color() const;
+    void Color(int index);
+    const std::string& Linetype() const;
+    void Linetype(const std::string& name);  // must be loaded
+};
+
+class Layers {
+public:
+    std::shared_ptr<acad::Layer> Add(const std::string& name);  // existing one returned
+    std::shared_ptr<acad::Layer> Item(const std::string& name) const;  // throws when missing
+    std::shared_ptr<acad::Layer> Item(int index) const;
+    int Count() const;
+};
+
+class LinetypeRecord {
+public:
+    const std::string& Name() const;
+    const std::string& Description() const;
+    const std::vector<double>& Pattern() const;  // dash > 0, gap < 0, dot 0 (mm)
+    double PatternLength() const;
+};
+
+class Linetypes {
+public:
+    int Count() const;
+    std::shared_ptr<LinetypeRecord> Item(int index) const;
+    std::shared_ptr<LinetypeRecord> Item(const std::string& name) const;  // throws when missing
+    // Loads NAME from FILE (resolved against the program's resource folder
+    // when not found as given); a name already loaded is an error.
+    void Load(const std::string& name, const std::string& file);
+};
+
+class TextStyle {
+public:
+    const std::string& Name() const;
+    const std::string& fontFile() const;
+    void fontFile(const std::string& f);
+    double Height() const;
+    void Height(double h);
+    double Width() const;
+    void Width(double w);
+};
+
+class TextStyles {
+public:
+    std::shared_ptr<TextStyle> Add(const std::string& name);
+    std::shared_ptr<TextStyle> Item(const std::string& name) const;
+    int Count() const;
+};
+
+class DimStyle {
+public:
+    const std::string& Name() const;
+    // The style takes the document's current DIM* variables.
+    void CopyFrom(const acad::Document& source);
+    const std::map<std::string, Variant>& Variables() const;
+};
+
+class DimStyles {
+public:
+    std::shared_ptr<DimStyle> Add(const std::string& name);
+    std::shared_ptr<DimStyle> Item(const std::string& name) const;
+    int Count() const;
+};
+
+class Group {
+public:
+    const std::string& Name() const;
+    void AppendItems(const std::vector<EntityPtr>& items);
+    int Count() const;
+    EntityPtr Item(int index) const;
+    void Delete();  // the group only, never its members
+};
+
+class Groups {
+public:
+    std::shared_ptr<Group> Add(const std::string& name);  // an existing name is an error
+    std::shared_ptr<Group> Item(int index) const;
+    std::shared_ptr<Group> Item(const std::string& name) const;
+    int Count() const;
+};
+
+// ---------------------------------------------------------------- model space
+
+class ModelSpace {
+public:
+    int Count() const;
+    EntityPtr Item(int index) const;
+    std::vector<EntityPtr>::const_iterator begin() const;
+    std::vector<EntityPtr>::const_iterator end() const;
+
+    std::shared_ptr<Line> AddLine(Point start, Point end);
+    std::shared_ptr<Polyline> AddPolyline(const DoubleList& xyz);
+    std::shared_ptr<LWPolyline> AddLightWeightPolyline(const DoubleList& xy);
+    std::shared_ptr<Ray> AddRay(Point base, Point second);
+    std::shared_ptr<Arc> AddArc(Point center, double radius, double startAngle, double endAngle);
+    std::shared_ptr<Circle> AddCircle(Point center, double radius);
+    std::shared_ptr<Text> AddText(const std::string& text, Point insertion, double height);
+    std::shared_ptr<Hatch> AddHatch(int patternType, const std::string& patternName, bool associative);
+    std::shared_ptr<DimAligned> AddDimAligned(Point ext1, Point ext2, Point textPosition);
+    std::shared_ptr<DimRotated> AddDimRotated(Point ext1, Point ext2, Point dimLinePoint, double rotation);
+    std::shared_ptr<BlockReference> InsertBlock(Point insertion, const std::string& path, double xScale,
+                                                double yScale, double zScale, double rotation);
+
+    // The top-level entity nearest to P within TOLERANCE drawing units, or null.
+    EntityPtr EntityAt(Point p, double tolerance) const;
+};
+
+// ---------------------------------------------------------------- picks
+
+struct PickedEntity {
+    EntityPtr entity;
+    Point point;
+};
+
+// Served by the drawing window, scripted in tests. nullopt = cancelled.
+class PickService {
+public:
+    virtual ~PickService() = default;
+    virtual std::optional<PickedEntity> PickEntity(acad::Document& doc, const std::string& prompt) = 0;
+    virtual std::optional<Point> PickPoint(acad::Document& doc, const std::string& prompt) = 0;
+};
+
+class Utility {
+public:
+    // Throws acad::Error when the pick is cancelled or nobody serves picks.
+    void GetEntity(EntityPtr& entity, Point& pickedPoint, const std::string& prompt);
+    Point GetPoint(const std::string& prompt);
+};
+
+// ---------------------------------------------------------------- document
+
+class Document {
+public:
+    Document();
+    ~Document();
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
+
+    acad::Application* Application() const;
+    acad::ModelSpace& ModelSpace();
+    const acad::ModelSpace& ModelSpace() const;
+    acad::Layers& Layers();
+    acad::Linetypes& Linetypes();
+    acad::TextStyles& TextStyles();
+    acad::DimStyles& DimStyles();
+    acad::Groups& Groups();
+    acad::Utility& Utility();
+
+    std::shared_ptr<TextStyle> ActiveTextStyle() const;
+    void ActiveTextStyle(const std::shared_ptr<TextStyle>& s);
+    std::shared_ptr<DimStyle> ActiveDimStyle() const;
+    void ActiveDimStyle(const std::shared_ptr<DimStyle>& s);
+    std::shared_ptr<acad::Layer> ActiveLayer() const;
+    void ActiveLayer(const std::shared_ptr<acad::Layer>& l);
+
+    void SetVariable(const std::string& name, const Variant& value);
+    Variant GetVariable(const std::string& name) const;  // unknown name: error
+    const std::map<std::string, Variant>& Variables() const;
+
+    void Regen(int which);
+
+    // Drawing file: DXF only. Open replaces this document's contents in place
+    // (references stay valid); on failure it throws and changes nothing.
+    void Open(const std::string& path);
+    void SaveAs(const std::string& path);
+    const std::string& FullName() const;
+    bool Saved() const;           // no change since the last open or save
+    unsigned long Revision() const;  // grows with every change
+
+    // Whole-drawing extents; false for an empty drawing.
+    bool Extents(Point& min, Point& max) const;
+};
+
+// ---------------------------------------------------------------- application
+
+class Application {
+public:
+    Application();
+    std::shared_ptr<acad::Document> ActiveDocument() const;  // throws when none
+    void ActiveDocument(const std::shared_ptr<acad::Document>& doc);
+    std::string Version() const;  // "16.2"
+    void Version(const std::string& v);
+    bool Visible() const;
+    void Visible(bool v);
+    void ZoomAll();
+
+    void SetPickService(PickService* service);
+    PickService* GetPickService() const;
+
+    // Requests served by the drawing window (set by it; may be empty).
+    std::function<void()> onZoomAll;
+    std::function<void()> onRegen;
+    std::function<void()> onVisible;
+    int zoomAllRequests = 0;
+};
+
+// Stands in for "the running application registered under a ProgID".
+namespace registry {
+void Register(const std::string& progId, const std::shared_ptr<Application>& app);
+void Unregister(const std::string& progId);
+void Clear();
+// The registered application; throws acad::Error when none (never starts one).
+std::shared_ptr<Application> GetObject(const std::string& progId);
+}  // namespace registry
+
+// Folder where resources (linetype file, block drawings) are looked up.
+void SetResourceFolder(const std::string& folder);
+const std::string& ResourceFolder();
+
+}  // namespace acad
