@@ -36,6 +36,9 @@ struct EstadoZentariko {
     bool pilaresExterioresRectos = false;
     bool alturaLibreInterior = false;
     double longitudMaxima = 0;
+    // Greatest frame height worked out from the free interior height; kept
+    // from run to run, rewritten only by a run with the free height ticked.
+    double alturaPorticoCalculada = 0;
     int16_t naveActual = 0;
     int16_t numPilaresFachadaIzda = 0;
     int16_t numPilaresFachadaDcha = 0;
