@@ -1,0 +1,176 @@
+// The form layer: how the generators' dialogs live on Qt Widgets.
+//
+// One C++ class per form, derived from forms::Form and built in code. The
+// registry owns one instance per form name:
+//
+//   - forms::form("Przentariko") returns the loaded instance, loading it
+//     first when it is not loaded: the factory builds it, then its onLoad()
+//     puts the defaults. Touching a form by name (Show, Hide, a control)
+//     therefore always finds it loaded.
+//   - Hide() keeps the instance, and with it whatever the user typed.
+//   - Unload() (a close by the program) or a close by the user destroys the
+//     instance; the next forms::form(name) builds a fresh one with defaults.
+//     Destruction is deferred until no event handler is running, so a form
+//     may unload itself inside its own handler and go on running; calls on
+//     an unloaded instance (Show, Hide, Visible, ...) go to the form's
+//     current instance by name, loading it again, as the dialogs expect.
+//
+// Closes: the title bar's close box, Alt+F4 and Esc are a close by the user;
+// Unload() is a close by the program. Both call onQueryUnload(reason) first,
+// so each form reacts as it must (show the start menu, end the program...).
+// A form built without a close box ignores closes by the user (Esc too).
+//
+// Controls: named with setObjectName, placed and sized in twips (15 twips a
+// pixel); see controls.h. Handlers: wire them with forms::onClick / forms::on
+// (events.h), which catch anything a handler throws and show it in a message
+// box. Message boxes: messages.h. Waiting for a dialog chain: wait.h.
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace forms {
+
+// ---------------------------------------------------------------- units
+
+constexpr int kTwipsPerPixel = 15;
+int twips(int t);                                         // twips -> pixels, rounded
+QRect twipsRect(int left, int top, int width, int height);  // all in twips
+// A font by family name, size in points and weight, e.g.
+// fuente("MS Sans Serif", 12, true). A family missing on this desktop falls
+// back to the desktop's sans-serif font at the same size.
+QFont fuente(const QString& family, double points, bool bold = false);
+
+// ---------------------------------------------------------------- forms
+
+enum class CloseReason {
+    Program,  // Unload() by the code
+    User,     // title bar's close box, Alt+F4 or Esc
+};
+
+enum class WindowState { Normal, Minimized, Maximized };
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    // NAME is the form's name (its objectName, the registry's key).
+    explicit Form(const QString& name);
+    ~Form() override;
+
+    // Shows the form, not modal, and raises it.
+    void Show();
+    // Hides the form; it stays loaded with its values.
+    void Hide();
+    // Closes the form by program: onQueryUnload(Program), then the form is
+    // hidden, forgotten by the registry and destroyed later.
+    void Unload();
+    // A close by the user, as the title bar's close box does. Returns true
+    // when the form was unloaded.
+    bool UserClose();
+
+    bool Visible() const;
+    void Visible(bool visible);  // Show() / Hide()
+    QString Caption() const;
+    void Caption(const QString& caption);
+    forms::WindowState WindowState() const;
+    void WindowState(forms::WindowState state);
+
+    // Form size in twips (the client area).
+    void SizeTwips(int width, int height);
+    int WidthTwips() const;
+    int HeightTwips() const;
+    void HeightTwips(int height);
+
+    // Whether the title bar offers a close box (default yes) and the
+    // minimise / maximise buttons (default yes). Without a close box the user
+    // cannot close the form.
+    void CloseBox(bool on);
+    bool CloseBox() const;
+    void MinMaxButtons(bool on);
+
+    // True once this instance has been unloaded (it awaits destruction).
+    bool Unloaded() const { return unloaded_; }
+
+    // The instance the registry holds now for this form's name (this one
+    // unless it was unloaded; a fresh one, loaded, otherwise).
+    Form& Current();
+
+signals:
+    void loaded();
+    void unloaded(forms::CloseReason reason);
+    void visibilityChanged(bool visible);
+
+protected:
+    // Puts the defaults: called once, right after the registry built the form.
+    virtual void onLoad() {}
+    // Called before every unload. Return false to keep the form loaded; only
+    // honoured for closes by the user (a program close always proceeds).
+    virtual bool onQueryUnload(CloseReason reason);
+
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    friend class Registry;
+    void applyFlags();
+    bool closeBox_ = true;
+    bool minMax_ = true;
+    bool unloaded_ = false;
+    bool closing_ = false;
+};
+
+// ---------------------------------------------------------------- registry
+
+class Registry {
+public:
+    using Factory = std::function<std::unique_ptr<Form>()>;
+
+    static Registry& instance();
+
+    // Registers NAME's factory; a second registration of a name replaces it.
+    void registrar(const QString& name, Factory factory);
+    bool registrado(const QString& name) const;
+    QStringList names() const;
+
+    // The loaded instance, loading it when not loaded. Throws
+    // std::out_of_range for a name that was never registered.
+    Form& form(const QString& name);
+    // The loaded instance or nullptr; never loads.
+    Form* loaded(const QString& name) const;
+
+    // Program close of every loaded form (program exit).
+    void unloadAll();
+    // Unloads everything and forgets every registration (tests).
+    void clear();
+
+    // Destroys unloaded forms now if no handler is running (normally done
+    // from the event loop; tests may call it).
+    void purge();
+
+private:
+    friend class Form;
+    void detach(Form* f);  // registry forgets F; destruction is deferred
+    void schedulePurge();
+    std::map<QString, Factory> factories_;
+    std::map<QString, std::unique_ptr<Form>> loaded_;
+    std::vector<std::unique_ptr<Form>> graveyard_;
+    bool purgeScheduled_ = false;
+};
+
+inline Registry& registry() { return Registry::instance(); }
+// Shorthands: the loaded instance of NAME (loading it).
+inline Form& form(const QString& name) { return Registry::instance().form(name); }
+template <class T>
+T& form(const QString& name) {
+    return dynamic_cast<T&>(Registry::instance().form(name));
+}
+
+}  // namespace forms
