@@ -154,11 +154,13 @@ public:
     // Destroys unloaded forms now if no handler is running (normally done
     // from the event loop; tests may call it).
     void purge();
+    // Asks the event loop to purge() soon.
+    void schedulePurge();
 
 private:
     friend class Form;
     void detach(Form* f);  // registry forgets F; destruction is deferred
-    void schedulePurge();
+    void dropAll();        // at application teardown: destroy without hooks
     std::map<QString, Factory> factories_;
     std::map<QString, std::unique_ptr<Form>> loaded_;
     std::vector<std::unique_ptr<Form>> graveyard_;

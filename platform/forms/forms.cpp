@@ -1,0 +1,262 @@
+#include "platform/forms/forms.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QTimer>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/forms/events.h"
+
+namespace forms {
+
+int twips(int t) { return static_cast<int>(std::lround(t / static_cast<double>(kTwipsPerPixel))); }
+
+QRect twipsRect(int left, int top, int width, int height) {
+    return QRect(twips(left), twips(top), twips(width), twips(height));
+}
+
+QFont fuente(const QString& family, double points, bool bold) {
+    QFont f(family);
+    if (!QFontDatabase::families().contains(family, Qt::CaseInsensitive))
+        f = QFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+// ---------------------------------------------------------------- Form
+
+Form::Form(const QString& name) : QWidget(nullptr) {
+    setObjectName(name);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    applyFlags();
+}
+
+Form::~Form() = default;
+
+void Form::applyFlags() {
+    Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    if (closeBox_) f |= Qt::WindowCloseButtonHint;
+    if (minMax_) f |= Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+    const bool wasVisible = isVisible();
+    setWindowFlags(f);
+    if (wasVisible) show();
+}
+
+Form& Form::Current() {
+    if (!unloaded_) return *this;
+    return Registry::instance().form(objectName());
+}
+
+void Form::Show() {
+    Form& f = Current();
+    if (f.windowState() & Qt::WindowMinimized) {
+        f.show();
+    } else {
+        f.show();
+        f.raise();
+        f.activateWindow();
+    }
+}
+
+void Form::Hide() { Current().hide(); }
+
+bool Form::Visible() const {
+    if (unloaded_) {
+        Form* f = Registry::instance().loaded(objectName());
+        return f && f->isVisible();
+    }
+    return isVisible();
+}
+
+void Form::Visible(bool visible) {
+    if (visible)
+        Show();
+    else
+        Hide();
+}
+
+QString Form::Caption() const { return windowTitle(); }
+void Form::Caption(const QString& caption) { Current().setWindowTitle(caption); }
+
+WindowState Form::WindowState() const {
+    const Qt::WindowStates s = windowState();
+    if (s & Qt::WindowMinimized) return WindowState::Minimized;
+    if (s & Qt::WindowMaximized) return WindowState::Maximized;
+    return WindowState::Normal;
+}
+
+void Form::WindowState(forms::WindowState state) {
+    Form& f = Current();
+    Qt::WindowStates s = f.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    if (state == WindowState::Minimized) s |= Qt::WindowMinimized;
+    if (state == WindowState::Maximized) s |= Qt::WindowMaximized;
+    f.setWindowState(s);
+}
+
+void Form::SizeTwips(int width, int height) { resize(twips(width), twips(height)); }
+int Form::WidthTwips() const { return width() * kTwipsPerPixel; }
+int Form::HeightTwips() const { return height() * kTwipsPerPixel; }
+void Form::HeightTwips(int h) { resize(width(), twips(h)); }
+
+void Form::CloseBox(bool on) {
+    closeBox_ = on;
+    applyFlags();
+}
+bool Form::CloseBox() const { return closeBox_; }
+void Form::MinMaxButtons(bool on) {
+    minMax_ = on;
+    applyFlags();
+}
+
+bool Form::onQueryUnload(CloseReason) { return true; }
+
+void Form::Unload() {
+    if (unloaded_ || closing_) return;
+    closing_ = true;
+    runHandler([this] { onQueryUnload(CloseReason::Program); });
+    closing_ = false;
+    if (unloaded_) return;  // the hook unloaded it already
+    Registry::instance().detach(this);
+    emit unloaded(CloseReason::Program);
+}
+
+bool Form::UserClose() {
+    if (unloaded_ || closing_) return unloaded_;
+    if (!closeBox_) return false;
+    closing_ = true;
+    bool proceed = true;
+    runHandler([this, &proceed] { proceed = onQueryUnload(CloseReason::User); });
+    closing_ = false;
+    if (unloaded_) return true;
+    if (!proceed) return false;
+    Registry::instance().detach(this);
+    emit unloaded(CloseReason::User);
+    return true;
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    // We destroy forms ourselves: the widget only ever gets hidden.
+    event->ignore();
+    UserClose();
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        UserClose();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Form::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    emit visibilityChanged(true);
+}
+
+void Form::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    emit visibilityChanged(false);
+}
+
+// ---------------------------------------------------------------- Registry
+
+Registry& Registry::instance() {
+    static Registry r;
+    static bool hooked = false;
+    if (!hooked && QCoreApplication::instance()) {
+        // Widgets must go before the application object does.
+        qAddPostRoutine([] { Registry::instance().dropAll(); });
+        hooked = true;
+    }
+    return r;
+}
+
+void Registry::dropAll() {
+    auto live = std::move(loaded_);
+    loaded_.clear();
+    auto dead = std::move(graveyard_);
+    graveyard_.clear();
+}
+
+void Registry::registrar(const QString& name, Factory factory) { factories_[name] = std::move(factory); }
+
+bool Registry::registrado(const QString& name) const { return factories_.count(name) != 0; }
+
+QStringList Registry::names() const {
+    QStringList out;
+    for (const auto& [name, f] : factories_) out << name;
+    return out;
+}
+
+Form& Registry::form(const QString& name) {
+    if (auto it = loaded_.find(name); it != loaded_.end()) return *it->second;
+    auto fit = factories_.find(name);
+    if (fit == factories_.end()) throw std::out_of_range("form not registered: " + name.toStdString());
+    std::unique_ptr<Form> f = fit->second();
+    if (!f) throw std::out_of_range("form factory gave nothing: " + name.toStdString());
+    f->setObjectName(name);
+    Form& ref = *f;
+    loaded_[name] = std::move(f);
+    // In the map before its Load runs, so the Load may refer to its own form.
+    ref.onLoad();
+    emit ref.loaded();
+    return ref;
+}
+
+Form* Registry::loaded(const QString& name) const {
+    auto it = loaded_.find(name);
+    return it == loaded_.end() ? nullptr : it->second.get();
+}
+
+void Registry::detach(Form* f) {
+    f->unloaded_ = true;
+    f->hide();
+    for (auto it = loaded_.begin(); it != loaded_.end(); ++it) {
+        if (it->second.get() == f) {
+            graveyard_.push_back(std::move(it->second));
+            loaded_.erase(it);
+            break;
+        }
+    }
+    schedulePurge();
+}
+
+void Registry::schedulePurge() {
+    if (purgeScheduled_ || !QCoreApplication::instance()) return;
+    purgeScheduled_ = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [this] {
+        purgeScheduled_ = false;
+        purge();
+    });
+}
+
+void Registry::purge() {
+    if (graveyard_.empty()) return;
+    // A handler of an unloaded form may still be on the stack: runHandler
+    // schedules the purge again when the last handler returns.
+    if (runningHandlers() > 0) return;
+    auto dead = std::move(graveyard_);
+    graveyard_.clear();
+    dead.clear();
+}
+
+void Registry::unloadAll() {
+    QStringList names;
+    for (const auto& [name, f] : loaded_) names << name;
+    for (const QString& name : names)
+        if (Form* f = loaded(name)) f->Unload();
+}
+
+void Registry::clear() {
+    unloadAll();
+    factories_.clear();
+    purge();
+}
+
+}  // namespace forms
