@@ -17,6 +17,10 @@ struct EstadoComun {
     std::shared_ptr<acad::Document> acadDoc;
     std::shared_ptr<acad::Document> acadDoc2;
     std::shared_ptr<acad::Application> acadApp;
+    // The facade generator's own two references to the active document,
+    // attached anew by each facade run before its set-up.
+    std::shared_ptr<acad::Document> acadDocFachada;
+    std::shared_ptr<acad::Document> acadDocFachada2;
     int16_t osmodeGuardado = 0;
     double pi = 0;
 

@@ -1,0 +1,45 @@
+// Reading numbers typed into text boxes, and writing numbers into them.
+//
+// A box's text is read as a number when, apart from blanks around it, it is
+// an optional sign, digits with at most one decimal separator ("," or "."),
+// and an optional exponent ("1,5e3"). Anything else (an empty box, letters,
+// two separators, "inf", "nan") is not a number. Whole numbers are rounded
+// to the nearest, a half going to the even neighbour (2.5 gives 2, 3.5
+// gives 4), and must then fit the type; otherwise the reading fails.
+//
+// Every failure is reported to the caller as an empty optional; the dialogs
+// then show kMensajeValorIncorrecto, keep the dialog open and draw nothing.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+inline constexpr const char* kMensajeValorIncorrecto = "el valor introducido no es correcto";
+
+// The text as a double.
+std::optional<double> leerNumero(std::string_view texto);
+
+// The text as a 16-bit signed whole number (-32768 to 32767), rounded.
+std::optional<int16_t> leerEntero16(std::string_view texto);
+
+// The text as a 32-bit signed whole number, rounded.
+std::optional<int32_t> leerEntero32(std::string_view texto);
+
+// The greatest whole number not above the text's value ("-2,5" gives -3),
+// as a double, as the dialogs' whole-part conversion does.
+std::optional<double> leerParteEntera(std::string_view texto);
+
+// Rounding of a value already in hand, half to even; empty when the result
+// does not fit the type or the value is not finite.
+std::optional<int16_t> redondearEntero16(double valor);
+std::optional<int32_t> redondearEntero32(double valor);
+
+// Greatest whole number not above the value.
+double parteEntera(double valor);
+
+// The text a box shows for a value: at most 15 significant digits, "." as
+// the decimal separator, no trailing zeros, no exponent for everyday sizes
+// ("250", "83.3333333333333", "-0.5"). leerNumero reads it back.
+std::string escribirNumero(double valor);
