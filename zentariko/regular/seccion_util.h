@@ -1,0 +1,29 @@
+// Construction lines of the frame section, held as y = m·x + b.
+#pragma once
+
+#include "estado/tipos.h"
+#include "kit/geometria.h"
+
+namespace zentariko_dibujo {
+
+struct Recta {
+    double m = 0, b = 0;
+};
+
+// The line through a and b.
+inline Recta L(const Punto& a, const Punto& b) {
+    const DatosRecta r = calcularRecta(a, b);
+    return {r.pendiente, r.ordenada};
+}
+// The line through a and b moved sideways by d (the kit's side rule).
+inline Recta Par(const Punto& a, const Punto& b, double d) {
+    return {calcularRecta(a, b).pendiente, calcularOrdenadaParalela(a, b, d)};
+}
+inline Punto corte(const Recta& r1, const Recta& r2) {
+    const DatosRecta d = calcularInterseccionRectas(r1.m, r1.b, r2.m, r2.b);
+    return {d.pendiente, d.ordenada, 0};
+}
+// The point of the line at ordinate y.
+inline Punto enY(double y, const Recta& r) { return {calcularXEnRecta(y, r.m, r.b), y, 0}; }
+
+}  // namespace zentariko_dibujo
