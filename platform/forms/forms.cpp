@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QTimer>
 #include <cmath>
@@ -58,8 +59,11 @@ void Form::Show() {
         f.show();
     } else {
         f.show();
-        f.raise();
-        f.activateWindow();
+        // The offscreen platform (tests) has no stacking to change.
+        if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+            f.raise();
+            f.activateWindow();
+        }
     }
 }
 

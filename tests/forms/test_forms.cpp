@@ -1,0 +1,120 @@
+// Life cycle of the forms: load with defaults, hide keeps, unload resets,
+// closes by the user and by the program.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPointer>
+#include <QTest>
+
+#include "platform/acad/types.h"
+#include "test_forms.h"
+
+TEST_F(FormsTest, TouchingAFormLoadsItWithItsDefaultsOnce) {
+    registrar();
+    EXPECT_EQ(forms::registry().loaded("FormaPrueba"), nullptr);
+    prueba().Hide();  // touching it loads it, hidden
+    ASSERT_NE(forms::registry().loaded("FormaPrueba"), nullptr);
+    EXPECT_FALSE(prueba().Visible());
+    EXPECT_EQ(prueba().caja->text(), "10000");
+    prueba().Show();
+    EXPECT_TRUE(prueba().Visible());
+    EXPECT_EQ(log, QStringList{"load"});
+    EXPECT_EQ(prueba().objectName(), "FormaPrueba");
+    EXPECT_EQ(prueba().width(), 300);  // 4500 twips
+    EXPECT_FALSE(prueba().isModal());
+}
+
+TEST_F(FormsTest, HideKeepsValuesAndUnloadBringsDefaultsBack) {
+    registrar();
+    prueba().Show();
+    prueba().caja->setText("2500");
+    prueba().marca->setChecked(true);
+    prueba().Hide();
+    prueba().Show();
+    EXPECT_EQ(prueba().caja->text(), "2500");
+    EXPECT_TRUE(prueba().marca->isChecked());
+
+    prueba().Unload();
+    EXPECT_EQ(forms::registry().loaded("FormaPrueba"), nullptr);
+    prueba().Show();
+    EXPECT_EQ(prueba().caja->text(), "10000");
+    EXPECT_FALSE(prueba().marca->isChecked());
+    EXPECT_EQ(log, (QStringList{"load", "close-program", "load"}));
+}
+
+TEST_F(FormsTest, UnloadFromItsOwnHandlerGoesOnAndShowsAFreshInstance) {
+    registrar();
+    QPointer<FormaPrueba> viejo = &prueba();
+    viejo->Show();
+    viejo->caja->setText("1");
+    viejo->salir->click();  // Unload(); Show(); inside the handler
+    // The old instance outlived its handler and is gone once the loop ran.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(viejo.isNull());
+    EXPECT_TRUE(prueba().Visible());
+    EXPECT_EQ(prueba().caja->text(), "10000");
+    EXPECT_EQ(log, (QStringList{"load", "close-program", "load", "salir-continua"}));
+}
+
+TEST_F(FormsTest, UserClosesAreToldApartFromProgramCloses) {
+    struct Caso {
+        const char* como;
+        bool closeBox;
+        bool permitir;
+        bool descargada;
+        QStringList log;
+    };
+    const Caso casos[] = {
+        {"close event", true, true, true, {"load", "close-user"}},
+        {"escape", true, true, true, {"load", "close-user"}},
+        {"close event refused", true, false, false, {"load", "close-user"}},
+        {"escape refused", true, false, false, {"load", "close-user"}},
+        {"close event, no close box", false, true, false, {"load"}},
+        {"escape, no close box", false, true, false, {"load"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.como);
+        forms::registry().clear();
+        log.clear();
+        registrar(c.closeBox);
+        prueba().permitirCierre = c.permitir;
+        prueba().Show();
+        if (QString(c.como).startsWith("escape"))
+            QTest::keyClick(&prueba(), Qt::Key_Escape);
+        else
+            prueba().close();  // what the title bar's close box and Alt+F4 send
+        EXPECT_EQ(forms::registry().loaded("FormaPrueba") == nullptr, c.descargada);
+        if (!c.descargada) {
+            EXPECT_TRUE(prueba().Visible());
+        }
+        EXPECT_EQ(log, c.log);
+    }
+}
+
+TEST_F(FormsTest, MinimisedCaptionAndUnknownNames) {
+    registrar();
+    prueba().Show();
+    prueba().Caption("Nave 2");
+    prueba().WindowState(forms::WindowState::Minimized);
+    EXPECT_EQ(prueba().WindowState(), forms::WindowState::Minimized);
+    EXPECT_EQ(prueba().windowTitle(), "Nave 2");
+    EXPECT_EQ(forms::controlText(&prueba()), "Nave 2");
+    EXPECT_THROW(forms::form("NoExiste"), std::out_of_range);
+    EXPECT_TRUE(forms::registry().registrado("FormaPrueba"));
+    EXPECT_FALSE(forms::registry().registrado("NoExiste"));
+}
+
+TEST_F(FormsTest, AnErrorEscapingAHandlerIsShownNotFatal) {
+    forms::ScriptedMessages mensajes;
+    mensajes.answer(forms::Answer::Ok);
+    auto* boton = new QPushButton;
+    bool despues = false;
+    forms::onClick(boton, boton, [] { throw acad::Error("Entidad borrada"); });
+    forms::onClick(boton, boton, [&] { despues = true; });
+    boton->click();
+    EXPECT_TRUE(despues);
+    ASSERT_EQ(mensajes.shown().size(), 1);
+    EXPECT_TRUE(mensajes.shown()[0].contains("Entidad borrada"));
+    EXPECT_TRUE(mensajes.failures().isEmpty());
+    delete boton;
+}
