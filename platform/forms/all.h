@@ -5,4 +5,5 @@
 #include "platform/forms/events.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/messages.h"
+#include "platform/forms/program.h"
 #include "platform/forms/wait.h"

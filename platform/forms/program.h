@@ -1,0 +1,20 @@
+// Ending the program. The start menu's "SALIR" and its close box call
+// terminarPrograma(); the program installs the handler that does it (the
+// drawing window asks about unsaved changes first), tests install their own.
+#pragma once
+
+#include <functional>
+
+namespace forms {
+
+// Ends the program through the installed handler; returns false when the
+// end was refused (the user cancelled the question about unsaved changes).
+// Without a handler it cancels every wait and quits the event loop.
+bool terminarPrograma();
+
+// Installs HANDLER (returns whether the program ends); an empty one restores
+// the default. Returns the previous handler.
+using ExitHandler = std::function<bool()>;
+ExitHandler setExitHandler(ExitHandler handler);
+
+}  // namespace forms
