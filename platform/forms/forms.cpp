@@ -258,7 +258,8 @@ void Registry::unloadAll() {
 }
 
 void Registry::clear() {
-    unloadAll();
+    // No hooks here: a hook could load forms again while everything goes.
+    while (!loaded_.empty()) detach(loaded_.begin()->second.get());
     factories_.clear();
     purge();
 }

@@ -148,7 +148,8 @@ public:
 
     // Program close of every loaded form (program exit).
     void unloadAll();
-    // Unloads everything and forgets every registration (tests).
+    // Unloads everything without running the forms' hooks and forgets every
+    // registration (program end, tests).
     void clear();
 
     // Destroys unloaded forms now if no handler is running (normally done

@@ -1,0 +1,68 @@
+#include "app/programa.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include "app/inicio_provisional.h"
+#include "platform/forms/forms.h"
+#include "platform/forms/messages.h"
+#include "platform/forms/program.h"
+#include "platform/forms/wait.h"
+
+namespace programa {
+
+Programa::~Programa() {
+    forms::setExitHandler(nullptr);
+    forms::registry().clear();
+    ventana.reset();
+    if (app) {
+        for (const QString& id : progIdsPara(QString::fromStdString(app->Version())))
+            acad::registry::Unregister(id.toStdString());
+    }
+}
+
+QStringList progIdsPara(const QString& version) {
+    const QString major = version.section('.', 0, 0).trimmed();
+    QStringList ids;
+    if (!major.isEmpty()) ids << "Autocad.Application." + major;
+    ids << "Autocad.Application";
+    return ids;
+}
+
+std::unique_ptr<Programa> iniciar(const Opciones& opciones) {
+    auto p = std::make_unique<Programa>();
+
+    const QString recursos =
+        opciones.carpetaRecursos.isEmpty() ? QCoreApplication::applicationDirPath() : opciones.carpetaRecursos;
+    acad::SetResourceFolder(QDir(recursos).absolutePath().toStdString());
+
+    p->app = std::make_shared<acad::Application>();
+    p->app->Version("16.2");
+    p->app->ActiveDocument(std::make_shared<acad::Document>());
+    if (!opciones.dxf.isEmpty()) {
+        try {
+            p->app->ActiveDocument()->Open(opciones.dxf.toStdString());
+        } catch (const std::exception& e) {
+            forms::mostrarMensaje(QString::fromUtf8("No se ha podido abrir el dibujo \"%1\":\n%2\n"
+                                                    "Se empieza con un dibujo vacío.")
+                                      .arg(opciones.dxf, QString::fromUtf8(e.what())));
+        }
+    }
+    for (const QString& id : progIdsPara(QString::fromStdString(p->app->Version())))
+        acad::registry::Register(id.toStdString(), p->app);
+
+    p->estado = std::make_unique<EstadoPrograma>();
+
+    p->ventana = std::make_unique<view::DrawingWindow>(p->app);
+    view::DrawingWindow* ventana = p->ventana.get();
+    forms::setExitHandler([ventana] { return ventana->requestExit(); });
+    if (opciones.mostrarVentana) ventana->show();
+
+    registrarFormularios(*p->estado);
+    if (!forms::registry().registrado("INICIO"))
+        forms::registry().registrar("INICIO", [] { return std::make_unique<InicioProvisional>(); });
+    if (opciones.mostrarInicio) forms::form("INICIO").Show();
+    return p;
+}
+
+}  // namespace programa

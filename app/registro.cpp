@@ -1,0 +1,7 @@
+// Every form of the program, registered by name. One line per form family.
+#include "app/programa.h"
+#include "platform/forms/forms.h"
+
+void registrarFormularios(EstadoPrograma& estado) {
+    (void)estado;
+}

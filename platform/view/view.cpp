@@ -1,0 +1,381 @@
+#include "platform/view/view.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStatusBar>
+#include <QWheelEvent>
+#include <cmath>
+
+#include "platform/forms/messages.h"
+#include "platform/forms/wait.h"
+#include "platform/view/palette.h"
+
+namespace view {
+
+// ---------------------------------------------------------------- DrawingView
+
+DrawingView::DrawingView(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(200, 150);
+}
+
+DrawingView::~DrawingView() { cancelPick(); }
+
+void DrawingView::setDocument(std::shared_ptr<acad::Document> doc) {
+    doc_ = std::move(doc);
+    highlight_.reset();
+    zoomAll();
+}
+
+void DrawingView::setTransform(const ViewTransform& t) {
+    t_ = t;
+    t_.device = size();
+    update();
+}
+
+void DrawingView::zoomAll() {
+    if (!doc_) return;
+    t_ = ViewTransform::fit(drawingExtents(*doc_), size());
+    zoomedOnce_ = true;
+    update();
+}
+
+void DrawingView::zoomAt(QPointF device, double factor) {
+    if (!(factor > 0)) return;
+    const QPointF before = t_.toDrawing(device);
+    const double s = t_.scale * factor;
+    if (!(s > 1e-12 && s < 1e12)) return;
+    t_.scale = s;
+    const QPointF after = t_.toDrawing(device);
+    t_.center += before - after;
+    update();
+}
+
+void DrawingView::panBy(QPointF d) {
+    t_.center -= QPointF(d.x() / t_.scale, -d.y() / t_.scale);
+    update();
+}
+
+void DrawingView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    t_.device = size();
+    if (!zoomedOnce_) zoomAll();
+}
+
+void DrawingView::paintEvent(QPaintEvent*) {
+    QElapsedTimer clock;
+    clock.start();
+    QPainter qp(this);
+    qp.fillRect(rect(), backgroundColor());
+    if (doc_) {
+        t_.device = size();
+        QtPainter painter(qp, t_);
+        RenderOptions opt;
+        opt.highlight = highlight_;
+        renderDocument(*doc_, painter, opt);
+    }
+    lastFrameMs_ = clock.nsecsElapsed() / 1e6;
+}
+
+void DrawingView::wheelEvent(QWheelEvent* event) {
+    const double steps = event->angleDelta().y() / 120.0;
+    if (steps != 0) zoomAt(event->position(), std::pow(1.2, steps));
+    event->accept();
+}
+
+void DrawingView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton) {
+        panning_ = true;
+        lastPan_ = event->position();
+        setCursor(Qt::ClosedHandCursor);
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void DrawingView::mouseMoveEvent(QMouseEvent* event) {
+    if (panning_) {
+        panBy(event->position() - lastPan_);
+        lastPan_ = event->position();
+    }
+    emit cursorMoved(t_.toDrawing(event->position()));
+    if (mode_ == Mode::Entity) {
+        acad::EntityPtr e = entityNear(event->position());
+        if (e != highlight_) {
+            highlight_ = e;
+            update();
+        }
+    }
+}
+
+void DrawingView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton && panning_) {
+        panning_ = false;
+        unsetCursor();
+        return;
+    }
+    if (event->button() != Qt::LeftButton || mode_ == Mode::None) return;
+    const QPointF at = t_.toDrawing(event->position());
+    if (mode_ == Mode::Entity) {
+        acad::EntityPtr e = entityNear(event->position());
+        if (!e) return;  // nothing there: the prompt stays, as in CAD programs
+        pickedEntity_ = e;
+    }
+    pickedPoint_ = {at.x(), at.y(), 0};
+    pickDone_ = true;
+    if (loop_) loop_->quit();
+}
+
+void DrawingView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && picking()) {
+        cancelPick();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+acad::EntityPtr DrawingView::entityNear(QPointF device) const {
+    if (!doc_) return nullptr;
+    const QPointF p = t_.toDrawing(device);
+    try {
+        return doc_->ModelSpace().EntityAt({p.x(), p.y(), 0}, kPickPixels / t_.scale);
+    } catch (const acad::Error&) {
+        return nullptr;
+    }
+}
+
+bool DrawingView::runPick(Mode mode, const QString& prompt) {
+    if (picking() || !doc_) return false;  // one pick at a time
+    mode_ = mode;
+    pickDone_ = false;
+    pickedEntity_.reset();
+    highlight_.reset();
+    emit promptChanged(prompt);
+    setCursor(Qt::CrossCursor);
+    setFocus();
+    QEventLoop loop;
+    loop_ = &loop;
+    QPointer<DrawingView> self(this);
+    loop.exec();
+    if (!self) return false;
+    loop_ = nullptr;
+    mode_ = Mode::None;
+    highlight_.reset();
+    unsetCursor();
+    emit promptChanged(QString());
+    update();
+    return pickDone_;
+}
+
+std::optional<acad::PickedEntity> DrawingView::pickEntity(const QString& prompt) {
+    if (!runPick(Mode::Entity, prompt)) return std::nullopt;
+    return acad::PickedEntity{pickedEntity_, pickedPoint_};
+}
+
+std::optional<acad::Point> DrawingView::pickPoint(const QString& prompt) {
+    if (!runPick(Mode::Point, prompt)) return std::nullopt;
+    return pickedPoint_;
+}
+
+void DrawingView::cancelPick() {
+    pickDone_ = false;
+    if (loop_) loop_->quit();
+}
+
+// ---------------------------------------------------------------- DrawingWindow
+
+DrawingWindow::DrawingWindow(std::shared_ptr<acad::Application> app, QWidget* parent)
+    : QMainWindow(parent), app_(std::move(app)), view_(new DrawingView(this)) {
+    setObjectName("DrawingWindow");
+    setCentralWidget(view_);
+    resize(1000, 700);
+
+    QMenu* archivo = menuBar()->addMenu(QString::fromUtf8("Archivo"));
+    open_ = archivo->addAction(QString::fromUtf8("Abrir…"), this, [this] { open(); });
+    open_->setShortcut(QKeySequence::Open);
+    save_ = archivo->addAction(QString::fromUtf8("Guardar"), this, [this] { save(); });
+    save_->setShortcut(QKeySequence::Save);
+    saveAs_ = archivo->addAction(QString::fromUtf8("Guardar como…"), this, [this] { saveAs(); });
+    saveAs_->setShortcut(QKeySequence::SaveAs);
+    archivo->addSeparator();
+    archivo->addAction(QString::fromUtf8("Salir"), this, [this] { close(); });
+    QMenu* ver = menuBar()->addMenu(QString::fromUtf8("Ver"));
+    zoomAll_ = ver->addAction(QString::fromUtf8("Zoom todo"), this, [this] { view_->zoomAll(); });
+    zoomAll_->setShortcut(Qt::Key_Home);
+
+    connect(view_, &DrawingView::promptChanged, this, [this](const QString& p) {
+        if (p.isEmpty())
+            statusBar()->clearMessage();
+        else
+            statusBar()->showMessage(p);
+    });
+    connect(view_, &DrawingView::cursorMoved, this, [this](QPointF p) {
+        if (!view_->picking()) statusBar()->showMessage(QString("%1, %2").arg(p.x(), 0, 'f', 2).arg(p.y(), 0, 'f', 2));
+    });
+
+    askFileName = [this](FileQuestion q) {
+        const QString filter = QString::fromUtf8("Dibujos DXF (*.dxf)");
+        if (q == FileQuestion::Open)
+            return QFileDialog::getOpenFileName(this, QString::fromUtf8("Abrir dibujo"), QString(), filter);
+        return QFileDialog::getSaveFileName(this, QString::fromUtf8("Guardar dibujo como"),
+                                            QString::fromStdString(document().FullName()), filter);
+    };
+
+    if (app_) {
+        view_->setDocument(app_->ActiveDocument());
+        app_->SetPickService(this);
+        app_->onZoomAll = [this] { view_->zoomAll(); };
+        app_->onRegen = [this] { view_->update(); };
+        app_->onVisible = [this] {
+            show();
+            raise();
+        };
+    }
+    // The host has no change notice: look at its revision now and then (cheap).
+    watch_.setInterval(250);
+    connect(&watch_, &QTimer::timeout, this, [this] {
+        if (!view_->document()) return;
+        if (view_->document()->Revision() != seenRevision_) {
+            seenRevision_ = view_->document()->Revision();
+            view_->update();
+            updateTitle();
+        }
+    });
+    watch_.start();
+    updateTitle();
+}
+
+DrawingWindow::~DrawingWindow() {
+    view_->cancelPick();
+    if (app_) {
+        if (app_->GetPickService() == this) app_->SetPickService(nullptr);
+        app_->onZoomAll = nullptr;
+        app_->onRegen = nullptr;
+        app_->onVisible = nullptr;
+    }
+}
+
+acad::Document& DrawingWindow::document() const { return *view_->document(); }
+
+void DrawingWindow::updateTitle() {
+    if (!view_->document()) return;
+    const std::string& full = document().FullName();
+    const QString name = full.empty() ? QString::fromUtf8("Sin título") : QFileInfo(QString::fromStdString(full)).fileName();
+    setWindowTitle(QString::fromUtf8("%1%2 - Dibujo").arg(name, document().Saved() ? "" : "*"));
+}
+
+bool DrawingWindow::openFile(const QString& path) {
+    try {
+        document().Open(path.toStdString());
+    } catch (const std::exception& e) {
+        forms::mostrarMensaje(QString::fromUtf8("No se ha podido abrir el dibujo \"%1\":\n%2")
+                                  .arg(QFileInfo(path).fileName(), QString::fromUtf8(e.what())));
+        return false;
+    }
+    // The document was replaced in place: same object, new contents.
+    if (app_)
+        view_->setDocument(app_->ActiveDocument());
+    else
+        view_->zoomAll();
+    updateTitle();
+    return true;
+}
+
+bool DrawingWindow::saveTo(const QString& path) {
+    QString target = path;
+    if (!target.endsWith(".dxf", Qt::CaseInsensitive)) target += ".dxf";
+    try {
+        document().SaveAs(target.toStdString());
+    } catch (const std::exception& e) {
+        forms::mostrarMensaje(QString::fromUtf8("No se ha podido guardar el dibujo \"%1\":\n%2")
+                                  .arg(QFileInfo(target).fileName(), QString::fromUtf8(e.what())));
+        return false;
+    }
+    updateTitle();
+    return true;
+}
+
+bool DrawingWindow::open() {
+    if (!confirmDiscard()) return false;
+    const QString path = askFileName ? askFileName(FileQuestion::Open) : QString();
+    if (path.isEmpty()) return false;
+    return openFile(path);
+}
+
+bool DrawingWindow::save() {
+    const std::string& full = document().FullName();
+    if (full.empty()) return saveAs();
+    return saveTo(QString::fromStdString(full));
+}
+
+bool DrawingWindow::saveAs() {
+    const QString path = askFileName ? askFileName(FileQuestion::Save) : QString();
+    if (path.isEmpty()) return false;
+    return saveTo(path);
+}
+
+bool DrawingWindow::confirmDiscard() {
+    if (!view_->document() || document().Saved()) return true;
+    switch (forms::mostrarMensaje(QString::fromUtf8("¿Desea guardar los cambios del dibujo?"),
+                                  forms::Buttons::YesNoCancel)) {
+    case forms::Answer::Yes: return save();
+    case forms::Answer::No: return true;
+    default: return false;
+    }
+}
+
+bool DrawingWindow::requestExit() {
+    if (exiting_) return true;
+    if (!confirmDiscard()) return false;
+    exiting_ = true;
+    view_->cancelPick();
+    forms::cancelWaits();
+    emit exitAccepted();
+    QCoreApplication::quit();
+    return true;
+}
+
+void DrawingWindow::closeEvent(QCloseEvent* event) {
+    if (requestExit())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void DrawingWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && view_->picking()) {
+        view_->cancelPick();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+std::optional<acad::PickedEntity> DrawingWindow::PickEntity(acad::Document&, const std::string& prompt) {
+    showPicking();
+    return view_->pickEntity(QString::fromStdString(prompt));
+}
+
+std::optional<acad::Point> DrawingWindow::PickPoint(acad::Document&, const std::string& prompt) {
+    showPicking();
+    return view_->pickPoint(QString::fromStdString(prompt));
+}
+
+void DrawingWindow::showPicking() {
+    if (isMinimized()) showNormal();
+    show();
+    raise();
+    activateWindow();
+    view_->update();
+}
+
+}  // namespace view
