@@ -24,6 +24,14 @@ class Group;
 class Layer;
 using EntityPtr = std::shared_ptr<Entity>;
 
+namespace geom {
+struct Xform;
+struct Prim;
+}  // namespace geom
+namespace dxf {
+class Writer;
+}  // namespace dxf
+
 enum AcExtendOption { acExtendNone = 0, acExtendThisEntity = 1, acExtendOtherEntity = 2, acExtendBoth = 3 };
 
 enum AcAlignment {
@@ -70,10 +78,47 @@ public:
 
     // Axis-aligned extents; false when the entity has none (e.g. a ray).
     virtual bool GetBoundingBox(Point& min, Point& max) const = 0;
+
+    // ---- host-internal: the small interface every entity kind implements
+    // (used by model space, geometry, the DXF writer and the drawing window).
+    virtual EntityPtr clone() const = 0;
+    virtual void transformBy(const geom::Xform& x) = 0;
+    // Plane geometry for intersections and picking; EXTENDED gives a line its
+    // infinite support. Kinds without curve geometry give nothing.
+    virtual void primitives(std::vector<geom::Prim>& out, bool extended) const;
+    // Distance from P to what the entity draws (picking).
+    virtual double distanceTo(Point p) const;
+    virtual void writeDxf(dxf::Writer& out) const = 0;
+
+    struct Common {
+        std::string handle;
+        acad::Document* doc = nullptr;
+        std::string layer = "0";
+        int color = acByLayer;
+        std::string linetype = "ByLayer";
+        double ltscale = 1.0;
+        bool erased = false;
+    };
+    Common common_;
+    void check() const;  // throws on an erased entity
+    void touch();        // the drawing changed
+
+protected:
+    Entity() = default;
+    Entity(const Entity&) = default;
 };
 
 class Line : public Entity {
 public:
+    std::string ObjectName() const override { return "AcDbLine"; }
+    std::string TypeName() const override { return "IAcadLine"; }
+    bool GetBoundingBox(Point& min, Point& max) const override;
+    EntityPtr clone() const override;
+    void transformBy(const geom::Xform& x) override;
+    void primitives(std::vector<geom::Prim>& out, bool extended) const override;
+    void writeDxf(dxf::Writer& out) const override;
+    Point a_, b_;
+
     Point StartPoint() const;
     void StartPoint(Point p);
     Point EndPoint() const;
@@ -95,11 +140,29 @@ public:
     void SetWidth(int index, double startWidth, double endWidth);
     double ConstantWidth() const;
     void ConstantWidth(double width);
+
+    bool GetBoundingBox(Point& min, Point& max) const override;
+    void transformBy(const geom::Xform& x) override;
+    void primitives(std::vector<geom::Prim>& out, bool extended) const override;
+    struct Vertex {
+        Point p;
+        double bulge = 0, startWidth = 0, endWidth = 0;
+    };
+    std::vector<Vertex> vertices_;
+    bool closed_ = false;
+    double constantWidth_ = 0;
+
+protected:
+    void checkIndex(int index) const;
 };
 
 // Old-style 2D polyline ("AcDb2dPolyline", "IAcadPolyline"): x,y,z triples.
 class Polyline : public PolylineBase {
 public:
+    std::string ObjectName() const override { return "AcDb2dPolyline"; }
+    std::string TypeName() const override { return "IAcadPolyline"; }
+    EntityPtr clone() const override;
+    void writeDxf(dxf::Writer& out) const override;
     DoubleList Coordinates() const;
     void Coordinates(const DoubleList& xyz);
 };
@@ -107,12 +170,25 @@ public:
 // Lightweight polyline ("AcDbPolyline", "IAcadLWPolyline"): x,y pairs.
 class LWPolyline : public PolylineBase {
 public:
+    std::string ObjectName() const override { return "AcDbPolyline"; }
+    std::string TypeName() const override { return "IAcadLWPolyline"; }
+    EntityPtr clone() const override;
+    void writeDxf(dxf::Writer& out) const override;
     DoubleList Coordinates() const;
     void Coordinates(const DoubleList& xy);
 };
 
 class Ray : public Entity {
 public:
+    std::string ObjectName() const override { return "AcDbRay"; }
+    std::string TypeName() const override { return "IAcadRay"; }
+    bool GetBoundingBox(Point& min, Point& max) const override;
+    EntityPtr clone() const override;
+    void transformBy(const geom::Xform& x) override;
+    void primitives(std::vector<geom::Prim>& out, bool extended) const override;
+    void writeDxf(dxf::Writer& out) const override;
+    Point base_;
+    Vector dir_{1, 0, 0};  // unit
     Point BasePoint() const;
     void BasePoint(Point p);
     Point SecondPoint() const;
@@ -121,6 +197,15 @@ public:
 
 class Arc : public Entity {
 public:
+    std::string ObjectName() const override { return "AcDbArc"; }
+    std::string TypeName() const override { return "IAcadArc"; }
+    bool GetBoundingBox(Point& min, Point& max) const override;
+    EntityPtr clone() const override;
+    void transformBy(const geom::Xform& x) override;
+    void primitives(std::vector<geom::Prim>& out, bool extended) const override;
+    void writeDxf(dxf::Writer& out) const override;
+    Point center_;
+    double radius_ = 0, start_ = 0, end_ = 0;
     Point Center() const;
     void Center(Point p);
     double Radius() const;
@@ -135,6 +220,15 @@ public:
 
 class Circle : public Entity {
 public:
+    std::string ObjectName() const override { return "AcDbCircle"; }
+    std::string TypeName() const override { return "IAcadCircle"; }
+    bool GetBoundingBox(Point& min, Point& max) const override;
+    EntityPtr clone() const override;
+    void transformBy(const geom::Xform& x) override;
+    void primitives(std::vector<geom::Prim>& out, bool extended) const override;
+    void writeDxf(dxf::Writer& out) const override;
+    Point center_;
+    double radius_ = 0;
     Point Center() const;
     void Center(Point p);
     double Radius() const;
@@ -143,6 +237,20 @@ public:
 
 class Text : public Entity {
 public:
+    std::string ObjectName() const override { return "AcDbText"; }
+    std::string TypeName() const override { return "IAcadText"; }
+    bool GetBoundingBox(Point& min, Point& max) const override;
+    EntityPtr clone() const override;
+    void transformBy(const geom::Xform& x) override;
+    double distanceTo(Point p) const override;
+    void writeDxf(dxf::Writer& out) const override;
+    std::string text_;
+    Point insertion_, alignment_;
+    double height_ = 1, rotation_ = 0, widthFactor_ = 1;
+    int align_ = acAlignmentLeft;
+    std::string style_ = "Standard";
+    // The four corners of the text's estimated box, counter-clockwise.
+    std::vector<Point> corners() const;
     const std::string& TextString() const;
     void TextString(const std::string& s);
     Point InsertionPoint() const;
@@ -164,6 +272,18 @@ public:
 // Multi-line text, as read from other programs' drawings.
 class MText : public Entity {
 public:
+    std::string ObjectName() const override { return "AcDbMText"; }
+    std::string TypeName() const override { return "IAcadMText"; }
+    bool GetBoundingBox(Point& min, Point& max) const override;
+    EntityPtr clone() const override;
+    void transformBy(const geom::Xform& x) override;
+    double distanceTo(Point p) const override;
+    void writeDxf(dxf::Writer& out) const override;
+    std::string text_;
+    Point insertion_;
+    double height_ = 1, width_ = 0, rotation_ = 0;
+    int attachment_ = 1;
+    std::string style_ = "Standard";
     const std::string& TextString() const;  // raw contents, formatting codes kept
     Point InsertionPoint() const;
     double Height() const;
@@ -180,6 +300,18 @@ using HatchLoop = std::vector<HatchVertex>;
 
 class Hatch : public Entity {
 public:
+    std::string ObjectName() const override { return "AcDbHatch"; }
+    std::string TypeName() const override { return "IAcadHatch"; }
+    bool GetBoundingBox(Point& min, Point& max) const override;
+    EntityPtr clone() const override;
+    void transformBy(const geom::Xform& x) override;
+    double distanceTo(Point p) const override;
+    void writeDxf(dxf::Writer& out) const override;
+    std::string pattern_ = "SOLID";
+    int patternType_ = 0;
+    bool associative_ = false;
+    std::vector<HatchLoop> loops_;
+    std::vector<std::weak_ptr<Entity>> sources_;  // boundary objects of the outer loop
     const std::string& PatternName() const;
     int PatternType() const;
     bool AssociativeHatch() const;
@@ -192,6 +324,17 @@ public:
 
 class Dimension : public Entity {
 public:
+    bool GetBoundingBox(Point& min, Point& max) const override;
+    void transformBy(const geom::Xform& x) override;
+    double distanceTo(Point p) const override;
+    void writeDxf(dxf::Writer& out) const override;
+    Point ext1_, ext2_, textPos_, linePoint_;
+    double rotation_ = 0;  // direction of the dimension line (rotated kind)
+    std::string override_, style_ = "Standard";
+    // The dimension line's two ends (through the line point).
+    void dimensionLine(Point& q1, Point& q2) const;
+    // The measured value as the dimension shows it.
+    std::string formattedText() const;
     Point ExtLine1Point() const;
     Point ExtLine2Point() const;
     Point TextPosition() const;
@@ -205,15 +348,39 @@ public:
     std::vector<EntityPtr> Geometry() const;
 };
 
-class DimAligned : public Dimension {};
+class DimAligned : public Dimension {
+public:
+    std::string ObjectName() const override { return "AcDbAlignedDimension"; }
+    std::string TypeName() const override { return "IAcadDimAligned"; }
+    double Measurement() const override;
+    EntityPtr clone() const override;
+};
 
 class DimRotated : public Dimension {
 public:
+    std::string ObjectName() const override { return "AcDbRotatedDimension"; }
+    std::string TypeName() const override { return "IAcadDimRotated"; }
+    double Measurement() const override;
+    EntityPtr clone() const override;
     double Rotation() const;
 };
 
+struct BlockDefinition;
+
 class BlockReference : public Entity {
 public:
+    std::string ObjectName() const override { return "AcDbBlockReference"; }
+    std::string TypeName() const override { return "IAcadBlockReference"; }
+    bool GetBoundingBox(Point& min, Point& max) const override;
+    EntityPtr clone() const override;
+    void transformBy(const geom::Xform& x) override;
+    double distanceTo(Point p) const override;
+    void writeDxf(dxf::Writer& out) const override;
+    std::string name_;
+    Point insertion_;
+    double sx_ = 1, sy_ = 1, sz_ = 1, rotation_ = 0;
+    // The block's entities placed as this reference places them (not in model space).
+    std::vector<EntityPtr> placedEntities() const;
     const std::string& Name() const;
     Point InsertionPoint() const;
     void InsertionPoint(Point p);
@@ -229,6 +396,10 @@ public:
 
 class Layer {
 public:
+    std::string name_;
+    int color_ = 7;
+    std::string linetype_ = "Continuous";
+    acad::Document* doc_ = nullptr;
     const std::string& Name() const;
     int Color() const;
     void Color(int index);
@@ -238,6 +409,8 @@ public:
 
 class Layers {
 public:
+    explicit Layers(acad::Document* doc) : doc_(doc) {}
+    acad::Document* doc_;
     std::shared_ptr<acad::Layer> Add(const std::string& name);  // existing one returned
     std::shared_ptr<acad::Layer> Item(const std::string& name) const;  // throws when missing
     std::shared_ptr<acad::Layer> Item(int index) const;
@@ -246,6 +419,8 @@ public:
 
 class LinetypeRecord {
 public:
+    std::string name_, description_;
+    std::vector<double> pattern_;
     const std::string& Name() const;
     const std::string& Description() const;
     const std::vector<double>& Pattern() const;  // dash > 0, gap < 0, dot 0 (mm)
@@ -254,6 +429,8 @@ public:
 
 class Linetypes {
 public:
+    explicit Linetypes(acad::Document* doc) : doc_(doc) {}
+    acad::Document* doc_;
     int Count() const;
     std::shared_ptr<LinetypeRecord> Item(int index) const;
     std::shared_ptr<LinetypeRecord> Item(const std::string& name) const;  // throws when missing
@@ -264,6 +441,9 @@ public:
 
 class TextStyle {
 public:
+    std::string name_, font_ = "txt";
+    double height_ = 0, width_ = 1;
+    acad::Document* doc_ = nullptr;
     const std::string& Name() const;
     const std::string& fontFile() const;
     void fontFile(const std::string& f);
@@ -275,6 +455,8 @@ public:
 
 class TextStyles {
 public:
+    explicit TextStyles(acad::Document* doc) : doc_(doc) {}
+    acad::Document* doc_;
     std::shared_ptr<TextStyle> Add(const std::string& name);
     std::shared_ptr<TextStyle> Item(const std::string& name) const;
     int Count() const;
@@ -282,6 +464,9 @@ public:
 
 class DimStyle {
 public:
+    std::string name_;
+    std::map<std::string, Variant> vars_;
+    acad::Document* doc_ = nullptr;
     const std::string& Name() const;
     // The style takes the document's current DIM* variables.
     void CopyFrom(const acad::Document& source);
@@ -290,6 +475,8 @@ public:
 
 class DimStyles {
 public:
+    explicit DimStyles(acad::Document* doc) : doc_(doc) {}
+    acad::Document* doc_;
     std::shared_ptr<DimStyle> Add(const std::string& name);
     std::shared_ptr<DimStyle> Item(const std::string& name) const;
     int Count() const;
@@ -297,6 +484,11 @@ public:
 
 class Group {
 public:
+    std::string name_;
+    std::vector<std::weak_ptr<Entity>> items_;
+    acad::Document* doc_ = nullptr;
+    bool deleted_ = false;
+    std::vector<EntityPtr> live() const;
     const std::string& Name() const;
     void AppendItems(const std::vector<EntityPtr>& items);
     int Count() const;
@@ -306,6 +498,8 @@ public:
 
 class Groups {
 public:
+    explicit Groups(acad::Document* doc) : doc_(doc) {}
+    acad::Document* doc_;
     std::shared_ptr<Group> Add(const std::string& name);  // an existing name is an error
     std::shared_ptr<Group> Item(int index) const;
     std::shared_ptr<Group> Item(const std::string& name) const;
@@ -316,6 +510,10 @@ public:
 
 class ModelSpace {
 public:
+    explicit ModelSpace(acad::Document* doc) : doc_(doc) {}
+    acad::Document* doc_;
+    // Adds an entity made elsewhere (copies, exploded pieces, the reader).
+    void append(const EntityPtr& e);
     int Count() const;
     EntityPtr Item(int index) const;
     std::vector<EntityPtr>::const_iterator begin() const;
@@ -355,6 +553,8 @@ public:
 
 class Utility {
 public:
+    explicit Utility(acad::Document* doc) : doc_(doc) {}
+    acad::Document* doc_;
     // Throws acad::Error when the pick is cancelled or nobody serves picks.
     void GetEntity(EntityPtr& entity, Point& pickedPoint, const std::string& prompt);
     Point GetPoint(const std::string& prompt);
@@ -402,6 +602,28 @@ public:
 
     // Whole-drawing extents; false for an empty drawing.
     bool Extents(Point& min, Point& max) const;
+
+    // ---- host-internal
+    struct State;
+    State& state() { return *s_; }
+    const State& state() const { return *s_; }
+    std::string NewHandle();
+    void MarkModified() { ++revision_; }
+    void attachApplication(acad::Application* app) { app_ = app; }
+    // Takes over OTHER's drawing (a freshly read file) in place.
+    void adopt(Document& other);
+
+private:
+    std::unique_ptr<State> s_;
+    acad::Application* app_ = nullptr;
+    unsigned long revision_ = 0, savedRevision_ = 0;
+    acad::ModelSpace modelSpace_{this};
+    acad::Layers layers_{this};
+    acad::Linetypes linetypes_{this};
+    acad::TextStyles textStyles_{this};
+    acad::DimStyles dimStyles_{this};
+    acad::Groups groups_{this};
+    acad::Utility utility_{this};
 };
 
 // ---------------------------------------------------------------- application
@@ -425,6 +647,12 @@ public:
     std::function<void()> onRegen;
     std::function<void()> onVisible;
     int zoomAllRequests = 0;
+
+private:
+    std::shared_ptr<acad::Document> doc_;
+    std::string version_ = "16.2";
+    bool visible_ = false;
+    PickService* picks_ = nullptr;
 };
 
 // Stands in for "the running application registered under a ProgID".

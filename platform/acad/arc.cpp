@@ -1,0 +1,127 @@
+#include <cmath>
+
+#include "platform/acad/dxf_writer.h"
+#include "platform/acad/geometry.h"
+
+namespace acad {
+
+namespace {
+constexpr double kDeg = 180.0 / geom::kPi;
+void checkRadius(double r) {
+    if (!std::isfinite(r) || r <= 0) throw Error("Radio no válido", -2147024809);
+}
+}  // namespace
+
+Point Arc::Center() const {
+    check();
+    return center_;
+}
+void Arc::Center(Point p) {
+    check();
+    center_ = p;
+    touch();
+}
+double Arc::Radius() const {
+    check();
+    return radius_;
+}
+void Arc::Radius(double r) {
+    check();
+    checkRadius(r);
+    radius_ = r;
+    touch();
+}
+double Arc::StartAngle() const {
+    check();
+    return start_;
+}
+void Arc::StartAngle(double a) {
+    check();
+    start_ = geom::normAngle(a);
+    touch();
+}
+double Arc::EndAngle() const {
+    check();
+    return end_;
+}
+void Arc::EndAngle(double a) {
+    check();
+    end_ = geom::normAngle(a);
+    touch();
+}
+Point Arc::StartPoint() const {
+    check();
+    return {center_.x + radius_ * std::cos(start_), center_.y + radius_ * std::sin(start_), center_.z};
+}
+Point Arc::EndPoint() const {
+    check();
+    return {center_.x + radius_ * std::cos(end_), center_.y + radius_ * std::sin(end_), center_.z};
+}
+bool Arc::GetBoundingBox(Point& mn, Point& mx) const {
+    bool any = false;
+    geom::extend(geom::Prim::arc(center_, radius_, start_, end_), mn, mx, any);
+    return true;
+}
+EntityPtr Arc::clone() const { return std::make_shared<Arc>(*this); }
+void Arc::transformBy(const geom::Xform& x) {
+    double s = x.angleOf(start_), e = x.angleOf(end_);
+    center_ = x.apply(center_);
+    radius_ *= x.scale();
+    // A mirror reverses the sense: the arc keeps counter-clockwise order.
+    if (x.mirrors()) std::swap(s, e);
+    start_ = geom::normAngle(s);
+    end_ = geom::normAngle(e);
+}
+void Arc::primitives(std::vector<geom::Prim>& out, bool) const {
+    out.push_back(geom::Prim::arc(center_, radius_, start_, end_));
+}
+void Arc::writeDxf(dxf::Writer& w) const {
+    w.head(*this, "ARC");
+    w.pair(100, "AcDbCircle");
+    w.point(10, center_);
+    w.real(40, radius_);
+    w.pair(100, "AcDbArc");
+    w.real(50, start_ * kDeg);
+    w.real(51, end_ * kDeg);
+}
+
+Point Circle::Center() const {
+    check();
+    return center_;
+}
+void Circle::Center(Point p) {
+    check();
+    center_ = p;
+    touch();
+}
+double Circle::Radius() const {
+    check();
+    return radius_;
+}
+void Circle::Radius(double r) {
+    check();
+    checkRadius(r);
+    radius_ = r;
+    touch();
+}
+bool Circle::GetBoundingBox(Point& mn, Point& mx) const {
+    mn = {center_.x - radius_, center_.y - radius_, center_.z};
+    mx = {center_.x + radius_, center_.y + radius_, center_.z};
+    return true;
+}
+EntityPtr Circle::clone() const { return std::make_shared<Circle>(*this); }
+void Circle::transformBy(const geom::Xform& x) {
+    center_ = x.apply(center_);
+    radius_ *= x.scale();
+}
+void Circle::primitives(std::vector<geom::Prim>& out, bool) const {
+    out.push_back(geom::Prim::circle(center_, radius_));
+}
+void Circle::writeDxf(dxf::Writer& w) const {
+    w.head(*this, "CIRCLE");
+    w.pair(100, "AcDbCircle");
+    w.point(10, center_);
+    w.real(40, radius_);
+}
+
+}  // namespace acad

@@ -1,0 +1,221 @@
+// Block references and block drawings read from DXF files.
+#include <algorithm>
+#include <cmath>
+#include <dirent.h>
+#include <limits>
+#include <sys/stat.h>
+
+#include "platform/acad/dxf_writer.h"
+#include "platform/acad/geometry.h"
+#include "platform/acad/state.h"
+
+namespace acad {
+
+namespace {
+constexpr double kDeg = 180.0 / geom::kPi;
+
+geom::Xform placement(const BlockReference& r, const BlockDefinition& b) {
+    return geom::Xform::scaleRotateMove(r.sx_, r.sy_, r.rotation_, b.base, r.insertion_);
+}
+}  // namespace
+
+const std::string& BlockReference::Name() const {
+    check();
+    return name_;
+}
+Point BlockReference::InsertionPoint() const {
+    check();
+    return insertion_;
+}
+void BlockReference::InsertionPoint(Point p) {
+    check();
+    insertion_ = p;
+    touch();
+}
+double BlockReference::XScaleFactor() const {
+    check();
+    return sx_;
+}
+double BlockReference::YScaleFactor() const {
+    check();
+    return sy_;
+}
+double BlockReference::ZScaleFactor() const {
+    check();
+    return sz_;
+}
+double BlockReference::Rotation() const {
+    check();
+    return rotation_;
+}
+
+std::vector<EntityPtr> BlockReference::placedEntities() const {
+    std::vector<EntityPtr> out;
+    auto def = common_.doc ? findBlock(*common_.doc, name_) : nullptr;
+    if (!def) return out;
+    geom::Xform x = placement(*this, *def);
+    for (auto& e : def->entities) {
+        EntityPtr c = e->clone();
+        c->common_.handle.clear();
+        c->transformBy(x);
+        out.push_back(c);
+    }
+    return out;
+}
+
+std::vector<EntityPtr> BlockReference::Explode() {
+    check();
+    if (std::fabs(std::fabs(sx_) - std::fabs(sy_)) > 1e-12 * std::max(std::fabs(sx_), std::fabs(sy_)))
+        throw Error("No se puede descomponer un bloque con escalas distintas en X e Y", 0, "Explode");
+    std::vector<EntityPtr> out = placedEntities();
+    for (auto& e : out) common_.doc->ModelSpace().append(e);
+    return out;
+}
+
+bool BlockReference::GetBoundingBox(Point& mn, Point& mx) const {
+    bool any = false;
+    for (auto& e : placedEntities()) {
+        Point a, b;
+        if (e->GetBoundingBox(a, b)) {
+            geom::extendPoint(a, mn, mx, any);
+            geom::extendPoint(b, mn, mx, any);
+        }
+    }
+    if (!any) geom::extendPoint(insertion_, mn, mx, any);
+    return true;
+}
+EntityPtr BlockReference::clone() const { return std::make_shared<BlockReference>(*this); }
+void BlockReference::transformBy(const geom::Xform& x) {
+    insertion_ = x.apply(insertion_);
+    double r = x.angleOf(rotation_);
+    if (x.mirrors()) sy_ = -sy_;
+    rotation_ = geom::normAngle(r);
+    double s = x.scale();
+    sx_ *= s;
+    sy_ *= s;
+}
+double BlockReference::distanceTo(Point p) const {
+    double best = std::numeric_limits<double>::infinity();
+    for (auto& e : placedEntities()) best = std::min(best, e->distanceTo(p));
+    return best;
+}
+void BlockReference::writeDxf(dxf::Writer& w) const {
+    w.head(*this, "INSERT");
+    w.pair(100, "AcDbBlockReference");
+    w.text(2, name_);
+    w.point(10, insertion_);
+    if (sx_ != 1) w.real(41, sx_);
+    if (sy_ != 1) w.real(42, sy_);
+    if (sz_ != 1) w.real(43, sz_);
+    if (rotation_ != 0) w.real(50, rotation_ * kDeg);
+}
+
+// ---------------------------------------------------------------- files
+
+std::string findFileNoCase(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return path;
+    auto slash = path.rfind('/');
+    std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return {};
+    std::string found;
+    while (dirent* ent = ::readdir(d)) {
+        if (sameName(ent->d_name, name)) {
+            found = (slash == std::string::npos ? std::string() : dir + (dir == "/" ? "" : "/")) + ent->d_name;
+            break;
+        }
+    }
+    ::closedir(d);
+    return found;
+}
+
+namespace {
+
+bool endsWithNoCase(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && sameName(s.substr(s.size() - tail.size()), tail);
+}
+
+// Brings the block drawing's layers, linetypes, text styles and nested blocks
+// into DOC (those already there are kept as they are).
+void bringTables(Document& doc, Document& src) {
+    auto& s = src.state();
+    auto& d = doc.state();
+    for (auto& lt : s.linetypes)
+        if (!findLinetype(doc, lt->name_)) d.linetypes.push_back(lt);
+    for (auto& l : s.layers)
+        if (!findLayer(doc, l->name_)) {
+            l->doc_ = &doc;
+            d.layers.push_back(l);
+        }
+    for (auto& t : s.textStyles) {
+        bool have = false;
+        for (auto& x : d.textStyles) have = have || sameName(x->name_, t->name_);
+        if (!have) {
+            t->doc_ = &doc;
+            d.textStyles.push_back(t);
+        }
+    }
+    for (auto& b : s.blocks)
+        if (!findBlock(doc, b->name)) {
+            for (auto& e : b->entities) e->common_.doc = &doc;
+            d.blocks.push_back(b);
+        }
+}
+
+}  // namespace
+
+std::shared_ptr<BlockReference> ModelSpace::InsertBlock(Point insertion, const std::string& path, double xScale,
+                                                        double yScale, double zScale, double rotation) {
+    for (double v : {insertion.x, insertion.y, insertion.z, xScale, yScale, zScale, rotation})
+        if (!std::isfinite(v)) throw Error("Valor no válido", -2147024809, "InsertBlock");
+    if (xScale == 0 || yScale == 0 || zScale == 0) throw Error("Escala de bloque no válida", -2147024809, "InsertBlock");
+    std::string p = path;
+    std::replace(p.begin(), p.end(), '\\', '/');
+    if (endsWithNoCase(p, ".dwg")) p = p.substr(0, p.size() - 4) + ".dxf";
+    auto slash = p.rfind('/');
+    std::string stem = slash == std::string::npos ? p : p.substr(slash + 1);
+    if (auto dot = stem.rfind('.'); dot != std::string::npos) stem = stem.substr(0, dot);
+    if (stem.empty()) throw Error("Nombre de bloque no válido: \"" + path + "\"", -2147024809, "InsertBlock");
+
+    auto def = findBlock(*doc_, stem);
+    if (!def) {
+        std::string file = findFileNoCase(p);
+        // A path that starts at "\" is relative to the program's folder.
+        if (file.empty() && !path.empty() && (path[0] == '\\' || p[0] != '/'))
+            file = findFileNoCase(ResourceFolder() + "/" + (p[0] == '/' ? p.substr(1) : p));
+        if (file.empty()) throw Error("No se encuentra el dibujo del bloque \"" + path + "\"", -2147024894, "InsertBlock");
+        Document src;
+        try {
+            dxf::read(readFile(file), src);
+        } catch (const Error& e) {
+            throw Error("No se puede leer el dibujo del bloque \"" + path + "\": " + e.what(), e.Number(), "InsertBlock");
+        }
+        def = std::make_shared<BlockDefinition>();
+        auto fslash = file.rfind('/');
+        def->name = file.substr(fslash == std::string::npos ? 0 : fslash + 1);
+        if (auto dot = def->name.rfind('.'); dot != std::string::npos) def->name = def->name.substr(0, dot);
+        def->base = src.state().insBase;
+        def->entities = src.state().entities;
+        bringTables(*doc_, src);
+        for (auto& e : def->entities) {
+            e->common_.doc = doc_;
+            e->common_.handle = doc_->NewHandle();
+        }
+        doc_->state().blocks.push_back(def);
+    }
+    auto r = std::make_shared<BlockReference>();
+    r->common_.doc = doc_;
+    r->common_.layer = doc_->state().activeLayer->name_;
+    r->name_ = def->name;
+    r->insertion_ = insertion;
+    r->sx_ = xScale;
+    r->sy_ = yScale;
+    r->sz_ = zScale;
+    r->rotation_ = geom::normAngle(rotation);
+    append(r);
+    return r;
+}
+
+}  // namespace acad

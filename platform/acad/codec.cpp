@@ -1,0 +1,127 @@
+// Text of drawing files: UTF-8 inside the host, Windows-1252 in R2000 files.
+#include <cstdio>
+#include <cstdint>
+#include <string>
+
+#include "platform/acad/dxf_writer.h"
+
+namespace acad::dxf {
+
+namespace {
+// Code points of bytes 0x80..0x9F in Windows-1252 (0 = unassigned).
+const char32_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+                            0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+                            0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+void putUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Next code point of UTF-8 text; a malformed byte stands for itself (Latin-1).
+char32_t nextUtf8(const std::string& s, size_t& i) {
+    auto b = static_cast<unsigned char>(s[i]);
+    int extra = b >= 0xF0 && b < 0xF8 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+    if (b >= 0x80 && extra == 0) {
+        ++i;
+        return b;
+    }
+    if (i + static_cast<size_t>(extra) >= s.size() + (extra ? 0 : 1)) {
+        ++i;
+        return b;
+    }
+    char32_t c = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
+    for (int k = 1; k <= extra; ++k) {
+        auto n = static_cast<unsigned char>(s[i + k]);
+        if ((n & 0xC0) != 0x80) {
+            ++i;
+            return b;
+        }
+        c = (c << 6) | (n & 0x3F);
+    }
+    i += static_cast<size_t>(extra) + 1;
+    return c;
+}
+}  // namespace
+
+std::string toCodePage(const std::string& utf8) {
+    bool plain = true;
+    for (unsigned char c : utf8) plain = plain && c < 0x80;
+    if (plain) return utf8;
+    std::string out;
+    out.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();) {
+        char32_t c = nextUtf8(utf8, i);
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            out += static_cast<char>(c);
+            continue;
+        }
+        int byte = -1;
+        for (int k = 0; k < 32; ++k)
+            if (kHigh[k] == c && c != 0) byte = 0x80 + k;
+        if (byte >= 0) {
+            out += static_cast<char>(byte);
+        } else {
+            char buf[16];
+            std::snprintf(buf, sizeof buf, "\\U+%04X", static_cast<unsigned>(c));
+            out += buf;
+        }
+    }
+    return out;
+}
+
+std::string fromCodePage(const std::string& bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (unsigned char b : bytes) {
+        if (b < 0x80) {
+            out += static_cast<char>(b);
+        } else if (b < 0xA0) {
+            char32_t c = kHigh[b - 0x80];
+            putUtf8(out, c ? c : b);
+        } else {
+            putUtf8(out, b);
+        }
+    }
+    return decodeEscapes(out);
+}
+
+std::string decodeEscapes(const std::string& s) {
+    if (s.find("\\U+") == std::string::npos && s.find("\\u+") == std::string::npos) return s;
+    std::string out;
+    for (size_t i = 0; i < s.size();) {
+        if (s[i] == '\\' && i + 6 < s.size() + 1 && (s[i + 1] == 'U' || s[i + 1] == 'u') && i + 2 < s.size() &&
+            s[i + 2] == '+' && i + 7 <= s.size()) {
+            char32_t c = 0;
+            bool ok = true;
+            for (size_t k = i + 3; k < i + 7; ++k) {
+                char h = s[k];
+                int v = h >= '0' && h <= '9' ? h - '0' : h >= 'a' && h <= 'f' ? h - 'a' + 10 : h >= 'A' && h <= 'F' ? h - 'A' + 10 : -1;
+                if (v < 0) ok = false;
+                c = c * 16 + static_cast<char32_t>(v < 0 ? 0 : v);
+            }
+            if (ok && !(c >= 0xD800 && c <= 0xDFFF)) {
+                putUtf8(out, c);
+                i += 7;
+                continue;
+            }
+        }
+        out += s[i++];
+    }
+    return out;
+}
+
+}  // namespace acad::dxf

@@ -1,0 +1,237 @@
+// Dimensions: what they measure and the geometry drawn from the drawing's
+// dimension variables (extension lines, dimension line, ticks or arrows, text).
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "platform/acad/dxf_writer.h"
+#include "platform/acad/geometry.h"
+#include "platform/acad/state.h"
+
+namespace acad {
+
+namespace {
+constexpr double kDeg = 180.0 / geom::kPi;
+}
+
+Point Dimension::ExtLine1Point() const {
+    check();
+    return ext1_;
+}
+Point Dimension::ExtLine2Point() const {
+    check();
+    return ext2_;
+}
+Point Dimension::TextPosition() const {
+    check();
+    return textPos_;
+}
+const std::string& Dimension::TextOverride() const {
+    check();
+    return override_;
+}
+void Dimension::TextOverride(const std::string& s) {
+    check();
+    override_ = s;
+    touch();
+}
+const std::string& Dimension::StyleName() const {
+    check();
+    return style_;
+}
+double DimRotated::Rotation() const {
+    check();
+    return rotation_;
+}
+
+void Dimension::dimensionLine(Point& q1, Point& q2) const {
+    Point u{std::cos(rotation_), std::sin(rotation_), 0};
+    q1 = geom::add(linePoint_, geom::mul(u, geom::dot(geom::sub(ext1_, linePoint_), u)));
+    q2 = geom::add(linePoint_, geom::mul(u, geom::dot(geom::sub(ext2_, linePoint_), u)));
+    q1.z = q2.z = 0;
+}
+
+double DimAligned::Measurement() const {
+    check();
+    return geom::dist(ext1_, ext2_);
+}
+double DimRotated::Measurement() const {
+    check();
+    Point u{std::cos(rotation_), std::sin(rotation_), 0};
+    return std::fabs(geom::dot(geom::sub(ext2_, ext1_), u));
+}
+EntityPtr DimAligned::clone() const { return std::make_shared<DimAligned>(*this); }
+EntityPtr DimRotated::clone() const { return std::make_shared<DimRotated>(*this); }
+
+std::string Dimension::formattedText() const {
+    const acad::Document* doc = common_.doc;
+    double value = Measurement() * (doc ? docNumber(*doc, "DIMLFAC", 1) : 1);
+    double rnd = doc ? docNumber(*doc, "DIMRND", 0) : 0;
+    if (rnd > 0) value = std::round(value / rnd) * rnd;
+    int dec = doc ? static_cast<int>(docNumber(*doc, "DIMDEC", 2)) : 2;
+    if (dec < 0 || dec > 8) dec = 2;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", dec, value);
+    std::string s = buf;
+    if (s == "-0" || s.find_first_not_of("-0.") == std::string::npos) s = s.find('.') == std::string::npos ? "0" : s.substr(s[0] == '-' ? 1 : 0);
+    std::string sep = doc ? docText(*doc, "DIMDSEP", ",") : ",";
+    if (auto dot = s.find('.'); dot != std::string::npos && !sep.empty()) s.replace(dot, 1, sep);
+    if (!override_.empty()) {
+        std::string o = override_;
+        if (auto at = o.find("<>"); at != std::string::npos) o.replace(at, 2, s);
+        return o;
+    }
+    return s;
+}
+
+std::vector<EntityPtr> Dimension::Geometry() const {
+    check();
+    const acad::Document* doc = common_.doc;
+    auto num = [&](const char* n, double f) { return doc ? docNumber(*doc, n, f) : f; };
+    double scale = num("DIMSCALE", 1);
+    if (scale <= 0) scale = 1;
+    double exo = num("DIMEXO", 0.625) * scale, exe = num("DIMEXE", 1.25) * scale;
+    double asz = num("DIMASZ", 2.5) * scale, tsz = num("DIMTSZ", 0) * scale;
+    double txt = num("DIMTXT", 2.5) * scale, gap = num("DIMGAP", 0.625) * scale;
+    double dle = num("DIMDLE", 0) * scale;
+    int tad = static_cast<int>(num("DIMTAD", 1));
+    int clrd = static_cast<int>(num("DIMCLRD", 0)), clre = static_cast<int>(num("DIMCLRE", 0));
+    int clrt = static_cast<int>(num("DIMCLRT", 0));
+    // ByBlock pieces take the dimension's own colour.
+    auto colour = [&](int c) { return c == acByBlock ? common_.color : c; };
+
+    std::vector<EntityPtr> out;
+    auto addLine = [&](Point a, Point b, int color) {
+        auto l = std::make_shared<Line>();
+        l->common_ = common_;
+        l->common_.handle.clear();
+        l->common_.color = color;
+        l->a_ = a;
+        l->b_ = b;
+        out.push_back(l);
+    };
+    Point q1, q2;
+    dimensionLine(q1, q2);
+    Point u = geom::dist(q1, q2) > 0 ? geom::unit(geom::sub(q2, q1)) : Point{std::cos(rotation_), std::sin(rotation_), 0};
+    Point n{-u.y, u.x, 0};
+
+    // Extension lines: from the measured point, DIMEXO off it, to DIMEXE past the dimension line.
+    const Point ext[2] = {ext1_, ext2_}, q[2] = {q1, q2};
+    const bool suppress[2] = {num("DIMSE1", 0) != 0, num("DIMSE2", 0) != 0};
+    for (int i = 0; i < 2; ++i) {
+        if (suppress[i]) continue;
+        Point d = geom::sub(q[i], ext[i]);
+        d.z = 0;
+        double L = geom::len(d);
+        Point dir = L > 0 ? geom::unit(d) : n;
+        if (L <= exo && L > 0) continue;
+        addLine(geom::add(Point{ext[i].x, ext[i].y, 0}, geom::mul(dir, exo)), geom::add(q[i], geom::mul(dir, exe)), colour(clre));
+    }
+    // Dimension line, lengthened by DIMDLE past the extension lines when ticked.
+    double over = tsz > 0 ? dle : 0;
+    addLine(geom::sub(q1, geom::mul(u, over)), geom::add(q2, geom::mul(u, over)), colour(clrd));
+    // Ticks (DIMTSZ > 0) or closed filled arrows of DIMASZ.
+    for (int i = 0; i < 2; ++i) {
+        Point inward = i == 0 ? u : geom::mul(u, -1);
+        if (tsz > 0) {
+            Point v = geom::unit(geom::add(u, n));
+            addLine(geom::sub(q[i], geom::mul(v, tsz)), geom::add(q[i], geom::mul(v, tsz)), colour(clrd));
+        } else if (asz > 0) {
+            Point base = geom::add(q[i], geom::mul(inward, asz));
+            Point side = geom::mul(n, asz / 6);
+            auto h = std::make_shared<Hatch>();
+            h->common_ = common_;
+            h->common_.handle.clear();
+            h->common_.color = colour(clrd);
+            h->pattern_ = "SOLID";
+            h->patternType_ = 1;
+            Point b1 = geom::add(base, side), b2 = geom::sub(base, side);
+            h->loops_.push_back({{q[i].x, q[i].y, 0}, {b1.x, b1.y, 0}, {b2.x, b2.y, 0}});
+            out.push_back(h);
+        }
+    }
+    // Text: readable direction, above the line when DIMTAD is on.
+    double ang = std::atan2(u.y, u.x);
+    Point up = n;
+    if (std::cos(ang) < -1e-9 || (std::fabs(std::cos(ang)) <= 1e-9 && std::sin(ang) < 0)) {
+        ang += geom::kPi;
+        up = geom::mul(n, -1);
+    }
+    Point along = geom::add(q1, geom::mul(u, geom::dot(geom::sub(textPos_, q1), u)));
+    auto t = std::make_shared<Text>();
+    t->common_ = common_;
+    t->common_.handle.clear();
+    t->common_.color = colour(clrt);
+    t->text_ = formattedText();
+    t->height_ = txt > 0 ? txt : 1;
+    t->rotation_ = geom::normAngle(ang);
+    std::string style = doc ? docText(*doc, "DIMTXSTY", "Standard") : "Standard";
+    t->style_ = "Standard";
+    if (doc)
+        for (auto& s : doc->state().textStyles)
+            if (sameName(s->name_, style)) t->style_ = s->name_;
+    if (doc)
+        for (auto& s : doc->state().textStyles)
+            if (sameName(s->name_, t->style_)) t->widthFactor_ = s->width_;
+    if (tad != 0) {
+        t->align_ = acAlignmentBottomCenter;
+        t->alignment_ = geom::add(along, geom::mul(up, gap));
+    } else {
+        t->align_ = acAlignmentMiddleCenter;
+        t->alignment_ = along;
+    }
+    t->insertion_ = t->corners()[0];
+    out.push_back(t);
+    return out;
+}
+
+bool Dimension::GetBoundingBox(Point& mn, Point& mx) const {
+    bool any = false;
+    for (auto& e : Geometry()) {
+        Point a, b;
+        if (e->GetBoundingBox(a, b)) {
+            geom::extendPoint(a, mn, mx, any);
+            geom::extendPoint(b, mn, mx, any);
+        }
+    }
+    return any;
+}
+
+void Dimension::transformBy(const geom::Xform& x) {
+    ext1_ = x.apply(ext1_);
+    ext2_ = x.apply(ext2_);
+    textPos_ = x.apply(textPos_);
+    linePoint_ = x.apply(linePoint_);
+    rotation_ = geom::normAngle(x.angleOf(rotation_));
+}
+
+double Dimension::distanceTo(Point p) const {
+    double best = std::numeric_limits<double>::infinity();
+    for (auto& e : Geometry()) best = std::min(best, e->distanceTo(p));
+    return best;
+}
+
+void Dimension::writeDxf(dxf::Writer& w) const {
+    bool rotated = dynamic_cast<const DimRotated*>(this) != nullptr;
+    Point q1, q2;
+    dimensionLine(q1, q2);
+    w.head(*this, "DIMENSION");
+    w.pair(100, "AcDbDimension");
+    auto it = w.dimBlocks.find(this);
+    w.text(2, it != w.dimBlocks.end() ? it->second : std::string());
+    w.point(10, q2);
+    Point mid = textPos_;
+    w.point(11, mid);
+    w.pair(70, (rotated ? 0 : 1) | 32 | 128);
+    if (!override_.empty()) w.text(1, override_);
+    w.text(3, style_);
+    w.pair(100, "AcDbAlignedDimension");
+    w.point(13, ext1_);
+    w.point(14, ext2_);
+    if (rotated) {
+        w.real(50, rotation_ * kDeg);
+        w.pair(100, "AcDbRotatedDimension");
+    }
+}
+
+}  // namespace acad

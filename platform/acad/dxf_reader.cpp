@@ -1,0 +1,4 @@
+#include "platform/acad/state.h"
+namespace acad::dxf {
+void read(const std::string&, Document&) { throw Error("DXF no admitido todavía"); }
+}

@@ -1,0 +1,45 @@
+// Group-code output of the DXF writer, shared by every entity kind.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/acad/acad.h"
+
+namespace acad::dxf {
+
+// UTF-8 <-> the drawing code page (Windows-1252); characters outside it
+// travel as \U+XXXX.
+std::string toCodePage(const std::string& utf8);
+std::string fromCodePage(const std::string& bytes);
+// Turns \U+XXXX escapes of UTF-8 text into their characters.
+std::string decodeEscapes(const std::string& utf8);
+
+class Writer {
+public:
+    explicit Writer(const Document& doc, unsigned long firstHandle);
+
+    void code(int c);
+    void pair(int c, const char* v);
+    void pair(int c, const std::string& v) { pair(c, v.c_str()); }
+    void text(int c, const std::string& utf8);  // converted to the code page
+    void pair(int c, int v);
+    void real(int c, double v);
+    void point(int c, Point p, bool withZ = true);
+    std::string newHandle();
+    // Starts an entity: type, handle, owner, common properties.
+    void head(const Entity& e, const char* type);
+    const std::string& lastHandle() const { return last_; }
+
+    const Document& doc;
+    std::string out;
+    std::string owner;                                  // current block record
+    std::map<const Entity*, std::string> dimBlocks;     // dimension -> its *D block
+    std::map<const Entity*, std::string> handles;       // writer-given handles
+    unsigned long next;
+
+private:
+    std::string last_;
+};
+
+}  // namespace acad::dxf

@@ -1,0 +1,71 @@
+// Plane geometry of the drawing host: affine transforms, curve primitives,
+// pairwise intersections, distances, bulges and extents. Knows no document.
+#pragma once
+
+#include <vector>
+
+#include "platform/acad/types.h"
+
+namespace acad::geom {
+
+constexpr double kPi = 3.14159265358979323846;
+
+inline Point add(Point a, Point b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+inline Point sub(Point a, Point b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+inline Point mul(Point a, double k) { return {a.x * k, a.y * k, a.z * k}; }
+inline double dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
+inline double cross(Point a, Point b) { return a.x * b.y - a.y * b.x; }
+double len(Point a);
+double dist(Point a, Point b);
+Point unit(Point a);  // (1,0) for a null vector
+double normAngle(double a);  // into [0, 2 pi)
+
+// x' = a x + b y + tx, y' = c x + d y + ty; z kept.
+struct Xform {
+    double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    Point apply(Point p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty, p.z}; }
+    Point applyDir(Point v) const { return {a * v.x + b * v.y, c * v.x + d * v.y, v.z}; }
+    double det() const { return a * d - b * c; }
+    bool mirrors() const { return det() < 0; }
+    double scale() const;  // linear scale of a similarity
+    double angleOf(double angle) const;  // image direction's angle of a direction
+    static Xform move(Point from, Point to);
+    static Xform rotate(Point base, double angle);
+    static Xform mirror(Point p1, Point p2);
+    static Xform scaleRotateMove(double sx, double sy, double rotation, Point base, Point insertion);
+    Xform then(const Xform& next) const;  // this first, then NEXT
+};
+
+// One piece of curve: a bounded segment, a ray, an infinite line, or a
+// counter-clockwise arc from a0 to a1 (a1 > a0, a full circle spans 2 pi).
+struct Prim {
+    enum Kind { Segment, Ray, Line, Arc } kind = Segment;
+    Point p, q;  // segment ends; ray/line: base and unit direction
+    Point c;
+    double r = 0, a0 = 0, a1 = 0;
+
+    static Prim segment(Point p, Point q);
+    static Prim ray(Point base, Point dir);
+    static Prim line(Point base, Point dir);
+    static Prim arc(Point c, double r, double start, double end);  // ccw start -> end
+    static Prim circle(Point c, double r);
+    // The segment from p to q with bulge b (tan of a quarter of the included
+    // angle, positive counter-clockwise).
+    static Prim bulged(Point p, Point q, double b);
+    bool isLinear() const { return kind != Arc; }
+};
+
+// Points where A and B meet, appended to OUT; EPS is the length tolerance.
+// A collinear overlap gives its finite ends.
+void intersect(const Prim& a, const Prim& b, double eps, std::vector<Point>& out);
+double distance(const Prim& pr, Point p);
+// Extents of a bounded primitive; rays and lines add their base only.
+void extend(const Prim& pr, Point& min, Point& max, bool& any);
+void extendPoint(Point p, Point& min, Point& max, bool& any);
+// Points closer than EPS merged, first kept.
+std::vector<Point> distinct(const std::vector<Point>& pts, double eps);
+bool angleOnArc(double angle, double a0, double a1, double tolAngle);
+// Point in polygon (even-odd) with straight edges through the given vertices.
+bool insidePolygon(const std::vector<Point>& poly, Point p);
+
+}  // namespace acad::geom

@@ -1,0 +1,207 @@
+#include <cmath>
+#include <limits>
+
+#include "platform/acad/dxf_writer.h"
+#include "platform/acad/geometry.h"
+#include "platform/acad/state.h"
+
+namespace acad {
+
+const std::string& Hatch::PatternName() const {
+    check();
+    return pattern_;
+}
+int Hatch::PatternType() const {
+    check();
+    return patternType_;
+}
+bool Hatch::AssociativeHatch() const {
+    check();
+    return associative_;
+}
+int Hatch::NumberOfLoops() const {
+    check();
+    return static_cast<int>(loops_.size());
+}
+const HatchLoop& Hatch::Loop(int index) const {
+    check();
+    if (index < 0 || index >= static_cast<int>(loops_.size())) throw Error("Índice de contorno fuera de rango");
+    return loops_[index];
+}
+
+namespace {
+
+// The loop of one polyline: closed by its flag or by repeating its first vertex.
+HatchLoop loopOfPolyline(const PolylineBase& pl, double eps) {
+    HatchLoop loop;
+    for (auto& v : pl.vertices_) loop.push_back({v.p.x, v.p.y, v.bulge});
+    bool repeated = loop.size() > 2 && geom::dist({loop.front().x, loop.front().y, 0}, {loop.back().x, loop.back().y, 0}) <= eps;
+    if (repeated) loop.pop_back();
+    if (!pl.closed_ && !repeated) throw Error("El contorno del sombreado no es cerrado", -2147024809, "AppendOuterLoop");
+    if (loop.size() < 2 || (loop.size() == 2 && loop[0].bulge == 0 && loop[1].bulge == 0))
+        throw Error("El contorno del sombreado no encierra ninguna superficie", -2147024809, "AppendOuterLoop");
+    return loop;
+}
+
+struct Piece {
+    Point a, b;
+    double bulge;
+};
+
+// A chain of lines and arcs, each starting where the last one ended.
+HatchLoop loopOfPieces(const std::vector<EntityPtr>& items, double eps) {
+    std::vector<Piece> pieces;
+    for (auto& e : items) {
+        if (auto l = std::dynamic_pointer_cast<Line>(e)) {
+            pieces.push_back({l->a_, l->b_, 0});
+        } else if (auto a = std::dynamic_pointer_cast<Arc>(e)) {
+            double sweep = geom::normAngle(a->end_ - a->start_);
+            pieces.push_back({a->StartPoint(), a->EndPoint(), std::tan(sweep / 4)});
+        } else {
+            throw Error("Objeto no válido para el contorno del sombreado", -2147024809, "AppendOuterLoop");
+        }
+    }
+    HatchLoop loop;
+    Point at = pieces[0].a;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        Piece p = pieces[i];
+        if (geom::dist(p.a, at) > eps) {
+            if (geom::dist(p.b, at) > eps)
+                throw Error("El contorno del sombreado no es cerrado", -2147024809, "AppendOuterLoop");
+            std::swap(p.a, p.b);
+            p.bulge = -p.bulge;
+        }
+        loop.push_back({p.a.x, p.a.y, p.bulge});
+        at = p.b;
+    }
+    if (geom::dist(at, pieces[0].a) > eps)
+        throw Error("El contorno del sombreado no es cerrado", -2147024809, "AppendOuterLoop");
+    return loop;
+}
+
+}  // namespace
+
+void Hatch::AppendOuterLoop(const std::vector<EntityPtr>& boundary) {
+    check();
+    if (boundary.empty()) throw Error("Contorno vacío", -2147024809, "AppendOuterLoop");
+    Point mn, mx;
+    bool any = false;
+    for (auto& e : boundary) {
+        if (!e) throw Error("Objeto no válido para el contorno del sombreado", -2147024809, "AppendOuterLoop");
+        e->check();
+        Point a, b;
+        if (e->GetBoundingBox(a, b)) {
+            geom::extendPoint(a, mn, mx, any);
+            geom::extendPoint(b, mn, mx, any);
+        }
+    }
+    double eps = 1e-9 * (any ? std::max({1.0, mx.x - mn.x, mx.y - mn.y}) : 1.0);
+    HatchLoop loop;
+    if (boundary.size() == 1) {
+        if (auto pl = std::dynamic_pointer_cast<PolylineBase>(boundary[0])) {
+            loop = loopOfPolyline(*pl, eps);
+        } else if (auto c = std::dynamic_pointer_cast<Circle>(boundary[0])) {
+            loop = {{c->center_.x + c->radius_, c->center_.y, 1}, {c->center_.x - c->radius_, c->center_.y, 1}};
+        } else {
+            loop = loopOfPieces(boundary, eps);
+        }
+    } else {
+        loop = loopOfPieces(boundary, eps);
+    }
+    loops_.push_back(std::move(loop));
+    if (associative_)
+        for (auto& e : boundary) sources_.push_back(e);
+    touch();
+}
+
+static void loopPrims(const HatchLoop& loop, std::vector<geom::Prim>& out) {
+    for (size_t i = 0; i < loop.size(); ++i) {
+        const HatchVertex& a = loop[i];
+        const HatchVertex& b = loop[(i + 1) % loop.size()];
+        out.push_back(geom::Prim::bulged({a.x, a.y, 0}, {b.x, b.y, 0}, a.bulge));
+    }
+}
+
+bool Hatch::GetBoundingBox(Point& mn, Point& mx) const {
+    std::vector<geom::Prim> prims;
+    for (auto& l : loops_) loopPrims(l, prims);
+    bool any = false;
+    for (auto& p : prims) geom::extend(p, mn, mx, any);
+    return any;
+}
+EntityPtr Hatch::clone() const {
+    auto h = std::make_shared<Hatch>(*this);
+    h->sources_.clear();  // a copy is no longer tied to the original's boundary
+    h->associative_ = false;
+    return h;
+}
+void Hatch::transformBy(const geom::Xform& x) {
+    for (auto& l : loops_)
+        for (auto& v : l) {
+            Point p = x.apply({v.x, v.y, 0});
+            v.x = p.x;
+            v.y = p.y;
+            if (x.mirrors()) v.bulge = -v.bulge;
+        }
+}
+double Hatch::distanceTo(Point p) const {
+    double best = std::numeric_limits<double>::infinity();
+    for (auto& l : loops_) {
+        std::vector<Point> poly;
+        for (auto& v : l) poly.push_back({v.x, v.y, 0});
+        if (poly.size() > 2 && geom::insidePolygon(poly, p)) return 0;
+        std::vector<geom::Prim> prims;
+        loopPrims(l, prims);
+        for (auto& pr : prims) best = std::min(best, geom::distance(pr, p));
+    }
+    return best;
+}
+
+void Hatch::writeDxf(dxf::Writer& w) const {
+    w.head(*this, "HATCH");
+    w.pair(100, "AcDbHatch");
+    w.point(10, {0, 0, 0});
+    w.point(210, {0, 0, 1});
+    w.text(2, pattern_);
+    bool solid = pattern_ == "SOLID";
+    w.pair(70, solid ? 1 : 0);
+    // Associativity needs the boundary objects written with the loop.
+    std::vector<std::string> refs;
+    for (auto& s : sources_)
+        if (auto e = s.lock(); e && !e->common_.erased && e->common_.doc == common_.doc && !e->common_.handle.empty())
+            refs.push_back(e->common_.handle);
+    bool assoc = associative_ && !refs.empty();
+    w.pair(71, assoc ? 1 : 0);
+    w.pair(91, static_cast<int>(loops_.size()));
+    for (size_t i = 0; i < loops_.size(); ++i) {
+        const HatchLoop& l = loops_[i];
+        bool bulges = false;
+        for (auto& v : l) bulges = bulges || v.bulge != 0;
+        w.pair(92, i == 0 ? 3 : 2);  // polyline loop, the first one external
+        w.pair(72, bulges ? 1 : 0);
+        w.pair(73, 1);
+        w.pair(93, static_cast<int>(l.size()));
+        for (auto& v : l) {
+            w.real(10, v.x);
+            w.real(20, v.y);
+            if (bulges) w.real(42, v.bulge);
+        }
+        if (i == 0 && assoc) {
+            w.pair(97, static_cast<int>(refs.size()));
+            for (auto& r : refs) w.pair(330, r);
+        } else {
+            w.pair(97, 0);
+        }
+    }
+    w.pair(75, 0);
+    w.pair(76, solid ? 1 : patternType_);
+    if (!solid) {
+        w.real(52, 0);
+        w.real(41, 1);
+        w.pair(77, 0);
+        w.pair(78, 0);
+    }
+    w.pair(98, 0);
+}
+
+}  // namespace acad

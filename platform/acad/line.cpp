@@ -1,0 +1,95 @@
+#include <cmath>
+
+#include "platform/acad/dxf_writer.h"
+#include "platform/acad/geometry.h"
+
+namespace acad {
+
+Point Line::StartPoint() const {
+    check();
+    return a_;
+}
+void Line::StartPoint(Point p) {
+    check();
+    a_ = p;
+    touch();
+}
+Point Line::EndPoint() const {
+    check();
+    return b_;
+}
+void Line::EndPoint(Point p) {
+    check();
+    b_ = p;
+    touch();
+}
+double Line::Length() const {
+    check();
+    return std::sqrt((b_.x - a_.x) * (b_.x - a_.x) + (b_.y - a_.y) * (b_.y - a_.y) + (b_.z - a_.z) * (b_.z - a_.z));
+}
+double Line::Angle() const {
+    check();
+    return geom::normAngle(std::atan2(b_.y - a_.y, b_.x - a_.x));
+}
+
+bool Line::GetBoundingBox(Point& mn, Point& mx) const {
+    bool any = false;
+    geom::extendPoint(a_, mn, mx, any);
+    geom::extendPoint(b_, mn, mx, any);
+    return true;
+}
+EntityPtr Line::clone() const { return std::make_shared<Line>(*this); }
+void Line::transformBy(const geom::Xform& x) {
+    a_ = x.apply(a_);
+    b_ = x.apply(b_);
+}
+void Line::primitives(std::vector<geom::Prim>& out, bool extended) const {
+    if (extended && geom::dist(a_, b_) > 0)
+        out.push_back(geom::Prim::line(a_, geom::sub(b_, a_)));
+    else
+        out.push_back(geom::Prim::segment(a_, b_));
+}
+void Line::writeDxf(dxf::Writer& w) const {
+    w.head(*this, "LINE");
+    w.pair(100, "AcDbLine");
+    w.point(10, a_);
+    w.point(11, b_);
+}
+
+// ---------------------------------------------------------------- ray
+
+Point Ray::BasePoint() const {
+    check();
+    return base_;
+}
+void Ray::BasePoint(Point p) {
+    check();
+    base_ = p;
+    touch();
+}
+Point Ray::SecondPoint() const {
+    check();
+    return geom::add(base_, dir_);
+}
+Vector Ray::DirectionVector() const {
+    check();
+    return dir_;
+}
+bool Ray::GetBoundingBox(Point&, Point&) const { return false; }
+EntityPtr Ray::clone() const { return std::make_shared<Ray>(*this); }
+void Ray::transformBy(const geom::Xform& x) {
+    base_ = x.apply(base_);
+    dir_ = geom::unit(x.applyDir(dir_));
+}
+void Ray::primitives(std::vector<geom::Prim>& out, bool) const {
+    // A ray stays a ray when extended.
+    out.push_back(geom::Prim::ray(base_, dir_));
+}
+void Ray::writeDxf(dxf::Writer& w) const {
+    w.head(*this, "RAY");
+    w.pair(100, "AcDbRay");
+    w.point(10, base_);
+    w.point(11, dir_);
+}
+
+}  // namespace acad

@@ -1,0 +1,78 @@
+// Linetype files: "*NAME,description" followed by "A,dash,gap,..." (mm).
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+#include "platform/acad/state.h"
+
+namespace acad {
+
+namespace {
+std::string trim(const std::string& s) {
+    size_t a = s.find_first_not_of(" \t\r\n");
+    if (a == std::string::npos) return {};
+    size_t b = s.find_last_not_of(" \t\r\n");
+    return s.substr(a, b - a + 1);
+}
+}  // namespace
+
+std::shared_ptr<LinetypeRecord> parseLinetype(const std::string& fileText, const std::string& name) {
+    std::istringstream in(fileText);
+    std::string line;
+    std::shared_ptr<LinetypeRecord> rec;
+    while (std::getline(in, line)) {
+        if (auto c = line.find(';'); c != std::string::npos && line.rfind(";;", 0) != 0) line = line.substr(0, c);
+        line = trim(line);
+        if (line.empty() || line[0] == ';') continue;
+        if (line[0] == '*') {
+            if (rec) return rec;  // a definition without a pattern line
+            auto comma = line.find(',');
+            std::string n = trim(line.substr(1, comma == std::string::npos ? std::string::npos : comma - 1));
+            if (sameName(n, name)) {
+                rec = std::make_shared<LinetypeRecord>();
+                rec->name_ = n;
+                rec->description_ = comma == std::string::npos ? "" : trim(line.substr(comma + 1));
+            }
+            continue;
+        }
+        if (rec) {
+            std::istringstream parts(line);
+            std::string item;
+            bool first = true;
+            while (std::getline(parts, item, ',')) {
+                item = trim(item);
+                if (first) {
+                    first = false;
+                    if (item != "A" && item != "a") break;
+                    continue;
+                }
+                if (item.empty() || item[0] == '[') break;  // complex elements are not kept
+                char* end = nullptr;
+                double v = std::strtod(item.c_str(), &end);
+                if (end == item.c_str() || *end != '\0' || !std::isfinite(v)) break;
+                if (rec->pattern_.size() < 12) rec->pattern_.push_back(v);
+            }
+            return rec;
+        }
+    }
+    return rec;
+}
+
+void Linetypes::Load(const std::string& name, const std::string& file) {
+    if (findLinetype(*doc_, name)) throw Error("El tipo de línea \"" + name + "\" ya está cargado", -2145386405, "Load");
+    std::string p = file;
+    std::replace(p.begin(), p.end(), '\\', '/');
+    std::string found = p.empty() ? std::string() : findFileNoCase(p);
+    if (found.empty() && !p.empty()) {
+        auto slash = p.rfind('/');
+        found = findFileNoCase(ResourceFolder() + "/" + (slash == std::string::npos ? p : p.substr(slash + 1)));
+    }
+    if (found.empty()) throw Error("No se encuentra el archivo de tipos de línea \"" + file + "\"", -2145386405, "Load");
+    auto rec = parseLinetype(readFile(found), name);
+    if (!rec) throw Error("El tipo de línea \"" + name + "\" no está en \"" + file + "\"", -2145386405, "Load");
+    doc_->state().linetypes.push_back(rec);
+    doc_->MarkModified();
+}
+
+}  // namespace acad

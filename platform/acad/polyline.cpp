@@ -1,0 +1,195 @@
+#include <cmath>
+
+#include "platform/acad/dxf_writer.h"
+#include "platform/acad/geometry.h"
+
+namespace acad {
+
+void PolylineBase::checkIndex(int index) const {
+    check();
+    if (index < 0 || index >= static_cast<int>(vertices_.size()))
+        throw Error("Índice de vértice fuera de rango: " + std::to_string(index), -2147024809);
+}
+bool PolylineBase::Closed() const {
+    check();
+    return closed_;
+}
+void PolylineBase::Closed(bool closed) {
+    check();
+    closed_ = closed;
+    touch();
+}
+int PolylineBase::NumberOfVertices() const {
+    check();
+    return static_cast<int>(vertices_.size());
+}
+Point PolylineBase::Coordinate(int index) const {
+    checkIndex(index);
+    return vertices_[index].p;
+}
+double PolylineBase::GetBulge(int index) const {
+    checkIndex(index);
+    return vertices_[index].bulge;
+}
+void PolylineBase::SetBulge(int index, double bulge) {
+    checkIndex(index);
+    if (!std::isfinite(bulge)) throw Error("Curvatura no válida", -2147024809);
+    vertices_[index].bulge = bulge;
+    touch();
+}
+void PolylineBase::GetWidth(int index, double& startWidth, double& endWidth) const {
+    checkIndex(index);
+    startWidth = vertices_[index].startWidth;
+    endWidth = vertices_[index].endWidth;
+}
+void PolylineBase::SetWidth(int index, double startWidth, double endWidth) {
+    checkIndex(index);
+    if (!std::isfinite(startWidth) || !std::isfinite(endWidth) || startWidth < 0 || endWidth < 0)
+        throw Error("Anchura no válida", -2147024809);
+    vertices_[index].startWidth = startWidth;
+    vertices_[index].endWidth = endWidth;
+    touch();
+}
+double PolylineBase::ConstantWidth() const {
+    check();
+    return constantWidth_;
+}
+void PolylineBase::ConstantWidth(double width) {
+    check();
+    if (!std::isfinite(width) || width < 0) throw Error("Anchura no válida", -2147024809);
+    constantWidth_ = width;
+    for (auto& v : vertices_) v.startWidth = v.endWidth = width;
+    touch();
+}
+
+void PolylineBase::primitives(std::vector<geom::Prim>& out, bool) const {
+    // Polylines are never extended.
+    size_t n = vertices_.size();
+    size_t segs = closed_ ? n : (n ? n - 1 : 0);
+    for (size_t i = 0; i < segs; ++i) {
+        const Vertex& a = vertices_[i];
+        const Vertex& b = vertices_[(i + 1) % n];
+        if (geom::dist(a.p, b.p) == 0) continue;
+        out.push_back(geom::Prim::bulged(a.p, b.p, a.bulge));
+    }
+    if (out.empty() && n > 0) out.push_back(geom::Prim::segment(vertices_[0].p, vertices_[0].p));
+}
+bool PolylineBase::GetBoundingBox(Point& mn, Point& mx) const {
+    std::vector<geom::Prim> prims;
+    primitives(prims, false);
+    bool any = false;
+    for (auto& p : prims) geom::extend(p, mn, mx, any);
+    return any;
+}
+void PolylineBase::transformBy(const geom::Xform& x) {
+    for (auto& v : vertices_) {
+        v.p = x.apply(v.p);
+        if (x.mirrors()) v.bulge = -v.bulge;
+    }
+}
+
+DoubleList Polyline::Coordinates() const {
+    check();
+    DoubleList r;
+    r.reserve(vertices_.size() * 3);
+    for (auto& v : vertices_) {
+        r.push_back(v.p.x);
+        r.push_back(v.p.y);
+        r.push_back(v.p.z);
+    }
+    return r;
+}
+void Polyline::Coordinates(const DoubleList& xyz) {
+    check();
+    if (xyz.size() < 3 || xyz.size() % 3 != 0) throw Error("Lista de vértices no válida", -2147024809);
+    std::vector<Vertex> v(xyz.size() / 3);
+    for (size_t i = 0; i < v.size(); ++i) {
+        v[i].p = {xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2]};
+        if (i < vertices_.size()) {
+            v[i].bulge = vertices_[i].bulge;
+            v[i].startWidth = vertices_[i].startWidth;
+            v[i].endWidth = vertices_[i].endWidth;
+        }
+    }
+    vertices_ = std::move(v);
+    touch();
+}
+EntityPtr Polyline::clone() const { return std::make_shared<Polyline>(*this); }
+void Polyline::writeDxf(dxf::Writer& w) const {
+    w.head(*this, "POLYLINE");
+    std::string self = w.lastHandle();
+    std::string layer = common_.layer;
+    w.pair(100, "AcDb2dPolyline");
+    w.pair(66, 1);
+    w.point(10, {0, 0, vertices_.empty() ? 0 : vertices_[0].p.z});
+    w.pair(70, closed_ ? 1 : 0);
+    if (constantWidth_ != 0) {
+        w.real(40, constantWidth_);
+        w.real(41, constantWidth_);
+    }
+    for (auto& v : vertices_) {
+        w.pair(0, "VERTEX");
+        w.pair(5, w.newHandle());
+        w.pair(330, self);
+        w.pair(100, "AcDbEntity");
+        w.text(8, layer);
+        w.pair(100, "AcDbVertex");
+        w.pair(100, "AcDb2dVertex");
+        w.point(10, v.p);
+        if (v.startWidth != 0) w.real(40, v.startWidth);
+        if (v.endWidth != 0) w.real(41, v.endWidth);
+        if (v.bulge != 0) w.real(42, v.bulge);
+        w.pair(70, 0);
+    }
+    w.pair(0, "SEQEND");
+    w.pair(5, w.newHandle());
+    w.pair(330, self);
+    w.pair(100, "AcDbEntity");
+    w.text(8, layer);
+}
+
+DoubleList LWPolyline::Coordinates() const {
+    check();
+    DoubleList r;
+    r.reserve(vertices_.size() * 2);
+    for (auto& v : vertices_) {
+        r.push_back(v.p.x);
+        r.push_back(v.p.y);
+    }
+    return r;
+}
+void LWPolyline::Coordinates(const DoubleList& xy) {
+    check();
+    if (xy.size() < 2 || xy.size() % 2 != 0) throw Error("Lista de vértices no válida", -2147024809);
+    std::vector<Vertex> v(xy.size() / 2);
+    double z = vertices_.empty() ? 0 : vertices_[0].p.z;
+    for (size_t i = 0; i < v.size(); ++i) {
+        v[i].p = {xy[2 * i], xy[2 * i + 1], z};
+        if (i < vertices_.size()) {
+            v[i].bulge = vertices_[i].bulge;
+            v[i].startWidth = vertices_[i].startWidth;
+            v[i].endWidth = vertices_[i].endWidth;
+        }
+    }
+    vertices_ = std::move(v);
+    touch();
+}
+EntityPtr LWPolyline::clone() const { return std::make_shared<LWPolyline>(*this); }
+void LWPolyline::writeDxf(dxf::Writer& w) const {
+    w.head(*this, "LWPOLYLINE");
+    w.pair(100, "AcDbPolyline");
+    w.pair(90, static_cast<int>(vertices_.size()));
+    w.pair(70, closed_ ? 1 : 0);
+    if (constantWidth_ != 0) w.real(43, constantWidth_);
+    if (!vertices_.empty() && vertices_[0].p.z != 0) w.real(38, vertices_[0].p.z);
+    for (auto& v : vertices_) {
+        w.point(10, v.p, false);
+        if (constantWidth_ == 0 && (v.startWidth != 0 || v.endWidth != 0)) {
+            w.real(40, v.startWidth);
+            w.real(41, v.endWidth);
+        }
+        if (v.bulge != 0) w.real(42, v.bulge);
+    }
+}
+
+}  // namespace acad

@@ -1,0 +1,278 @@
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/acad/dxf_writer.h"
+#include "platform/acad/geometry.h"
+#include "platform/acad/state.h"
+
+namespace acad {
+
+namespace {
+constexpr double kDeg = 180.0 / geom::kPi;
+
+size_t glyphCount(const std::string& utf8) {
+    size_t n = 0;
+    for (unsigned char c : utf8)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+// Horizontal (0 left, .5 centre, 1 right) and vertical (0 baseline, .5
+// middle, 1 top) anchor of each alignment.
+void anchorOf(int align, double& fx, double& fy) {
+    static const double h[15] = {0, .5, 1, 0, .5, 0, 0, .5, 1, 0, .5, 1, 0, .5, 1};
+    static const double v[15] = {0, 0, 0, 0, .5, 0, 1, 1, 1, .5, .5, .5, 0, 0, 0};
+    if (align < 0 || align > 14) align = 0;
+    fx = h[align];
+    fy = v[align];
+}
+
+void checkAlignment(int a) {
+    if (a < acAlignmentLeft || a > acAlignmentBottomRight) throw Error("Alineación no válida", -2147024809);
+}
+
+double distanceToBox(const std::vector<Point>& c, Point p) {
+    if (geom::insidePolygon(c, p)) return 0;
+    double d = std::numeric_limits<double>::infinity();
+    for (size_t i = 0; i < c.size(); ++i) d = std::min(d, geom::distance(geom::Prim::segment(c[i], c[(i + 1) % c.size()]), p));
+    return d;
+}
+}  // namespace
+
+const std::string& Text::TextString() const {
+    check();
+    return text_;
+}
+void Text::TextString(const std::string& s) {
+    check();
+    text_ = s;
+    touch();
+}
+Point Text::InsertionPoint() const {
+    check();
+    return insertion_;
+}
+void Text::InsertionPoint(Point p) {
+    check();
+    if (align_ != acAlignmentLeft) {
+        // Moving the insertion point moves the whole text.
+        alignment_ = geom::add(alignment_, geom::sub(p, insertion_));
+    } else {
+        alignment_ = p;
+    }
+    insertion_ = p;
+    touch();
+}
+double Text::Height() const {
+    check();
+    return height_;
+}
+void Text::Height(double h) {
+    check();
+    if (!std::isfinite(h) || h <= 0) throw Error("Altura de texto no válida", -2147024809);
+    height_ = h;
+    touch();
+}
+int Text::Alignment() const {
+    check();
+    return align_;
+}
+void Text::Alignment(int a) {
+    check();
+    checkAlignment(a);
+    align_ = a;
+    touch();
+}
+Point Text::TextAlignmentPoint() const {
+    check();
+    return alignment_;
+}
+void Text::TextAlignmentPoint(Point p) {
+    check();
+    alignment_ = p;
+    if (align_ != acAlignmentLeft && align_ != acAlignmentAligned && align_ != acAlignmentFit) {
+        // The insertion point follows: the text's left end on its baseline.
+        insertion_ = corners()[0];
+    }
+    touch();
+}
+double Text::Rotation() const {
+    check();
+    return rotation_;
+}
+void Text::Rotation(double r) {
+    check();
+    if (!std::isfinite(r)) throw Error("Ángulo no válido", -2147024809);
+    rotation_ = geom::normAngle(r);
+    touch();
+}
+const std::string& Text::StyleName() const {
+    check();
+    return style_;
+}
+void Text::StyleName(const std::string& s) {
+    check();
+    auto& styles = common_.doc->state().textStyles;
+    auto it = std::find_if(styles.begin(), styles.end(), [&](auto& t) { return sameName(t->name_, s); });
+    if (it == styles.end()) throw Error("El estilo de texto \"" + s + "\" no existe");
+    style_ = (*it)->name_;
+    touch();
+}
+double Text::ScaleFactor() const {
+    check();
+    return widthFactor_;
+}
+void Text::ScaleFactor(double f) {
+    check();
+    if (!std::isfinite(f) || f <= 0) throw Error("Factor de anchura no válido", -2147024809);
+    widthFactor_ = f;
+    touch();
+}
+
+std::vector<Point> Text::corners() const {
+    double w = static_cast<double>(glyphCount(text_)) * height_ * widthFactor_ * 0.7;
+    double fx, fy;
+    anchorOf(align_, fx, fy);
+    Point anchor = align_ == acAlignmentLeft ? insertion_ : alignment_;
+    double rot = rotation_;
+    if (align_ == acAlignmentAligned || align_ == acAlignmentFit) {
+        anchor = insertion_;
+        w = geom::dist(insertion_, alignment_);
+        rot = std::atan2(alignment_.y - insertion_.y, alignment_.x - insertion_.x);
+        fx = 0;
+    }
+    double cs = std::cos(rot), sn = std::sin(rot);
+    auto at = [&](double x, double y) { return Point{anchor.x + x * cs - y * sn, anchor.y + x * sn + y * cs, anchor.z}; };
+    double x0 = -fx * w, y0 = -fy * height_;
+    return {at(x0, y0), at(x0 + w, y0), at(x0 + w, y0 + height_), at(x0, y0 + height_)};
+}
+
+bool Text::GetBoundingBox(Point& mn, Point& mx) const {
+    bool any = false;
+    for (Point p : corners()) geom::extendPoint(p, mn, mx, any);
+    return true;
+}
+EntityPtr Text::clone() const { return std::make_shared<Text>(*this); }
+void Text::transformBy(const geom::Xform& x) {
+    insertion_ = x.apply(insertion_);
+    alignment_ = x.apply(alignment_);
+    height_ *= x.scale();
+    double r = x.angleOf(rotation_);
+    bool mirrorText = common_.doc && docNumber(*common_.doc, "MIRRTEXT", 0) != 0;
+    // With MIRRTEXT off a mirrored text stays readable: never upside down.
+    if (x.mirrors() && !mirrorText && std::cos(r) < -1e-9) r += geom::kPi;
+    rotation_ = geom::normAngle(r);
+}
+double Text::distanceTo(Point p) const { return distanceToBox(corners(), p); }
+
+void Text::writeDxf(dxf::Writer& w) const {
+    static const int h72[15] = {0, 1, 2, 3, 4, 5, 0, 1, 2, 0, 1, 2, 0, 1, 2};
+    static const int v73[15] = {0, 0, 0, 0, 0, 0, 3, 3, 3, 2, 2, 2, 1, 1, 1};
+    int a = (align_ >= 0 && align_ <= 14) ? align_ : 0;
+    w.head(*this, "TEXT");
+    w.pair(100, "AcDbText");
+    w.point(10, insertion_);
+    w.real(40, height_);
+    w.text(1, text_);
+    if (rotation_ != 0) w.real(50, rotation_ * kDeg);
+    if (widthFactor_ != 1) w.real(41, widthFactor_);
+    w.text(7, style_);
+    if (h72[a]) w.pair(72, h72[a]);
+    if (a != acAlignmentLeft) w.point(11, alignment_);
+    w.pair(100, "AcDbText");
+    if (v73[a]) w.pair(73, v73[a]);
+}
+
+// ---------------------------------------------------------------- mtext
+
+const std::string& MText::TextString() const {
+    check();
+    return text_;
+}
+Point MText::InsertionPoint() const {
+    check();
+    return insertion_;
+}
+double MText::Height() const {
+    check();
+    return height_;
+}
+double MText::Width() const {
+    check();
+    return width_;
+}
+double MText::Rotation() const {
+    check();
+    return rotation_;
+}
+int MText::AttachmentPoint() const {
+    check();
+    return attachment_;
+}
+
+static std::vector<Point> mtextCorners(const MText& m) {
+    size_t lines = 1, longest = 0, cur = 0;
+    for (size_t i = 0; i < m.text_.size(); ++i) {
+        if (m.text_.compare(i, 2, "\\P") == 0) {
+            ++lines;
+            longest = std::max(longest, cur);
+            cur = 0;
+            ++i;
+        } else if ((static_cast<unsigned char>(m.text_[i]) & 0xC0) != 0x80) {
+            ++cur;
+        }
+    }
+    longest = std::max(longest, cur);
+    double w = m.width_ > 0 ? m.width_ : static_cast<double>(longest) * m.height_ * 0.7;
+    double h = static_cast<double>(lines) * m.height_ * 1.67;
+    int a = std::clamp(m.attachment_, 1, 9) - 1;
+    double fx = (a % 3) * 0.5, fy = 1.0 - (a / 3) * 0.5;  // attachment 1 = top left
+    double cs = std::cos(m.rotation_), sn = std::sin(m.rotation_);
+    auto at = [&](double x, double y) {
+        return Point{m.insertion_.x + x * cs - y * sn, m.insertion_.y + x * sn + y * cs, m.insertion_.z};
+    };
+    double x0 = -fx * w, y0 = -fy * h;
+    return {at(x0, y0), at(x0 + w, y0), at(x0 + w, y0 + h), at(x0, y0 + h)};
+}
+
+bool MText::GetBoundingBox(Point& mn, Point& mx) const {
+    bool any = false;
+    for (Point p : mtextCorners(*this)) geom::extendPoint(p, mn, mx, any);
+    return true;
+}
+EntityPtr MText::clone() const { return std::make_shared<MText>(*this); }
+void MText::transformBy(const geom::Xform& x) {
+    insertion_ = x.apply(insertion_);
+    height_ *= x.scale();
+    width_ *= x.scale();
+    double r = x.angleOf(rotation_);
+    if (x.mirrors() && std::cos(r) < -1e-9) r += geom::kPi;
+    rotation_ = geom::normAngle(r);
+}
+double MText::distanceTo(Point p) const { return distanceToBox(mtextCorners(*this), p); }
+void MText::writeDxf(dxf::Writer& w) const {
+    w.head(*this, "MTEXT");
+    w.pair(100, "AcDbMText");
+    w.point(10, insertion_);
+    w.real(40, height_);
+    w.real(41, width_);
+    w.pair(71, std::clamp(attachment_, 1, 9));
+    w.pair(72, 1);
+    // Long contents travel in 250-byte chunks (code 3), the rest in code 1.
+    std::string enc = dxf::toCodePage(text_);
+    size_t pos = 0;
+    while (enc.size() - pos > 250) {
+        size_t cut = 250;
+        // Keep an escape sequence in one chunk.
+        while (cut > 0 && enc[pos + cut - 1] == '\\') --cut;
+        if (cut == 0) cut = 250;
+        w.pair(3, enc.substr(pos, cut));
+        pos += cut;
+    }
+    w.pair(1, enc.substr(pos));
+    w.text(7, style_);
+    if (rotation_ != 0) w.real(50, rotation_ * kDeg);
+}
+
+}  // namespace acad
