@@ -1,4 +1,935 @@
+// DXF reader. Never trusts its input: every number is checked, every count
+// capped, and any fault is an acad::Error naming the line; the caller reads
+// into a fresh document so a failed read changes nothing.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/acad/dxf_writer.h"
+#include "platform/acad/geometry.h"
 #include "platform/acad/state.h"
+
 namespace acad::dxf {
-void read(const std::string&, Document&) { throw Error("DXF no admitido todavía"); }
+
+namespace {
+
+constexpr size_t kMaxEntities = 20'000'000;
+constexpr size_t kMaxVertices = 1'000'000;
+constexpr size_t kMaxLoops = 100'000;
+constexpr size_t kMaxTableRecords = 100'000;
+constexpr double kRad = geom::kPi / 180.0;
+
+struct Pair {
+    int code = 0;
+    std::string_view value;
+    size_t line = 0;
+};
+
+[[noreturn]] void fail(size_t line, const std::string& what) {
+    throw Error("DXF no válido (línea " + std::to_string(line) + "): " + what, -2145386443, "DXF");
 }
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    return s;
+}
+
+class Tokens {
+public:
+    explicit Tokens(const std::string& s) : s_(s) {}
+
+    // The next pair; false at the end of the data.
+    bool next(Pair& p) {
+        if (pushed_) {
+            p = back_;
+            pushed_ = false;
+            return true;
+        }
+        std::string_view codeLine, valueLine;
+        if (!line(codeLine)) return false;
+        size_t at = lineNo_;
+        if (!line(valueLine)) fail(at, "el archivo termina tras un código de grupo (archivo truncado)");
+        codeLine = trim(codeLine);
+        int code = 0;
+        auto r = std::from_chars(codeLine.data(), codeLine.data() + codeLine.size(), code);
+        if (codeLine.empty() || r.ec != std::errc() || r.ptr != codeLine.data() + codeLine.size() || code < -5 ||
+            code > 1071)
+            fail(at, "código de grupo no válido \"" + std::string(codeLine.substr(0, 20)) + "\"");
+        if (!valueLine.empty() && valueLine.back() == '\r') valueLine.remove_suffix(1);
+        p = {code, valueLine, at};
+        back_ = p;
+        return true;
+    }
+    Pair need() {
+        Pair p;
+        if (!next(p)) fail(lineNo_, "el archivo termina antes de tiempo (archivo truncado)");
+        return p;
+    }
+    void pushBack() { pushed_ = true; }
+    size_t lineNo() const { return lineNo_; }
+
+private:
+    bool line(std::string_view& out) {
+        if (pos_ >= s_.size()) return false;
+        size_t nl = s_.find('\n', pos_);
+        if (nl == std::string::npos) nl = s_.size();
+        out = std::string_view(s_).substr(pos_, nl - pos_);
+        if (out.size() > 1'000'000) fail(lineNo_ + 1, "línea demasiado larga");
+        pos_ = nl + 1;
+        ++lineNo_;
+        return true;
+    }
+    const std::string& s_;
+    size_t pos_ = 0, lineNo_ = 0;
+    Pair back_;
+    bool pushed_ = false;
+};
+
+double real(const Pair& p) {
+    std::string_view v = trim(p.value);
+    double d = 0;
+    auto r = std::from_chars(v.data(), v.data() + v.size(), d);
+    if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size() || !std::isfinite(d))
+        fail(p.line, "número no válido \"" + std::string(v.substr(0, 30)) + "\" (código " + std::to_string(p.code) + ")");
+    if (std::fabs(d) > 1e100) fail(p.line, "número fuera de rango (código " + std::to_string(p.code) + ")");
+    return d;
+}
+long integer(const Pair& p) {
+    std::string_view v = trim(p.value);
+    long i = 0;
+    auto r = std::from_chars(v.data(), v.data() + v.size(), i);
+    if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size())
+        fail(p.line, "entero no válido \"" + std::string(v.substr(0, 30)) + "\" (código " + std::to_string(p.code) + ")");
+    return i;
+}
+
+using Record = std::vector<Pair>;
+
+class Parser {
+public:
+    Parser(const std::string& bytes, Document& doc) : t_(bytes), doc_(doc) {
+        // R2007 and later are UTF-8; older files are in the drawing code page.
+        size_t v = bytes.find("$ACADVER");
+        if (v != std::string::npos) {
+            size_t ac = bytes.find("AC", v + 8);
+            if (ac != std::string::npos && ac < v + 64 && ac + 6 <= bytes.size())
+                utf8_ = bytes.compare(ac, 6, "AC1021") >= 0;
+        } else {
+            utf8_ = validUtf8(bytes);
+        }
+    }
+
+    void run() {
+        Pair p;
+        bool sawEof = false;
+        while (t_.next(p)) {
+            if (p.code == 999) continue;
+            if (p.code != 0) fail(p.line, "se esperaba el comienzo de una sección (código 0)");
+            std::string_view v = trim(p.value);
+            if (v == "EOF") {
+                sawEof = true;
+                break;
+            }
+            if (v != "SECTION") fail(p.line, "se esperaba SECTION y se encontró \"" + std::string(v.substr(0, 30)) + "\"");
+            Pair name = t_.need();
+            if (name.code != 2) fail(name.line, "sección sin nombre");
+            std::string_view n = trim(name.value);
+            if (n == "HEADER") header();
+            else if (n == "TABLES") tables();
+            else if (n == "BLOCKS") blocks();
+            else if (n == "ENTITIES") entities(doc_.state().entities, true);
+            else if (n == "OBJECTS") objects();
+            else skipSection();
+        }
+        if (!sawEof) fail(t_.lineNo(), "falta el final del archivo EOF (archivo truncado)");
+        finish();
+    }
+
+private:
+    static bool validUtf8(const std::string& s) {
+        for (size_t i = 0; i < s.size();) {
+            auto b = static_cast<unsigned char>(s[i]);
+            int n = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
+            if (n < 0 || i + static_cast<size_t>(n) >= s.size() + (n == 0 ? 1 : 0)) return false;
+            for (int k = 1; k <= n; ++k)
+                if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+            i += static_cast<size_t>(n) + 1;
+        }
+        return true;
+    }
+    std::string text(const Pair& p) const {
+        std::string raw(p.value);
+        return utf8_ ? decodeEscapes(raw) : fromCodePage(raw);
+    }
+
+    // Pairs up to (not including) the next code 0.
+    Record record() {
+        Record r;
+        Pair p;
+        while (t_.next(p)) {
+            if (p.code == 0) {
+                t_.pushBack();
+                return r;
+            }
+            r.push_back(p);
+            if (r.size() > 4 * kMaxVertices) fail(p.line, "objeto demasiado grande");
+        }
+        fail(t_.lineNo(), "el archivo termina dentro de un objeto (archivo truncado)");
+    }
+    Pair zero() {
+        Pair p = t_.need();
+        if (p.code != 0) fail(p.line, "se esperaba el código 0");
+        return p;
+    }
+    void skipSection() {
+        for (;;) {
+            Pair p = zero();
+            if (trim(p.value) == "ENDSEC") return;
+            if (trim(p.value) == "EOF") fail(p.line, "sección sin ENDSEC (archivo truncado)");
+            record();
+        }
+    }
+
+    // ------------------------------------------------------------ header
+
+    void header() {
+        std::string name;
+        std::map<std::string, std::vector<Pair>> values;
+        for (;;) {
+            Pair p = t_.need();
+            if (p.code == 0) {
+                if (trim(p.value) == "ENDSEC") break;
+                fail(p.line, "se esperaba ENDSEC en la cabecera");
+            }
+            if (p.code == 9) {
+                name = std::string(trim(p.value));
+                continue;
+            }
+            if (!name.empty() && values.size() < 10000) values[name].push_back(p);
+        }
+        auto& vars = doc_.state().vars;
+        for (auto& [n, ps] : values) {
+            if (ps.empty()) continue;
+            const Pair& p = ps[0];
+            if (n == "$INSBASE") {
+                for (auto& q : ps) {
+                    if (q.code == 10) doc_.state().insBase.x = real(q);
+                    if (q.code == 20) doc_.state().insBase.y = real(q);
+                }
+            } else if (n == "$CLAYER") {
+                clayer_ = text(p);
+            } else if (n == "$TEXTSTYLE") {
+                textStyle_ = text(p);
+            } else if (n == "$DIMSTYLE") {
+                dimStyle_ = text(p);
+            } else if (n == "$DIMDSEP") {
+                long c = integer(p);
+                if (c > 32 && c < 127) vars["DIMDSEP"] = std::string(1, static_cast<char>(c));
+            } else if (n.size() > 1 && n[0] == '$') {
+                auto it = vars.find(n.substr(1));
+                if (it == vars.end() || n == "$INSUNITS" || n == "$MEASUREMENT") continue;
+                setVar(it->second, p);
+            }
+        }
+    }
+    void setVar(Variant& v, const Pair& p) {
+        if (std::holds_alternative<std::string>(v)) {
+            v = text(p);
+        } else if (std::holds_alternative<int16_t>(v)) {
+            long i = p.code >= 60 && p.code <= 99 ? integer(p) : std::lround(real(p));
+            if (i < -32768 || i > 32767) fail(p.line, "valor fuera de rango");
+            v = static_cast<int16_t>(i);
+        } else {
+            v = real(p);
+        }
+    }
+
+    // ------------------------------------------------------------ tables
+
+    void tables() {
+        for (;;) {
+            Pair p = zero();
+            std::string_view v = trim(p.value);
+            if (v == "ENDSEC") return;
+            if (v == "EOF") fail(p.line, "sección sin ENDSEC (archivo truncado)");
+            if (v == "TABLE" || v == "ENDTAB") {
+                record();
+                continue;
+            }
+            Record r = record();
+            if (++records_ > kMaxTableRecords) fail(p.line, "demasiadas entradas de tabla");
+            if (v == "LTYPE") linetype(r);
+            else if (v == "LAYER") layer(r);
+            else if (v == "STYLE") style(r);
+            else if (v == "DIMSTYLE") dimstyle(r);
+        }
+    }
+    std::string nameOf(const Record& r) const {
+        for (auto& p : r)
+            if (p.code == 2) return text(p);
+        return {};
+    }
+    static bool validName(const std::string& n) {
+        if (n.empty() || n.size() > 255) return false;
+        for (unsigned char c : n)
+            if (c < 32) return false;
+        return true;
+    }
+    void linetype(const Record& r) {
+        std::string n = nameOf(r);
+        if (!validName(n) || findLinetype(doc_, n)) return;
+        auto lt = std::make_shared<LinetypeRecord>();
+        lt->name_ = n;
+        for (auto& p : r) {
+            if (p.code == 3) lt->description_ = text(p);
+            if (p.code == 49 && lt->pattern_.size() < 64) lt->pattern_.push_back(real(p));
+        }
+        doc_.state().linetypes.push_back(lt);
+    }
+    void layer(const Record& r) {
+        std::string n = nameOf(r);
+        if (!validName(n)) return;
+        auto l = findLayer(doc_, n);
+        if (!l) {
+            l = std::make_shared<acad::Layer>();
+            l->name_ = n;
+            l->doc_ = &doc_;
+            doc_.state().layers.push_back(l);
+        }
+        for (auto& p : r) {
+            if (p.code == 62) {
+                long c = std::labs(integer(p));
+                l->color_ = c >= 1 && c <= 255 ? static_cast<int>(c) : 7;
+            }
+            if (p.code == 6) layerLinetypes_[l.get()] = text(p);
+        }
+    }
+    void style(const Record& r) {
+        std::string n = nameOf(r);
+        if (!validName(n)) return;  // shape files have no name
+        std::shared_ptr<TextStyle> st;
+        for (auto& t : doc_.state().textStyles)
+            if (sameName(t->name_, n)) st = t;
+        if (!st) {
+            st = std::make_shared<TextStyle>();
+            st->name_ = n;
+            st->doc_ = &doc_;
+            doc_.state().textStyles.push_back(st);
+        }
+        for (auto& p : r) {
+            if (p.code == 3) st->font_ = text(p);
+            if (p.code == 40) st->height_ = std::max(0.0, real(p));
+            if (p.code == 41) {
+                double w = real(p);
+                st->width_ = w > 0 ? w : 1;
+            }
+        }
+    }
+    void dimstyle(const Record& r) {
+        static const std::map<int, const char*> codes = {
+            {40, "DIMSCALE"}, {41, "DIMASZ"},   {42, "DIMEXO"},   {43, "DIMDLI"},   {44, "DIMEXE"},
+            {45, "DIMRND"},   {46, "DIMDLE"},   {140, "DIMTXT"},  {141, "DIMCEN"},  {142, "DIMTSZ"},
+            {144, "DIMLFAC"}, {145, "DIMTVP"},  {147, "DIMGAP"},  {71, "DIMTOL"},   {72, "DIMLIM"},
+            {73, "DIMTIH"},   {74, "DIMTOH"},   {75, "DIMSE1"},   {76, "DIMSE2"},   {77, "DIMTAD"},
+            {78, "DIMZIN"},   {172, "DIMTOFL"}, {174, "DIMTIX"},  {176, "DIMCLRD"}, {177, "DIMCLRE"},
+            {178, "DIMCLRT"}, {179, "DIMADEC"}, {271, "DIMDEC"},  {275, "DIMAUNIT"}, {277, "DIMLUNIT"},
+            {280, "DIMJUST"}, {281, "DIMSD1"},  {282, "DIMSD2"}};
+        std::string n = nameOf(r);
+        if (!validName(n)) return;
+        std::shared_ptr<DimStyle> st;
+        for (auto& d : doc_.state().dimStyles)
+            if (sameName(d->name_, n)) st = d;
+        if (!st) {
+            st = std::make_shared<DimStyle>();
+            st->name_ = n;
+            st->doc_ = &doc_;
+            st->vars_ = doc_.state().dimStyles.front()->vars_;
+            doc_.state().dimStyles.push_back(st);
+        }
+        for (auto& p : r) {
+            auto it = codes.find(p.code);
+            if (it == codes.end()) continue;
+            auto v = st->vars_.find(it->second);
+            if (v != st->vars_.end()) setVar(v->second, p);
+        }
+    }
+
+    // ------------------------------------------------------------ blocks
+
+    void blocks() {
+        for (;;) {
+            Pair p = zero();
+            std::string_view v = trim(p.value);
+            if (v == "ENDSEC") return;
+            if (v == "EOF") fail(p.line, "sección sin ENDSEC (archivo truncado)");
+            if (v != "BLOCK") {
+                record();
+                continue;
+            }
+            Record r = record();
+            auto b = std::make_shared<BlockDefinition>();
+            for (auto& q : r) {
+                if (q.code == 2) b->name = text(q);
+                if (q.code == 10) b->base.x = real(q);
+                if (q.code == 20) b->base.y = real(q);
+                if (q.code == 30) b->base.z = real(q);
+            }
+            entities(b->entities, false);
+            std::string u = upper(b->name);
+            // Layout blocks and dimension pictures are made again on saving.
+            bool keep = validName(b->name) && u.rfind("*MODEL_SPACE", 0) != 0 && u.rfind("*PAPER_SPACE", 0) != 0 &&
+                        u.rfind("*D", 0) != 0 && !findBlock(doc_, b->name);
+            if (keep) doc_.state().blocks.push_back(b);
+        }
+    }
+
+    // ------------------------------------------------------------ entities
+
+    // Reads entities up to ENDSEC (model space) or ENDBLK (a block).
+    void entities(std::vector<EntityPtr>& out, bool modelSpace) {
+        for (;;) {
+            Pair p = zero();
+            std::string type(trim(p.value));
+            if (type == "ENDSEC" && modelSpace) return;
+            if (type == "ENDBLK" && !modelSpace) {
+                record();
+                return;
+            }
+            if (type == "ENDSEC" || type == "EOF") fail(p.line, modelSpace ? "sección sin ENDSEC" : "bloque sin ENDBLK");
+            Record r = record();
+            EntityPtr e = entity(type, r, p.line);
+            if (!e) continue;
+            bool paper = false;
+            for (auto& q : r)
+                if (q.code == 67 && integer(q) != 0) paper = true;
+            if (paper) continue;
+            if (++count_ > kMaxEntities) fail(p.line, "demasiadas entidades");
+            common(*e, r);
+            e->common_.doc = &doc_;
+            e->common_.handle = doc_.NewHandle();
+            for (auto& q : r)
+                if (q.code == 5) handles_[std::string(trim(q.value))] = e;
+            out.push_back(e);
+        }
+    }
+
+    void common(Entity& e, const Record& r) {
+        for (auto& p : r) {
+            switch (p.code) {
+                case 8: {
+                    std::string n = text(p);
+                    if (!validName(n)) n = "0";
+                    auto l = findLayer(doc_, n);
+                    if (!l) {
+                        l = std::make_shared<acad::Layer>();
+                        l->name_ = n;
+                        l->doc_ = &doc_;
+                        doc_.state().layers.push_back(l);
+                    }
+                    e.common_.layer = l->name_;
+                    break;
+                }
+                case 6: entityLinetypes_.push_back({&e, text(p)}); break;
+                case 62: {
+                    long c = integer(p);
+                    e.common_.color = c >= 0 && c <= 256 ? static_cast<int>(c) : acByLayer;
+                    break;
+                }
+                case 48: {
+                    double s = real(p);
+                    e.common_.ltscale = s > 0 ? s : 1;
+                    break;
+                }
+                default: break;
+            }
+        }
+    }
+
+    static Point pointOf(const Record& r, int code) {
+        Point pt;
+        for (auto& p : r) {
+            if (p.code == code) pt.x = real(p);
+            if (p.code == code + 10) pt.y = real(p);
+            if (p.code == code + 20) pt.z = real(p);
+        }
+        return pt;
+    }
+    static double realOf(const Record& r, int code, double fallback) {
+        for (auto& p : r)
+            if (p.code == code) return real(p);
+        return fallback;
+    }
+    static long intOf(const Record& r, int code, long fallback) {
+        for (auto& p : r)
+            if (p.code == code) return integer(p);
+        return fallback;
+    }
+    static bool upsideDown(const Record& r) { return realOf(r, 230, 1) < 0; }
+    // Entities drawn in a mirrored plane (extrusion 0,0,-1) come into ours.
+    static void fromMirroredPlane(Entity& e, const Record& r) {
+        if (upsideDown(r)) e.transformBy(geom::Xform{-1, 0, 0, 1, 0, 0});
+    }
+
+    EntityPtr entity(const std::string& type, const Record& r, size_t line) {
+        if (type == "LINE") {
+            auto e = std::make_shared<Line>();
+            e->a_ = pointOf(r, 10);
+            e->b_ = pointOf(r, 11);
+            return e;
+        }
+        if (type == "RAY") {
+            auto e = std::make_shared<Ray>();
+            e->base_ = pointOf(r, 10);
+            Point d = pointOf(r, 11);
+            if (geom::len(d) == 0) return nullptr;
+            e->dir_ = geom::unit(d);
+            return e;
+        }
+        if (type == "CIRCLE" || type == "ARC") {
+            double rad = realOf(r, 40, 0);
+            if (!(rad > 0)) return nullptr;
+            EntityPtr out;
+            if (type == "CIRCLE") {
+                auto e = std::make_shared<Circle>();
+                e->center_ = pointOf(r, 10);
+                e->radius_ = rad;
+                out = e;
+            } else {
+                auto e = std::make_shared<Arc>();
+                e->center_ = pointOf(r, 10);
+                e->radius_ = rad;
+                e->start_ = geom::normAngle(realOf(r, 50, 0) * kRad);
+                e->end_ = geom::normAngle(realOf(r, 51, 360) * kRad);
+                out = e;
+            }
+            fromMirroredPlane(*out, r);
+            return out;
+        }
+        if (type == "LWPOLYLINE") return lwpolyline(r, line);
+        if (type == "POLYLINE") return polyline(r, line);
+        if (type == "TEXT") return textEntity(r);
+        if (type == "MTEXT") return mtext(r);
+        if (type == "INSERT") return insert(r);
+        if (type == "HATCH") return hatch(r, line);
+        if (type == "DIMENSION") return dimension(r);
+        if (type == "VERTEX" || type == "SEQEND" || type == "ATTRIB")
+            fail(line, type + " fuera de una polilínea o bloque");
+        return nullptr;  // other kinds are skipped
+    }
+
+    EntityPtr lwpolyline(const Record& r, size_t line) {
+        auto e = std::make_shared<LWPolyline>();
+        long declared = intOf(r, 90, -1);
+        if (declared < -1 || declared > static_cast<long>(kMaxVertices))
+            fail(line, "número de vértices no válido: " + std::to_string(declared));
+        double z = realOf(r, 38, 0);
+        for (auto& p : r) {
+            switch (p.code) {
+                case 10:
+                    if (e->vertices_.size() >= kMaxVertices) fail(p.line, "demasiados vértices");
+                    e->vertices_.push_back({});
+                    e->vertices_.back().p = {real(p), 0, z};
+                    break;
+                case 20:
+                    if (!e->vertices_.empty()) e->vertices_.back().p.y = real(p);
+                    break;
+                case 40:
+                    if (!e->vertices_.empty()) e->vertices_.back().startWidth = std::fabs(real(p));
+                    break;
+                case 41:
+                    if (!e->vertices_.empty()) e->vertices_.back().endWidth = std::fabs(real(p));
+                    break;
+                case 42:
+                    if (!e->vertices_.empty()) e->vertices_.back().bulge = real(p);
+                    break;
+                case 43: e->constantWidth_ = std::fabs(real(p)); break;
+                case 70: e->closed_ = (integer(p) & 1) != 0; break;
+                default: break;
+            }
+        }
+        if (declared >= 0 && static_cast<size_t>(declared) != e->vertices_.size())
+            fail(line, "la polilínea declara " + std::to_string(declared) + " vértices y tiene " +
+                           std::to_string(e->vertices_.size()));
+        if (e->vertices_.empty()) return nullptr;
+        fromMirroredPlane(*e, r);
+        return e;
+    }
+
+    EntityPtr polyline(const Record& r, size_t line) {
+        long flags = intOf(r, 70, 0);
+        auto e = std::make_shared<Polyline>();
+        e->closed_ = (flags & 1) != 0;
+        double w0 = std::fabs(realOf(r, 40, 0)), w1 = std::fabs(realOf(r, 41, 0));
+        double z = pointOf(r, 10).z;
+        // Vertices follow until SEQEND.
+        for (;;) {
+            Pair p = zero();
+            std::string_view v = trim(p.value);
+            if (v == "SEQEND") {
+                record();
+                break;
+            }
+            if (v != "VERTEX") fail(p.line, "se esperaba VERTEX o SEQEND en la polilínea de la línea " + std::to_string(line));
+            Record vr = record();
+            if (e->vertices_.size() >= kMaxVertices) fail(p.line, "demasiados vértices");
+            long vf = intOf(vr, 70, 0);
+            if (vf & 16) continue;  // spline frame point
+            PolylineBase::Vertex vx;
+            vx.p = pointOf(vr, 10);
+            if (!(flags & 8)) vx.p.z = z;
+            vx.startWidth = std::fabs(realOf(vr, 40, w0));
+            vx.endWidth = std::fabs(realOf(vr, 41, w1));
+            vx.bulge = realOf(vr, 42, 0);
+            e->vertices_.push_back(vx);
+        }
+        // 3D polylines, meshes and polyface meshes are not plane polylines.
+        if (flags & (8 | 16 | 64)) return nullptr;
+        if (e->vertices_.empty()) return nullptr;
+        if (w0 == w1 && w0 > 0) e->constantWidth_ = w0;
+        fromMirroredPlane(*e, r);
+        return e;
+    }
+
+    EntityPtr textEntity(const Record& r) {
+        auto e = std::make_shared<Text>();
+        e->insertion_ = pointOf(r, 10);
+        bool hasAlign = false;
+        for (auto& p : r)
+            if (p.code == 11) hasAlign = true;
+        e->alignment_ = hasAlign ? pointOf(r, 11) : e->insertion_;
+        double h = realOf(r, 40, 1);
+        e->height_ = h > 0 ? h : 1;
+        for (auto& p : r)
+            if (p.code == 1) e->text_ = text(p);
+        e->rotation_ = geom::normAngle(realOf(r, 50, 0) * kRad);
+        double wf = realOf(r, 41, 1);
+        e->widthFactor_ = wf > 0 ? wf : 1;
+        for (auto& p : r)
+            if (p.code == 7) e->style_ = text(p);
+        long h72 = intOf(r, 72, 0), v73 = intOf(r, 73, 0);
+        int align = 0;
+        if (v73 == 0) align = h72 >= 0 && h72 <= 5 ? static_cast<int>(h72) : 0;
+        else if (v73 >= 1 && v73 <= 3 && h72 >= 0 && h72 <= 2) align = static_cast<int>((v73 == 3 ? 6 : v73 == 2 ? 9 : 12) + h72);
+        e->align_ = align;
+        if (!hasAlign) e->alignment_ = e->insertion_;
+        fromMirroredPlane(*e, r);
+        return e;
+    }
+
+    EntityPtr mtext(const Record& r) {
+        auto e = std::make_shared<MText>();
+        e->insertion_ = pointOf(r, 10);
+        double h = realOf(r, 40, 1);
+        e->height_ = h > 0 ? h : 1;
+        e->width_ = std::max(0.0, realOf(r, 41, 0));
+        long a = intOf(r, 71, 1);
+        e->attachment_ = a >= 1 && a <= 9 ? static_cast<int>(a) : 1;
+        std::string raw;
+        for (auto& p : r)
+            if (p.code == 3) raw += std::string(p.value);
+        for (auto& p : r)
+            if (p.code == 1) raw += std::string(p.value);
+        e->text_ = utf8_ ? decodeEscapes(raw) : fromCodePage(raw);
+        e->rotation_ = geom::normAngle(realOf(r, 50, 0) * kRad);
+        for (auto& p : r)
+            if (p.code == 11) {
+                Point d = pointOf(r, 11);
+                if (geom::len(d) > 0) e->rotation_ = geom::normAngle(std::atan2(d.y, d.x));
+            }
+        for (auto& p : r)
+            if (p.code == 7) e->style_ = text(p);
+        return e;
+    }
+
+    EntityPtr insert(const Record& r) {
+        auto e = std::make_shared<BlockReference>();
+        for (auto& p : r)
+            if (p.code == 2) e->name_ = text(p);
+        e->insertion_ = pointOf(r, 10);
+        e->sx_ = realOf(r, 41, 1);
+        e->sy_ = realOf(r, 42, 1);
+        e->sz_ = realOf(r, 43, 1);
+        e->rotation_ = geom::normAngle(realOf(r, 50, 0) * kRad);
+        if (intOf(r, 66, 0) != 0) {
+            // Attributes follow until SEQEND: not kept.
+            for (;;) {
+                Pair p = zero();
+                std::string_view v = trim(p.value);
+                record();
+                if (v == "SEQEND") break;
+                if (v != "ATTRIB") fail(p.line, "se esperaba ATTRIB o SEQEND");
+            }
+        }
+        if (e->sx_ == 0 || e->sy_ == 0 || e->sz_ == 0) return nullptr;
+        inserts_.push_back(e);
+        return e;
+    }
+
+    EntityPtr hatch(const Record& r, size_t line) {
+        auto e = std::make_shared<Hatch>();
+        size_t i = 0, n = r.size();
+        auto need = [&](int code) -> const Pair& {
+            while (i < n && r[i].code != code) ++i;
+            if (i >= n) fail(line, "contorno de sombreado incompleto (falta el código " + std::to_string(code) + ")");
+            return r[i++];
+        };
+        auto take = [&](int code, double fallback) {
+            if (i < n && r[i].code == code) return real(r[i++]);
+            return fallback;
+        };
+        for (; i < n && r[i].code != 91; ++i) {
+            if (r[i].code == 2) e->pattern_ = upper(text(r[i]));
+            if (r[i].code == 71) e->associative_ = integer(r[i]) != 0;
+        }
+        if (i >= n) return nullptr;
+        long loops = integer(r[i++]);
+        if (loops < 0 || loops > static_cast<long>(kMaxLoops)) fail(line, "número de contornos no válido: " + std::to_string(loops));
+        size_t total = 0;
+        for (long k = 0; k < loops; ++k) {
+            long flags = integer(need(92));
+            HatchLoop loop;
+            if (flags & 2) {
+                long nv = integer(need(93));
+                if (nv < 0 || nv > static_cast<long>(kMaxVertices)) fail(line, "número de vértices no válido: " + std::to_string(nv));
+                for (long v = 0; v < nv; ++v) {
+                    HatchVertex hv;
+                    hv.x = real(need(10));
+                    hv.y = real(need(20));
+                    hv.bulge = take(42, 0);
+                    loop.push_back(hv);
+                }
+            } else {
+                long ne = integer(need(93));
+                if (ne < 0 || ne > static_cast<long>(kMaxVertices)) fail(line, "número de bordes no válido: " + std::to_string(ne));
+                for (long ed = 0; ed < ne; ++ed) edge(loop, integer(need(72)), need, line);
+            }
+            long ns = integer(need(97));
+            if (ns < 0 || ns > static_cast<long>(kMaxVertices)) fail(line, "número de objetos de contorno no válido");
+            for (long s = 0; s < ns; ++s) {
+                std::string h(trim(need(330).value));
+                if (k == 0) hatchSources_.push_back({e.get(), h});
+            }
+            total += loop.size();
+            if (total > kMaxVertices) fail(line, "demasiados vértices de sombreado");
+            if (loop.size() >= 2) e->loops_.push_back(std::move(loop));
+        }
+        e->patternType_ = static_cast<int>(intOf(r, 76, 1));
+        if (e->loops_.empty()) return nullptr;
+        return e;
+    }
+    template <class Need>
+    void edge(HatchLoop& loop, long type, Need& need, size_t line) {
+        switch (type) {
+            case 1: {
+                double x0 = real(need(10)), y0 = real(need(20));
+                real(need(11));
+                real(need(21));
+                loop.push_back({x0, y0, 0});
+                return;
+            }
+            case 2: {
+                double cx = real(need(10)), cy = real(need(20)), rad = real(need(40));
+                double a0 = real(need(50)) * kRad, a1 = real(need(51)) * kRad;
+                bool ccw = integer(need(73)) != 0;
+                if (!ccw) {
+                    a0 = -a0;
+                    a1 = -a1;
+                }
+                double sweep = a1 - a0;
+                if (ccw && sweep < 0) sweep += 2 * geom::kPi;
+                if (!ccw && sweep > 0) sweep -= 2 * geom::kPi;
+                loop.push_back({cx + rad * std::cos(a0), cy + rad * std::sin(a0), std::tan(sweep / 4)});
+                return;
+            }
+            case 3: {
+                // Ellipse arcs: kept as their chord ends (rare in our drawings).
+                double cx = real(need(10)), cy = real(need(20));
+                double mx = real(need(11)), my = real(need(21));
+                real(need(40));
+                double a0 = real(need(50)) * kRad;
+                integer(need(73));
+                loop.push_back({cx + mx * std::cos(a0), cy + my * std::sin(a0), 0});
+                return;
+            }
+            case 4: {
+                // Splines: their control polygon.
+                integer(need(94));
+                long knots = integer(need(95)), ctrl = integer(need(96));
+                if (knots < 0 || ctrl < 0 || knots > 100000 || ctrl > 100000) fail(line, "spline de sombreado no válida");
+                for (long k = 0; k < knots; ++k) real(need(40));
+                for (long c = 0; c < ctrl; ++c) {
+                    double x = real(need(10)), y = real(need(20));
+                    loop.push_back({x, y, 0});
+                }
+                return;
+            }
+            default: fail(line, "tipo de borde de sombreado no válido: " + std::to_string(type));
+        }
+    }
+
+    EntityPtr dimension(const Record& r) {
+        long type = intOf(r, 70, 0) & 7;
+        std::shared_ptr<Dimension> e;
+        if (type == 0) e = std::make_shared<DimRotated>();
+        else if (type == 1) e = std::make_shared<DimAligned>();
+        else return nullptr;  // angular, radial and ordinate dimensions are skipped
+        e->ext1_ = pointOf(r, 13);
+        e->ext2_ = pointOf(r, 14);
+        e->linePoint_ = pointOf(r, 10);
+        e->textPos_ = pointOf(r, 11);
+        if (type == 0) {
+            e->rotation_ = geom::normAngle(realOf(r, 50, 0) * kRad);
+        } else {
+            e->rotation_ = geom::dist(e->ext1_, e->ext2_) > 0
+                               ? std::atan2(e->ext2_.y - e->ext1_.y, e->ext2_.x - e->ext1_.x)
+                               : 0;
+        }
+        for (auto& p : r) {
+            if (p.code == 1) e->override_ = text(p);
+            if (p.code == 3) e->style_ = text(p);
+        }
+        if (e->override_ == "<>") e->override_.clear();
+        return e;
+    }
+
+    // ------------------------------------------------------------ objects
+
+    void objects() {
+        std::vector<std::pair<std::string, std::string>> names;  // name, handle
+        std::map<std::string, std::vector<std::string>> groups;   // handle -> members
+        for (;;) {
+            Pair p = zero();
+            std::string_view v = trim(p.value);
+            if (v == "ENDSEC") break;
+            if (v == "EOF") fail(p.line, "sección sin ENDSEC (archivo truncado)");
+            Record r = record();
+            if (v == "DICTIONARY") {
+                std::string name;
+                for (auto& q : r) {
+                    if (q.code == 3) name = text(q);
+                    if ((q.code == 350 || q.code == 360) && !name.empty() && names.size() < kMaxTableRecords) {
+                        names.push_back({name, std::string(trim(q.value))});
+                        name.clear();
+                    }
+                }
+            } else if (v == "GROUP") {
+                std::string h;
+                std::vector<std::string> members;
+                for (auto& q : r) {
+                    if (q.code == 5) h = std::string(trim(q.value));
+                    if (q.code == 340) members.push_back(std::string(trim(q.value)));
+                }
+                if (!h.empty() && groups.size() < kMaxTableRecords) groups[h] = std::move(members);
+            }
+        }
+        for (auto& [name, h] : names) {
+            auto g = groups.find(h);
+            if (g == groups.end() || !validName(name) || name[0] == '*') continue;
+            bool dup = false;
+            for (auto& x : doc_.state().groups) dup = dup || sameName(x->name_, name);
+            if (dup) continue;
+            auto grp = std::make_shared<Group>();
+            grp->name_ = name;
+            grp->doc_ = &doc_;
+            pendingGroups_.push_back({grp, g->second});
+            doc_.state().groups.push_back(grp);
+        }
+    }
+
+    // ------------------------------------------------------------ links
+
+    void finish() {
+        auto& s = doc_.state();
+        for (auto& [layer, name] : layerLinetypes_) {
+            auto lt = findLinetype(doc_, name);
+            layer->linetype_ = lt && !sameName(name, "ByLayer") && !sameName(name, "ByBlock") ? lt->name_ : "Continuous";
+        }
+        for (auto& [e, name] : entityLinetypes_) {
+            auto lt = findLinetype(doc_, name);
+            e->common_.linetype = lt ? lt->name_ : "ByLayer";
+        }
+        // References to blocks that are not in the file are dropped.
+        std::vector<const Entity*> orphans;
+        for (auto& ins : inserts_)
+            if (!findBlock(doc_, ins->name_)) orphans.push_back(ins.get());
+            else ins->name_ = findBlock(doc_, ins->name_)->name;
+        if (!orphans.empty()) {
+            auto drop = [&](std::vector<EntityPtr>& v) {
+                v.erase(std::remove_if(v.begin(), v.end(),
+                                       [&](const EntityPtr& e) {
+                                           return std::find(orphans.begin(), orphans.end(), e.get()) != orphans.end();
+                                       }),
+                        v.end());
+            };
+            drop(s.entities);
+            for (auto& b : s.blocks) drop(b->entities);
+        }
+        // A block that (through others) contains itself would never end.
+        for (auto& b : s.blocks)
+            if (selfNested(*b, b->name, 0)) fail(t_.lineNo(), "el bloque \"" + b->name + "\" se contiene a sí mismo");
+        for (auto& [g, members] : pendingGroups_)
+            for (auto& h : members) {
+                auto it = handles_.find(h);
+                if (it != handles_.end()) g->items_.push_back(it->second);
+            }
+        for (auto& [h, ref] : hatchSources_) {
+            auto it = handles_.find(ref);
+            if (it != handles_.end()) h->sources_.push_back(it->second);
+        }
+        for (auto& e : s.entities) e->common_.doc = &doc_;
+        for (auto& e : s.entities)
+            if (auto t = std::dynamic_pointer_cast<Text>(e)) fixStyle(t->style_);
+        if (auto l = findLayer(doc_, clayer_)) s.activeLayer = l;
+        for (auto& t : s.textStyles)
+            if (sameName(t->name_, textStyle_)) s.activeTextStyle = t;
+        for (auto& d : s.dimStyles)
+            if (sameName(d->name_, dimStyle_)) s.activeDimStyle = d;
+    }
+    void fixStyle(std::string& style) {
+        for (auto& t : doc_.state().textStyles)
+            if (sameName(t->name_, style)) {
+                style = t->name_;
+                return;
+            }
+        style = "Standard";
+    }
+    bool selfNested(const BlockDefinition& b, const std::string& root, int depth) {
+        if (depth > 64) return true;
+        for (auto& e : b.entities)
+            if (auto ins = std::dynamic_pointer_cast<BlockReference>(e)) {
+                if (sameName(ins->name_, root)) return true;
+                if (auto inner = findBlock(doc_, ins->name_); inner && selfNested(*inner, root, depth + 1)) return true;
+            }
+        return false;
+    }
+
+    Tokens t_;
+    Document& doc_;
+    bool utf8_ = false;
+    size_t count_ = 0, records_ = 0;
+    std::string clayer_ = "0", textStyle_ = "Standard", dimStyle_ = "Standard";
+    std::map<acad::Layer*, std::string> layerLinetypes_;
+    std::vector<std::pair<Entity*, std::string>> entityLinetypes_;
+    std::vector<std::shared_ptr<BlockReference>> inserts_;
+    std::unordered_map<std::string, EntityPtr> handles_;
+    std::vector<std::pair<std::shared_ptr<Group>, std::vector<std::string>>> pendingGroups_;
+    std::vector<std::pair<Hatch*, std::string>> hatchSources_;
+};
+
+}  // namespace
+
+void read(const std::string& bytes, Document& doc) {
+    if (bytes.rfind("AutoCAD Binary DXF", 0) == 0)
+        throw Error("DXF binario no admitido: guarde el dibujo como DXF de texto", -2145386443, "DXF");
+    if (bytes.empty()) throw Error("El archivo está vacío", -2145386443, "DXF");
+    if (bytes.find('\0') != std::string::npos)
+        throw Error("El archivo no es un DXF de texto (contiene bytes nulos)", -2145386443, "DXF");
+    Parser(bytes, doc).run();
+}
+
+}  // namespace acad::dxf
