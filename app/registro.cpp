@@ -1,7 +1,9 @@
 // Every form of the program, registered by name. One line per form family.
 #include "app/programa.h"
 #include "platform/forms/forms.h"
+#include "start/INICIO.h"
 
 void registrarFormularios(EstadoPrograma& estado) {
     (void)estado;
+    registrarFormulariosInicio(estado);
 }
