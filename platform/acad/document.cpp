@@ -132,6 +132,8 @@ Document::Document() : s_(std::make_unique<State>()) {
     ds->CopyFrom(*this);
     s.dimStyles.push_back(ds);
     s.activeDimStyle = ds;
+    // A new drawing has nothing to save yet.
+    savedRevision_ = revision_;
 }
 
 Document::~Document() = default;

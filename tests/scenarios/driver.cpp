@@ -1,0 +1,555 @@
+#include "tests/scenarios/driver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+#include "platform/forms/all.h"
+#include "platform/view/render.h"
+
+namespace escenario {
+
+std::optional<QStringList> palabras(const QString& linea) {
+    QStringList out;
+    QString cur;
+    bool inWord = false, quoted = false;
+    for (int i = 0; i < linea.size(); ++i) {
+        const QChar c = linea[i];
+        if (quoted) {
+            if (c == '\\' && i + 1 < linea.size()) {
+                const QChar n = linea[++i];
+                if (n == 'n')
+                    cur += '\n';
+                else if (n == '"' || n == '\\')
+                    cur += n;
+                else
+                    cur += QString('\\') + n;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                cur += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+            inWord = true;
+        } else if (c.isSpace()) {
+            if (inWord) out << cur;
+            cur.clear();
+            inWord = false;
+        } else {
+            cur += c;
+            inWord = true;
+        }
+    }
+    if (quoted) return std::nullopt;
+    if (inWord) out << cur;
+    return out;
+}
+
+std::vector<Paso> leer(const QString& texto) {
+    std::vector<Paso> pasos;
+    const QStringList lineas = texto.split('\n');
+    for (int i = 0; i < lineas.size(); ++i) {
+        QString l = lineas[i];
+        if (l.endsWith('\r')) l.chop(1);
+        const QString t = l.trimmed();
+        if (t.isEmpty() || t.startsWith('#')) continue;
+        auto w = palabras(t);
+        if (!w) throw std::runtime_error(QString("line %1: unterminated quote: %2").arg(i + 1).arg(t).toStdString());
+        pasos.push_back({i + 1, t, *w});
+    }
+    return pasos;
+}
+
+namespace {
+
+// Thrown by a step that fails; caught by the step pump.
+struct Fallo {
+    QString porque;
+};
+
+struct PickEsperado {
+    enum Tipo { Entidad, Punto, Cancelar } tipo;
+    double x = 0, y = 0;
+    int linea = 0;
+};
+
+struct Respuesta {
+    forms::Answer respuesta;
+    std::optional<QString> texto;
+    int linea = 0;
+};
+
+class Reproductor;
+
+class PicksGuionizados : public acad::PickService {
+public:
+    explicit PicksGuionizados(Reproductor& r) : r_(r) {}
+    std::optional<acad::PickedEntity> PickEntity(acad::Document& doc, const std::string& prompt) override;
+    std::optional<acad::Point> PickPoint(acad::Document& doc, const std::string& prompt) override;
+
+private:
+    Reproductor& r_;
+};
+
+class Reproductor {
+public:
+    Reproductor(const std::vector<Paso>& pasos, const Ajustes& a) : pasos_(pasos), a_(a), picks_(*this) {}
+
+    Resultado correr() {
+        programa::Opciones op;
+        op.carpetaRecursos = a_.carpetaRecursos;
+        op.mostrarVentana = true;
+        op.mostrarInicio = true;
+        {
+            // Boxes shown while the program starts are scripted too.
+            forms::MessageHandlerScope mensajes(
+                [this](const QString& t, forms::Buttons b) { return mensaje(t, b); });
+            try {
+                programa_ = programa::iniciar(op);
+            } catch (const std::exception& e) {
+                return {false, QString("the program did not start: %1").arg(e.what())};
+            }
+            programa_->app->SetPickService(&picks_);
+            forms::setExitHandler([this] { return terminar(); });
+
+            QTimer::singleShot(0, [this] { bomba(); });
+            QTimer vigilante;
+            vigilante.setSingleShot(true);
+            connect(vigilante, [this] {
+                fallar(QString("the scenario did not finish within %1 s").arg(a_.limiteSegundos));
+            });
+            vigilante.start(a_.limiteSegundos * 1000);
+            QApplication::exec();
+        }
+        programa_->app->SetPickService(nullptr);
+        programa_.reset();
+        return resultado_;
+    }
+
+    // ------------------------------------------------ scripted answers
+
+    forms::Answer mensaje(const QString& texto, forms::Buttons botones) {
+        const forms::Answer ultimo = botones == forms::Buttons::Ok      ? forms::Answer::Ok
+                                     : botones == forms::Buttons::YesNo ? forms::Answer::No
+                                                                        : forms::Answer::Cancel;
+        if (terminado_) return ultimo;
+        if (respuestas_.empty()) {
+            fallar(QString("a message box with nothing queued: \"%1\"").arg(escapar(texto)));
+            return ultimo;
+        }
+        Respuesta r = respuestas_.front();
+        respuestas_.pop_front();
+        if (r.texto && *r.texto != texto) {
+            fallar(QString("the message box shows \"%1\", expected \"%2\" (answer queued at line %3)")
+                       .arg(escapar(texto), escapar(*r.texto))
+                       .arg(r.linea));
+            return ultimo;
+        }
+        const bool cabe = botones == forms::Buttons::Ok      ? r.respuesta == forms::Answer::Ok
+                          : botones == forms::Buttons::YesNo ? (r.respuesta == forms::Answer::Yes ||
+                                                                r.respuesta == forms::Answer::No)
+                                                             : r.respuesta != forms::Answer::Ok;
+        if (!cabe) {
+            fallar(QString("answer %1 (line %2) is not a button of the box \"%3\"")
+                       .arg(forms::answerName(r.respuesta))
+                       .arg(r.linea)
+                       .arg(escapar(texto)));
+            return ultimo;
+        }
+        return r.respuesta;
+    }
+
+    std::optional<PickEsperado> siguientePick(PickEsperado::Tipo tipo, const std::string& prompt) {
+        if (terminado_) return std::nullopt;
+        if (picks_pendientes_.empty()) {
+            fallar(QString("a pick with nothing queued: \"%1\"").arg(QString::fromStdString(prompt)));
+            return std::nullopt;
+        }
+        PickEsperado p = picks_pendientes_.front();
+        picks_pendientes_.pop_front();
+        if (p.tipo != PickEsperado::Cancelar && p.tipo != tipo) {
+            fallar(QString("the program asks for %1 (\"%2\") but line %3 queued %4")
+                       .arg(tipo == PickEsperado::Entidad ? "an entity" : "a point")
+                       .arg(QString::fromStdString(prompt))
+                       .arg(p.linea)
+                       .arg(p.tipo == PickEsperado::Entidad ? "pick-at" : "pick-point"));
+            return std::nullopt;
+        }
+        return p;
+    }
+
+    view::DrawingWindow& ventana() { return *programa_->ventana; }
+
+    void fallar(const QString& porque) {
+        if (terminado_) return;
+        const Paso* p = actual_;
+        resultado_ = {false, p ? QString("line %1: %2: %3").arg(p->linea).arg(p->texto, porque) : porque};
+        acabar(1);
+    }
+
+private:
+    template <class F>
+    void connect(QTimer& t, F f) {
+        QObject::connect(&t, &QTimer::timeout, f);
+    }
+
+    static QString escapar(const QString& t) {
+        QString s = t;
+        s.replace('\n', "\\n");
+        return s;
+    }
+
+    void acabar(int codigo) {
+        if (terminado_) return;
+        terminado_ = true;
+        forms::cancelWaits();
+        programa_->ventana->view()->cancelPick();
+        QCoreApplication::exit(codigo);
+    }
+
+    bool terminar() {
+        // The program's end, as the window does it: the question about
+        // unsaved changes first; the run goes on with what is left.
+        if (!ventana().confirmDiscard()) return false;
+        programaTerminado_ = true;
+        forms::cancelWaits();
+        return true;
+    }
+
+    // Plays one step per turn of the event loop; the next turn is queued
+    // first, so a step that enters a dialog chain's wait keeps the play going
+    // inside it.
+    void bomba() {
+        if (terminado_) return;
+        if (siguiente_ >= pasos_.size()) {
+            actual_ = nullptr;
+            acabar(0);
+            return;
+        }
+        const Paso& paso = pasos_[siguiente_++];
+        QTimer::singleShot(0, [this] { bomba(); });
+        actual_ = &paso;
+        try {
+            ejecutarPaso(paso);
+        } catch (const Fallo& f) {
+            actual_ = &paso;
+            fallar(f.porque);
+        } catch (const std::exception& e) {
+            actual_ = &paso;
+            fallar(QString("error: %1").arg(e.what()));
+        }
+    }
+
+    static void argumentos(const Paso& p, int minimo, int maximo) {
+        const int n = p.palabras.size() - 1;
+        if (n < minimo || n > maximo)
+            throw Fallo{QString("%1 takes %2 argument(s)")
+                            .arg(p.palabras[0])
+                            .arg(minimo == maximo ? QString::number(minimo) : QString("%1 to %2").arg(minimo).arg(maximo))};
+    }
+
+    static double numero(const QString& s) {
+        bool ok = false;
+        const double v = s.toDouble(&ok);
+        if (!ok) throw Fallo{QString("\"%1\" is not a number").arg(s)};
+        return v;
+    }
+
+    QString rutaEntrada(const QString& p) const { return QDir(a_.carpetaEscenario).absoluteFilePath(p); }
+    QString rutaSalida(const QString& p) const {
+        const QString base = a_.carpetaSalida.isEmpty() ? a_.carpetaEscenario : a_.carpetaSalida;
+        QDir().mkpath(base);
+        const QString full = QDir(base).absoluteFilePath(p);
+        QDir().mkpath(QFileInfo(full).absolutePath());
+        return full;
+    }
+
+    forms::Form& formaCargada(const QString& nombre) {
+        if (!forms::registry().registrado(nombre)) throw Fallo{QString("there is no form %1").arg(nombre)};
+        forms::Form* f = forms::registry().loaded(nombre);
+        if (!f) throw Fallo{QString("form %1 is not loaded").arg(nombre)};
+        return *f;
+    }
+
+    // The user can only work on a form that is on the screen.
+    forms::Form& formaVisible(const QString& nombre) {
+        forms::Form& f = formaCargada(nombre);
+        if (!f.isVisible()) throw Fallo{QString("form %1 is not visible").arg(nombre)};
+        return f;
+    }
+
+    QWidget* control(forms::Form& f, const QString& nombre) {
+        QWidget* w = forms::control(&f, nombre);
+        if (!w) throw Fallo{QString("form %1 has no control %2").arg(f.objectName(), nombre)};
+        return w;
+    }
+
+    QWidget* controlUsable(forms::Form& f, const QString& nombre) {
+        QWidget* w = control(f, nombre);
+        if (!w->isVisibleTo(&f)) throw Fallo{QString("control %1 is not visible").arg(nombre)};
+        if (!w->isEnabled()) throw Fallo{QString("control %1 is disabled").arg(nombre)};
+        return w;
+    }
+
+    void ejecutarPaso(const Paso& p) {
+        const QString paso = p.palabras[0];
+        static const std::map<QString, void (Reproductor::*)(const Paso&)> pasos = {
+            {"open", &Reproductor::abrir},
+            {"click", &Reproductor::clic},
+            {"type", &Reproductor::escribir},
+            {"select", &Reproductor::seleccionar},
+            {"tick", &Reproductor::marcar},
+            {"close", &Reproductor::cerrar},
+            {"answer", &Reproductor::responder},
+            {"pick-at", &Reproductor::pickEn},
+            {"pick-point", &Reproductor::pickPunto},
+            {"pick-cancel", &Reproductor::pickCancelar},
+            {"expect-visible", &Reproductor::esperarEstado},
+            {"expect-hidden", &Reproductor::esperarEstado},
+            {"expect-unloaded", &Reproductor::esperarEstado},
+            {"expect-minimized", &Reproductor::esperarEstado},
+            {"expect-text", &Reproductor::esperarTexto},
+            {"expect-caption", &Reproductor::esperarTitulo},
+            {"expect-no-pending", &Reproductor::nadaPendiente},
+            {"expect-entities", &Reproductor::esperarEntidades},
+            {"save", &Reproductor::guardar},
+            {"snapshot", &Reproductor::foto},
+        };
+        auto it = pasos.find(paso);
+        if (it == pasos.end()) throw Fallo{QString("unknown step \"%1\"").arg(paso)};
+        (this->*(it->second))(p);
+    }
+
+    // ------------------------------------------------ steps
+
+    void abrir(const Paso& p) {
+        argumentos(p, 1, 1);
+        const QString ruta = rutaEntrada(p.palabras[1]);
+        auto previo = ventana().askFileName;
+        ventana().askFileName = [ruta](view::DrawingWindow::FileQuestion) { return ruta; };
+        ventana().openAction()->trigger();
+        ventana().askFileName = previo;
+    }
+
+    void clic(const Paso& p) {
+        argumentos(p, 2, 2);
+        forms::Form& f = formaVisible(p.palabras[1]);
+        QWidget* c = controlUsable(f, p.palabras[2]);
+        if (auto* b = qobject_cast<QAbstractButton*>(c))
+            b->click();
+        else if (auto* l = qobject_cast<forms::Label*>(c))
+            emit l->clicked();
+        else
+            throw Fallo{QString("control %1 cannot be clicked").arg(p.palabras[2])};
+    }
+
+    void escribir(const Paso& p) {
+        argumentos(p, 3, 3);
+        forms::Form& f = formaVisible(p.palabras[1]);
+        QWidget* c = controlUsable(f, p.palabras[2]);
+        if (auto* t = qobject_cast<QLineEdit*>(c)) {
+            if (t->isReadOnly()) throw Fallo{QString("text box %1 is read-only").arg(p.palabras[2])};
+            t->setFocus();
+            t->selectAll();
+            t->insert(p.palabras[3]);  // as typed: textEdited and textChanged
+            if (t->text() != p.palabras[3]) t->setText(p.palabras[3]);
+        } else if (auto* cb = qobject_cast<QComboBox*>(c); cb && cb->isEditable()) {
+            cb->setEditText(p.palabras[3]);
+        } else {
+            throw Fallo{QString("control %1 is not a text box").arg(p.palabras[2])};
+        }
+    }
+
+    void seleccionar(const Paso& p) {
+        argumentos(p, 3, 3);
+        forms::Form& f = formaVisible(p.palabras[1]);
+        QWidget* c = controlUsable(f, p.palabras[2]);
+        const QString item = p.palabras[3];
+        if (auto* l = qobject_cast<QListWidget*>(c)) {
+            const auto found = l->findItems(item, Qt::MatchExactly);
+            if (found.isEmpty()) throw Fallo{QString("list %1 has no item \"%2\"").arg(p.palabras[2], item)};
+            l->setCurrentItem(found.first());
+            found.first()->setSelected(true);
+            emit l->itemClicked(found.first());
+        } else if (auto* cb = qobject_cast<QComboBox*>(c)) {
+            const int i = cb->findText(item, Qt::MatchExactly);
+            if (i < 0) throw Fallo{QString("combo box %1 has no item \"%2\"").arg(p.palabras[2], item)};
+            cb->setCurrentIndex(i);
+            emit cb->activated(i);
+            emit cb->textActivated(item);
+        } else {
+            throw Fallo{QString("control %1 is not a list or combo box").arg(p.palabras[2])};
+        }
+    }
+
+    void marcar(const Paso& p) {
+        argumentos(p, 3, 3);
+        const QString v = p.palabras[3].toLower();
+        if (v != "on" && v != "off") throw Fallo{"tick takes on or off"};
+        const bool on = v == "on";
+        forms::Form& f = formaVisible(p.palabras[1]);
+        QWidget* c = controlUsable(f, p.palabras[2]);
+        if (auto* r = qobject_cast<QRadioButton*>(c)) {
+            if (!on && r->isChecked()) throw Fallo{"an option button is switched off by choosing another"};
+            if (on && !r->isChecked()) r->click();
+        } else if (auto* b = qobject_cast<QCheckBox*>(c)) {
+            if (b->isChecked() != on) b->click();
+        } else {
+            throw Fallo{QString("control %1 is not a check box or option button").arg(p.palabras[2])};
+        }
+    }
+
+    void cerrar(const Paso& p) {
+        argumentos(p, 1, 1);
+        forms::Form& f = formaVisible(p.palabras[1]);
+        if (!f.CloseBox()) throw Fallo{QString("form %1 has no close box").arg(p.palabras[1])};
+        f.UserClose();
+    }
+
+    void responder(const Paso& p) {
+        argumentos(p, 1, 2);
+        auto a = forms::answerFromName(p.palabras[1]);
+        if (!a) throw Fallo{"answer takes OK, Yes, No or Cancel"};
+        std::optional<QString> texto;
+        if (p.palabras.size() > 2) texto = forms::normalizeLines(p.palabras[2]);
+        respuestas_.push_back({*a, texto, p.linea});
+    }
+
+    void pickEn(const Paso& p) {
+        argumentos(p, 2, 2);
+        picks_pendientes_.push_back({PickEsperado::Entidad, numero(p.palabras[1]), numero(p.palabras[2]), p.linea});
+    }
+    void pickPunto(const Paso& p) {
+        argumentos(p, 2, 2);
+        picks_pendientes_.push_back({PickEsperado::Punto, numero(p.palabras[1]), numero(p.palabras[2]), p.linea});
+    }
+    void pickCancelar(const Paso& p) {
+        argumentos(p, 0, 0);
+        picks_pendientes_.push_back({PickEsperado::Cancelar, 0, 0, p.linea});
+    }
+
+    void esperarEstado(const Paso& p) {
+        argumentos(p, 1, 1);
+        const QString& nombre = p.palabras[1];
+        if (!forms::registry().registrado(nombre)) throw Fallo{QString("there is no form %1").arg(nombre)};
+        forms::Form* f = forms::registry().loaded(nombre);
+        const QString estado = !f                                 ? "unloaded"
+                               : !f->isVisible()                  ? "hidden"
+                               : f->WindowState() == forms::WindowState::Minimized ? "minimized"
+                                                                                   : "visible";
+        const QString quiere = p.palabras[0].mid(QString("expect-").size());
+        const bool ok = quiere == estado || (quiere == "visible" && estado == "minimized");
+        if (!ok) throw Fallo{QString("form %1 is %2").arg(nombre, estado)};
+    }
+
+    void esperarTexto(const Paso& p) {
+        argumentos(p, 3, 3);
+        forms::Form& f = formaCargada(p.palabras[1]);
+        const QString t = forms::controlText(control(f, p.palabras[2]));
+        if (t != p.palabras[3])
+            throw Fallo{QString("%1 shows \"%2\"").arg(p.palabras[2], escapar(t))};
+    }
+
+    void esperarTitulo(const Paso& p) {
+        argumentos(p, 2, 2);
+        forms::Form& f = formaCargada(p.palabras[1]);
+        if (f.Caption() != p.palabras[2]) throw Fallo{QString("the caption is \"%1\"").arg(f.Caption())};
+    }
+
+    void esperarEntidades(const Paso& p) {
+        argumentos(p, 1, 1);
+        const int n = static_cast<int>(numero(p.palabras[1]));
+        const int hay = programa_->dibujo().ModelSpace().Count();
+        if (hay != n) throw Fallo{QString("the drawing holds %1 entities").arg(hay)};
+    }
+
+    void nadaPendiente(const Paso& p) {
+        argumentos(p, 0, 0);
+        QStringList quedan;
+        for (const Respuesta& r : respuestas_) quedan << QString("answer at line %1").arg(r.linea);
+        for (const PickEsperado& k : picks_pendientes_) quedan << QString("pick at line %1").arg(k.linea);
+        if (!quedan.isEmpty()) throw Fallo{"not used: " + quedan.join(", ")};
+    }
+
+    void guardar(const Paso& p) {
+        argumentos(p, 1, 1);
+        const QString ruta = rutaSalida(p.palabras[1]);
+        QFile::remove(ruta);
+        auto previo = ventana().askFileName;
+        ventana().askFileName = [ruta](view::DrawingWindow::FileQuestion) { return ruta; };
+        ventana().saveAsAction()->trigger();
+        ventana().askFileName = previo;
+        if (terminado_) return;
+        if (!QFileInfo::exists(ruta)) throw Fallo{"the drawing was not saved"};
+        if (a_.auditor.isEmpty()) return;
+        QProcess audit;
+        audit.start(a_.python, {a_.auditor, ruta});
+        if (!audit.waitForFinished(60000) || audit.exitStatus() != QProcess::NormalExit || audit.exitCode() != 0)
+            throw Fallo{QString("the saved drawing fails its audit: %1%2")
+                            .arg(QString::fromUtf8(audit.readAllStandardOutput()).trimmed(),
+                                 QString::fromUtf8(audit.readAllStandardError()).trimmed())};
+    }
+
+    void foto(const Paso& p) {
+        argumentos(p, 1, 1);
+        if (!view::savePng(programa_->dibujo(), rutaSalida(p.palabras[1])))
+            throw Fallo{"the image could not be written"};
+    }
+
+    const std::vector<Paso>& pasos_;
+    Ajustes a_;
+    PicksGuionizados picks_;
+    std::unique_ptr<programa::Programa> programa_;
+    std::deque<Respuesta> respuestas_;
+    std::deque<PickEsperado> picks_pendientes_;
+    size_t siguiente_ = 0;
+    const Paso* actual_ = nullptr;
+    bool terminado_ = false;
+    bool programaTerminado_ = false;
+    Resultado resultado_;
+};
+
+std::optional<acad::PickedEntity> PicksGuionizados::PickEntity(acad::Document&, const std::string& prompt) {
+    auto p = r_.siguientePick(PickEsperado::Entidad, prompt);
+    if (!p || p->tipo == PickEsperado::Cancelar) return std::nullopt;
+    view::DrawingView* v = r_.ventana().view();
+    // Where the user clicks: the drawing point on the window as it is now.
+    const QPointF d = v->transform().toDevice(QPointF(p->x, p->y));
+    acad::EntityPtr e = v->entityNear(d);
+    if (!e) {
+        r_.fallar(QString("no entity at %1, %2 for the pick \"%3\" (queued at line %4)")
+                      .arg(p->x)
+                      .arg(p->y)
+                      .arg(QString::fromStdString(prompt))
+                      .arg(p->linea));
+        return std::nullopt;
+    }
+    return acad::PickedEntity{e, {p->x, p->y, 0}};
+}
+
+std::optional<acad::Point> PicksGuionizados::PickPoint(acad::Document&, const std::string& prompt) {
+    auto p = r_.siguientePick(PickEsperado::Punto, prompt);
+    if (!p || p->tipo == PickEsperado::Cancelar) return std::nullopt;
+    return acad::Point{p->x, p->y, 0};
+}
+
+}  // namespace
+
+Resultado ejecutar(const std::vector<Paso>& pasos, const Ajustes& ajustes) {
+    Reproductor r(pasos, ajustes);
+    return r.correr();
+}
+
+}  // namespace escenario

@@ -1,0 +1,99 @@
+// brexo-scenario FILE.scn [--out DIR] [--no-audit]
+//
+// Plays a scenario against the real program, offscreen, and exits 0 when
+// every step passed, else 1 with the failing line and why. The program
+// starts as main starts it: the drawing host with an empty drawing, the
+// drawing window, the forms, and the start menu INICIO shown.
+//
+// One step a line; blank lines and lines starting with "#" are skipped; a
+// word with blanks goes in double quotes, where "\n" is a line break.
+//
+//   open PATH.dxf                 open a drawing, as from the window's menu
+//   click FORM CONTROL            click a button, label or link
+//   type FORM CONTROL TEXT        replace the text of a text box
+//   select FORM CONTROL ITEM      select the list or combo item with that text
+//   tick FORM CONTROL on|off      set a check box or option button
+//   close FORM                    the user closes FORM from its title bar
+//   answer BUTTON [TEXT]          queue the answer (OK, Yes, No, Cancel) to the
+//                                 next message box; with TEXT, the box must
+//                                 show exactly that text (lines joined by \n)
+//   pick-at X Y                   queue the next entity pick: the entity the
+//                                 user clicks at drawing point X, Y
+//   pick-point X Y                queue the next point pick
+//   pick-cancel                   queue a cancelled pick (Esc)
+//   expect-visible FORM           (a minimised form is visible too)
+//   expect-hidden FORM
+//   expect-unloaded FORM
+//   expect-minimized FORM
+//   expect-text FORM CONTROL TEXT a control's text or caption now
+//   expect-caption FORM TEXT      the form's caption now
+//   expect-entities N             model space holds N entities
+//   expect-no-pending             every queued answer and pick was used
+//   save PATH.dxf                 save the drawing (then audit it)
+//   snapshot PATH.png             the drawing, zoomed to everything, as an image
+//
+// open reads paths relative to the scenario file; save and snapshot write
+// relative to --out DIR (default: the scenario file's folder). A saved
+// drawing is audited with the strict audit script unless --no-audit.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+
+#include "tests/scenarios/driver.h"
+
+#ifndef BREXO_AUDIT_SCRIPT
+#define BREXO_AUDIT_SCRIPT ""
+#endif
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName("BREXO");
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QStringList args = QApplication::arguments();
+    args.removeFirst();
+    escenario::Ajustes ajustes;
+    ajustes.auditor = QString::fromUtf8(BREXO_AUDIT_SCRIPT);
+    QString fichero;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == "--out" && i + 1 < args.size())
+            ajustes.carpetaSalida = args[++i];
+        else if (args[i] == "--no-audit")
+            ajustes.auditor.clear();
+        else if (fichero.isEmpty())
+            fichero = args[i];
+        else {
+            std::fprintf(stderr, "usage: brexo-scenario FILE.scn [--out DIR] [--no-audit]\n");
+            return 2;
+        }
+    }
+    if (fichero.isEmpty()) {
+        std::fprintf(stderr, "usage: brexo-scenario FILE.scn [--out DIR] [--no-audit]\n");
+        return 2;
+    }
+    QFile f(fichero);
+    if (!f.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "%s: cannot be read\n", qPrintable(fichero));
+        return 1;
+    }
+    std::vector<escenario::Paso> pasos;
+    try {
+        pasos = escenario::leer(QString::fromUtf8(f.readAll()));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(fichero), e.what());
+        return 1;
+    }
+    ajustes.carpetaEscenario = QFileInfo(fichero).absolutePath();
+    if (!ajustes.carpetaSalida.isEmpty()) ajustes.carpetaSalida = QDir(ajustes.carpetaSalida).absolutePath();
+
+    const escenario::Resultado r = escenario::ejecutar(pasos, ajustes);
+    if (!r.ok) {
+        std::fprintf(stderr, "%s:%s\n", qPrintable(fichero), qPrintable(r.mensaje));
+        return 1;
+    }
+    std::printf("%s: %d steps passed\n", qPrintable(QFileInfo(fichero).fileName()), static_cast<int>(pasos.size()));
+    return 0;
+}
