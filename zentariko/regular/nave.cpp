@@ -6,6 +6,11 @@
 #include "zentariko/regular/seccion_estado.h"
 
 void dibujarNaveZentariko(EstadoPrograma& estado, const NaveZentariko& argumentos) {
+    // The frame section's roof lines need a slope above 0; refuse before any
+    // entity is drawn rather than stop halfway through the section.
+    if (!(argumentos.pendienteCubierta > 0) || !std::isfinite(argumentos.pendienteCubierta))
+        throw acad::Error("La pendiente de la cubierta debe ser mayor que 0");
+
     EstadoSeccionNave sec;
     sec.pi = 4 * std::atan(1.0);
     estado.comun.pi = sec.pi;

@@ -1,0 +1,100 @@
+// Purlins and roof cladding of the frame section.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "tests/zentariko_draw/lienzo_nave.h"
+#include "zentariko/regular/correas.h"
+#include "zentariko/regular/pasos.h"
+
+using namespace lienzo;
+
+namespace {
+
+TEST(Correas, CantoSegunAltura) {
+    const std::pair<double, double> casos[] = {{5999, 200}, {6000, 225}, {6999, 225},
+                                               {7000, 250}, {9000, 250}, {9000.5, 300}};
+    for (const auto& [altura, canto] : casos) EXPECT_EQ(calcularCantoCorrea(altura), canto) << altura;
+}
+
+TEST(Correas, CorreasIntermedias) {
+    const std::pair<double, int> casos[] = {{1499, 0}, {1500, 1}, {3000, 2}, {7000, 4}, {9320.45, 6}};
+    for (const auto& [distancia, k] : casos) {
+        EXPECT_EQ(contarCorreasIntermedias(distancia), k) << distancia;
+        EXPECT_LT(distancia / (k + 1), 1500) << distancia;
+    }
+}
+
+constexpr SeccionesPortico k20_7{250, 750, 6, 200, 10, 600, 400, 5, 200, 10, 400, 400, 5, 140, 8};
+
+// The near slope of the tapered first nave of the 20 m, 7 m example.
+TEST(Correas, FaldonCercanoDelEjemplo) {
+    Lienzo l;
+    auto& z = l.estado.zentariko;
+    z.longitudMaxima = 50000;
+    z.seccionNave = z.seccionIzda = z.seccionDcha = k20_7;
+    NaveZentariko nave;
+    nave.alturaPortico = 7000;
+    nave.longitudNave = 50000;
+    nave.luzNave = 20000;
+    nave.alturaTexto = 250;
+    nave.esPrimera = nave.esUltima = 1;
+    nave.pendienteCubierta = 0.1;
+    EstadoSeccionNave sec;
+    dibujarSeccionIzquierda(l.estado, nave, sec);
+    const size_t antes = static_cast<size_t>(l.ms().Count());
+    dibujarCorreasIzquierda(l.estado, nave, sec);
+    EXPECT_EQ(sec.cantoCorrea, 250);
+
+    // Plan lines: eave purlin, lowest field purlin, ridge purlin, six field
+    // purlins 1331.49 apart; all from x = 100 to 49900.
+    auto planta = l.de<acad::Line>("correas", antes);
+    ASSERT_EQ(planta.size(), 9u);
+    std::vector<double> ys;
+    for (const auto& p : planta) {
+        EXPECT_NEAR(p->StartPoint().x, 100, 1e-9);
+        EXPECT_NEAR(p->EndPoint().x, 49900, 1e-9);
+        EXPECT_EQ(p->StartPoint().y, p->EndPoint().y);
+        ys.push_back(p->StartPoint().y);
+    }
+    EXPECT_NEAR(ys[0], -40.47, 0.006);
+    EXPECT_NEAR(ys[1], 407.30, 0.006);
+    EXPECT_NEAR(ys[2], 9681.49, 0.006);
+    EXPECT_NEAR(ys[3], 1732.18, 0.006);
+    for (int i = 4; i < 9; ++i) EXPECT_NEAR(ys[i] - ys[i - 1], 1331.49 * std::cos(std::atan(0.1)), 0.01);
+
+    // Purlin sections, turned to the slope; the eave purlin's mirrored copy
+    // reaches the column's outer face with its outer flange.
+    auto secciones = l.de<acad::Polyline>("correas", antes);
+    ASSERT_EQ(secciones.size(), 9u);
+    // Its lip runs 70 from the web towards the eave, so the outer flange's
+    // corner, P + d·n - 70·u, lies on the column's outer face y = -135.
+    const double alfa = std::atan(0.1);
+    const acad::Point P{62490.55, -40.47};
+    const acad::Point u{-std::sin(alfa), std::cos(alfa)}, n{-std::cos(alfa), -std::sin(alfa)};
+    auto a = [&](const acad::Point& v, const acad::Point& dir) { return (v.x - P.x) * dir.x + (v.y - P.y) * dir.y; };
+    for (int i : {8, 9}) EXPECT_NEAR(a(secciones[0]->Coordinate(i), u), -70, 0.01) << i;
+    EXPECT_NEAR(a(secciones[0]->Coordinate(8), n), 245, 0.01);
+    EXPECT_NEAR(P.y + 250 * n.y - 70 * u.y, -135, 0.01);
+
+    // Eave gutter and roof sheet.
+    auto cubierta = l.de<acad::Line>("cubierta", antes);
+    ASSERT_EQ(cubierta.size(), 8u);
+    const double t = 0.006;
+    EXPECT_TRUE(hayLinea({cubierta[0]}, {62242.78, -95.40}, {62238.80, -55.60}, t));
+    EXPECT_TRUE(hayLinea({cubierta[1]}, {62238.80, -55.60}, {62427.86, -36.69}, t));
+    EXPECT_TRUE(hayLinea({cubierta[2]}, {62427.86, -36.69}, {62402.98, 212.07}, t));
+    EXPECT_TRUE(hayLinea({cubierta[3]}, {62193.03, 412.17}, {62197.01, 372.37}, t));
+    EXPECT_TRUE(hayLinea({cubierta[4]}, {62197.01, 372.37}, {62402.98, 212.07}, t));
+    EXPECT_TRUE(hayLinea({cubierta[5]}, {62204.97, 282.72}, {61235.24, 9980}, t));
+    EXPECT_TRUE(hayLinea({cubierta[6]}, {62173.13, 279.53}, {61203.40, 9976.82}, t));
+    EXPECT_TRUE(hayLinea({cubierta[7]}, {62204.97, 282.72}, {62173.13, 279.53}, t));
+    EXPECT_PRED_FORMAT3(puntoCerca, ap(sec.s1Cumbrera), (acad::Point{61235.24, 9980}), t);
+    EXPECT_PRED_FORMAT3(puntoCerca, ap(sec.s1pCumbrera), (acad::Point{61203.40, 9976.82}), t);
+
+    // The column foot comes last.
+    EXPECT_EQ(l.de<acad::Polyline>("portico", antes).size(), 8u);
+}
+
+}  // namespace

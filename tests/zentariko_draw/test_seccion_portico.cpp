@@ -1,0 +1,225 @@
+// Frame section halves: the worked examples of a 20 m nave, 7 m high, 10 %
+// slope, text height 250, plan length 50 m.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "tests/zentariko_draw/lienzo_nave.h"
+#include "zentariko/regular/pasos.h"
+
+using namespace lienzo;
+
+namespace {
+
+constexpr SeccionesPortico k20_7{250, 750, 6, 200, 10, 600, 400, 5, 200, 10, 400, 400, 5, 140, 8};
+
+SeccionesPortico columna(int base, int rodilla) {
+    auto f = k20_7;
+    f[0] = base;
+    f[1] = rodilla;
+    return f;
+}
+
+NaveZentariko naveEjemplo(int16_t primera, int16_t ultima) {
+    NaveZentariko n;
+    n.alturaPortico = 7000;
+    n.longitudNave = 50000;
+    n.luzNave = 20000;
+    n.alturaTexto = 250;
+    n.esPrimera = primera;
+    n.esUltima = ultima;
+    n.pendienteCubierta = 0.1;
+    return n;
+}
+
+struct CasoMitad {
+    std::string nombre;
+    bool lejana;  // far half (else near half)
+    int16_t primera, ultima;
+    SeccionesPortico fila;  // row of the column drawn
+    ReglasColumnas reglas;
+    std::map<int, acad::Point> puntos;
+    bool conGrua;
+    acad::Point grua;
+};
+
+const std::vector<CasoMitad>& casos() {
+    static const std::vector<CasoMitad> v = {
+        {"cercana_recta_grua", false, 1, 1, columna(400, 400), {1, 1, 0, 0},
+         {{7, {62500, -210}}, {1, {62455, 240}}, {19, {62459, 200}}, {0, {63075, 240}}, {2, {62058.98, 4200.25}},
+          {3, {62476.89, 4242.04}}, {15, {63187, 200}}, {16, {62343, 200}}, {17, {63187, 240}}, {18, {62343, 240}},
+          {6, {69700, -210}}, {8, {69700, 210}}, {23, {62500, -200}}, {25, {62500, 200}}, {32, {61481, 9980}}},
+         true, {63187, 210}},
+        {"cercana_conica", false, 1, 1, k20_7, {0, 0, 0, 0},
+         {{1, {62500, -135}}, {0, {63120, -135}}, {6, {69700, -135}}, {8, {69700, 135}}, {9, {62433.05, 635}},
+          {12, {63000.65, 595.95}}, {19, {63041.51, 593.13}}, {32, {61488.5, 9980}}, {7, {63150.33, -135}}},
+         false, {}},
+        {"lejana_recta_grua_ultima", true, 1, 1, columna(400, 400), {1, 1, 0, 0},
+         {{7, {62500, 20210}},       {1, {62455, 19760}},        {19, {62459, 19800}}, {0, {63075, 19760}},
+          {2, {62058.98, 15799.75}}, {3, {62476.89, 15757.96}}, {15, {63187, 19800}}, {16, {62343, 19800}},
+          {17, {63187, 19760}},      {18, {62343, 19760}},      {6, {69700, 20210}},  {8, {69700, 19790}},
+          {22, {69700, 20200}},      {23, {62499, 20200}},      {24, {69700, 19800}}, {25, {62459, 19800}},
+          {31, {62055, 15759.95}},   {32, {61481, 10020}},      {38, {61899.07, 10020}}},
+         true, {63187, 19790}},
+        {"lejana_conica_ultima", true, 1, 1, k20_7, {0, 0, 0, 0},
+         {{1, {62500, 20135}},
+          {0, {63120, 20135}},
+          {6, {69700, 20135}},
+          {8, {69700, 19865}},
+          {9, {62433.05, 19365}},
+          {12, {63000.65, 19404.05}},
+          {15, {63126.44, 20245.77}},
+          {16, {62984.09, 19293.28}},
+          {7, {63150.33, 20135}},
+          {19, {63041.51, 19406.87}},
+          {26, {62993.98, 19291.81}},
+          {32, {61488.5, 10020}}},
+         false, {}},
+        {"lejana_recta_con_vecina", true, 1, 0, columna(500, 500), {0, 1, 0, 1},
+         {{19, {62449, 19750}}, {7, {62449, 20260}}, {1, {62445, 19710}}, {0, {63065, 19710}}, {25, {62449, 19750}}},
+         true, {63177, 19740}},
+    };
+    return v;
+}
+
+class MitadSeccion : public ::testing::TestWithParam<CasoMitad> {};
+
+TEST_P(MitadSeccion, PuntosDelEjemplo) {
+    const auto& c = GetParam();
+    Lienzo l;
+    l.estado.zentariko.longitudMaxima = 50000;
+    l.estado.zentariko.seccionNave = k20_7;
+    (c.lejana ? l.estado.zentariko.seccionDcha : l.estado.zentariko.seccionIzda) = c.fila;
+    EstadoSeccionNave sec;
+    sec.reglas = c.reglas;
+    sec.longitudCartela = 4000;
+    const auto nave = naveEjemplo(c.primera, c.ultima);
+    if (c.lejana)
+        dibujarSeccionDerecha(l.estado, nave, sec);
+    else
+        dibujarSeccionIzquierda(l.estado, nave, sec);
+
+    EXPECT_DOUBLE_EQ(sec.longitudCartela, 4000);
+    for (const auto& [n, p] : c.puntos) EXPECT_PRED_FORMAT3(puntoCerca, ap(sec.punto(n)), p, 0.006) << "P" << n;
+    if (c.conGrua) {
+        EXPECT_PRED_FORMAT3(puntoCerca, ap(sec.puntoGrua), c.grua, 0.006);
+    }
+    // Every line of the half lies on "portico"; nothing else but dimensions.
+    for (const auto& e : l.ms()) {
+        if (std::dynamic_pointer_cast<acad::Dimension>(e))
+            EXPECT_EQ(e->Layer(), "cotas");
+        else
+            EXPECT_EQ(e->Layer(), "portico") << e->ObjectName();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ejemplos, MitadSeccion, ::testing::ValuesIn(casos()),
+                         [](const auto& i) { return i.param.nombre; });
+
+// The member lines that only one column type or only the outer column draws.
+TEST(MitadSeccion, LineasSegunTipoDeColumna) {
+    struct Caso {
+        const char* nombre;
+        bool lejana;
+        int16_t primera, ultima;
+        SeccionesPortico fila;
+        ReglasColumnas reglas;
+        size_t lineas;
+    };
+    // Near tapered: 7 members, 5 knee plate lines, 7 column lines, 5 splice
+    // plate lines, 4 rafter lines, 5 ridge plate lines. Near straight first:
+    // P0-P3, no P10-P1/P12-P9/P13-P14, P7-P19 and P8-G, outer face, web sides.
+    const Caso casosTabla[] = {
+        {"cercana_conica", false, 1, 1, k20_7, {0, 0, 0, 0}, 33},
+        {"cercana_recta_primera", false, 1, 1, columna(400, 400), {1, 1, 0, 0}, 30},
+        {"cercana_recta_no_primera", false, 0, 1, columna(400, 400), {1, 1, 1, 0}, 28},
+        {"lejana_conica", true, 1, 1, k20_7, {0, 0, 0, 0}, 28},
+        {"lejana_recta_ultima", true, 1, 1, columna(400, 400), {1, 1, 0, 0}, 25},
+        {"lejana_recta_no_ultima", true, 1, 0, columna(400, 400), {1, 1, 0, 1}, 23},
+    };
+    for (const auto& c : casosTabla) {
+        Lienzo l;
+        l.estado.zentariko.longitudMaxima = 50000;
+        l.estado.zentariko.seccionNave = k20_7;
+        (c.lejana ? l.estado.zentariko.seccionDcha : l.estado.zentariko.seccionIzda) = c.fila;
+        EstadoSeccionNave sec;
+        sec.reglas = c.reglas;
+        sec.longitudCartela = 4000;
+        const auto nave = naveEjemplo(c.primera, c.ultima);
+        if (c.lejana)
+            dibujarSeccionDerecha(l.estado, nave, sec);
+        else
+            dibujarSeccionIzquierda(l.estado, nave, sec);
+        EXPECT_EQ(l.de<acad::Line>("portico").size(), c.lineas) << c.nombre;
+    }
+}
+
+// Height dimensions of the near half: frame height and rise for the first
+// nave, free interior height when that option is set.
+TEST(MitadSeccion, CotasDeAltura) {
+    struct Caso {
+        const char* nombre;
+        SeccionesPortico fila;
+        ReglasColumnas reglas;
+        int16_t primera;
+        bool libre;
+        std::vector<std::tuple<acad::Point, acad::Point, double, double>> cotas;  // ext1, ext2, medida, y línea
+        double subida;
+    };
+    const Caso casosTabla[] = {
+        {"recta_grua", columna(400, 400), {1, 1, 0, 0}, 1, true,
+         {{{63075, 240}, {69500, 240}, 6425, 3240}, {{62500, -210}, {69500, -210}, 7000, -2460}}, 1019},
+        {"conica", k20_7, {0, 0, 0, 0}, 1, false, {{{62500, -135}, {69500, -135}, 7000, -2385}}, 1011.5},
+        // Free interior height of a tapered column from the upper face of the
+        // knee plates, P12.
+        {"conica_libre", k20_7, {0, 0, 0, 0}, 1, true,
+         {{{63000.65, 595.95}, {69500, 595.95}, 6499.35, 3595.95}, {{62500, -135}, {69500, -135}, 7000, -2385}},
+         1011.5},
+        {"no_primera", columna(400, 400), {1, 1, 1, 0}, 0, true, {{{63075, 240}, {69500, 240}, 6425, 3240}}, 0},
+    };
+    for (const auto& c : casosTabla) {
+        SCOPED_TRACE(c.nombre);
+        Lienzo l;
+        l.estado.zentariko.longitudMaxima = 50000;
+        l.estado.zentariko.seccionNave = k20_7;
+        l.estado.zentariko.seccionIzda = c.fila;
+        EstadoSeccionNave sec;
+        sec.reglas = c.reglas;
+        auto nave = naveEjemplo(c.primera, 1);
+        nave.alturaLibreInterior = c.libre;
+        dibujarSeccionIzquierda(l.estado, nave, sec);
+        auto alineadas = l.de<acad::DimAligned>("cotas");
+        ASSERT_EQ(alineadas.size(), c.cotas.size());
+        for (size_t i = 0; i < alineadas.size(); ++i) {
+            const auto& [a, b, medida, yLinea] = c.cotas[i];
+            EXPECT_PRED_FORMAT3(puntoCerca, alineadas[i]->ExtLine1Point(), a, 0.006);
+            EXPECT_PRED_FORMAT3(puntoCerca, alineadas[i]->ExtLine2Point(), b, 0.006);
+            EXPECT_NEAR(alineadas[i]->Measurement(), medida, 0.006);
+            EXPECT_NEAR(alineadas[i]->TextPosition().y, yLinea, 0.006);
+        }
+        auto giradas = l.de<acad::DimRotated>("cotas");
+        if (c.primera == 1) {
+            ASSERT_EQ(giradas.size(), 1u);
+            EXPECT_NEAR(giradas[0]->Measurement(), c.subida, 0.006);
+            EXPECT_NEAR(giradas[0]->Rotation(), 0, 1e-12);
+        } else {
+            EXPECT_TRUE(giradas.empty());
+        }
+    }
+}
+
+TEST(MitadSeccion, LongitudCartela) {
+    const std::pair<double, double> casosTabla[] = {{20000, 4000}, {39900, 7980}, {40000, 10000}};
+    for (const auto& [luz, cartela] : casosTabla) {
+        Lienzo l;
+        l.estado.zentariko.seccionNave = k20_7;
+        l.estado.zentariko.seccionIzda = k20_7;
+        EstadoSeccionNave sec;
+        auto nave = naveEjemplo(1, 1);
+        nave.luzNave = luz;
+        dibujarSeccionIzquierda(l.estado, nave, sec);
+        EXPECT_DOUBLE_EQ(sec.longitudCartela, cartela) << luz;
+    }
+}
+
+}  // namespace
