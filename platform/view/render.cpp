@@ -80,7 +80,7 @@ private:
         return aciColor(c);
     }
 
-    std::string effectiveLayer(const acad::Entity& e, const Inherit* parent) {
+    const std::string& effectiveLayer(const acad::Entity& e, const Inherit* parent) {
         // Entities of a block on layer "0" take the reference's layer.
         if (parent && e.Layer() == "0") return parent->layer;
         return e.Layer();
@@ -95,6 +95,10 @@ private:
     }
 
     std::string linetypeName(const acad::Entity& e, const Inherit* parent) {
+        if (e.Linetype() == "ByLayer") {
+            const acad::Layer* l = layerOf(effectiveLayer(e, parent));
+            return l ? l->Linetype() : "Continuous";
+        }
         std::string lt = e.Linetype();
         if (same(lt, "ByBlock")) lt = parent ? parent->linetype : "Continuous";
         if (same(lt, "ByLayer") || lt.empty()) {
@@ -105,6 +109,7 @@ private:
     }
 
     const std::vector<double>* pattern(const std::string& name) {
+        if (name == "Continuous") return nullptr;
         if (same(name, "Continuous") || same(name, "ByLayer") || same(name, "ByBlock")) return nullptr;
         auto it = patterns_.find(name);
         if (it == patterns_.end()) {
@@ -164,21 +169,33 @@ private:
         flush();
     }
 
-    bool culled(const acad::Entity& e) {
+    // Whether E lies outside the seen area; TINY tells an entity smaller
+    // than a pixel or two, drawn as a dot.
+    bool culled(const acad::Entity& e, bool& tiny, QPointF& where) {
+        tiny = false;
         acad::Point mn, mx;
         if (!e.GetBoundingBox(mn, mx)) return false;
-        const QRectF box(QPointF(mn.x, mn.y), QPointF(mx.x, mx.y));
         const double m = 2 * pixel_;
-        return box.right() + m < area_.left() || box.left() - m > area_.right() || box.top() - m > area_.bottom() ||
-               box.bottom() + m < area_.top();
+        if (mx.x + m < area_.left() || mn.x - m > area_.right() || mn.y - m > area_.bottom() ||
+            mx.y + m < area_.top())
+            return true;
+        tiny = std::max(mx.x - mn.x, mx.y - mn.y) < 1.5 * pixel_;
+        where = QPointF((mn.x + mx.x) / 2, (mn.y + mx.y) / 2);
+        return false;
     }
 
     void draw(const acad::Entity& e, const acad::EntityPtr& ptr, const Inherit* parent, const QColor* force,
               int depth) {
-        if (culled(e)) return;
+        bool tiny = false;
+        QPointF where;
+        if (culled(e, tiny, where)) return;
         int index = 7;
         p_.setColor(colorOf(e, parent, force, &index));
         p_.setWidth(0);
+        if (tiny) {
+            p_.polyline({where}, false);
+            return;
+        }
 
         if (auto* l = dynamic_cast<const acad::Line*>(&e)) {
             stroke({qp(l->StartPoint()), qp(l->EndPoint())}, false, e, parent);
@@ -390,11 +407,18 @@ private:
 
 void appendArc(Path& out, QPointF center, double radius, double start, double end, double pixel) {
     const int n = segmentsFor(radius, end - start, pixel);
-    for (int i = out.empty() ? 0 : 1; i <= n; ++i) {
-        const double a = start + (end - start) * i / n;
-        out.push_back({center.x() + radius * std::cos(a), center.y() + radius * std::sin(a)});
+    // Each point is the previous one turned by the step: one sine and cosine
+    // per arc, not per point.
+    const double step = (end - start) / n;
+    const double cs = std::cos(step), sn = std::sin(step);
+    double dx = radius * std::cos(start), dy = radius * std::sin(start);
+    if (out.empty()) out.push_back({center.x() + dx, center.y() + dy});
+    for (int i = 1; i <= n; ++i) {
+        const double nx = dx * cs - dy * sn;
+        dy = dx * sn + dy * cs;
+        dx = nx;
+        out.push_back({center.x() + dx, center.y() + dy});
     }
-    if (out.size() == 1) out.push_back({center.x() + radius * std::cos(end), center.y() + radius * std::sin(end)});
 }
 
 void appendBulgeArc(Path& out, QPointF a, QPointF b, double bulge, double pixel) {
@@ -414,18 +438,27 @@ void appendBulgeArc(Path& out, QPointF a, QPointF b, double bulge, double pixel)
     // Signed distance of the centre from the chord's midpoint, to the left.
     const double d = (chord * chord / 4 - sagitta * sagitta) / (2 * sagitta);
     const QPointF center = mid + nrm * d;
-    const double start = std::atan2(a.y() - center.y(), a.x() - center.x());
     const int n = segmentsFor(radius, theta, pixel);
-    for (int i = 1; i <= n; ++i) {
-        const double ang = start + theta * i / n;
-        out.push_back({center.x() + radius * std::cos(ang), center.y() + radius * std::sin(ang)});
+    const double step = theta / n;
+    const double cs = std::cos(step), sn = std::sin(step);
+    double dx = a.x() - center.x(), dy = a.y() - center.y();
+    for (int i = 1; i < n; ++i) {
+        const double nx = dx * cs - dy * sn;
+        dy = dx * sn + dy * cs;
+        dx = nx;
+        out.push_back({center.x() + dx, center.y() + dy});
     }
-    out.back() = b;
+    out.push_back(b);
 }
 
 void renderEntity(acad::Document& doc, const acad::EntityPtr& e, Painter& painter) {
     Renderer r(doc, painter);
     r.entity(e, nullptr, nullptr);
+}
+
+void renderHighlight(acad::Document& doc, const acad::EntityPtr& e, Painter& painter, const QColor& color) {
+    Renderer r(doc, painter);
+    r.entity(e, nullptr, &color);
 }
 
 void renderDocument(acad::Document& doc, Painter& painter, const RenderOptions& options) {

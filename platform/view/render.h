@@ -24,6 +24,9 @@ void renderDocument(acad::Document& doc, Painter& painter, const RenderOptions& 
 // One entity (and what it holds: a block's entities, a dimension's lines).
 void renderEntity(acad::Document& doc, const acad::EntityPtr& e, Painter& painter);
 
+// E alone in COLOR (what a pick would take, shown over the drawing).
+void renderHighlight(acad::Document& doc, const acad::EntityPtr& e, Painter& painter, const QColor& color);
+
 // The drawing's extents as a rectangle; a default sheet when empty.
 QRectF drawingExtents(acad::Document& doc);
 

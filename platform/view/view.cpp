@@ -71,19 +71,40 @@ void DrawingView::resizeEvent(QResizeEvent* event) {
     if (!zoomedOnce_) zoomAll();
 }
 
+void DrawingView::invalidate() {
+    cacheValid_ = false;
+    update();
+}
+
 void DrawingView::paintEvent(QPaintEvent*) {
-    QElapsedTimer clock;
-    clock.start();
-    QPainter qp(this);
-    qp.fillRect(rect(), backgroundColor());
-    if (doc_) {
-        t_.device = size();
-        QtPainter painter(qp, t_);
-        RenderOptions opt;
-        opt.highlight = highlight_;
-        renderDocument(*doc_, painter, opt);
+    t_.device = size();
+    const qreal dpr = devicePixelRatioF();
+    const bool fresh = cacheValid_ && doc_ && cache_.size() == size() * dpr && cacheT_.center == t_.center &&
+                       cacheT_.scale == t_.scale && cacheT_.device == t_.device && cacheRevision_ == doc_->Revision();
+    if (!fresh) {
+        QElapsedTimer clock;
+        clock.start();
+        cache_ = QImage(size() * dpr, QImage::Format_RGB32);
+        cache_.setDevicePixelRatio(dpr);
+        cache_.fill(backgroundColor());
+        if (doc_) {
+            QPainter ip(&cache_);
+            QtPainter painter(ip, t_);
+            renderDocument(*doc_, painter);
+            cacheRevision_ = doc_->Revision();
+        }
+        cacheT_ = t_;
+        cacheValid_ = doc_ != nullptr;
+        lastFrameMs_ = clock.nsecsElapsed() / 1e6;
     }
-    lastFrameMs_ = clock.nsecsElapsed() / 1e6;
+    QPainter qp(this);
+    qp.drawImage(0, 0, cache_);
+    if (doc_ && highlight_) {
+        QtPainter painter(qp, t_);
+        painter.setWidth(0);
+        RenderOptions opt;
+        renderHighlight(*doc_, highlight_, painter, opt.highlightColor);
+    }
 }
 
 void DrawingView::wheelEvent(QWheelEvent* event) {
@@ -235,7 +256,7 @@ DrawingWindow::DrawingWindow(std::shared_ptr<acad::Application> app, QWidget* pa
         view_->setDocument(app_->ActiveDocument());
         app_->SetPickService(this);
         app_->onZoomAll = [this] { view_->zoomAll(); };
-        app_->onRegen = [this] { view_->update(); };
+        app_->onRegen = [this] { view_->invalidate(); };
         app_->onVisible = [this] {
             show();
             raise();

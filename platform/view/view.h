@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QEventLoop>
+#include <QImage>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
@@ -53,6 +54,8 @@ public:
 
     // Milliseconds the last full repaint took.
     double lastFrameMs() const { return lastFrameMs_; }
+    // Forgets the rendered image: the next paint renders the drawing again.
+    void invalidate();
 
 signals:
     void promptChanged(const QString& prompt);  // empty when no pick runs
@@ -83,6 +86,12 @@ private:
     acad::EntityPtr pickedEntity_;
     acad::Point pickedPoint_;
     double lastFrameMs_ = 0;
+    // The drawing as last rendered; repaints that change neither the drawing
+    // nor the view (a highlight, a window uncovered) reuse it.
+    QImage cache_;
+    ViewTransform cacheT_;
+    unsigned long cacheRevision_ = 0;
+    bool cacheValid_ = false;
 };
 
 class DrawingWindow : public QMainWindow, public acad::PickService {

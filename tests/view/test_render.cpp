@@ -1,0 +1,225 @@
+// Rendering offscreen: every entity kind lands where it lies, and nothing
+// lands anywhere else.
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "platform/view/palette.h"
+#include "platform/view/render.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// Each entity is drawn inside its own 100 x 100 cell of a grid with 50-unit
+// gaps; the ray runs along its own row to the right.
+struct Celda {
+    const char* kind;
+    QRectF area;  // drawing units
+};
+
+QRectF celda(int col, int row) { return QRectF(col * 150.0, row * 150.0, 100, 100); }
+
+std::vector<Celda> dibujarTodo(acad::Document& doc, const QString& blockPath) {
+    auto& ms = doc.ModelSpace();
+    std::vector<Celda> c;
+    auto add = [&](const char* k, int col, int row) {
+        c.push_back({k, celda(col, row)});
+        return celda(col, row);
+    };
+    QRectF r = add("line", 0, 0);
+    ms.AddLine({r.left() + 10, r.top() + 10, 0}, {r.right() - 10, r.bottom() - 10, 0});
+
+    r = add("polyline with arc and width", 1, 0);
+    auto pl = ms.AddLightWeightPolyline({r.left() + 10, r.top() + 50, r.left() + 50, r.top() + 50, r.right() - 10,
+                                         r.top() + 50});
+    pl->SetBulge(1, 0.8);
+    pl->SetWidth(0, 4, 8);
+
+    r = add("old polyline", 2, 0);
+    ms.AddPolyline({r.left() + 10, r.top() + 10, 0, r.right() - 10, r.top() + 10, 0, r.right() - 10, r.bottom() - 10, 0});
+
+    r = add("arc", 3, 0);
+    ms.AddArc({r.center().x(), r.center().y(), 0}, 40, 0, kPi);
+
+    r = add("circle", 0, 1);
+    ms.AddCircle({r.center().x(), r.center().y(), 0}, 40);
+
+    r = add("text", 1, 1);
+    auto t = ms.AddText("COTA", {r.left() + 10, r.top() + 30, 0}, 20);
+    (void)t;
+
+    r = add("rotated centred text", 2, 1);
+    auto t2 = ms.AddText("EJE", {r.center().x(), r.center().y(), 0}, 15);
+    t2->Alignment(acad::acAlignmentMiddleCenter);
+    t2->TextAlignmentPoint({r.center().x(), r.center().y(), 0});
+    t2->Rotation(kPi / 2);
+
+    r = add("solid hatch", 3, 1);
+    auto boundary = ms.AddLightWeightPolyline({r.left() + 20, r.top() + 20, r.right() - 20, r.top() + 20,
+                                               r.right() - 20, r.bottom() - 20, r.left() + 20, r.bottom() - 20});
+    boundary->Closed(true);
+    auto h = ms.AddHatch(1, "SOLID", false);
+    h->AppendOuterLoop({boundary});
+
+    r = add("dimension", 0, 2);
+    ms.AddDimRotated({r.left() + 10, r.top() + 20, 0}, {r.right() - 10, r.top() + 20, 0},
+                     {r.left() + 10, r.top() + 50, 0}, 0);
+
+    r = add("block reference", 1, 2);
+    ms.InsertBlock({r.center().x(), r.center().y(), 0}, blockPath.toStdString(), 1, 1, 1, 0);
+
+    r = add("dashed line", 2, 2);
+    doc.Linetypes().Load("Trazo_y_punto", "acadiso.lin");
+    auto dl = ms.AddLine({r.left() + 10, r.center().y(), 0}, {r.right() - 10, r.center().y(), 0});
+    dl->Linetype("Trazo_y_punto");
+    return c;
+}
+
+}  // namespace
+
+TEST(Render, EveryEntityKindLandsInItsCellAndNowhereElse) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // A block drawing: a small cross inside a circle of radius 30.
+    const QString blockPath = dir.filePath("bloque.dxf");
+    {
+        acad::Document b;
+        b.ModelSpace().AddCircle({0, 0, 0}, 30);
+        b.ModelSpace().AddLine({-20, 0, 0}, {20, 0, 0});
+        b.SaveAs(blockPath.toStdString());
+    }
+    acad::Document doc;
+    const auto celdas = dibujarTodo(doc, blockPath);
+    // A ray along its own row: y = 525, from x = 0 to the right, forever.
+    doc.ModelSpace().AddRay({0, 525, 0}, {1, 525, 0});
+
+    // The grid spans 0..550 by 0..550; one drawing unit per pixel, plus margin.
+    view::ViewTransform t;
+    t.center = QPointF(300, 300);
+    t.scale = 1.0;
+    t.device = QSize(640, 640);
+    QImage img(t.device, QImage::Format_RGB32);
+    img.fill(view::backgroundColor());
+    {
+        QPainter qp(&img);
+        view::QtPainter painter(qp, t);
+        view::renderDocument(doc, painter);
+    }
+    const QRgb bg = view::backgroundColor().rgb();
+    auto inked = [&](const QRectF& drawingArea) {
+        const QRectF dev = QRectF(t.toDevice(drawingArea.topLeft()), t.toDevice(drawingArea.bottomRight())).normalized();
+        int n = 0;
+        for (int y = std::max(0, int(dev.top())); y <= std::min(img.height() - 1, int(dev.bottom())); ++y)
+            for (int x = std::max(0, int(dev.left())); x <= std::min(img.width() - 1, int(dev.right())); ++x)
+                n += img.pixel(x, y) != bg;
+        return n;
+    };
+    for (const Celda& c : celdas) {
+        SCOPED_TRACE(c.kind);
+        EXPECT_GT(inked(c.area), 20);
+    }
+    // The ray: its row from its base to the image's right edge.
+    const QRectF rayo(0, 520, 10000, 10);
+    EXPECT_GT(inked(QRectF(400, 520, 1000, 10)), 100);  // reaches far right
+    // Nothing outside the cells and the ray's row.
+    int fuera = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            if (img.pixel(x, y) == bg) continue;
+            const QPointF p = t.toDrawing(QPointF(x + 0.5, y + 0.5));
+            bool dentro = rayo.adjusted(-2, -2, 2, 2).contains(p);
+            for (const Celda& c : celdas) dentro = dentro || c.area.adjusted(-2, -2, 2, 2).contains(p);
+            fuera += !dentro;
+        }
+    EXPECT_EQ(fuera, 0);
+    // Nothing left of the ray's base: a ray is not a line.
+    EXPECT_EQ(inked(QRectF(-50, 520, 45, 10)), 0);
+}
+
+TEST(Render, ColoursFollowEntityThenLayer) {
+    acad::Document doc;
+    auto capa = doc.Layers().Add("cotas");
+    capa->Color(1);  // red
+    auto porCapa = doc.ModelSpace().AddLine({0, 0, 0}, {100, 0, 0});
+    porCapa->Layer("cotas");
+    auto propio = doc.ModelSpace().AddLine({0, 50, 0}, {100, 50, 0});
+    propio->Layer("cotas");
+    propio->Color(3);  // green, whatever the layer says
+    view::ViewTransform t;
+    t.center = QPointF(50, 25);
+    t.scale = 2;
+    t.device = QSize(300, 200);
+    QImage img(t.device, QImage::Format_RGB32);
+    img.fill(view::backgroundColor());
+    {
+        QPainter qp(&img);
+        view::QtPainter painter(qp, t);
+        view::renderDocument(doc, painter);
+    }
+    const QPoint a = t.toDevice(QPointF(50, 0)).toPoint();
+    const QPoint b = t.toDevice(QPointF(50, 50)).toPoint();
+    auto colourNear = [&](QPoint p) {
+        for (int dy = -1; dy <= 1; ++dy)
+            if (img.pixel(p.x(), p.y() + dy) != view::backgroundColor().rgb()) return QColor(img.pixel(p.x(), p.y() + dy));
+        return QColor();
+    };
+    EXPECT_EQ(colourNear(a), view::aciColor(1));
+    EXPECT_EQ(colourNear(b), view::aciColor(3));
+}
+
+TEST(Render, PaletteAndBulges) {
+    struct Caso {
+        int index;
+        QColor rgb;
+    };
+    const Caso colores[] = {{1, QColor(255, 0, 0)},       {2, QColor(255, 255, 0)}, {3, QColor(0, 255, 0)},
+                            {5, QColor(0, 0, 255)},       {7, QColor(255, 255, 255)}, {8, QColor(128, 128, 128)},
+                            {10, QColor(255, 0, 0)},      {11, QColor(255, 127, 127)}, {14, QColor(127, 0, 0)},
+                            {250, QColor(51, 51, 51)},    {255, QColor(255, 255, 255)}, {256, QColor(255, 255, 255)}};
+    for (const Caso& c : colores) {
+        SCOPED_TRACE(c.index);
+        const QColor got = view::aciColor(c.index);
+        EXPECT_NEAR(got.red(), c.rgb.red(), 1);
+        EXPECT_NEAR(got.green(), c.rgb.green(), 1);
+        EXPECT_NEAR(got.blue(), c.rgb.blue(), 1);
+    }
+    // Bulge 1 from (0,0) to (2,0) is the half circle below the chord
+    // (counter-clockwise); -1 the one above; 0.5 stays within its sagitta.
+    struct Arco {
+        double bulge;
+        double yExtremo;  // the y the arc reaches furthest from the chord
+    };
+    for (const Arco& a : {Arco{1, -1}, Arco{-1, 1}, Arco{0.5, -0.5}, Arco{-0.5, 0.5}}) {
+        SCOPED_TRACE(a.bulge);
+        view::Path path;
+        view::appendBulgeArc(path, {0, 0}, {2, 0}, a.bulge, 0.001);
+        double extremo = 0;
+        for (const QPointF& p : path)
+            if (std::fabs(p.y()) > std::fabs(extremo)) extremo = p.y();
+        EXPECT_NEAR(extremo, a.yExtremo, 1e-3);
+        EXPECT_EQ(path.back(), QPointF(2, 0));
+    }
+}
+
+TEST(Render, ImageExportIsZoomedToEverything) {
+    QTemporaryDir dir;
+    acad::Document doc;
+    doc.ModelSpace().AddLine({1000, 1000, 0}, {5000, 3000, 0});
+    const QString png = dir.filePath("dibujo.png");
+    ASSERT_TRUE(view::savePng(doc, png, QSize(400, 300)));
+    QImage img(png);
+    ASSERT_EQ(img.size(), QSize(400, 300));
+    // The line's two ends are near the image's margins: it fills the view.
+    auto inkedColumn = [&](int x) {
+        for (int y = 0; y < img.height(); ++y)
+            if (img.pixel(x, y) != view::backgroundColor().rgb()) return true;
+        return false;
+    };
+    EXPECT_TRUE(inkedColumn(30));
+    EXPECT_TRUE(inkedColumn(370));
+    EXPECT_FALSE(inkedColumn(5));
+    EXPECT_FALSE(inkedColumn(395));
+}

@@ -1,0 +1,231 @@
+// The drawing window offscreen: picks, opening and saving from the menu,
+// and the question about unsaved changes.
+#include <QFile>
+#include <QMenuBar>
+#include <QProcess>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "platform/forms/messages.h"
+#include "platform/view/view.h"
+
+namespace {
+
+class Ventana : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        app = std::make_shared<acad::Application>();
+        app->ActiveDocument(std::make_shared<acad::Document>());
+        w = std::make_unique<view::DrawingWindow>(app);
+        w->resize(800, 600);
+        w->show();
+        // Two lines 10 units apart, zoomed so a unit is several pixels.
+        doc().ModelSpace().AddLine({0, 0, 0}, {100, 0, 0});
+        doc().ModelSpace().AddLine({0, 10, 0}, {100, 10, 0});
+        w->view()->zoomAll();
+    }
+    acad::Document& doc() { return *app->ActiveDocument(); }
+    QPoint device(double x, double y) { return w->view()->transform().toDevice(QPointF(x, y)).toPoint(); }
+    // Plays the user's mouse and keys once the pick waits for them.
+    void luego(std::function<void()> f) { QTimer::singleShot(20, f); }
+
+    QTemporaryDir dir;
+    std::shared_ptr<acad::Application> app;
+    std::unique_ptr<view::DrawingWindow> w;
+};
+
+}  // namespace
+
+TEST_F(Ventana, EntityPickTakesTheNearestEntityUnderTheClick) {
+    const double unit = w->view()->transform().scale;
+    ASSERT_GT(unit, 3.0);
+    struct Caso {
+        double y;        // where the user clicks (drawing units)
+        double lineaY;   // the line expected
+    };
+    for (const Caso& c : {Caso{1, 0}, Caso{4, 0}, Caso{6, 10}, Caso{9.5, 10}}) {
+        SCOPED_TRACE(c.y);
+        // Within a few pixels of a line only: zoom so 10 units are ~40 pixels.
+        view::ViewTransform t = w->view()->transform();
+        t.scale = 4;
+        w->view()->setTransform(t);
+        QString prompt;
+        luego([&] {
+            prompt = w->statusBar()->currentMessage();
+            QTest::mouseMove(w->view(), device(50, c.y));
+            QTest::mouseClick(w->view(), Qt::LeftButton, {}, device(50, c.y));
+        });
+        acad::EntityPtr e;
+        acad::Point p;
+        const double distancia = std::min(std::fabs(c.y - 0), std::fabs(c.y - 10)) * 4;  // pixels
+        if (distancia > view::DrawingView::kPickPixels) {
+            // Too far from both: the pick goes on waiting; Esc ends it.
+            QTimer::singleShot(60, [&] { QTest::keyClick(w->view(), Qt::Key_Escape); });
+            EXPECT_THROW(doc().Utility().GetEntity(e, p, "Designe objeto"), acad::Error);
+            continue;
+        }
+        doc().Utility().GetEntity(e, p, "Designe objeto");
+        EXPECT_EQ(prompt, "Designe objeto");
+        auto linea = std::dynamic_pointer_cast<acad::Line>(e);
+        ASSERT_TRUE(linea);
+        EXPECT_DOUBLE_EQ(linea->StartPoint().y, c.lineaY);
+        EXPECT_NEAR(p.x, 50, 0.5);
+        EXPECT_TRUE(w->statusBar()->currentMessage().isEmpty() || !w->view()->picking());
+    }
+}
+
+TEST_F(Ventana, PointPickAndCancelledPicks) {
+    luego([&] { QTest::mouseClick(w->view(), Qt::LeftButton, {}, device(25, 5)); });
+    const acad::Point p = doc().Utility().GetPoint("Punto de insercion");
+    EXPECT_NEAR(p.x, 25, 1);
+    EXPECT_NEAR(p.y, 5, 1);
+
+    // Esc cancels; the host raises its error; a click before Esc (on nothing)
+    // does not end an entity pick.
+    luego([&] { QTest::keyClick(w->view(), Qt::Key_Escape); });
+    EXPECT_THROW(doc().Utility().GetPoint("Punto"), acad::Error);
+    acad::EntityPtr e;
+    acad::Point q;
+    luego([&] {
+        QTest::mouseClick(w->view(), Qt::LeftButton, {}, device(50, 500));
+        EXPECT_TRUE(w->view()->picking());
+        QTest::keyClick(w.get(), Qt::Key_Escape);
+    });
+    EXPECT_THROW(doc().Utility().GetEntity(e, q, "Designe objeto"), acad::Error);
+    EXPECT_FALSE(w->view()->picking());
+}
+
+TEST_F(Ventana, HoverHighlightsTheEntityAPickWouldTake) {
+    acad::EntityPtr visto;
+    luego([&] {
+        QTest::mouseMove(w->view(), device(50, 10));
+        visto = w->view()->highlighted();
+        QTest::keyClick(w->view(), Qt::Key_Escape);
+    });
+    acad::EntityPtr e;
+    acad::Point q;
+    EXPECT_THROW(doc().Utility().GetEntity(e, q, "Designe objeto"), acad::Error);
+    ASSERT_TRUE(visto);
+    EXPECT_DOUBLE_EQ(std::dynamic_pointer_cast<acad::Line>(visto)->StartPoint().y, 10);
+    EXPECT_FALSE(w->view()->highlighted());
+}
+
+TEST_F(Ventana, OpenAndSaveRoundTripThroughTheMenu) {
+    const QString ruta = dir.filePath("planta.dxf");
+    QString pedido;
+    w->askFileName = [&](view::DrawingWindow::FileQuestion q) {
+        pedido = q == view::DrawingWindow::FileQuestion::Open ? "open" : "save";
+        return ruta;
+    };
+    forms::ScriptedMessages mensajes;
+    w->saveAction()->trigger();  // a new drawing has no file yet: asks for one
+    EXPECT_EQ(pedido, "save");
+    EXPECT_TRUE(QFile::exists(ruta));
+    EXPECT_TRUE(doc().Saved());
+    EXPECT_TRUE(w->windowTitle().startsWith("planta.dxf"));
+
+    doc().ModelSpace().AddCircle({50, 50, 0}, 5);
+    mensajes.answer(forms::Answer::No, QString::fromUtf8("¿Desea guardar los cambios del dibujo?"));
+    w->openAction()->trigger();
+    EXPECT_EQ(pedido, "open");
+    EXPECT_EQ(doc().ModelSpace().Count(), 2);
+    EXPECT_TRUE(doc().Saved());
+
+    // A file that is not a drawing: a Spanish message, and nothing changes.
+    const QString roto = dir.filePath("roto.dxf");
+    QFile f(roto);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("0\nSECTION\n2\nENTITIES\n0\nLINE\n10\nnada\n");
+    f.close();
+    doc().ModelSpace().AddCircle({50, 50, 0}, 5);
+    mensajes.answer(forms::Answer::Ok);
+    EXPECT_FALSE(w->openFile(roto));
+    ASSERT_EQ(mensajes.shown().size(), 2);
+    EXPECT_TRUE(mensajes.shown()[1].startsWith("No se ha podido abrir el dibujo \"roto.dxf\""));
+    EXPECT_EQ(doc().ModelSpace().Count(), 3);
+
+    // A save that cannot be written: a message; the drawing stays unsaved.
+    mensajes.answer(forms::Answer::Ok);
+    EXPECT_FALSE(w->saveTo(dir.filePath("no/existe/planta.dxf")));
+    ASSERT_EQ(mensajes.shown().size(), 3);
+    EXPECT_TRUE(mensajes.shown()[2].startsWith("No se ha podido guardar el dibujo"));
+    EXPECT_FALSE(doc().Saved());
+    EXPECT_TRUE(mensajes.failures().isEmpty()) << mensajes.failures().join("; ").toStdString();
+
+    // Every saved drawing passes the strict audit.
+    w->save();
+    EXPECT_EQ(QProcess::execute("/usr/bin/python3", {BREXO_AUDIT_SCRIPT, ruta}), 0);
+}
+
+TEST_F(Ventana, UnsavedChangesQuestion) {
+    struct Caso {
+        const char* como;
+        bool cambios;
+        std::optional<forms::Answer> respuesta;
+        bool sigue;     // the program may go on closing
+        bool guardado;  // the drawing was written
+    };
+    const Caso casos[] = {
+        {"no changes: no question", false, std::nullopt, true, false},
+        {"Yes saves, then goes on", true, forms::Answer::Yes, true, true},
+        {"No goes on without saving", true, forms::Answer::No, true, false},
+        {"Cancel stays", true, forms::Answer::Cancel, false, false},
+    };
+    const QString texto = QString::fromUtf8("¿Desea guardar los cambios del dibujo?");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.como);
+        app->ActiveDocument(std::make_shared<acad::Document>());
+        w = std::make_unique<view::DrawingWindow>(app);
+        if (c.cambios) doc().ModelSpace().AddLine({0, 0, 0}, {1, 1, 0});
+        const QString ruta = dir.filePath(QString("q%1.dxf").arg(c.como[0]));
+        w->askFileName = [&](view::DrawingWindow::FileQuestion) { return ruta; };
+        forms::ScriptedMessages mensajes;
+        if (c.respuesta) mensajes.answer(*c.respuesta, texto);
+        EXPECT_EQ(w->confirmDiscard(), c.sigue);
+        EXPECT_EQ(QFile::exists(ruta), c.guardado);
+        EXPECT_EQ(mensajes.pending(), 0);
+        EXPECT_TRUE(mensajes.failures().isEmpty()) << mensajes.failures().join("; ").toStdString();
+    }
+    // Closing the window asks too; Cancel keeps it open.
+    doc().ModelSpace().AddLine({0, 0, 0}, {2, 2, 0});
+    w->show();
+    forms::ScriptedMessages mensajes;
+    mensajes.answer(forms::Answer::Cancel, texto);
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(Ventana, HostRequestsReachTheWindow) {
+    view::ViewTransform t = w->view()->transform();
+    t.scale *= 10;
+    t.center += QPointF(500, 500);
+    w->view()->setTransform(t);
+    app->ZoomAll();
+    EXPECT_NEAR(w->view()->transform().center.x(), 50, 1e-6);
+    EXPECT_NEAR(w->view()->transform().center.y(), 5, 1e-6);
+    w->hide();
+    app->Visible(true);
+    EXPECT_TRUE(w->isVisible());
+    // Wheel zoom keeps the drawing point under the cursor still.
+    const QPointF cursor(200, 150);
+    const QPointF antes = w->view()->transform().toDrawing(cursor);
+    w->view()->zoomAt(cursor, 1.2);
+    const QPointF despues = w->view()->transform().toDrawing(cursor);
+    EXPECT_NEAR(antes.x(), despues.x(), 1e-9);
+    EXPECT_NEAR(antes.y(), despues.y(), 1e-9);
+    // Middle-button drag pans: the drawing follows the mouse.
+    const QPointF ancla = w->view()->transform().toDevice(QPointF(50, 5)).toPoint();
+    QTest::mousePress(w->view(), Qt::MiddleButton, {}, ancla.toPoint());
+    QMouseEvent move(QEvent::MouseMove, ancla + QPointF(30, 20), w->view()->mapToGlobal(ancla + QPointF(30, 20)),
+                     Qt::NoButton, Qt::MiddleButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w->view(), &move);
+    QTest::mouseRelease(w->view(), Qt::MiddleButton, {}, (ancla + QPointF(30, 20)).toPoint());
+    const QPointF ahora = w->view()->transform().toDevice(QPointF(50, 5));
+    const QPointF exacto = ancla + QPointF(30, 20);
+    EXPECT_NEAR(ahora.x(), exacto.x(), 0.51);
+    EXPECT_NEAR(ahora.y(), exacto.y(), 0.51);
+}
