@@ -6,6 +6,7 @@
 
 #include "tests/zentariko_draw/lienzo_nave.h"
 #include "zentariko/regular/correas.h"
+#include "zentariko/regular/nave.h"
 #include "zentariko/regular/pasos.h"
 
 using namespace lienzo;
@@ -95,6 +96,67 @@ TEST(Correas, FaldonCercanoDelEjemplo) {
 
     // The column foot comes last.
     EXPECT_EQ(l.de<acad::Polyline>("portico", antes).size(), 8u);
+}
+
+NaveZentariko naveDeTres(int indice) {
+    NaveZentariko n;
+    n.alturaPortico = 7000;
+    n.longitudNave = 50000;
+    n.luzNave = 20000;
+    n.alturaTexto = 250;
+    n.yOrigen = 20000.0 * indice;
+    n.esPrimera = indice == 0;
+    n.esUltima = indice == 2;
+    n.luzIzda = indice == 0 ? 0 : 20000;
+    n.luzDcha = indice == 2 ? 0 : 20000;
+    n.pendienteCubierta = 0.1;
+    n.indiceNave = indice;
+    return n;
+}
+
+// Every purlin has its flanges towards the ridge, except the eave purlins of
+// the outer walls, whose flanges point towards the eave.
+TEST(Correas, AlasHaciaLaCumbrera) {
+    for (int indice = 0; indice < 3; ++indice) {
+        SCOPED_TRACE(indice);
+        Lienzo l;
+        l.estado.zentariko.longitudMaxima = 50000;
+        const auto nave = naveDeTres(indice);
+        dibujarNaveZentariko(l.estado, nave);
+        const double yR = nave.yOrigen + nave.luzNave / 2;
+        auto secciones = l.de<acad::Polyline>("correas");
+        ASSERT_GE(secciones.size(), 8u);
+        double yMin = 1e300, yMax = -1e300;
+        for (const auto& s : secciones) {
+            yMin = std::min(yMin, s->Coordinate(4).y);
+            yMax = std::max(yMax, s->Coordinate(4).y);
+        }
+        for (const auto& s : secciones) {
+            const double web = s->Coordinate(4).y, labio = s->Coordinate(0).y;
+            const bool cercana = web < yR;
+            const bool alero = (cercana && nave.esPrimera && web == yMin) || (!cercana && nave.esUltima && web == yMax);
+            const bool haciaCumbrera = cercana ? labio > web : labio < web;
+            EXPECT_EQ(haciaCumbrera, !alero) << "purlin at y = " << web;
+        }
+    }
+}
+
+// A middle nave has valley gutters on both sides, whose level bottoms end on
+// the column axes, and a ridge cap.
+TEST(Correas, NaveIntermediaConLimahoyas) {
+    Lienzo l;
+    l.estado.zentariko.longitudMaxima = 50000;
+    const auto nave = naveDeTres(1);
+    dibujarNaveZentariko(l.estado, nave);
+    auto cubierta = l.de<acad::Line>("cubierta");
+    // Per slope: 3 gutter lines and 3 sheet lines.
+    ASSERT_EQ(cubierta.size(), 12u);
+    for (int lado = 0; lado < 2; ++lado) {
+        const auto& fondo = cubierta[6 * lado + 2];
+        EXPECT_EQ(fondo->StartPoint().x, fondo->EndPoint().x);
+        EXPECT_DOUBLE_EQ(fondo->EndPoint().y, lado == 0 ? 20000 : 40000);
+    }
+    EXPECT_EQ(l.de<acad::Polyline>("cubierta").size(), 2u);
 }
 
 }  // namespace
