@@ -5,6 +5,7 @@
 #include <map>
 
 #include "tests/zentariko_draw/lienzo_nave.h"
+#include "zentariko/regular/nave.h"
 #include "zentariko/regular/pasos.h"
 
 using namespace lienzo;
@@ -206,6 +207,29 @@ TEST(MitadSeccion, CotasDeAltura) {
             EXPECT_TRUE(giradas.empty());
         }
     }
+}
+
+// With the free interior height the rows come from the typed height (class
+// 7 here) while the section is drawn with the computed one.
+TEST(MitadSeccion, AlturaCalculadaSoloParaDibujar) {
+    Lienzo l;
+    l.estado.zentariko.longitudMaxima = 50000;
+    auto nave = naveEjemplo(1, 1);
+    nave.alturaPortico = 7400;
+    nave.alturaLibreInterior = true;
+    nave.alturaPorticoCalculada = 8100;
+    dibujarNaveZentariko(l.estado, nave);
+    EXPECT_EQ(l.estado.zentariko.seccionNave, k20_7);
+    EXPECT_EQ(nave.alturaPortico, 7400);
+    bool alturaPortico = false;
+    for (const auto& d : l.de<acad::DimAligned>("cotas")) alturaPortico |= std::abs(d->Measurement() - 8100) < 1e-6;
+    EXPECT_TRUE(alturaPortico);
+    // Column base lines and the base plates under them, 200 past the ground
+    // at X0 + 8100.
+    int bases = 0;
+    for (const auto& ln : l.de<acad::Line>("portico"))
+        bases += ln->StartPoint().x == 62500 + 8100 + 200 && ln->EndPoint().x == 62500 + 8100 + 200;
+    EXPECT_EQ(bases, 4);
 }
 
 TEST(MitadSeccion, LongitudCartela) {
