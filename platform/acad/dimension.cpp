@@ -70,10 +70,10 @@ std::string Dimension::formattedText() const {
     if (rnd > 0) value = std::round(value / rnd) * rnd;
     int dec = doc ? static_cast<int>(docNumber(*doc, "DIMDEC", 2)) : 2;
     if (dec < 0 || dec > 8) dec = 2;
+    if (std::fabs(value) < 0.5 * std::pow(10.0, -dec)) value = 0;  // no "-0"
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*f", dec, value);
     std::string s = buf;
-    if (s == "-0" || s.find_first_not_of("-0.") == std::string::npos) s = s.find('.') == std::string::npos ? "0" : s.substr(s[0] == '-' ? 1 : 0);
     std::string sep = doc ? docText(*doc, "DIMDSEP", ",") : ",";
     if (auto dot = s.find('.'); dot != std::string::npos && !sep.empty()) s.replace(dot, 1, sep);
     if (!override_.empty()) {

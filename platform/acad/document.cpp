@@ -14,12 +14,30 @@
 
 namespace acad {
 
+// Case folding for names: ASCII and the accented Latin-1 letters (Ñ = ñ).
+static std::u32string foldName(const std::string& s) {
+    std::u32string r;
+    r.reserve(s.size());
+    for (size_t i = 0; i < s.size();) {
+        auto b = static_cast<unsigned char>(s[i]);
+        char32_t c = b;
+        if (b >= 0xC0 && b < 0xE0 && i + 1 < s.size() && (static_cast<unsigned char>(s[i + 1]) & 0xC0) == 0x80) {
+            c = ((b & 0x1F) << 6) | (static_cast<unsigned char>(s[i + 1]) & 0x3F);
+            i += 2;
+        } else {
+            ++i;
+        }
+        if (c >= 'A' && c <= 'Z') c += 32;
+        else if (c >= 0xC0 && c <= 0xDE && c != 0xD7) c += 32;
+        r += c;
+    }
+    return r;
+}
+
 bool sameName(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
+    if (a == b) return true;
+    return foldName(a) == foldName(b);
 }
 
 std::string upper(std::string s) {

@@ -1,0 +1,139 @@
+// Dimensions: what they measure and what they draw from the dimension variables.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/acad/acad.h"
+
+using namespace acad;
+
+namespace {
+
+template <class T>
+std::vector<std::shared_ptr<T>> ofKind(const std::vector<EntityPtr>& v) {
+    std::vector<std::shared_ptr<T>> r;
+    for (auto& e : v)
+        if (auto t = std::dynamic_pointer_cast<T>(e)) r.push_back(t);
+    return r;
+}
+
+// The set-up's dimension settings for text height h.
+void setUp(Document& d, double h) {
+    d.SetVariable("DIMSCALE", int16_t(1));
+    d.SetVariable("DIMEXO", h / 1.25);
+    d.SetVariable("DIMEXE", h / 2);
+    d.SetVariable("DIMTSZ", int16_t(0));
+    d.SetVariable("DIMASZ", h);
+    d.SetVariable("DIMTXT", h);
+    d.SetVariable("DIMCLRT", int16_t(1));
+    d.SetVariable("DIMGAP", h / 3);
+    d.SetVariable("DIMTAD", int16_t(1));
+    d.SetVariable("DIMDEC", int16_t(0));
+}
+
+}  // namespace
+
+TEST(Dimension, MeasuresWhatEachKindMeasures) {
+    Document d;
+    auto& ms = d.ModelSpace();
+    struct Case {
+        const char* name;
+        std::shared_ptr<Dimension> dim;
+        double value;
+    };
+    const Case cases[] = {
+        {"aligned", ms.AddDimAligned({0, 0, 0}, {3, 4, 0}, {0, 10, 0}), 5},
+        {"aligned, equal points", ms.AddDimAligned({7, 7, 0}, {7, 7, 0}, {7, 9, 0}), 0},
+        {"rotated 0 measures |dx|", ms.AddDimRotated({10, 0, 0}, {4, 30, 0}, {0, -5, 0}, 0), 6},
+        {"rotated pi/2 measures |dy|", ms.AddDimRotated({10, 0, 0}, {4, 30, 0}, {-5, 0, 0}, M_PI / 2), 30},
+        {"rotated pi/4", ms.AddDimRotated({0, 0, 0}, {1, 1, 0}, {0, 0, 0}, M_PI / 4), std::sqrt(2.0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(c.dim->Measurement(), c.value, 1e-12);
+    }
+}
+
+TEST(Dimension, AlignedLineRunsParallelThroughTheTextPoint) {
+    Document d;
+    setUp(d, 250);
+    auto dim = d.ModelSpace().AddDimAligned({0, 0, 0}, {6000, 0, 0}, {3000, 1000, 0});
+    EXPECT_EQ(dim->TextPosition().y, 1000);
+    auto g = dim->Geometry();
+    auto lines = ofKind<Line>(g);
+    ASSERT_EQ(lines.size(), 3u);  // two extension lines and the dimension line
+    // Extension lines: DIMEXO off the measured point, DIMEXE past the line.
+    EXPECT_NEAR(lines[0]->StartPoint().y, 200, 1e-9);
+    EXPECT_NEAR(lines[0]->EndPoint().y, 1125, 1e-9);
+    EXPECT_NEAR(lines[1]->StartPoint().x, 6000, 1e-9);
+    EXPECT_NEAR(lines[2]->StartPoint().y, 1000, 1e-9);
+    EXPECT_NEAR(lines[2]->EndPoint().y, 1000, 1e-9);
+    EXPECT_NEAR(lines[2]->EndPoint().x - lines[2]->StartPoint().x, 6000, 1e-9);
+    // Arrows of DIMASZ (DIMTSZ is 0).
+    auto arrows = ofKind<Hatch>(g);
+    ASSERT_EQ(arrows.size(), 2u);
+    Point mn, mx;
+    arrows[0]->GetBoundingBox(mn, mx);
+    EXPECT_NEAR(mx.x - mn.x, 250, 1e-9);
+    // Text: DIMTXT high, colour DIMCLRT, above the line by DIMGAP, no decimals.
+    auto texts = ofKind<Text>(g);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0]->TextString(), "6000");
+    EXPECT_EQ(texts[0]->Height(), 250);
+    EXPECT_EQ(texts[0]->Color(), 1);
+    EXPECT_NEAR(texts[0]->TextAlignmentPoint().y, 1000 + 250 / 3.0, 1e-9);
+    EXPECT_NEAR(texts[0]->TextAlignmentPoint().x, 3000, 1e-9);
+}
+
+TEST(Dimension, TicksReplaceArrowsWhenDimtszIsSet) {
+    Document d;
+    setUp(d, 40);
+    d.SetVariable("DIMTSZ", 20.0);
+    d.SetVariable("DIMSCALE", 2.0);
+    auto dim = d.ModelSpace().AddDimRotated({0, 0, 0}, {1000, 500, 0}, {0, -300, 0}, 0);
+    auto g = dim->Geometry();
+    EXPECT_TRUE(ofKind<Hatch>(g).empty());
+    auto lines = ofKind<Line>(g);
+    ASSERT_EQ(lines.size(), 5u);  // two extension lines, the line, two ticks
+    EXPECT_NEAR(lines[3]->Length(), 2 * 20 * 2, 1e-9);  // DIMTSZ scaled by DIMSCALE, each way
+    auto t = ofKind<Text>(g);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0]->Height(), 80);
+    EXPECT_EQ(t[0]->TextString(), "1000");
+}
+
+TEST(Dimension, TextFormattingFollowsTheVariables) {
+    Document d;
+    auto dim = d.ModelSpace().AddDimAligned({0, 0, 0}, {1234.5678, 0, 0}, {0, 10, 0});
+    struct Case {
+        int dec;
+        double rnd;
+        const char* overrideText;
+        const char* want;
+    };
+    const Case cases[] = {{2, 0, "", "1234,57"}, {0, 0, "", "1235"}, {0, 5, "", "1235"},
+                          {1, 0.5, "", "1234,5"}, {0, 0, "L = <>", "L = 1235"}, {0, 0, "fijo", "fijo"}};
+    for (const Case& c : cases) {
+        d.SetVariable("DIMDEC", int16_t(c.dec));
+        d.SetVariable("DIMRND", c.rnd);
+        dim->TextOverride(c.overrideText);
+        auto t = ofKind<Text>(dim->Geometry());
+        ASSERT_EQ(t.size(), 1u);
+        EXPECT_EQ(t[0]->TextString(), c.want) << c.dec << " " << c.rnd << " " << c.overrideText;
+    }
+}
+
+TEST(Dimension, ZeroLengthDimensionStillDraws) {
+    Document d;
+    auto dim = d.ModelSpace().AddDimAligned({5, 5, 0}, {5, 5, 0}, {5, 8, 0});
+    EXPECT_EQ(dim->Measurement(), 0);
+    auto g = dim->Geometry();
+    auto t = ofKind<Text>(g);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0]->TextString(), "0,00");
+    for (auto& e : g) {
+        Point mn, mx;
+        ASSERT_TRUE(e->GetBoundingBox(mn, mx));
+        EXPECT_TRUE(std::isfinite(mn.x) && std::isfinite(mx.y));
+    }
+}

@@ -1,0 +1,485 @@
+// Saving and opening drawings, block drawings, and the reader's defences.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sys/stat.h>
+
+#include "platform/acad/acad.h"
+#include "tests/acad/test_support.h"
+
+using namespace acad;
+using acadtest::auditDxf;
+
+namespace {
+
+class Dxf : public ::testing::Test {
+protected:
+    void SetUp() override { dir = acadtest::scratchDir(); }
+    void TearDown() override {
+        if (!HasFailure()) std::system(("rm -rf '" + dir + "'").c_str());
+    }
+    std::string path(const std::string& name) const { return dir + "/" + name; }
+    std::string saveAudited(Document& d, const std::string& name) {
+        std::string p = path(name);
+        d.SaveAs(p);
+        EXPECT_EQ(auditDxf(p), "") << p;
+        return p;
+    }
+    std::string dir;
+};
+
+// A drawing holding every entity kind, as the generators leave it.
+void buildEverything(Document& d) {
+    d.Linetypes().Load("TRAZO_Y_PUNTO", "acadiso.lin");
+    auto ejes = d.Layers().Add("ejes");
+    ejes->Color(1);
+    ejes->Linetype("TRAZO_Y_PUNTO");
+    d.Layers().Add("cotas")->Color(8);
+    d.Layers().Add("pórtico")->Color(151);
+    auto ts = d.TextStyles().Add("BREXO1");
+    ts->fontFile("romans.shx");
+    ts->Height(250);
+    ts->Width(0.8);
+    d.ActiveTextStyle(ts);
+    auto ds = d.DimStyles().Add("BREXO");
+    d.ActiveDimStyle(ds);
+    d.SetVariable("LTSCALE", 25.0);
+    d.SetVariable("DIMTXT", 250.0);
+    d.SetVariable("DIMASZ", 250.0);
+    d.SetVariable("DIMEXO", 200.0);
+    d.SetVariable("DIMGAP", 250.0 / 3);
+    d.SetVariable("DIMDEC", int16_t(0));
+    d.SetVariable("DIMCLRT", int16_t(1));
+    d.SetVariable("DIMTXSTY", std::string("BREXO1"));
+    ds->CopyFrom(d);
+
+    auto& ms = d.ModelSpace();
+    auto axis = ms.AddLine({0, 0, 0}, {60000, 0, 0});
+    axis->Layer("ejes");
+    axis->Color(3);
+    axis->Linetype("Continuous");
+    axis->LinetypeScale(2);
+    auto outline = ms.AddPolyline({0, 0, 0, 10000, 0, 0, 10000, 5000, 0, 0, 5000, 0, 0, 0, 0});
+    outline->Layer("pórtico");
+    outline->SetBulge(2, 1);
+    outline->SetWidth(0, 20, 40);
+    auto lw = ms.AddLightWeightPolyline({100, 100, 200, 100, 200, 300});
+    lw->Closed(true);
+    lw->SetBulge(1, -0.5);
+    ms.AddRay({1, 2, 0}, {2, 4, 0});
+    ms.AddArc({500, 500, 0}, 250, 0.25, 4.0)->Layer("cotas");
+    ms.AddCircle({-300, 40, 0}, 12.5)->Color(6);
+    auto t = ms.AddText("NAVE 1 — Pórtico año € Ω", {100, 200, 0}, 250);
+    t->Alignment(acAlignmentRight);
+    t->TextAlignmentPoint({5000, 6000, 0});
+    t->Rotation(M_PI / 2);
+    auto h = ms.AddHatch(0, "SOLID", true);
+    h->AppendOuterLoop({outline});
+    h->Color(12);
+    ms.AddDimAligned({0, 0, 0}, {10000, 0, 0}, {5000, -1000, 0})->Layer("cotas");
+    auto rot = ms.AddDimRotated({0, 0, 0}, {10000, 5000, 0}, {-2000, 0, 0}, M_PI / 2);
+    rot->TextOverride("<> mm");
+    auto g = d.Groups().Add("nave1");
+    g->AppendItems({axis, lw});
+}
+
+void expectSamePoint(Point a, Point b) {
+    EXPECT_NEAR(a.x, b.x, 1e-9);
+    EXPECT_NEAR(a.y, b.y, 1e-9);
+    EXPECT_NEAR(a.z, b.z, 1e-9);
+}
+
+// Same kinds, properties and geometry, entity by entity.
+void expectSameDrawing(const Document& a, const Document& b) {
+    ASSERT_EQ(a.ModelSpace().Count(), b.ModelSpace().Count());
+    for (int i = 0; i < a.ModelSpace().Count(); ++i) {
+        auto x = a.ModelSpace().Item(i), y = b.ModelSpace().Item(i);
+        SCOPED_TRACE(x->ObjectName());
+        ASSERT_EQ(x->ObjectName(), y->ObjectName());
+        EXPECT_EQ(x->Layer(), y->Layer());
+        EXPECT_EQ(x->Color(), y->Color());
+        EXPECT_EQ(x->Linetype(), y->Linetype());
+        EXPECT_EQ(x->LinetypeScale(), y->LinetypeScale());
+        if (auto l = std::dynamic_pointer_cast<Line>(x)) {
+            auto m = std::dynamic_pointer_cast<Line>(y);
+            expectSamePoint(l->StartPoint(), m->StartPoint());
+            expectSamePoint(l->EndPoint(), m->EndPoint());
+        } else if (auto p = std::dynamic_pointer_cast<PolylineBase>(x)) {
+            auto q = std::dynamic_pointer_cast<PolylineBase>(y);
+            ASSERT_EQ(p->NumberOfVertices(), q->NumberOfVertices());
+            EXPECT_EQ(p->Closed(), q->Closed());
+            for (int k = 0; k < p->NumberOfVertices(); ++k) {
+                expectSamePoint(p->Coordinate(k), q->Coordinate(k));
+                EXPECT_EQ(p->GetBulge(k), q->GetBulge(k));
+                double a0, a1, b0, b1;
+                p->GetWidth(k, a0, a1);
+                q->GetWidth(k, b0, b1);
+                EXPECT_EQ(a0, b0);
+                EXPECT_EQ(a1, b1);
+            }
+        } else if (auto r = std::dynamic_pointer_cast<Ray>(x)) {
+            auto s = std::dynamic_pointer_cast<Ray>(y);
+            expectSamePoint(r->BasePoint(), s->BasePoint());
+            expectSamePoint(r->DirectionVector(), s->DirectionVector());
+        } else if (auto c = std::dynamic_pointer_cast<Arc>(x)) {
+            auto e = std::dynamic_pointer_cast<Arc>(y);
+            expectSamePoint(c->Center(), e->Center());
+            EXPECT_NEAR(c->Radius(), e->Radius(), 1e-12);
+            EXPECT_NEAR(c->StartAngle(), e->StartAngle(), 1e-12);
+            EXPECT_NEAR(c->EndAngle(), e->EndAngle(), 1e-12);
+        } else if (auto c = std::dynamic_pointer_cast<Circle>(x)) {
+            auto e = std::dynamic_pointer_cast<Circle>(y);
+            expectSamePoint(c->Center(), e->Center());
+            EXPECT_EQ(c->Radius(), e->Radius());
+        } else if (auto t = std::dynamic_pointer_cast<Text>(x)) {
+            auto u = std::dynamic_pointer_cast<Text>(y);
+            EXPECT_EQ(t->TextString(), u->TextString());
+            EXPECT_EQ(t->Height(), u->Height());
+            EXPECT_EQ(t->Alignment(), u->Alignment());
+            expectSamePoint(t->TextAlignmentPoint(), u->TextAlignmentPoint());
+            expectSamePoint(t->InsertionPoint(), u->InsertionPoint());
+            EXPECT_NEAR(t->Rotation(), u->Rotation(), 1e-12);
+            EXPECT_EQ(t->StyleName(), u->StyleName());
+            EXPECT_EQ(t->ScaleFactor(), u->ScaleFactor());
+        } else if (auto h = std::dynamic_pointer_cast<Hatch>(x)) {
+            auto k = std::dynamic_pointer_cast<Hatch>(y);
+            EXPECT_EQ(h->PatternName(), k->PatternName());
+            EXPECT_EQ(h->AssociativeHatch(), k->AssociativeHatch());
+            ASSERT_EQ(h->NumberOfLoops(), k->NumberOfLoops());
+            for (int n = 0; n < h->NumberOfLoops(); ++n) {
+                ASSERT_EQ(h->Loop(n).size(), k->Loop(n).size());
+                for (size_t v = 0; v < h->Loop(n).size(); ++v) {
+                    EXPECT_EQ(h->Loop(n)[v].x, k->Loop(n)[v].x);
+                    EXPECT_EQ(h->Loop(n)[v].y, k->Loop(n)[v].y);
+                    EXPECT_EQ(h->Loop(n)[v].bulge, k->Loop(n)[v].bulge);
+                }
+            }
+        } else if (auto dm = std::dynamic_pointer_cast<Dimension>(x)) {
+            auto dn = std::dynamic_pointer_cast<Dimension>(y);
+            EXPECT_NEAR(dm->Measurement(), dn->Measurement(), 1e-9);
+            expectSamePoint(dm->ExtLine1Point(), dn->ExtLine1Point());
+            expectSamePoint(dm->ExtLine2Point(), dn->ExtLine2Point());
+            expectSamePoint(dm->TextPosition(), dn->TextPosition());
+            EXPECT_EQ(dm->TextOverride(), dn->TextOverride());
+            EXPECT_EQ(dm->StyleName(), dn->StyleName());
+            auto ga = dm->Geometry(), gb = dn->Geometry();
+            ASSERT_EQ(ga.size(), gb.size());
+        } else if (auto br = std::dynamic_pointer_cast<BlockReference>(x)) {
+            auto bs = std::dynamic_pointer_cast<BlockReference>(y);
+            EXPECT_EQ(br->Name(), bs->Name());
+            expectSamePoint(br->InsertionPoint(), bs->InsertionPoint());
+            EXPECT_EQ(br->XScaleFactor(), bs->XScaleFactor());
+            EXPECT_EQ(br->YScaleFactor(), bs->YScaleFactor());
+            EXPECT_NEAR(br->Rotation(), bs->Rotation(), 1e-12);
+        }
+    }
+}
+
+}  // namespace
+
+TEST_F(Dxf, EveryEntityKindSurvivesSaveAndOpen) {
+    Document d;
+    buildEverything(d);
+    d.ModelSpace().InsertBlock({7000, 2000, 0}, ResourceFolder() + "\\pgrua1.dwg", 1, 1, 1, M_PI / 6);
+    std::string p = saveAudited(d, "todo.dxf");
+    EXPECT_TRUE(d.Saved());
+    EXPECT_EQ(d.FullName(), p);
+
+    Document back;
+    back.Open(p);
+    expectSameDrawing(d, back);
+    EXPECT_EQ(back.Layers().Item("EJES")->Linetype(), "TRAZO_Y_PUNTO");
+    EXPECT_EQ(back.Layers().Item("pórtico")->Color(), 151);
+    EXPECT_EQ(back.TextStyles().Item("BREXO1")->fontFile(), "romans.shx");
+    EXPECT_EQ(back.TextStyles().Item("BREXO1")->Width(), 0.8);
+    EXPECT_EQ(back.ActiveTextStyle()->Name(), "BREXO1");
+    EXPECT_EQ(back.ActiveDimStyle()->Name(), "BREXO");
+    EXPECT_EQ(back.DimStyles().Item("BREXO")->Variables().at("DIMTXT"), Variant(250.0));
+    for (const char* v : {"LTSCALE", "DIMTXT", "DIMASZ", "DIMEXO", "DIMGAP", "DIMDEC", "DIMCLRT", "DIMTXSTY"})
+        EXPECT_EQ(back.GetVariable(v), d.GetVariable(v)) << v;
+    ASSERT_EQ(back.Groups().Count(), 1);
+    EXPECT_EQ(back.Groups().Item(0)->Name(), "nave1");
+    ASSERT_EQ(back.Groups().Item(0)->Count(), 2);
+    EXPECT_EQ(back.Groups().Item(0)->Item(0)->ObjectName(), "AcDbLine");
+    // Opened and saved again, the drawing is still sound.
+    saveAudited(back, "otra_vez.dxf");
+}
+
+TEST_F(Dxf, TextsKeepTheirAccentsInTheDrawingCodePage) {
+    Document d;
+    const std::string text = "Pórtico año ÁÉÍÓÚ ñÑ ü € – Ω 日本";
+    auto t = d.ModelSpace().AddText(text, {0, 0, 0}, 10);
+    d.Layers().Add("cubierta_ñ");
+    std::string p = saveAudited(d, "acentos.dxf");
+    std::string raw = acadtest::readText(p);
+    EXPECT_NE(raw.find("ANSI_1252"), std::string::npos);
+    EXPECT_NE(raw.find("P\xF3rtico a\xF1o"), std::string::npos);  // one byte per accented letter
+    EXPECT_NE(raw.find("\\U+03A9"), std::string::npos);            // outside the code page
+    Document back;
+    back.Open(p);
+    auto u = std::dynamic_pointer_cast<Text>(back.ModelSpace().Item(0));
+    ASSERT_TRUE(u);
+    EXPECT_EQ(u->TextString(), text);
+    EXPECT_NO_THROW(back.Layers().Item("CUBIERTA_Ñ"));
+}
+
+TEST_F(Dxf, SaveReplacesTheTargetWholeAndFailsCleanly) {
+    Document d;
+    d.ModelSpace().AddLine({0, 0, 0}, {1, 1, 0});
+    std::string p = saveAudited(d, "a.dxf");
+    d.ModelSpace().AddCircle({0, 0, 0}, 5);
+    d.SaveAs(p);
+    Document back;
+    back.Open(p);
+    EXPECT_EQ(back.ModelSpace().Count(), 2);
+    EXPECT_THROW(d.SaveAs(dir + "/no/such/folder/x.dxf"), Error);
+    // No temporary file is left behind.
+    std::string listing = acadtest::readText("/dev/null");
+    FILE* ls = ::popen(("ls -a '" + dir + "' | wc -l").c_str(), "r");
+    int n = 0;
+    ASSERT_EQ(std::fscanf(ls, "%d", &n), 1);
+    ::pclose(ls);
+    EXPECT_EQ(n, 3);  // ".", ".." and a.dxf
+}
+
+TEST_F(Dxf, LargeDrawingSavesAndAudits) {
+    Document d;
+    auto& ms = d.ModelSpace();
+    for (int i = 0; i < 2000; ++i) {
+        double x = i * 10.0;
+        ms.AddLine({x, 0, 0}, {x, 100, 0});
+        ms.AddPolyline({x, 0, 0, x + 5, 5, 0, x, 10, 0});
+        ms.AddText("N" + std::to_string(i), {x, 120, 0}, 2.5);
+        if (i % 50 == 0) ms.AddDimAligned({x, 0, 0}, {x + 10, 0, 0}, {x + 5, -20, 0});
+    }
+    std::string p = saveAudited(d, "grande.dxf");
+    Document back;
+    back.Open(p);
+    EXPECT_EQ(back.ModelSpace().Count(), d.ModelSpace().Count());
+}
+
+// ---------------------------------------------------------------- blocks
+
+TEST_F(Dxf, InsertBlockReadsTheDrawingOnceAndBringsItsLayers) {
+    Document d;
+    auto& ms = d.ModelSpace();
+    // What the generators pass: the program's folder, "\" and a ".dwg" name.
+    auto a = ms.InsertBlock({0, 0, 0}, ResourceFolder() + "\\pgrua1.dwg", 1, 1, 1, 0);
+    auto b = ms.InsertBlock({1000, 0, 0}, "\\PGRUA1.DWG", 1, 1, 1, M_PI);
+    EXPECT_EQ(a->Name(), b->Name());
+    EXPECT_EQ(a->ObjectName(), "AcDbBlockReference");
+    EXPECT_EQ(a->TypeName(), "IAcadBlockReference");
+    EXPECT_NO_THROW(d.Layers().Item("Defpoints"));
+    Point mn, mx;
+    ASSERT_TRUE(a->GetBoundingBox(mn, mx));
+    EXPECT_LT(mn.x, mx.x);
+
+    int before = ms.Count();
+    auto pieces = b->Explode();
+    EXPECT_FALSE(pieces.empty());
+    EXPECT_EQ(ms.Count(), before + static_cast<int>(pieces.size()));
+    EXPECT_FALSE(b->Erased());  // the reference stays
+    Point emn, emx, bmn, bmx;
+    bool any = false;
+    for (auto& e : pieces) {
+        Point p0, p1;
+        if (!e->GetBoundingBox(p0, p1)) continue;
+        if (!any) emn = p0, emx = p1, any = true;
+        emn.x = std::min(emn.x, p0.x), emn.y = std::min(emn.y, p0.y);
+        emx.x = std::max(emx.x, p1.x), emx.y = std::max(emx.y, p1.y);
+    }
+    ASSERT_TRUE(b->GetBoundingBox(bmn, bmx));
+    EXPECT_NEAR(emn.x, bmn.x, 1e-6);
+    EXPECT_NEAR(emx.y, bmx.y, 1e-6);
+    saveAudited(d, "bloques.dxf");
+
+    try {
+        ms.InsertBlock({0, 0, 0}, "\\pgrua9.dwg", 1, 1, 1, 0);
+        FAIL() << "a missing block drawing was inserted";
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find("pgrua9.dwg"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ms.Count(), before + static_cast<int>(pieces.size()));
+}
+
+TEST_F(Dxf, BlockDrawingOfAnotherProgramWithItsOwnLayers) {
+    acadtest::writeText(path("Marco.dxf"),
+                        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n2\ngrua\n70\n0\n62\n6\n6\nContinuous\n"
+                        "0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nLINE\n8\ngrua\n10\n0\n20\n0\n11\n10\n21\n0\n"
+                        "0\nARC\n8\ngrua\n10\n0\n20\n0\n40\n5\n50\n0\n51\n90\n0\nENDSEC\n0\nEOF\n");
+    Document d;
+    auto r = d.ModelSpace().InsertBlock({100, 100, 0}, dir + "\\marco.DWG", 2, 2, 2, M_PI / 2);
+    EXPECT_EQ(r->Name(), "Marco");
+    EXPECT_EQ(d.Layers().Item("GRUA")->Color(), 6);
+    auto pieces = r->Explode();
+    ASSERT_EQ(pieces.size(), 2u);
+    auto l = std::dynamic_pointer_cast<Line>(pieces[0]);
+    EXPECT_EQ(l->Layer(), "grua");
+    EXPECT_NEAR(l->EndPoint().x, 100, 1e-9);
+    EXPECT_NEAR(l->EndPoint().y, 120, 1e-9);
+    auto a = std::dynamic_pointer_cast<Arc>(pieces[1]);
+    EXPECT_NEAR(a->Radius(), 10, 1e-12);
+    EXPECT_NEAR(a->StartAngle(), M_PI / 2, 1e-12);
+    saveAudited(d, "marco_insertado.dxf");
+}
+
+// ---------------------------------------------------------------- other programs
+
+TEST_F(Dxf, OpensTheCommonEntitiesOfOtherProgramsAndSkipsTheRest) {
+    const std::string text =
+        "999\nwritten elsewhere\n0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1032\n9\n$CLAYER\n8\nmuros\n0\nENDSEC\n"
+        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLTYPE\n0\nLTYPE\n2\nDASHED\n70\n0\n3\nDashed\n72\n65\n73\n2\n40\n0.75\n49\n0.5\n74\n0\n49\n-0.25\n74\n0\n0\nENDTAB\n"
+        "0\nTABLE\n2\nLAYER\n0\nLAYER\n2\nmuros\n70\n0\n62\n-5\n6\nDASHED\n0\nENDTAB\n0\nENDSEC\n"
+        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nPUERTA\n70\n0\n10\n0\n20\n0\n30\n0\n0\nCIRCLE\n8\n0\n10\n1\n20\n1\n40\n1\n0\nENDBLK\n0\nENDSEC\n"
+        "0\nSECTION\n2\nENTITIES\n"
+        "0\nLWPOLYLINE\n8\nmuros\n90\n3\n70\n1\n10\n0\n20\n0\n10\n10\n20\n0\n42\n0.5\n10\n10\n20\n10\n"
+        "0\nSPLINE\n8\n0\n70\n8\n71\n3\n72\n0\n73\n0\n"
+        "0\nMTEXT\n8\nmuros\n10\n5\n20\n5\n30\n0\n40\n2.5\n41\n40\n71\n1\n3\nPrimera parte \n1\nSal\xC3\xB3n\\PSegunda l\xC3\xADnea\n"
+        "0\nPOLYLINE\n8\n0\n66\n1\n10\n0\n20\n0\n30\n0\n70\n0\n0\nVERTEX\n8\n0\n10\n1\n20\n1\n42\n1\n0\nVERTEX\n8\n0\n10\n3\n20\n1\n0\nSEQEND\n"
+        "0\n3DFACE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n12\n1\n22\n1\n32\n0\n13\n0\n23\n1\n33\n0\n"
+        "0\nINSERT\n8\n0\n2\nPUERTA\n10\n50\n20\n50\n30\n0\n"
+        "0\nINSERT\n8\n0\n2\nNOEXISTE\n10\n50\n20\n50\n30\n0\n"
+        "0\nHATCH\n8\n0\n10\n0\n20\n0\n30\n0\n210\n0\n220\n0\n230\n1\n2\nSOLID\n70\n1\n71\n0\n91\n1\n92\n1\n93\n2\n"
+        "72\n1\n10\n0\n20\n0\n11\n10\n21\n0\n72\n2\n10\n5\n20\n0\n40\n5\n50\n0\n51\n180\n73\n1\n97\n0\n75\n0\n76\n1\n98\n0\n"
+        "0\nARC\n8\n0\n10\n2\n20\n0\n30\n0\n40\n1\n50\n0\n51\n90\n210\n0\n220\n0\n230\n-1\n"
+        "0\nTEXT\n8\n0\n10\n1\n20\n2\n30\n0\n40\n3\n1\nCota \xC3\xB1\n72\n1\n11\n4\n21\n2\n31\n0\n73\n2\n"
+        "0\nENDSEC\n0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n5\nC\n0\nENDSEC\n0\nEOF\n";
+    acadtest::writeText(path("otro.dxf"), text);
+    Document d;
+    d.Open(path("otro.dxf"));
+    auto& ms = d.ModelSpace();
+    ASSERT_EQ(ms.Count(), 7);  // spline, 3D face and the reference to a missing block skipped
+    EXPECT_EQ(d.ActiveLayer()->Name(), "muros");
+    EXPECT_EQ(d.Layers().Item("muros")->Color(), 5);
+    EXPECT_EQ(d.Layers().Item("muros")->Linetype(), "DASHED");
+    auto lw = std::dynamic_pointer_cast<LWPolyline>(ms.Item(0));
+    ASSERT_TRUE(lw);
+    EXPECT_TRUE(lw->Closed());
+    EXPECT_EQ(lw->Coordinates(), (DoubleList{0, 0, 10, 0, 10, 10}));
+    EXPECT_EQ(lw->GetBulge(1), 0.5);
+    auto mt = std::dynamic_pointer_cast<MText>(ms.Item(1));
+    ASSERT_TRUE(mt);
+    EXPECT_EQ(mt->TextString(), "Primera parte Salón\\PSegunda línea");  // UTF-8 file
+    EXPECT_EQ(mt->ObjectName(), "AcDbMText");
+    auto pl = std::dynamic_pointer_cast<Polyline>(ms.Item(2));
+    ASSERT_TRUE(pl);
+    EXPECT_EQ(pl->GetBulge(0), 1);
+    EXPECT_EQ(ms.Item(3)->ObjectName(), "AcDbBlockReference");
+    auto h = std::dynamic_pointer_cast<Hatch>(ms.Item(4));
+    ASSERT_TRUE(h);
+    ASSERT_EQ(h->NumberOfLoops(), 1);
+    EXPECT_EQ(h->Loop(0).size(), 2u);
+    EXPECT_NEAR(h->Loop(0)[1].bulge, 1, 1e-12);  // the half-circle edge
+    auto arc = std::dynamic_pointer_cast<Arc>(ms.Item(5));  // drawn in a mirrored plane
+    ASSERT_TRUE(arc);
+    EXPECT_NEAR(arc->Center().x, -2, 1e-12);
+    EXPECT_NEAR(arc->StartAngle(), M_PI / 2, 1e-12);
+    EXPECT_NEAR(arc->EndAngle(), M_PI, 1e-12);
+    auto t = std::dynamic_pointer_cast<Text>(ms.Item(6));
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->TextString(), "Cota ñ");
+    EXPECT_EQ(t->Alignment(), acAlignmentMiddleCenter);
+    EXPECT_EQ(t->TextAlignmentPoint().x, 4);
+    saveAudited(d, "otro_guardado.dxf");
+}
+
+// ---------------------------------------------------------------- defences
+
+struct Broken {
+    const char* name;
+    std::string text;
+    const char* says;  // part of the message
+};
+
+class MalformedDxf : public Dxf, public ::testing::WithParamInterface<Broken> {};
+
+namespace {
+const std::string kHead = "0\nSECTION\n2\nENTITIES\n";
+const std::string kTail = "0\nENDSEC\n0\nEOF\n";
+std::string junk(bool withNul) {
+    std::string s;
+    unsigned v = 12345;
+    for (int i = 0; i < 4000; ++i) {
+        v = v * 1103515245u + 12345u;
+        char c = static_cast<char>((v >> 16) & 0xFF);
+        if (!withNul && c == 0) c = 1;
+        s += c;
+    }
+    return s;
+}
+std::string truncatedValidFile() {
+    Document d;
+    for (int i = 0; i < 50; ++i) d.ModelSpace().AddLine({0, 0, 0}, {1.0 * i, 1, 0});
+    std::string p = "/tmp/acad_tests_truncated_source.dxf";
+    d.SaveAs(p);
+    std::string all = acadtest::readText(p);
+    std::remove(p.c_str());
+    return all.substr(0, all.size() * 2 / 3);
+}
+}  // namespace
+
+TEST_P(MalformedDxf, GivesAClearErrorAndChangesNothing) {
+    const Broken& b = GetParam();
+    acadtest::writeText(path("roto.dxf"), b.text);
+    Document d;
+    d.Layers().Add("mio");
+    auto keep = d.ModelSpace().AddLine({1, 2, 0}, {3, 4, 0});
+    unsigned long rev = d.Revision();
+    try {
+        d.Open(path("roto.dxf"));
+        FAIL() << "opened a broken file";
+    } catch (const Error& e) {
+        std::string msg = e.what();
+        EXPECT_NE(msg.find("roto.dxf"), std::string::npos) << msg;
+        EXPECT_NE(msg.find(b.says), std::string::npos) << msg;
+    }
+    EXPECT_EQ(d.Revision(), rev);
+    ASSERT_EQ(d.ModelSpace().Count(), 1);
+    EXPECT_EQ(d.ModelSpace().Item(0), keep);
+    EXPECT_EQ(keep->StartPoint().y, 2);
+    EXPECT_NO_THROW(d.Layers().Item("mio"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MalformedDxf,
+    ::testing::Values(
+        Broken{"Empty", "", "vacío"},
+        Broken{"Truncated", truncatedValidFile(), "truncado"},
+        Broken{"NoEof", kHead + "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n0\nENDSEC\n", "EOF"},
+        Broken{"CodeWithoutValue", kHead + "0\nLINE\n8\n", "truncado"},
+        Broken{"WrongGroupCode", kHead + "0\nLINE\nabc\n0\n" + kTail, "código de grupo no válido"},
+        Broken{"GroupCodeOutOfRange", kHead + "0\nLINE\n99999\n0\n" + kTail, "código de grupo no válido"},
+        Broken{"NotANumber", kHead + "0\nLINE\n8\n0\n10\nuno\n20\n0\n11\n1\n21\n1\n" + kTail, "número no válido"},
+        Broken{"NaN", kHead + "0\nCIRCLE\n8\n0\n10\nnan\n20\n0\n40\n1\n" + kTail, "número no válido"},
+        Broken{"HugeNumber", kHead + "0\nCIRCLE\n8\n0\n10\n1e300\n20\n0\n40\n1\n" + kTail, "fuera de rango"},
+        Broken{"HugeVertexCount", kHead + "0\nLWPOLYLINE\n8\n0\n90\n999999999\n70\n0\n10\n0\n20\n0\n" + kTail,
+               "vértices no válido"},
+        Broken{"VertexCountMismatch", kHead + "0\nLWPOLYLINE\n8\n0\n90\n5\n70\n0\n10\n0\n20\n0\n10\n1\n20\n1\n" + kTail,
+               "declara 5"},
+        Broken{"HugeHatchLoopCount", kHead + "0\nHATCH\n8\n0\n2\nSOLID\n70\n1\n71\n0\n91\n2000000000\n" + kTail,
+               "contornos no válido"},
+        Broken{"HatchLoopCut", kHead + "0\nHATCH\n8\n0\n2\nSOLID\n70\n1\n71\n0\n91\n1\n92\n2\n72\n0\n73\n1\n93\n4\n10\n0\n20\n0\n" + kTail,
+               "incompleto"},
+        Broken{"VertexOutsidePolyline", kHead + "0\nVERTEX\n8\n0\n10\n0\n20\n0\n" + kTail, "fuera de una polilínea"},
+        Broken{"PolylineWithoutSeqend", kHead + "0\nPOLYLINE\n8\n0\n66\n1\n70\n0\n0\nVERTEX\n10\n0\n20\n0\n0\nLINE\n8\n0\n" + kTail,
+               "VERTEX o SEQEND"},
+        Broken{"SectionWithoutName", "0\nSECTION\n0\nEOF\n", "sección sin nombre"},
+        Broken{"TextOutsideSections", "hola\nmundo\n", "código de grupo no válido"},
+        Broken{"SelfNestedBlock",
+               "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nA\n70\n0\n10\n0\n20\n0\n0\nINSERT\n2\nA\n10\n0\n20\n0\n0\nENDBLK\n0\nENDSEC\n" +
+                   kHead + "0\nINSERT\n2\nA\n10\n0\n20\n0\n" + kTail,
+               "se contiene a sí mismo"},
+        Broken{"BinaryDxf", std::string("AutoCAD Binary DXF\r\n\x1a\0", 22) + "junk", "binario"},
+        Broken{"BinaryJunk", junk(true), "bytes nulos"},
+        Broken{"HighByteJunk", junk(false), "no válido"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Dxf, MissingFileIsAnErrorNamingIt) {
+    Document d;
+    try {
+        d.Open(path("no_existe.dxf"));
+        FAIL();
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find("no_existe.dxf"), std::string::npos);
+    }
+}

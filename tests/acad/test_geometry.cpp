@@ -1,0 +1,289 @@
+// Transforms, intersections, extents and picking.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "platform/acad/acad.h"
+
+using namespace acad;
+
+namespace {
+
+std::vector<Point> points(const DoubleList& l) {
+    std::vector<Point> r;
+    for (size_t i = 0; i + 2 < l.size(); i += 3) r.push_back({l[i], l[i + 1], l[i + 2]});
+    std::sort(r.begin(), r.end(), [](Point a, Point b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    return r;
+}
+
+void expectPoints(const DoubleList& got, std::vector<Point> want) {
+    std::sort(want.begin(), want.end(), [](Point a, Point b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    auto g = points(got);
+    ASSERT_EQ(got.size() % 3, 0u);
+    ASSERT_EQ(g.size(), want.size()) << "points found: " << g.size();
+    for (size_t i = 0; i < g.size(); ++i) {
+        EXPECT_NEAR(g[i].x, want[i].x, 1e-9);
+        EXPECT_NEAR(g[i].y, want[i].y, 1e-9);
+        EXPECT_EQ(g[i].z, 0);
+    }
+}
+
+// A 10 x 10 square outline, closed by repeating its first vertex.
+std::shared_ptr<Polyline> square(Document& d) {
+    return d.ModelSpace().AddPolyline({0, 0, 0, 10, 0, 0, 10, 10, 0, 0, 10, 0, 0, 0, 0});
+}
+
+}  // namespace
+
+TEST(Transform, RotateAQuarterTurnAboutPGivesPPlusMinusBA) {
+    Document d;
+    const Point P{3, 4, 0};
+    const std::pair<double, double> offsets[] = {{1, 0}, {0, 1}, {2, -3}, {-1.5, 2.5}, {1000, 250}};
+    for (auto [a, b] : offsets) {
+        SCOPED_TRACE(::testing::Message() << a << "," << b);
+        auto l = d.ModelSpace().AddLine(P, {P.x + a, P.y + b, 0});
+        l->Rotate(P, M_PI / 2);
+        EXPECT_NEAR(l->StartPoint().x, P.x, 1e-12);
+        EXPECT_NEAR(l->StartPoint().y, P.y, 1e-12);
+        EXPECT_NEAR(l->EndPoint().x, P.x - b, 1e-9);
+        EXPECT_NEAR(l->EndPoint().y, P.y + a, 1e-9);
+    }
+}
+
+TEST(Transform, LineEndsAreKeptExactlyAsGiven) {
+    Document d;
+    auto l = d.ModelSpace().AddLine({0.1, 0.2, 0}, {1e7 + 0.3, -0.7, 0});
+    EXPECT_EQ(l->StartPoint().x, 0.1);
+    EXPECT_EQ(l->EndPoint().x, 1e7 + 0.3);
+    l->Move({0, 0, 0}, {1, 2, 0});
+    EXPECT_DOUBLE_EQ(l->StartPoint().y, 2.2);
+}
+
+TEST(Transform, MirrorCopiesWithEveryPropertyAndNegatedBulges) {
+    Document d;
+    d.Layers().Add("portico");
+    auto pl = d.ModelSpace().AddPolyline({0, 0, 0, 10, 0, 0, 10, 5, 0});
+    pl->SetBulge(0, 0.5);
+    pl->SetBulge(1, -0.25);
+    pl->SetWidth(1, 2, 3);
+    pl->Layer("portico");
+    pl->Color(151);
+    pl->Linetype("Continuous");
+    pl->LinetypeScale(2);
+    auto copy = std::dynamic_pointer_cast<Polyline>(pl->Mirror({-1, 0, 0}, {-1, 1, 0}));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(d.ModelSpace().Count(), 2);
+    EXPECT_NE(copy->Handle(), pl->Handle());
+    EXPECT_EQ(copy->Layer(), "portico");
+    EXPECT_EQ(copy->Color(), 151);
+    EXPECT_EQ(copy->Linetype(), "Continuous");
+    EXPECT_EQ(copy->LinetypeScale(), 2);
+    EXPECT_EQ(copy->GetBulge(0), -0.5);
+    EXPECT_EQ(copy->GetBulge(1), 0.25);
+    double w0, w1;
+    copy->GetWidth(1, w0, w1);
+    EXPECT_EQ(w0, 2);
+    EXPECT_EQ(w1, 3);
+    const DoubleList want{-2, 0, 0, -12, 0, 0, -12, 5, 0};
+    for (size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(copy->Coordinates()[i], want[i], 1e-12);
+    // The original is untouched.
+    EXPECT_EQ(pl->Coordinates(), (DoubleList{0, 0, 0, 10, 0, 0, 10, 5, 0}));
+    EXPECT_EQ(pl->GetBulge(0), 0.5);
+}
+
+TEST(Transform, MirrorAndRotate3DOfArcsKeepThemCounterClockwise) {
+    Document d;
+    auto arc = d.ModelSpace().AddArc({2, 0, 0}, 1, 0, M_PI / 2);
+    auto m = std::dynamic_pointer_cast<Arc>(arc->Mirror({0, 0, 0}, {0, 1, 0}));
+    EXPECT_NEAR(m->Center().x, -2, 1e-12);
+    EXPECT_NEAR(m->StartAngle(), M_PI / 2, 1e-12);
+    EXPECT_NEAR(m->EndAngle(), M_PI, 1e-12);
+    // Half a turn about an axis in the plane is the same in-place mirror.
+    arc->Rotate3D({0, 0, 0}, {0, 1, 0}, M_PI);
+    EXPECT_NEAR(arc->Center().x, -2, 1e-12);
+    EXPECT_NEAR(arc->StartAngle(), M_PI / 2, 1e-12);
+    EXPECT_NEAR(arc->EndAngle(), M_PI, 1e-12);
+    EXPECT_THROW(arc->Rotate3D({0, 0, 0}, {0, 1, 0}, 1.0), Error);
+    EXPECT_THROW(arc->Mirror({1, 1, 0}, {1, 1, 0}), Error);
+}
+
+TEST(Transform, Rotate3DOfAPolylineNegatesBulgesInPlace) {
+    Document d;
+    auto pl = d.ModelSpace().AddLightWeightPolyline({1, 0, 3, 0, 3, 2});
+    pl->SetBulge(0, 1);
+    pl->Rotate3D({0, 0, 0}, {1, 0, 0}, M_PI);  // axis along x
+    EXPECT_EQ(d.ModelSpace().Count(), 1);
+    const DoubleList want{1, 0, 3, 0, 3, -2};
+    for (size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(pl->Coordinates()[i], want[i], 1e-12);
+    EXPECT_EQ(pl->GetBulge(0), -1);
+}
+
+TEST(Transform, MirroredTextStaysReadable) {
+    Document d;
+    auto t = d.ModelSpace().AddText("NAVE 1", {5, 0, 0}, 2);
+    auto m = std::dynamic_pointer_cast<Text>(t->Mirror({0, 0, 0}, {0, 1, 0}));
+    EXPECT_NEAR(m->InsertionPoint().x, -5, 1e-12);
+    EXPECT_NEAR(std::cos(m->Rotation()), 1, 1e-12);
+    EXPECT_EQ(m->TextString(), "NAVE 1");
+}
+
+struct Meet {
+    const char* name;
+    std::function<EntityPtr(Document&)> a, b;
+    int extend;
+    std::vector<Point> want;
+};
+
+class IntersectWithCases : public ::testing::TestWithParam<Meet> {};
+
+TEST_P(IntersectWithCases, GivesTheDistinctMeetingPoints) {
+    Document d;
+    const Meet& m = GetParam();
+    auto a = m.a(d);
+    auto b = m.b(d);
+    expectPoints(a->IntersectWith(b, m.extend), m.want);
+}
+
+namespace {
+EntityPtr lineOf(Document& d, Point p, Point q) { return d.ModelSpace().AddLine(p, q); }
+EntityPtr semicircleTop(Document& d) {
+    // Square whose top edge is a semicircle bulging up (bulge 1), closed by flag.
+    auto pl = d.ModelSpace().AddLightWeightPolyline({0, 0, 10, 0, 10, 10, 0, 10});
+    pl->SetBulge(2, 1);
+    pl->Closed(true);
+    return pl;
+}
+const double r3 = std::sqrt(75.0);
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, IntersectWithCases,
+    ::testing::Values(
+        Meet{"RayFromInsideSquare", [](Document& d) { return d.ModelSpace().AddRay({5, 5, 0}, {6, 5.3, 0}); }, square, 0,
+             {{10, 6.5, 0}}},
+        Meet{"RayFromOutsideThrough", [](Document& d) { return d.ModelSpace().AddRay({-5, 5, 0}, {0, 5, 0}); }, square, 0,
+             {{0, 5, 0}, {10, 5, 0}}},
+        Meet{"RayFromOutsideAway", [](Document& d) { return d.ModelSpace().AddRay({-5, 5, 0}, {-6, 5, 0}); }, square, 3,
+             {}},
+        Meet{"RayUpIntoSemicircle", [](Document& d) { return d.ModelSpace().AddRay({5, 5, 0}, {5, 6, 0}); },
+             semicircleTop, 0, {{5, 15, 0}}},
+        Meet{"LineExtendedThroughSemicircle", [](Document& d) { return lineOf(d, {5, 4, 0}, {5, 6, 0}); },
+             semicircleTop, 1, {{5, 0, 0}, {5, 15, 0}}},
+        Meet{"LineInsideNotExtended", [](Document& d) { return lineOf(d, {5, 4, 0}, {5, 6, 0}); }, semicircleTop, 0, {}},
+        Meet{"LineAlongAnEdge", [](Document& d) { return lineOf(d, {2, 0, 0}, {8, 0, 0}); }, square, 0,
+             {{2, 0, 0}, {8, 0, 0}}},
+        Meet{"LineOverAWholeEdge", [](Document& d) { return lineOf(d, {-5, 0, 0}, {15, 0, 0}); }, square, 0,
+             {{0, 0, 0}, {10, 0, 0}}},
+        Meet{"LineThroughAVertex", [](Document& d) { return lineOf(d, {-5, 5, 0}, {5, -5, 0}); }, square, 0,
+             {{0, 0, 0}}},
+        Meet{"ArcCrossedTwice", [](Document& d) { return d.ModelSpace().AddArc({0, 0, 0}, 10, 0, M_PI); },
+             [](Document& d) { return lineOf(d, {-20, 5, 0}, {20, 5, 0}); }, 0, {{-r3, 5, 0}, {r3, 5, 0}}},
+        Meet{"ArcNeverExtended", [](Document& d) { return d.ModelSpace().AddArc({0, 0, 0}, 1, 0, M_PI / 2); },
+             [](Document& d) { return lineOf(d, {-2, -0.5, 0}, {-1.5, -0.5, 0}); }, 3, {}},
+        Meet{"ExtendNone", [](Document& d) { return lineOf(d, {0, 0, 0}, {1, 0, 0}); },
+             [](Document& d) { return lineOf(d, {5, -1, 0}, {5, 1, 0}); }, 0, {}},
+        Meet{"ExtendThis", [](Document& d) { return lineOf(d, {0, 0, 0}, {1, 0, 0}); },
+             [](Document& d) { return lineOf(d, {5, -1, 0}, {5, 1, 0}); }, 1, {{5, 0, 0}}},
+        Meet{"ExtendOtherOnly", [](Document& d) { return lineOf(d, {0, 0, 0}, {1, 0, 0}); },
+             [](Document& d) { return lineOf(d, {5, -1, 0}, {5, 1, 0}); }, 2, {}},
+        Meet{"ExtendOtherReaches", [](Document& d) { return lineOf(d, {0, 0, 0}, {10, 0, 0}); },
+             [](Document& d) { return lineOf(d, {5, 2, 0}, {5, 1, 0}); }, 2, {{5, 0, 0}}},
+        Meet{"ExtendBoth", [](Document& d) { return lineOf(d, {0, 0, 0}, {1, 0, 0}); },
+             [](Document& d) { return lineOf(d, {5, 2, 0}, {5, 1, 0}); }, 3, {{5, 0, 0}}},
+        Meet{"RayStaysARay", [](Document& d) { return d.ModelSpace().AddRay({0, 0, 0}, {1, 0, 0}); },
+             [](Document& d) { return lineOf(d, {-5, -1, 0}, {-5, 1, 0}); }, 3, {}},
+        Meet{"PolylineNeverExtended", [](Document& d) { return d.ModelSpace().AddLightWeightPolyline({0, 0, 1, 0}); },
+             [](Document& d) { return lineOf(d, {5, -1, 0}, {5, 1, 0}); }, 1, {}},
+        Meet{"CircleAndLine", [](Document& d) { return d.ModelSpace().AddCircle({0, 0, 0}, 5); },
+             [](Document& d) { return lineOf(d, {-10, 3, 0}, {10, 3, 0}); }, 0, {{-4, 3, 0}, {4, 3, 0}}},
+        Meet{"TangentLineMeetsOnce", [](Document& d) { return d.ModelSpace().AddCircle({0, 0, 0}, 5); },
+             [](Document& d) { return lineOf(d, {-10, 5, 0}, {10, 5, 0}); }, 0, {{0, 5, 0}}},
+        Meet{"TwoCircles", [](Document& d) { return d.ModelSpace().AddCircle({0, 0, 0}, 5); },
+             [](Document& d) { return d.ModelSpace().AddCircle({6, 0, 0}, 5); }, 0, {{3, 4, 0}, {3, -4, 0}}},
+        Meet{"ClosingSegmentOfClosedPolyline",
+             [](Document& d) {
+                 auto p = d.ModelSpace().AddLightWeightPolyline({0, 0, 10, 0, 10, 10});
+                 p->Closed(true);
+                 return p;
+             },
+             [](Document& d) { return lineOf(d, {0, 5, 0}, {10, 0, 0}); }, 0, {{10, 0, 0}, {10.0 / 3, 10.0 / 3, 0}}},
+        Meet{"ParallelApart", [](Document& d) { return lineOf(d, {0, 0, 0}, {10, 0, 0}); },
+             [](Document& d) { return lineOf(d, {0, 1, 0}, {10, 1, 0}); }, 3, {}},
+        Meet{"TextIsTypeTestOnly", [](Document& d) { return d.ModelSpace().AddText("A", {0, 0, 0}, 1); },
+             [](Document& d) { return lineOf(d, {-5, 0, 0}, {5, 0, 0}); }, 3, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Intersect, PointsOfNeighbouringSegmentsMergeAtLargeCoordinates) {
+    Document d;
+    // A vertex at coordinates of a large plan still gives one point.
+    auto pl = d.ModelSpace().AddLightWeightPolyline({1e6, 1e6, 1e6 + 3e4, 1e6, 1e6 + 3e4, 1e6 + 5e4});
+    auto l = d.ModelSpace().AddLine({1e6 + 2e4, 1e6 + 1e4, 0}, {1e6 + 4e4, 1e6 - 1e4, 0});
+    auto pts = l->IntersectWith(pl, 0);
+    ASSERT_EQ(pts.size(), 3u);
+    EXPECT_NEAR(pts[0], 1e6 + 3e4, 1e-6);
+    EXPECT_NEAR(pts[1], 1e6, 1e-6);
+}
+
+TEST(Extents, CurvesReachTheirExtremes) {
+    Document d;
+    Point mn, mx;
+    auto arc = d.ModelSpace().AddArc({0, 0, 0}, 10, 0, M_PI);
+    ASSERT_TRUE(arc->GetBoundingBox(mn, mx));
+    EXPECT_NEAR(mx.y, 10, 1e-12);
+    EXPECT_NEAR(mn.x, -10, 1e-12);
+    EXPECT_NEAR(mn.y, 0, 1e-12);
+    auto top = semicircleTop(d);
+    ASSERT_TRUE(top->GetBoundingBox(mn, mx));
+    EXPECT_NEAR(mx.y, 15, 1e-12);
+    auto ray = d.ModelSpace().AddRay({0, 0, 0}, {1, 0, 0});
+    EXPECT_FALSE(ray->GetBoundingBox(mn, mx));
+    ASSERT_TRUE(d.Extents(mn, mx));
+    EXPECT_NEAR(mx.y, 15, 1e-12);
+}
+
+TEST(EntityAt, PicksTheNearestTopLevelEntityWithinTolerance) {
+    Document d;
+    auto& ms = d.ModelSpace();
+    auto l1 = ms.AddLine({0, 0, 0}, {100, 0, 0});
+    auto l2 = ms.AddLine({0, 10, 0}, {100, 10, 0});
+    auto c = ms.AddCircle({200, 0, 0}, 20);
+    auto t = ms.AddText("TEXTO", {300, 0, 0}, 10);
+    auto outline = ms.AddLightWeightPolyline({400, 0, 500, 0, 500, 100, 400, 100, 400, 0});
+    auto h = ms.AddHatch(0, "SOLID", true);
+    h->AppendOuterLoop({outline});
+    struct Case {
+        Point p;
+        double tol;
+        EntityPtr want;
+    };
+    const Case cases[] = {
+        {{50, 1, 0}, 2, l1},  {{50, 8, 0}, 3, l2},   {{50, 5, 0}, 1, nullptr}, {{220.5, 0, 0}, 1, c},
+        {{200, 0, 0}, 1, nullptr}, {{305, 4, 0}, 0.1, t}, {{450, 50, 0}, 1, h}, {{400.2, 50, 0}, 1, h},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << k.p.x << "," << k.p.y);
+        EXPECT_EQ(ms.EntityAt(k.p, k.tol), k.want);
+    }
+}
+
+TEST(Hatch, SolidFillOfAnOutlineClosedByRepeatingItsFirstVertex) {
+    Document d;
+    auto pl = square(d);
+    auto h = d.ModelSpace().AddHatch(0, "SOLID", true);
+    h->AppendOuterLoop({pl});
+    EXPECT_EQ(d.ModelSpace().Count(), 2);  // the boundary stays
+    EXPECT_TRUE(h->AssociativeHatch());
+    EXPECT_EQ(h->PatternName(), "SOLID");
+    ASSERT_EQ(h->NumberOfLoops(), 1);
+    EXPECT_EQ(h->Loop(0).size(), 4u);  // the repeated vertex is not a new corner
+    auto open = d.ModelSpace().AddLightWeightPolyline({0, 0, 10, 0, 10, 10});
+    auto h2 = d.ModelSpace().AddHatch(0, "SOLID", true);
+    EXPECT_THROW(h2->AppendOuterLoop({open}), Error);
+    auto circle = d.ModelSpace().AddCircle({0, 0, 0}, 3);
+    h2->AppendOuterLoop({circle});
+    Point mn, mx;
+    ASSERT_TRUE(h2->GetBoundingBox(mn, mx));
+    EXPECT_NEAR(mx.y, 3, 1e-12);
+}

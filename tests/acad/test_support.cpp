@@ -1,0 +1,50 @@
+#include "tests/acad/test_support.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+namespace acadtest {
+
+std::string auditDxf(const std::string& path) {
+    std::string cmd = "/usr/bin/python3 " BREXO_SOURCE_DIR "/tests/tools/audit_dxf.py '" + path + "' 2>&1";
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return "cannot run the audit";
+    std::string out;
+    std::array<char, 4096> buf{};
+    size_t n;
+    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
+    int rc = ::pclose(p);
+    if (rc != 0 && out.empty()) out = "audit failed with status " + std::to_string(rc);
+    return rc == 0 ? std::string() : out;
+}
+
+std::string scratchDir() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = info ? std::string(info->test_suite_name()) + "_" + info->name() : "acad";
+    for (char& c : name)
+        if (c == '/') c = '_';
+    std::string dir = "/tmp/acad_tests_" + std::to_string(::getpid()) + "_" + name;
+    std::string cmd = "rm -rf '" + dir + "' && mkdir -p '" + dir + "'";
+    if (std::system(cmd.c_str()) != 0) ADD_FAILURE() << "cannot create " << dir;
+    return dir;
+}
+
+void writeText(const std::string& path, const std::string& text) {
+    std::ofstream f(path, std::ios::binary);
+    f << text;
+}
+
+std::string readText(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+}  // namespace acadtest
