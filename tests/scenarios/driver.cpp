@@ -16,6 +16,7 @@
 #include <stdexcept>
 
 #include "platform/forms/all.h"
+#include "platform/shell/shell.h"
 #include "platform/view/render.h"
 
 namespace escenario {
@@ -116,6 +117,11 @@ public:
             // Boxes shown while the program starts are scripted too.
             forms::MessageHandlerScope mensajes(
                 [this](const QString& t, forms::Buttons b) { return mensaje(t, b); });
+            // Links and documents are recorded, never handed to the desktop.
+            shell::OpenerScope abridor([this](const QUrl& url) {
+                abiertos_.push_back(url.toString());
+                return true;
+            });
             try {
                 programa_ = programa::iniciar(op);
             } catch (const std::exception& e) {
@@ -324,6 +330,9 @@ private:
             {"expect-caption", &Reproductor::esperarTitulo},
             {"expect-no-pending", &Reproductor::nadaPendiente},
             {"expect-entities", &Reproductor::esperarEntidades},
+            {"expect-opened", &Reproductor::esperarAbierto},
+            {"expect-ended", &Reproductor::esperarFin},
+            {"expect-running", &Reproductor::esperarFin},
             {"save", &Reproductor::guardar},
             {"snapshot", &Reproductor::foto},
         };
@@ -475,6 +484,24 @@ private:
         if (hay != n) throw Fallo{QString("the drawing holds %1 entities").arg(hay)};
     }
 
+    // The next address the program asked the shell to open, in order.
+    void esperarAbierto(const Paso& p) {
+        argumentos(p, 1, 1);
+        if (abiertos_.empty()) throw Fallo{"nothing was opened"};
+        const QString abierto = abiertos_.front();
+        abiertos_.pop_front();
+        if (abierto != p.palabras[1]) throw Fallo{QString("the program opened \"%1\"").arg(abierto)};
+    }
+
+    // Whether the program was ended ("SALIR" or the start menu's close box
+    // with the question about unsaved work answered).
+    void esperarFin(const Paso& p) {
+        argumentos(p, 0, 0);
+        const bool quiere = p.palabras[0] == "expect-ended";
+        if (programaTerminado_ != quiere)
+            throw Fallo{programaTerminado_ ? "the program has ended" : "the program is still running"};
+    }
+
     void nadaPendiente(const Paso& p) {
         argumentos(p, 0, 0);
         QStringList quedan;
@@ -514,6 +541,7 @@ private:
     std::unique_ptr<programa::Programa> programa_;
     std::deque<Respuesta> respuestas_;
     std::deque<PickEsperado> picks_pendientes_;
+    std::deque<QString> abiertos_;
     size_t siguiente_ = 0;
     const Paso* actual_ = nullptr;
     bool terminado_ = false;
