@@ -15,7 +15,8 @@
 namespace {
 
 void BM_EdificioMayor(benchmark::State& state) {
-    const auto ruta = std::filesystem::temp_directory_path() / ("bench_zentariko_" + std::to_string(::getpid()) + ".dxf");
+    const auto ruta =
+        std::filesystem::temp_directory_path() / ("bench_zentariko_" + std::to_string(::getpid()) + ".dxf");
     int entidades = 0;
     for (auto _ : state) {
         auto estado = std::make_unique<EstadoPrograma>();

@@ -74,7 +74,9 @@ TEST(Correas, FaldonCercanoDelEjemplo) {
     const double alfa = std::atan(0.1);
     const acad::Point P{62490.55, -40.47};
     const acad::Point u{-std::sin(alfa), std::cos(alfa)}, n{-std::cos(alfa), -std::sin(alfa)};
-    auto a = [&](const acad::Point& v, const acad::Point& dir) { return (v.x - P.x) * dir.x + (v.y - P.y) * dir.y; };
+    auto a = [&](const acad::Point& v, const acad::Point& dir) {
+        return (v.x - P.x) * dir.x + (v.y - P.y) * dir.y;
+    };
     for (int i : {8, 9}) EXPECT_NEAR(a(secciones[0]->Coordinate(i), u), -70, 0.01) << i;
     EXPECT_NEAR(a(secciones[0]->Coordinate(8), n), 245, 0.01);
     EXPECT_NEAR(P.y + 250 * n.y - 70 * u.y, -135, 0.01);
@@ -134,7 +136,8 @@ TEST(Correas, AlasHaciaLaCumbrera) {
         for (const auto& s : secciones) {
             const double web = s->Coordinate(4).y, labio = s->Coordinate(0).y;
             const bool cercana = web < yR;
-            const bool alero = (cercana && nave.esPrimera && web == yMin) || (!cercana && nave.esUltima && web == yMax);
+            const bool alero =
+                (cercana && nave.esPrimera && web == yMin) || (!cercana && nave.esUltima && web == yMax);
             const bool haciaCumbrera = cercana ? labio > web : labio < web;
             EXPECT_EQ(haciaCumbrera, !alero) << "purlin at y = " << web;
         }

@@ -1,9 +1,9 @@
 // Crane items, column feet, ground line and span dimension.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "tests/zentariko_draw/lienzo_nave.h"
 #include "zentariko/regular/grua.h"
@@ -13,7 +13,9 @@ using namespace lienzo;
 
 namespace {
 
-void cajaDe(const acad::EntityPtr& e, acad::Point& mn, acad::Point& mx) { ASSERT_TRUE(e->GetBoundingBox(mn, mx)); }
+void cajaDe(const acad::EntityPtr& e, acad::Point& mn, acad::Point& mx) {
+    ASSERT_TRUE(e->GetBoundingBox(mn, mx));
+}
 
 TEST(Grua, PerfilHEA300) {
     Lienzo l;
@@ -23,7 +25,8 @@ TEST(Grua, PerfilHEA300) {
     // Turned a quarter turn: flanges across y, outer faces at x = 1000 ∓ 145.
     EXPECT_PRED_FORMAT3(puntoCerca, p->Coordinate(0), (acad::Point{1145, 1850}), 1e-6);
     EXPECT_PRED_FORMAT3(puntoCerca, p->Coordinate(8), (acad::Point{855, 2150}), 1e-6);
-    for (int i = 0; i < 17; ++i) EXPECT_NEAR(p->GetBulge(i), (i == 2 || i == 4 || i == 10 || i == 12) ? 0.41421356 : 0, 1e-12) << i;
+    for (int i = 0; i < 17; ++i)
+        EXPECT_NEAR(p->GetBulge(i), (i == 2 || i == 4 || i == 10 || i == 12) ? 0.41421356 : 0, 1e-12) << i;
     acad::Point mn, mx;
     cajaDe(p, mn, mx);
     EXPECT_PRED_FORMAT3(puntoCerca, mn, (acad::Point{855, 1850}), 1e-6);
@@ -42,7 +45,8 @@ TEST(Grua, LadosYVigaPuente) {
     auto mensula = l.de<acad::Line>("portico");
     ASSERT_EQ(mensula.size(), 10u);
     const double xs[] = {1500, 1515, 1785, 1800};
-    for (int i = 0; i < 4; ++i) EXPECT_TRUE(hayLinea({mensula[i]}, {x + xs[i], yC + 350}, {x + xs[i], -200}, 1e-6)) << i;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(hayLinea({mensula[i]}, {x + xs[i], yC + 350}, {x + xs[i], -200}, 1e-6)) << i;
     EXPECT_TRUE(hayLinea({mensula[4]}, {x + 1500, yC + 350}, {x + 1800, yC + 350}));
     EXPECT_TRUE(hayLinea({mensula[5]}, {x + 1500, yL - 350}, {x + 1500, 20200}));
 
@@ -60,7 +64,8 @@ TEST(Grua, LadosYVigaPuente) {
     // Blocks: near, far, and at 0.7 of the span.
     auto bloques = l.de<acad::BlockReference>("grua");
     ASSERT_EQ(bloques.size(), 3u);
-    const acad::Point insercion[] = {{x + 1323, yC + 46}, {x + 1323, yL - 3460}, {x + 1500 - 609.41 + 658, 13219}};
+    const acad::Point insercion[] = {
+        {x + 1323, yC + 46}, {x + 1323, yL - 3460}, {x + 1500 - 609.41 + 658, 13219}};
     for (int i = 0; i < 3; ++i) {
         EXPECT_PRED_FORMAT3(puntoCerca, bloques[i]->InsertionPoint(), insercion[i], 1e-6);
         EXPECT_EQ(bloques[i]->XScaleFactor(), 1.0);
@@ -72,13 +77,15 @@ TEST(Grua, LadosYVigaPuente) {
     ASSERT_EQ(viga2.size(), 4u);
     const double xA = x + 1500;
     EXPECT_TRUE(hayLinea({viga2[0]}, {xA - 177, yL - 350 - 966.11}, {xA - 177, yC + 350 + 954.02}));
-    EXPECT_TRUE(hayLinea({viga2[1]}, {xA - 609.41 + 30, yL - 350 - 137.36}, {xA - 609.41 + 30, yC + 350 + 125.26}));
+    EXPECT_TRUE(
+        hayLinea({viga2[1]}, {xA - 609.41 + 30, yL - 350 - 137.36}, {xA - 609.41 + 30, yC + 350 + 125.26}));
     EXPECT_TRUE(hayLinea({viga2[2]}, {xA - 609.41, yL - 350 - 137.36}, {xA - 609.41, 14000}));
     EXPECT_TRUE(hayLinea({viga2[3]}, {xA - 609.41, yC + 350 + 125.26}, {xA - 609.41, 13602}));
 }
 
 TEST(Grua, BloquesQueFaltan) {
-    const auto carpeta = std::filesystem::temp_directory_path() / ("bloques_grua_" + std::to_string(::getpid()));
+    const auto carpeta =
+        std::filesystem::temp_directory_path() / ("bloques_grua_" + std::to_string(::getpid()));
     std::filesystem::create_directories(carpeta);
     const std::string anterior = acad::ResourceFolder();
     acad::SetResourceFolder(carpeta.string());

@@ -1,11 +1,11 @@
 // Whole runs from the plan's entry to a saved drawing, audited by ezdxf,
 // with the entities of every layer and kind counted.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <unistd.h>
 
 #include "tests/zentariko_draw/lienzo_nave.h"
 #include "zentariko/regular/entrada.h"
@@ -51,13 +51,12 @@ struct Obra : Lienzo {
     }
     ~Obra() { acad::registry::Unregister("Autocad.Application.16"); }
 
-    void dibujar() {
-        dibujarPlantaRegularZentariko(estado, numNaves, altura, porticos, texto, libre);
-    }
+    void dibujar() { dibujarPlantaRegularZentariko(estado, numNaves, altura, porticos, texto, libre); }
 
     // Saves the drawing and audits it; empty when the audit passed.
     std::string guardarYAuditar(const std::string& nombre) {
-        const auto ruta = std::filesystem::temp_directory_path() / (nombre + "_" + std::to_string(::getpid()) + ".dxf");
+        const auto ruta =
+            std::filesystem::temp_directory_path() / (nombre + "_" + std::to_string(::getpid()) + ".dxf");
         doc->SaveAs(ruta.string());
         const std::string orden = std::string("/usr/bin/python3 ") + BREXO_AUDIT_SCRIPT + " " + ruta.string();
         const int rc = std::system(orden.c_str());

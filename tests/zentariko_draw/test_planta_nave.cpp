@@ -80,7 +80,8 @@ TEST(PlantaNave, EdificioPorDefecto) {
     for (int s = 0; s < 2; ++s)
         for (int j = 1; j <= 5; ++j) {
             const double x = s == 0 ? 0 : 50000, y = 5000.0 * j;
-            EXPECT_TRUE(esRect(pilares[8 + 5 * s + j - 1], x - 162.5, x + 162.5, y - 162.5, y + 162.5)) << s << j;
+            EXPECT_TRUE(esRect(pilares[8 + 5 * s + j - 1], x - 162.5, x + 162.5, y - 162.5, y + 162.5))
+                << s << j;
         }
     for (const auto& h : rellenos) {
         EXPECT_EQ(h->PatternName(), "SOLID");
@@ -107,8 +108,19 @@ TEST(PlantaNave, NavesEscalonadas) {
         std::pair<double, double> ejeCompartido;
     };
     const Caso casosTabla[] = {
-        {"segunda_mas_corta", 0, 40000, {0, 16000, 32000, 48000}, {48000}, {0, 16000, 32000, 40000}, {0, 48000}},
-        {"segunda_empieza_despues", 20000, 28000, {0, 16000, 32000, 48000}, {0, 16000}, {20000, 32000, 48000},
+        {"segunda_mas_corta",
+         0,
+         40000,
+         {0, 16000, 32000, 48000},
+         {48000},
+         {0, 16000, 32000, 40000},
+         {0, 48000}},
+        {"segunda_empieza_despues",
+         20000,
+         28000,
+         {0, 16000, 32000, 48000},
+         {0, 16000},
+         {20000, 32000, 48000},
          {0, 48000}},
     };
     for (const auto& c : casosTabla) {
@@ -173,7 +185,8 @@ struct Cota {
 
 std::vector<Cota> cotasDe(Lienzo& l) {
     std::vector<Cota> v;
-    for (const auto& d : l.de<acad::DimAligned>("cotas")) v.push_back({d->ExtLine1Point(), d->ExtLine2Point(), d->TextPosition()});
+    for (const auto& d : l.de<acad::DimAligned>("cotas"))
+        v.push_back({d->ExtLine1Point(), d->ExtLine2Point(), d->TextPosition()});
     return v;
 }
 
@@ -182,12 +195,14 @@ TEST(CotasPlanta, EdificioPorDefecto) {
     acotarPlantaNave(e.estado, e.nave);
     const double t = 50000.0 / 3;
     std::vector<Cota> esperadas{{{0, 0}, {0, 30000}, {-2250, 15000}}};
-    for (int j = 1; j <= 6; ++j) esperadas.push_back({{0, 5000.0 * (j - 1)}, {0, 5000.0 * j}, {-1500, 5000.0 * j - 2500}});
+    for (int j = 1; j <= 6; ++j)
+        esperadas.push_back({{0, 5000.0 * (j - 1)}, {0, 5000.0 * j}, {-1500, 5000.0 * j - 2500}});
     for (int j = 1; j <= 6; ++j)
         esperadas.push_back({{50000, 5000.0 * (j - 1)}, {50000, 5000.0 * j}, {51500, 5000.0 * j - 2500}});
     esperadas.push_back({{0, 0}, {50000, 0}, {25000, -2250}});
     const double p[] = {0, t, 2 * t, 50000};
-    for (int i = 1; i <= 3; ++i) esperadas.push_back({{p[i - 1], 0}, {p[i], 0}, {(p[i - 1] + p[i]) / 2, -1500}});
+    for (int i = 1; i <= 3; ++i)
+        esperadas.push_back({{p[i - 1], 0}, {p[i], 0}, {(p[i - 1] + p[i]) / 2, -1500}});
     for (int i = 1; i <= 3; ++i)
         esperadas.push_back({{p[i - 1], 30000}, {p[i], 30000}, {(p[i - 1] + p[i]) / 2, 31500}});
 
@@ -238,7 +253,8 @@ TEST(CotasPlanta, SegunPosicionDeLaNave) {
             EXPECT_PRED_FORMAT3(puntoCerca, general.a, (acad::Point{c.desplazamiento, 0}), 1e-6);
             EXPECT_PRED_FORMAT3(puntoCerca, general.b, (acad::Point{50000, 0}), 1e-6);
         }
-        for (const auto& d : e.de<acad::DimAligned>("cotas")) EXPECT_GE(d->ExtLine2Point().x, d->ExtLine1Point().x);
+        for (const auto& d : e.de<acad::DimAligned>("cotas"))
+            EXPECT_GE(d->ExtLine2Point().x, d->ExtLine1Point().x);
     }
 }
 

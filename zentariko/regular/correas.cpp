@@ -34,7 +34,8 @@ struct Faldon {
     double anchoAla;  // column flange width of the side, for the plan lines
 };
 
-std::shared_ptr<acad::Polyline> seccionGirada(EstadoPrograma& estado, double d, const Punto& P, const Faldon& f) {
+std::shared_ptr<acad::Polyline> seccionGirada(EstadoPrograma& estado, double d, const Punto& P,
+                                              const Faldon& f) {
     auto s = dibujarSeccionCorrea(estado, d, P);
     if (!s) throw acad::Error("canto de correa no valido");
     s->Rotate(ap(P), f.theta);
@@ -58,8 +59,8 @@ Punto mas(const Punto& p, const Faldon& f, double a, double b) {
 
 // The roof sheet from the lowest field purlin P to the ridge: returns the
 // ridge ends of its lower and upper faces.
-void chapaCubierta(EstadoPrograma& estado, const Punto& P, const Faldon& f, double d, double yS1, double pendiente,
-                   Punto& s1, Punto& s1p) {
+void chapaCubierta(EstadoPrograma& estado, const Punto& P, const Faldon& f, double d, double yS1,
+                   double pendiente, Punto& s1, Punto& s1p) {
     const Punto s0 = mas(P, f, -100, d + 2);
     s1 = pt(calcularXEnRecta(yS1, pendiente, s0.y - pendiente * s0.x), yS1);
     linea(estado, s0, s1, "cubierta");
@@ -82,7 +83,8 @@ void canalonLimahoya(EstadoPrograma& estado, const Punto& P, const Faldon& f, do
 }  // namespace
 
 void dibujarCorreasIzquierda(EstadoPrograma& estado, const NaveZentariko& nave, EstadoSeccionNave& sec) {
-    if (nave.puenteGrua == "Si") sec.vigaPuente = dibujarGruaLadoIzquierdo(estado, sec.puntoGrua, sec.punto(22).y);
+    if (nave.puenteGrua == "Si")
+        sec.vigaPuente = dibujarGruaLadoIzquierdo(estado, sec.puntoGrua, sec.punto(22).y);
     const auto& sI = estado.zentariko.seccionIzda;
     const double c0 = sI[0], tc = sI[4];
     sec.cantoCorrea = calcularCantoCorrea(nave.alturaPortico);
@@ -136,7 +138,8 @@ void dibujarCorreasIzquierda(EstadoPrograma& estado, const NaveZentariko& nave, 
 
 void dibujarCorreasDerecha(EstadoPrograma& estado, const NaveZentariko& nave, EstadoSeccionNave& sec) {
     if (nave.puenteGrua == "Si")
-        dibujarGruaLadoDerecho(estado, sec.puntoGrua, sec.punto(22).y, sec.vigaPuente, nave.yOrigen, nave.luzNave);
+        dibujarGruaLadoDerecho(estado, sec.puntoGrua, sec.punto(22).y, sec.vigaPuente, nave.yOrigen,
+                               nave.luzNave);
     const auto& sD = estado.zentariko.seccionDcha;
     const double c0 = sD[0], tc = sD[4];
     const double d = sec.cantoCorrea;

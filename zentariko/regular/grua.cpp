@@ -29,7 +29,7 @@ std::string comprobarBloquesGrua(const EstadoPrograma& estado) {
 
 std::shared_ptr<acad::Polyline> dibujarPerfilHEA300(EstadoPrograma& estado, const Punto& P) {
     // Web along y, flanges along x; turned a quarter turn afterwards.
-    const double v[17][2] = {{-150, -145}, {-150, -131}, {-31.25, -131}, {-4.25, -104}, {-4.25, 104},
+    const double v[17][2] = {{-150, -145},  {-150, -131}, {-31.25, -131}, {-4.25, -104}, {-4.25, 104},
                              {-31.25, 131}, {-150, 131},  {-150, 145},    {150, 145},    {150, 131},
                              {31.25, 131},  {4.25, 104},  {4.25, -104},   {31.25, -131}, {150, -131},
                              {150, -145},   {-150, -145}};
@@ -52,8 +52,8 @@ namespace {
 
 // Bracket, runway beam and the side's block. S points from the column into
 // the nave. Returns the bracket's free end A.
-Punto dibujarMensulaYViga(EstadoPrograma& estado, const Punto& g0, double y22, double s, const std::string& bloque,
-                          double yBloque) {
+Punto dibujarMensulaYViga(EstadoPrograma& estado, const Punto& g0, double y22, double s,
+                          const std::string& bloque, double yBloque) {
     const Punto A = pt(g0.x + 1500, g0.y + 350 * s);
     const Punto B = pt(A.x, y22);
     linea(estado, A, B, "portico");
@@ -61,7 +61,7 @@ Punto dibujarMensulaYViga(EstadoPrograma& estado, const Punto& g0, double y22, d
     linea(estado, A, pt(A.x + 300, A.y), "portico");
     dibujarPerfilHEA300(estado, pt(A.x - 145, A.y - 175 * s));
     auto ref = documentoDibujo(estado).ModelSpace().InsertBlock(ap(pt(A.x - 177, A.y + yBloque)),
-                                                                 rutaBloqueGrua(bloque), 1.0, 1.0, 1.0, 0);
+                                                                rutaBloqueGrua(bloque), 1.0, 1.0, 1.0, 0);
     ref->Layer("grua");
     return A;
 }
@@ -76,8 +76,8 @@ PuntosVigaPuente dibujarGruaLadoIzquierdo(EstadoPrograma& estado, const Punto& p
     return viga;
 }
 
-void dibujarGruaLadoDerecho(EstadoPrograma& estado, const Punto& puntoGrua, double y22, const PuntosVigaPuente& viga,
-                            double yOrigen, double luzNave) {
+void dibujarGruaLadoDerecho(EstadoPrograma& estado, const Punto& puntoGrua, double y22,
+                            const PuntosVigaPuente& viga, double yOrigen, double luzNave) {
     const Punto A = dibujarMensulaYViga(estado, puntoGrua, y22, -1, "pgrua2.dwg", -3110);
     const Punto E = pt(A.x - 177, A.y - 966.11);
     linea(estado, E, viga.puntoVigaPuenteInferior, "grua");
@@ -86,7 +86,8 @@ void dibujarGruaLadoDerecho(EstadoPrograma& estado, const Punto& puntoGrua, doub
     Punto G = pt(F.x, yOrigen + 0.7 * luzNave);
     const Punto H = pt(G.x + 658, G.y - 781);
     linea(estado, F, G, "grua");
-    auto ref = documentoDibujo(estado).ModelSpace().InsertBlock(ap(H), rutaBloqueGrua("pgrua3.dwg"), 1.0, 1.0, 1.0, 0);
+    auto ref = documentoDibujo(estado).ModelSpace().InsertBlock(ap(H), rutaBloqueGrua("pgrua3.dwg"), 1.0, 1.0,
+                                                                1.0, 0);
     ref->Layer("grua");
     // The girder's top line stops short of the block on its near side.
     G.y -= 398;

@@ -36,5 +36,5 @@ PuntosVigaPuente dibujarGruaLadoIzquierdo(EstadoPrograma& estado, const Punto& p
 // Far column: bracket, runway beam and "pgrua2" block, then the bridge
 // girder from VIGA (the near side's ends) with the "pgrua3" block at 0.7 of
 // the span.
-void dibujarGruaLadoDerecho(EstadoPrograma& estado, const Punto& puntoGrua, double y22, const PuntosVigaPuente& viga,
-                            double yOrigen, double luzNave);
+void dibujarGruaLadoDerecho(EstadoPrograma& estado, const Punto& puntoGrua, double y22,
+                            const PuntosVigaPuente& viga, double yOrigen, double luzNave);

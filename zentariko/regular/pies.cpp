@@ -24,10 +24,12 @@ void dibujarPiePilar(EstadoPrograma& estado, double xb, double yo, double yi, do
     for (double t : {-1.0, 1.0}) {
         auto y = [&](double d) { return yc + d * t; };
         poligonoCerrado(estado, {pt(xb, y(30)), pt(xb - 20, y(30)), pt(xb - 20, y(70)), pt(xb, y(70))});
-        poligonoCerrado(estado, {pt(xb - 20, y(40)), pt(xb - 60, y(40)), pt(xb - 60, y(60)), pt(xb - 20, y(60))});
-        poligonoCerrado(estado, {pt(xb + 10, y(30)), pt(xb + 30, y(30)), pt(xb + 30, y(70)), pt(xb + 10, y(70))});
-        poligonoCerrado(estado, {pt(xb + 30, y(40)), pt(xb + 630, y(40)), pt(xb + 630, y(140)), pt(xb + 610, y(140)),
-                                 pt(xb + 610, y(60)), pt(xb + 30, y(60))});
+        poligonoCerrado(estado,
+                        {pt(xb - 20, y(40)), pt(xb - 60, y(40)), pt(xb - 60, y(60)), pt(xb - 20, y(60))});
+        poligonoCerrado(estado,
+                        {pt(xb + 10, y(30)), pt(xb + 30, y(30)), pt(xb + 30, y(70)), pt(xb + 10, y(70))});
+        poligonoCerrado(estado, {pt(xb + 30, y(40)), pt(xb + 630, y(40)), pt(xb + 630, y(140)),
+                                 pt(xb + 610, y(140)), pt(xb + 610, y(60)), pt(xb + 30, y(60))});
     }
 }
 
@@ -37,8 +39,8 @@ void dibujarDetallePilarIzquierdo(EstadoPrograma& estado, EstadoSeccionNave& sec
     dibujarPiePilar(estado, p6.x, p6.y, p8.y, yOrigen, -1);
 }
 
-void acotarLuzYDetallePilarDerecho(EstadoPrograma& estado, EstadoSeccionNave& sec, double yOrigen, double luzNave,
-                                   int16_t esUltima, double alturaTexto) {
+void acotarLuzYDetallePilarDerecho(EstadoPrograma& estado, EstadoSeccionNave& sec, double yOrigen,
+                                   double luzNave, int16_t esUltima, double alturaTexto) {
     const Punto p6 = sec.punto(6), p8 = sec.punto(8);
     const Punto A = pt(p6.x - 200, p6.y + 250);
     auto suelo = linea(estado, A, sec.puntoSueloIzda, "ejes");

@@ -10,8 +10,9 @@
 void dibujarPiePilar(EstadoPrograma& estado, double xb, double yo, double yi, double yc, double o);
 
 // Near column foot from points 6 and 8; leaves puntoSueloIzda.
-void dibujarDetallePilarIzquierdo(EstadoPrograma& estado, EstadoSeccionNave& sec, double yOrigen, double luzNave);
+void dibujarDetallePilarIzquierdo(EstadoPrograma& estado, EstadoSeccionNave& sec, double yOrigen,
+                                  double luzNave);
 
 // Ground line, span dimension and, for the last nave, the far column foot.
-void acotarLuzYDetallePilarDerecho(EstadoPrograma& estado, EstadoSeccionNave& sec, double yOrigen, double luzNave,
-                                   int16_t esUltima, double alturaTexto);
+void acotarLuzYDetallePilarDerecho(EstadoPrograma& estado, EstadoSeccionNave& sec, double yOrigen,
+                                   double luzNave, int16_t esUltima, double alturaTexto);

@@ -62,7 +62,8 @@ void dibujarPorticosPlanta(EstadoPrograma& estado, const NaveZentariko& nave) {
         // Where the next nave has a frame at the same X it draws this column.
         const bool pilarDcha = nave.esUltima == 1 || X < xDcha0 || X > xDcha1 || (i == 0 && X > xDcha0) ||
                                (i == n + 1 && X < xDcha1);
-        if (pilarDcha) dibujarPilarRelleno(estado, X - bD / 2, X + bD / 2, yF - (hD / 2 + tD), yF + (hD / 2 + tD));
+        if (pilarDcha)
+            dibujarPilarRelleno(estado, X - bD / 2, X + bD / 2, yF - (hD / 2 + tD), yF + (hD / 2 + tD));
         const double ya = y0 + hI / 2 + tI, yb = yF - hD / 2 - tD;
         linea(estado, pt(X - bI / 2, ya), pt(X - bD / 2, yb), "portico");
         linea(estado, pt(X - bI / 2 + bD, ya), pt(X - bI / 2 + bD, yb), "portico");

@@ -173,7 +173,8 @@ void dibujarSeccionIzquierda(EstadoPrograma& estado, const NaveZentariko& nave, 
         sec.puntoC = pt((sec.puntoA.x + sec.puntoB.x) / 2, sec.puntoA.y - 9 * a);
         cotaAlineada(estado, sec.puntoA, sec.puntoB, sec.puntoC);
         sec.puntoC = pt((sec.puntoA.x + P(32).x) / 2, sec.puntoA.y - 9 * a);
-        auto subida = documentoDibujo(estado).ModelSpace().AddDimRotated(ap(sec.puntoA), ap(P(32)), ap(sec.puntoC), 0);
+        auto subida =
+            documentoDibujo(estado).ModelSpace().AddDimRotated(ap(sec.puntoA), ap(P(32)), ap(sec.puntoC), 0);
         subida->Layer("cotas");
     }
 }
