@@ -409,7 +409,7 @@ private:
                 if (q.code == 67 && integer(q) != 0) paper = true;
             if (paper) continue;
             if (++count_ > kMaxEntities) fail(p.line, "demasiadas entidades");
-            common(*e, r);
+            common(e, r);
             e->common_.doc = &doc_;
             e->common_.handle = doc_.NewHandle();
             for (auto& q : r)
@@ -418,7 +418,8 @@ private:
         }
     }
 
-    void common(Entity& e, const Record& r) {
+    void common(const EntityPtr& ep, const Record& r) {
+        Entity& e = *ep;
         for (auto& p : r) {
             switch (p.code) {
                 case 8: {
@@ -434,7 +435,7 @@ private:
                     e.common_.layer = l->name_;
                     break;
                 }
-                case 6: entityLinetypes_.push_back({&e, text(p)}); break;
+                case 6: entityLinetypes_.push_back({ep, text(p)}); break;
                 case 62: {
                     long c = integer(p);
                     e.common_.color = c >= 0 && c <= 256 ? static_cast<int>(c) : acByLayer;
@@ -712,7 +713,7 @@ private:
             if (ns < 0 || ns > static_cast<long>(kMaxVertices)) fail(line, "número de objetos de contorno no válido");
             for (long s = 0; s < ns; ++s) {
                 std::string h(trim(need(330).value));
-                if (k == 0) hatchSources_.push_back({e.get(), h});
+                if (k == 0) hatchSources_.push_back({e, h});
             }
             total += loop.size();
             if (total > kMaxVertices) fail(line, "demasiados vértices de sombreado");
@@ -914,11 +915,11 @@ private:
     size_t count_ = 0, records_ = 0;
     std::string clayer_ = "0", textStyle_ = "Standard", dimStyle_ = "Standard";
     std::map<acad::Layer*, std::string> layerLinetypes_;
-    std::vector<std::pair<Entity*, std::string>> entityLinetypes_;
+    std::vector<std::pair<EntityPtr, std::string>> entityLinetypes_;
     std::vector<std::shared_ptr<BlockReference>> inserts_;
     std::unordered_map<std::string, EntityPtr> handles_;
     std::vector<std::pair<std::shared_ptr<Group>, std::vector<std::string>>> pendingGroups_;
-    std::vector<std::pair<Hatch*, std::string>> hatchSources_;
+    std::vector<std::pair<std::shared_ptr<Hatch>, std::string>> hatchSources_;
 };
 
 }  // namespace
