@@ -3,8 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include "platform/forms/all.h"
+#include "platform/forms/messages.h"
 #include "tests/scenarios/driver.h"
 
 TEST(ScenarioWords, QuotesBlanksAndLineBreaks) {
@@ -86,4 +89,141 @@ TEST(ScenarioRuns, PassOrStopAtTheFailingLine) {
     }
     EXPECT_TRUE(QFile::exists(dir.filePath("out/salida/vacio.dxf")));
     EXPECT_TRUE(QFile::exists(dir.filePath("out/salida/vacio.png")));
+}
+
+// The start-up that main and the driver share.
+TEST(ProgramStart, RegistersTheHostAndOpensTheDrawingGiven) {
+    QTemporaryDir dir;
+    const QString bueno = dir.filePath("bueno.dxf");
+    {
+        acad::Document d;
+        d.ModelSpace().AddLine({0, 0, 0}, {10, 0, 0});
+        d.SaveAs(bueno.toStdString());
+    }
+    const QString roto = dir.filePath("roto.dxf");
+    {
+        QFile f(roto);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("basura");
+    }
+    struct Caso {
+        const char* como;
+        QString dxf;
+        int entidades;
+        bool mensaje;
+    };
+    const Caso casos[] = {
+        {"empty drawing", "", 0, false},
+        {"drawing given", bueno, 1, false},
+        {"drawing that cannot be read: message, empty drawing", roto, 0, true},
+        {"missing drawing: message, empty drawing", dir.filePath("no.dxf"), 0, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.como);
+        forms::ScriptedMessages mensajes;
+        if (c.mensaje) mensajes.answer(forms::Answer::Ok);
+        programa::Opciones op;
+        op.dxf = c.dxf;
+        auto p = programa::iniciar(op);
+        EXPECT_EQ(p->dibujo().ModelSpace().Count(), c.entidades);
+        EXPECT_TRUE(p->dibujo().Saved());
+        EXPECT_EQ(mensajes.shown().size(), c.mensaje ? 1 : 0);
+        EXPECT_TRUE(mensajes.failures().isEmpty());
+        for (const char* id : {"Autocad.Application.16", "Autocad.Application"})
+            EXPECT_EQ(acad::registry::GetObject(id), p->app) << id;
+        EXPECT_THROW(acad::registry::GetObject("Autocad.Application.15"), acad::Error);
+        EXPECT_EQ(p->app->Version(), "16.2");
+        EXPECT_EQ(p->app->GetPickService(), static_cast<acad::PickService*>(p->ventana.get()));
+        EXPECT_TRUE(p->ventana->isVisible());
+        ASSERT_NE(forms::registry().loaded("INICIO"), nullptr);
+        EXPECT_TRUE(forms::registry().loaded("INICIO")->isVisible());
+        p.reset();
+        EXPECT_THROW(acad::registry::GetObject("Autocad.Application"), acad::Error);
+    }
+}
+
+TEST(ProgramStart, ProgIdsFollowTheVersion) {
+    EXPECT_EQ(programa::progIdsPara("16.2"), (QStringList{"Autocad.Application.16", "Autocad.Application"}));
+    EXPECT_EQ(programa::progIdsPara("15.0"), (QStringList{"Autocad.Application.15", "Autocad.Application"}));
+    EXPECT_EQ(programa::progIdsPara(""), QStringList{"Autocad.Application"});
+}
+
+namespace {
+
+// A form of the test's own that asks the drawing for picks, as the
+// generators do, and shows what came back.
+class FormaPicks : public forms::Form {
+public:
+    FormaPicks() : forms::Form("PRUEBA_PICK") {
+        auto* resultado = forms::addLabel(this, "resultado", "", 0, 0, 3000, 300);
+        auto* entidad = forms::addButton(this, "entidad", "Entidad", 0, 400, 1500, 400);
+        auto* punto = forms::addButton(this, "punto", "Punto", 1600, 400, 1500, 400);
+        auto doc = [] { return acad::registry::GetObject("Autocad.Application")->ActiveDocument(); };
+        forms::onClick(entidad, this, [=] {
+            acad::EntityPtr e;
+            acad::Point p;
+            try {
+                doc()->Utility().GetEntity(e, p, "Designe una linea");
+                resultado->setText(QString::fromStdString(e->ObjectName()));
+            } catch (const acad::Error&) {
+                resultado->setText("cancelado");
+            }
+        });
+        forms::onClick(punto, this, [=] {
+            try {
+                const acad::Point p = doc()->Utility().GetPoint("Punto");
+                resultado->setText(QString("%1,%2").arg(p.x).arg(p.y));
+            } catch (const acad::Error&) {
+                resultado->setText("cancelado");
+            }
+        });
+    }
+};
+
+}  // namespace
+
+TEST(ScenarioRuns, PicksAreAnsweredFromTheQueue) {
+    QTemporaryDir dir;
+    {
+        acad::Document d;
+        d.ModelSpace().AddLine({0, 0, 0}, {100, 0, 0});
+        d.SaveAs(dir.filePath("linea.dxf").toStdString());
+    }
+    struct Caso {
+        const char* nombre;
+        const char* texto;
+        int lineaFallo;
+        const char* porque;
+    };
+    const Caso casos[] = {
+        {"entity, point and cancel",
+         "open linea.dxf\n"
+         "pick-at 50 0.1\nclick PRUEBA_PICK entidad\nexpect-text PRUEBA_PICK resultado AcDbLine\n"
+         "pick-point 3 4\nclick PRUEBA_PICK punto\nexpect-text PRUEBA_PICK resultado 3,4\n"
+         "pick-cancel\nclick PRUEBA_PICK entidad\nexpect-text PRUEBA_PICK resultado cancelado\n"
+         "expect-no-pending\n",
+         0, ""},
+        {"nothing queued", "open linea.dxf\nclick PRUEBA_PICK entidad\n", 2,
+         "a pick with nothing queued: \"Designe una linea\""},
+        {"nothing at the point", "open linea.dxf\npick-at 50 40\nclick PRUEBA_PICK entidad\n", 3,
+         "no entity at 50, 40"},
+        {"a point queued for an entity pick", "pick-point 1 1\nclick PRUEBA_PICK entidad\n", 2,
+         "asks for an entity"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        forms::registry().registrar("PRUEBA_PICK", [] { return std::make_unique<FormaPicks>(); });
+        QTimer::singleShot(0, [] { forms::form("PRUEBA_PICK").Show(); });
+        escenario::Ajustes a;
+        a.carpetaEscenario = dir.path();
+        a.limiteSegundos = 30;
+        const auto r = escenario::ejecutar(escenario::leer(c.texto), a);
+        if (c.lineaFallo == 0) {
+            EXPECT_TRUE(r.ok) << r.mensaje.toStdString();
+        } else {
+            EXPECT_FALSE(r.ok);
+            EXPECT_TRUE(r.mensaje.startsWith(QString("line %1:").arg(c.lineaFallo))) << r.mensaje.toStdString();
+            EXPECT_TRUE(r.mensaje.contains(c.porque)) << r.mensaje.toStdString();
+        }
+    }
 }
