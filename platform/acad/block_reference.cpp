@@ -203,6 +203,13 @@ std::shared_ptr<BlockReference> ModelSpace::InsertBlock(Point insertion, const s
             e->common_.doc = doc_;
             e->common_.handle = doc_->NewHandle();
         }
+        // What came in now belongs to this drawing, not to the file's.
+        auto& ss = src.state();
+        ss.entities.clear();
+        ss.blocks.clear();
+        ss.layers.clear();
+        ss.textStyles.clear();
+        ss.linetypes.clear();
         doc_->state().blocks.push_back(def);
     }
     auto r = std::make_shared<BlockReference>();

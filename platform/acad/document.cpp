@@ -154,7 +154,28 @@ Document::Document() : s_(std::make_unique<State>()) {
     savedRevision_ = revision_;
 }
 
-Document::~Document() = default;
+// Entities and records that callers may still hold once their drawing is
+// gone (closed, or replaced by Open) refuse every call instead of reaching it.
+static void orphan(Document::State& s) {
+    auto cut = [](const EntityPtr& e) {
+        e->common_.doc = nullptr;
+        e->common_.erased = true;
+    };
+    for (auto& e : s.entities) cut(e);
+    for (auto& b : s.blocks)
+        for (auto& e : b->entities) cut(e);
+    for (auto& l : s.layers) l->doc_ = nullptr;
+    for (auto& t : s.textStyles) t->doc_ = nullptr;
+    for (auto& d : s.dimStyles) d->doc_ = nullptr;
+    for (auto& g : s.groups) {
+        g->doc_ = nullptr;
+        g->deleted_ = true;
+    }
+}
+
+Document::~Document() {
+    if (s_) orphan(*s_);
+}
 
 acad::Application* Document::Application() const { return app_; }
 acad::ModelSpace& Document::ModelSpace() { return modelSpace_; }
@@ -220,6 +241,11 @@ void Document::SetVariable(const std::string& name, const Variant& value) {
         throw Error("Valor no válido para la variable " + key, -2147024809);
     }
     it->second = v;
+    // The older DIMUNIT setting chooses the linear unit format too.
+    if (key == "DIMUNIT") {
+        int16_t u = std::get<int16_t>(v);
+        if (u >= 1 && u <= 6) s_->vars["DIMLUNIT"] = u;
+    }
     MarkModified();
 }
 
@@ -251,7 +277,7 @@ void rebind(Document& doc) {
 void Document::adopt(Document& other) {
     std::swap(s_, other.s_);
     rebind(*this);
-    rebind(other);
+    orphan(*other.s_);
     ++revision_;
 }
 
@@ -329,7 +355,7 @@ void Layer::Linetype(const std::string& name) {
     if (!lt || sameName(name, "ByLayer") || sameName(name, "ByBlock"))
         throw Error("El tipo de línea \"" + name + "\" no está cargado");
     linetype_ = lt->name_;
-    doc_->MarkModified();
+    if (doc_) doc_->MarkModified();
 }
 
 static void checkSymbolName(const std::string& name, const char* what) {
@@ -457,7 +483,7 @@ std::vector<EntityPtr> Group::live() const {
 }
 const std::string& Group::Name() const { return name_; }
 void Group::AppendItems(const std::vector<EntityPtr>& items) {
-    if (deleted_) throw Error("El grupo ha sido borrado");
+    if (deleted_ || !doc_) throw Error("El grupo ha sido borrado");
     for (auto& e : items) {
         if (!e || e->common_.erased || e->common_.doc != doc_)
             throw Error("Objeto no válido para el grupo \"" + name_ + "\"");
@@ -481,7 +507,7 @@ EntityPtr Group::Item(int index) const {
     return v[index];
 }
 void Group::Delete() {
-    if (deleted_) throw Error("El grupo ha sido borrado");
+    if (deleted_ || !doc_) throw Error("El grupo ha sido borrado");
     auto& g = doc_->state().groups;
     g.erase(std::remove_if(g.begin(), g.end(), [this](auto& p) { return p.get() == this; }), g.end());
     deleted_ = true;

@@ -483,3 +483,22 @@ TEST_F(Dxf, MissingFileIsAnErrorNamingIt) {
         EXPECT_NE(std::string(e.what()).find("no_existe.dxf"), std::string::npos);
     }
 }
+
+TEST_F(Dxf, EntitiesOfAReplacedOrClosedDrawingRefuseCalls) {
+    auto d = std::make_unique<Document>();
+    auto old = d->ModelSpace().AddLine({0, 0, 0}, {1, 0, 0});
+    auto oldLayer = d->Layers().Add("vieja");
+    auto& ms = d->ModelSpace();
+    Document other;
+    other.ModelSpace().AddCircle({0, 0, 0}, 1);
+    std::string p = saveAudited(other, "otro.dxf");
+    d->Open(p);
+    EXPECT_EQ(&ms, &d->ModelSpace());  // references to the document stay valid
+    ASSERT_EQ(ms.Count(), 1);
+    EXPECT_EQ(ms.Item(0)->ObjectName(), "AcDbCircle");
+    EXPECT_THROW(old->Layer("0"), Error);
+    EXPECT_THROW(oldLayer->Linetype("Continuous"), Error);
+    auto kept = ms.Item(0);
+    d.reset();
+    EXPECT_THROW(kept->Color(1), Error);
+}
