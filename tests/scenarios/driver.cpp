@@ -130,7 +130,7 @@ public:
             programa_->app->SetPickService(&picks_);
             forms::setExitHandler([this] { return terminar(); });
 
-            QTimer::singleShot(0, [this] { bomba(); });
+            QTimer::singleShot(0, &contexto_, [this] { bomba(); });
             QTimer vigilante;
             vigilante.setSingleShot(true);
             connect(vigilante, [this] {
@@ -245,7 +245,7 @@ private:
             return;
         }
         const Paso& paso = pasos_[siguiente_++];
-        QTimer::singleShot(0, [this] { bomba(); });
+        QTimer::singleShot(0, &contexto_, [this] { bomba(); });
         actual_ = &paso;
         try {
             ejecutarPaso(paso);
@@ -535,6 +535,8 @@ private:
             throw Fallo{"the image could not be written"};
     }
 
+    // Timers queued by this run die with it.
+    QObject contexto_;
     const std::vector<Paso>& pasos_;
     Ajustes a_;
     PicksGuionizados picks_;

@@ -227,3 +227,81 @@ TEST(ScenarioRuns, PicksAreAnsweredFromTheQueue) {
         }
     }
 }
+
+namespace {
+
+// A two-dialog chain of the test's own: CONTINUAR of CADENA_A shows
+// CADENA_B and waits until CADENA_A is visible again, as the generators'
+// chains do; B's VOLVER closes B and shows A.
+class CadenaA : public forms::Form {
+public:
+    CadenaA() : forms::Form("CADENA_A") {
+        auto* estado = forms::addLabel(this, "estado", "", 0, 0, 3000, 300);
+        auto* continuar = forms::addButton(this, "continuar", "CONTINUAR", 0, 400, 1500, 400);
+        forms::onClick(continuar, this, [this, estado] {
+            forms::form("CADENA_B").Show();
+            Hide();
+            const auto r = forms::waitUntilVisible("CADENA_A");
+            estado->setText(r == forms::WaitResult::Visible ? "fin" : "cancelada");
+        });
+    }
+};
+
+class CadenaB : public forms::Form {
+public:
+    CadenaB() : forms::Form("CADENA_B") {
+        auto* caja = forms::addTextBox(this, "caja", "1", 0, 0, 1500, 300);
+        auto* volver = forms::addButton(this, "volver", "VOLVER", 0, 400, 1500, 400);
+        forms::onClick(volver, this, [this, caja] {
+            if (caja->text() != "2") {
+                forms::mostrarMensaje("el valor introducido no es correcto");
+                return;
+            }
+            Unload();
+            forms::form("CADENA_A").Show();
+        });
+    }
+};
+
+}  // namespace
+
+TEST(ScenarioRuns, StepsGoOnPlayingInsideADialogChainsWait) {
+    struct Caso {
+        const char* nombre;
+        const char* texto;
+        int lineaFallo;
+        const char* porque;
+    };
+    const Caso casos[] = {
+        {"the chain ends by its own dialog",
+         "click CADENA_A continuar\n"
+         "expect-hidden CADENA_A\nexpect-visible CADENA_B\n"
+         "answer OK \"el valor introducido no es correcto\"\nclick CADENA_B volver\nexpect-visible CADENA_B\n"
+         "type CADENA_B caja 2\nclick CADENA_B volver\n"
+         "expect-unloaded CADENA_B\nexpect-visible CADENA_A\nexpect-text CADENA_A estado fin\n",
+         0, ""},
+        {"a failure inside the wait names its line", "click CADENA_A continuar\nclick CADENA_B volver\n", 2,
+         "a message box with nothing queued: \"el valor introducido no es correcto\""},
+        {"a hidden form cannot be clicked", "click CADENA_A continuar\nclick CADENA_A continuar\n", 2,
+         "form CADENA_A is not visible"},
+        {"the run may end while the chain waits", "click CADENA_A continuar\nexpect-visible CADENA_B\n", 0, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        forms::registry().registrar("CADENA_A", [] { return std::make_unique<CadenaA>(); });
+        forms::registry().registrar("CADENA_B", [] { return std::make_unique<CadenaB>(); });
+        QTimer::singleShot(0, [] { forms::form("CADENA_A").Show(); });
+        escenario::Ajustes a;
+        a.carpetaEscenario = QDir::tempPath();
+        a.limiteSegundos = 30;
+        const auto r = escenario::ejecutar(escenario::leer(c.texto), a);
+        if (c.lineaFallo == 0) {
+            EXPECT_TRUE(r.ok) << r.mensaje.toStdString();
+        } else {
+            EXPECT_FALSE(r.ok);
+            EXPECT_TRUE(r.mensaje.startsWith(QString("line %1:").arg(c.lineaFallo))) << r.mensaje.toStdString();
+            EXPECT_TRUE(r.mensaje.contains(c.porque)) << r.mensaje.toStdString();
+        }
+        EXPECT_EQ(forms::activeWaits(), 0);
+    }
+}
