@@ -1,5 +1,6 @@
 #include "start/INICIO.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
 
 #include "cad/enlace.h"
@@ -25,25 +26,33 @@ constexpr BotonGenerador kGeneradores[] = {
     {"Command4", "Przentarikoa"}, {"Command5", "Dbanco"},    {"Command6", "Fa"},
 };
 
+// The menu's font at PUNTOS, made smaller where the desktop's stand-in for
+// it is too wide for the control's caption, so that no caption is cut.
+void ponerFuente(QWidget* w, const QString& texto, double puntos, bool subrayada = false) {
+    QFont f = forms::fuente(kFuente, puntos, true);
+    f.setUnderline(subrayada);
+    const int ancho = w->width() - 4;
+    while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(texto) > ancho) f.setPointSizeF(f.pointSizeF() - 0.25);
+    w->setFont(f);
+}
+
 void rotulo(QWidget* padre, const char* nombre, const char* texto, int left, int top, int width, int height,
             double puntos) {
     auto* l = forms::addLabel(padre, nombre, texto, left, top, width, height);
     forms::bannerStyle(l);
-    l->setFont(forms::fuente(kFuente, puntos, true));
+    ponerFuente(l, texto, puntos);
 }
 
 void etiquetaNegra(QWidget* padre, const char* nombre, const char* texto, int left, int top, int width, int height) {
     auto* l = forms::addLabel(padre, nombre, texto, left, top, width, height);
-    l->setFont(forms::fuente(kFuente, 9.75, true));
+    ponerFuente(l, texto, 9.75);
     forms::setColors(l, Qt::black, padre->palette().color(QPalette::Window));
 }
 
 void enlace(QWidget* padre, const char* nombre, const char* texto, int left, int top, int width, int height,
             double puntos, const QString& direccion) {
     auto* l = forms::addLinkLabel(padre, nombre, texto, left, top, width, height);
-    QFont f = forms::fuente(kFuente, puntos, true);
-    f.setUnderline(true);
-    l->setFont(f);
+    ponerFuente(l, texto, puntos, true);
     // What the shell makes of the address is not the menu's concern.
     forms::onClick(l, padre, [direccion] { shell::abrir(direccion); });
 }
@@ -79,7 +88,7 @@ INICIO::INICIO(EstadoPrograma& estado) : forms::Form("INICIO"), estado_(estado) 
     botonGenerador("Command6", "DIBUJAR", 6240, 6840);
 
     auto* salir = forms::addButton(this, "Command7", "SALIR", 1200, 8280, 3555, 850);
-    salir->setFont(forms::fuente(kFuente, 12, true));
+    ponerFuente(salir, "SALIR", 12);
     // The drawing lives in this program: ending it asks about unsaved work,
     // and a cancel keeps everything running.
     forms::onClick(salir, this, [] { forms::terminarPrograma(); });
@@ -97,7 +106,7 @@ INICIO::INICIO(EstadoPrograma& estado) : forms::Form("INICIO"), estado_(estado) 
 
 void INICIO::botonGenerador(const QString& nombre, const QString& texto, int left, int top) {
     auto* b = forms::addButton(this, nombre, texto, left, top, 5000, 850);
-    b->setFont(forms::fuente(kFuente, 12, true));
+    ponerFuente(b, texto, 12);
     const QString formulario = formularioDeBoton(nombre);
     forms::onClick(b, this, [this, formulario] {
         forms::form(formulario).Show();

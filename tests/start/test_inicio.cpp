@@ -1,3 +1,4 @@
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -116,8 +117,16 @@ TEST_F(Inicio, TituloYControlesEnSuSitio) {
             EXPECT_EQ(forms::controlText(w), c.texto);
         }
         if (c.puntos > 0) {
-            EXPECT_DOUBLE_EQ(w->font().pointSizeF(), c.puntos);
+            // The menu's size, or smaller where the desktop's stand-in font
+            // would cut the caption; never a cut caption.
             EXPECT_TRUE(w->font().bold());
+            EXPECT_LE(w->font().pointSizeF(), c.puntos);
+            EXPECT_LE(QFontMetrics(w->font()).horizontalAdvance(c.texto), w->width());
+            QFont deTabla = forms::fuente("MS Sans Serif", c.puntos, true);
+            deTabla.setUnderline(w->font().underline());
+            if (QFontMetrics(deTabla).horizontalAdvance(c.texto) <= w->width() - 4) {
+                EXPECT_DOUBLE_EQ(w->font().pointSizeF(), c.puntos);
+            }
         }
     }
     for (const char* enlace : {"Label11", "Label7", "Label8"}) EXPECT_TRUE(control(enlace)->font().underline());
