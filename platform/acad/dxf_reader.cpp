@@ -230,12 +230,21 @@ private:
             } else if (n == "$DIMDSEP") {
                 long c = integer(p);
                 if (c > 32 && c < 127) vars["DIMDSEP"] = std::string(1, static_cast<char>(c));
+            } else if (n == "$DIMATFIT") {
+                // The fit setting travels under its newer name.
+                setVar(vars["DIMFIT"], p);
             } else if (n.size() > 1 && n[0] == '$') {
                 auto it = vars.find(n.substr(1));
                 if (it == vars.end() || n == "$INSUNITS" || n == "$MEASUREMENT") continue;
                 setVar(it->second, p);
             }
         }
+        linearUnits();
+    }
+    void linearUnits() {
+        auto& vars = doc_.state().vars;
+        int16_t u = std::get<int16_t>(vars["DIMLUNIT"]);
+        if (u >= 1 && u <= 6) vars["DIMUNIT"] = u;
     }
     void setVar(Variant& v, const Pair& p) {
         if (std::holds_alternative<std::string>(v)) {
@@ -322,6 +331,7 @@ private:
             doc_.state().textStyles.push_back(st);
         }
         for (auto& p : r) {
+            if (p.code == 5 && styleHandles_.size() < kMaxTableRecords) styleHandles_[std::string(trim(p.value))] = st->name_;
             if (p.code == 3) st->font_ = text(p);
             if (p.code == 40) st->height_ = std::max(0.0, real(p));
             if (p.code == 41) {
@@ -338,7 +348,7 @@ private:
             {73, "DIMTIH"},   {74, "DIMTOH"},   {75, "DIMSE1"},   {76, "DIMSE2"},   {77, "DIMTAD"},
             {78, "DIMZIN"},   {172, "DIMTOFL"}, {174, "DIMTIX"},  {176, "DIMCLRD"}, {177, "DIMCLRE"},
             {178, "DIMCLRT"}, {179, "DIMADEC"}, {271, "DIMDEC"},  {275, "DIMAUNIT"}, {277, "DIMLUNIT"},
-            {280, "DIMJUST"}, {281, "DIMSD1"},  {282, "DIMSD2"}};
+            {280, "DIMJUST"}, {281, "DIMSD1"},  {282, "DIMSD2"},  {289, "DIMFIT"}};
         std::string n = nameOf(r);
         if (!validName(n)) return;
         std::shared_ptr<DimStyle> st;
@@ -352,6 +362,10 @@ private:
             doc_.state().dimStyles.push_back(st);
         }
         for (auto& p : r) {
+            if (p.code == 340) {
+                auto h = styleHandles_.find(std::string(trim(p.value)));
+                if (h != styleHandles_.end()) st->vars_["DIMTXSTY"] = h->second;
+            }
             auto it = codes.find(p.code);
             if (it == codes.end()) continue;
             auto v = st->vars_.find(it->second);
@@ -915,6 +929,7 @@ private:
     size_t count_ = 0, records_ = 0;
     std::string clayer_ = "0", textStyle_ = "Standard", dimStyle_ = "Standard";
     std::map<acad::Layer*, std::string> layerLinetypes_;
+    std::map<std::string, std::string> styleHandles_;  // STYLE handle -> name
     std::vector<std::pair<EntityPtr, std::string>> entityLinetypes_;
     std::vector<std::shared_ptr<BlockReference>> inserts_;
     std::unordered_map<std::string, EntityPtr> handles_;

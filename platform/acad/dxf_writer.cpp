@@ -157,7 +157,8 @@ void header(Writer& w, const Document& doc, unsigned long seed) {
     w.text(7, varText(v, "DIMTXSTY", "Standard"));
     w.pair(9, "$DIMPOST");
     w.text(1, varText(v, "DIMPOST", ""));
-    for (const char* n : {"LUNITS", "LUPREC", "AUNITS", "AUPREC", "MIRRTEXT", "ORTHOMODE", "FILLMODE", "PDMODE"}) {
+    for (const char* n : {"LUNITS", "LUPREC", "AUNITS", "AUPREC", "MIRRTEXT", "ORTHOMODE", "FILLMODE", "PDMODE",
+                          "DRAGMODE", "OSMODE"}) {
         w.pair(9, std::string("$") + n);
         w.pair(70, static_cast<int>(varNum(v, n, 0)));
     }

@@ -502,3 +502,42 @@ TEST_F(Dxf, EntitiesOfAReplacedOrClosedDrawingRefuseCalls) {
     d.reset();
     EXPECT_THROW(kept->Color(1), Error);
 }
+
+TEST_F(Dxf, TheSetUpVariablesSurviveSaveAndOpen) {
+    // The drawing set-up's 38 variables for text height 250, with the types it passes.
+    const double h = 250;
+    using I = int16_t;
+    const std::pair<const char*, Variant> setUp[] = {
+        {"LTSCALE", h / 10},   {"DIMTXSTY", std::string("BREXO1")}, {"DIMSCALE", I(1)}, {"DIMEXO", h / 1.25},
+        {"DIMEXE", h / 2},     {"DIMTSZ", I(0)},    {"DIMASZ", h},        {"DIMTXT", h},       {"DIMCLRD", I(256)},
+        {"DIMCLRE", I(256)},   {"DIMCLRT", I(1)},   {"DIMCEN", I(0)},     {"DIMDLI", 2 * h},   {"DIMGAP", h / 3},
+        {"DIMLIM", I(0)},      {"DIMTAD", I(1)},    {"DIMTIH", I(0)},     {"DIMTIX", I(1)},    {"DIMJUST", I(0)},
+        {"DIMTOFL", I(1)},     {"DIMTOH", I(0)},    {"DIMFIT", I(1)},     {"DIMUNIT", I(2)},   {"DIMAUNIT", I(1)},
+        {"DIMADEC", I(2)},     {"DIMDEC", I(0)},    {"DIMSE1", I(0)},     {"DIMSE2", I(0)},    {"DIMSD1", I(0)},
+        {"DIMSD2", I(0)},      {"AUNITS", I(1)},    {"AUPREC", I(4)},     {"LUNITS", I(2)},    {"LUPREC", I(1)},
+        {"DRAGMODE", I(2)},    {"MIRRTEXT", I(0)},  {"CHAMFERA", I(0)},   {"CHAMFERB", I(0)},
+    };
+    Document d;
+    auto ts = d.TextStyles().Add("BREXO1");
+    auto ds = d.DimStyles().Add("BREXO");
+    d.ActiveTextStyle(ts);
+    d.ActiveDimStyle(ds);
+    d.SetVariable("OSMODE", I(37));
+    for (auto& [name, value] : setUp) d.SetVariable(name, value);
+    ds->CopyFrom(d);
+    d.ModelSpace().AddDimAligned({0, 0, 0}, {5000, 0, 0}, {2500, 500, 0});
+    std::string p = saveAudited(d, "preparado.dxf");
+    Document back;
+    back.Open(p);
+    for (auto& [name, value] : setUp) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(back.GetVariable(name), d.GetVariable(name));
+        // The style carries the same settings (DIMUNIT travels as DIMLUNIT).
+        std::string n = name;
+        if (n.rfind("DIM", 0) == 0 && n != "DIMUNIT") {
+            EXPECT_EQ(back.DimStyles().Item("BREXO")->Variables().at(n), ds->Variables().at(n));
+        }
+    }
+    EXPECT_EQ(back.GetVariable("OSMODE"), Variant(I(37)));
+    EXPECT_NEAR(std::get<double>(back.GetVariable("DIMGAP")), 83.333333333333333, 1e-12);
+}
