@@ -45,10 +45,12 @@ public:
         if (!(ltscale_ > 0)) ltscale_ = 1;
     }
 
-    void entity(const acad::EntityPtr& e, const Inherit* parent, const QColor* force, int depth = 0) {
+    void entity(const acad::EntityPtr& e, const Inherit* parent, const QColor* force, int depth = 0,
+                const ExtentsCache::Box* box = nullptr) {
         if (!e || depth > 16) return;
         try {
             if (e->Erased()) return;
+            box_ = box;
             draw(*e, e, parent, force, depth);
         } catch (const acad::Error&) {
             // An entity the host refuses to describe is not drawn.
@@ -174,12 +176,19 @@ private:
     bool culled(const acad::Entity& e, bool& tiny, QPointF& where) {
         tiny = false;
         acad::Point mn, mx;
-        if (!e.GetBoundingBox(mn, mx)) return false;
+        if (box_) {
+            if (!box_->has) return false;
+            mn = {box_->x0, box_->y0, 0};
+            mx = {box_->x1, box_->y1, 0};
+            box_ = nullptr;  // only for the top-level entity
+        } else if (!e.GetBoundingBox(mn, mx)) {
+            return false;
+        }
         const double m = 2 * pixel_;
         if (mx.x + m < area_.left() || mn.x - m > area_.right() || mn.y - m > area_.bottom() ||
             mx.y + m < area_.top())
             return true;
-        tiny = std::max(mx.x - mn.x, mx.y - mn.y) < 1.5 * pixel_;
+        tiny = std::max(mx.x - mn.x, mx.y - mn.y) < 2.5 * pixel_;
         where = QPointF((mn.x + mx.x) / 2, (mn.y + mx.y) / 2);
         return false;
     }
@@ -396,6 +405,7 @@ private:
 
     acad::Document& doc_;
     Painter& p_;
+    const ExtentsCache::Box* box_ = nullptr;
     QRectF area_;
     double pixel_;
     double ltscale_ = 1;
@@ -461,9 +471,33 @@ void renderHighlight(acad::Document& doc, const acad::EntityPtr& e, Painter& pai
     r.entity(e, nullptr, &color);
 }
 
-void renderDocument(acad::Document& doc, Painter& painter, const RenderOptions& options) {
+void renderDocument(acad::Document& doc, Painter& painter, const RenderOptions& options, ExtentsCache* cache) {
     Renderer r(doc, painter);
-    for (const acad::EntityPtr& e : doc.ModelSpace()) r.entity(e, nullptr, nullptr);
+    const acad::ModelSpace& ms = doc.ModelSpace();
+    if (cache && !(cache->valid && cache->doc == &doc && cache->revision == doc.Revision() &&
+                   cache->boxes.size() == static_cast<size_t>(ms.Count()))) {
+        cache->boxes.clear();
+        cache->boxes.reserve(ms.Count());
+        for (const acad::EntityPtr& e : ms) {
+            ExtentsCache::Box b;
+            acad::Point mn, mx;
+            try {
+                b.has = e && !e->Erased() && e->GetBoundingBox(mn, mx);
+            } catch (const acad::Error&) {
+                b.has = false;
+            }
+            if (b.has) b = {true, mn.x, mn.y, mx.x, mx.y};
+            cache->boxes.push_back(b);
+        }
+        cache->doc = &doc;
+        cache->revision = doc.Revision();
+        cache->valid = true;
+    }
+    size_t i = 0;
+    for (const acad::EntityPtr& e : ms) {
+        r.entity(e, nullptr, nullptr, 0, cache ? &cache->boxes[i] : nullptr);
+        ++i;
+    }
     if (options.highlight) {
         painter.setWidth(0);
         r.entity(options.highlight, nullptr, &options.highlightColor);

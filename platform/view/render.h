@@ -6,11 +6,26 @@
 #include <QSize>
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "platform/acad/acad.h"
 #include "platform/view/painter.h"
 
 namespace view {
+
+// The extents of every model-space entity, kept between frames while the
+// drawing does not change (so a frame that shows a small part of a large
+// drawing skips the rest quickly).
+struct ExtentsCache {
+    struct Box {
+        bool has = false;  // false: no extents (a ray): never skipped
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+    const acad::Document* doc = nullptr;
+    unsigned long revision = 0;
+    std::vector<Box> boxes;  // in model-space order
+    bool valid = false;
+};
 
 struct RenderOptions {
     // Drawn once more on top, in the highlight colour (the entity a pick
@@ -20,7 +35,8 @@ struct RenderOptions {
 };
 
 // Every model-space entity of DOC, in drawing order, culled to what is seen.
-void renderDocument(acad::Document& doc, Painter& painter, const RenderOptions& options = {});
+void renderDocument(acad::Document& doc, Painter& painter, const RenderOptions& options = {},
+                    ExtentsCache* cache = nullptr);
 // One entity (and what it holds: a block's entities, a dimension's lines).
 void renderEntity(acad::Document& doc, const acad::EntityPtr& e, Painter& painter);
 

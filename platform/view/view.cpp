@@ -32,6 +32,8 @@ DrawingView::~DrawingView() { cancelPick(); }
 
 void DrawingView::setDocument(std::shared_ptr<acad::Document> doc) {
     doc_ = std::move(doc);
+    extents_.valid = false;
+    cacheValid_ = false;
     highlight_.reset();
     zoomAll();
 }
@@ -73,6 +75,7 @@ void DrawingView::resizeEvent(QResizeEvent* event) {
 
 void DrawingView::invalidate() {
     cacheValid_ = false;
+    extents_.valid = false;
     update();
 }
 
@@ -90,7 +93,7 @@ void DrawingView::paintEvent(QPaintEvent*) {
         if (doc_) {
             QPainter ip(&cache_);
             QtPainter painter(ip, t_);
-            renderDocument(*doc_, painter);
+            renderDocument(*doc_, painter, {}, &extents_);
             cacheRevision_ = doc_->Revision();
         }
         cacheT_ = t_;

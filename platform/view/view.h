@@ -89,6 +89,7 @@ private:
     // The drawing as last rendered; repaints that change neither the drawing
     // nor the view (a highlight, a window uncovered) reuse it.
     QImage cache_;
+    ExtentsCache extents_;
     ViewTransform cacheT_;
     unsigned long cacheRevision_ = 0;
     bool cacheValid_ = false;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/forms/messages.h"
+#include "platform/view/palette.h"
 #include "platform/view/view.h"
 
 namespace {
@@ -228,4 +229,27 @@ TEST_F(Ventana, HostRequestsReachTheWindow) {
     const QPointF exacto = ancla + QPointF(30, 20);
     EXPECT_NEAR(ahora.x(), exacto.x(), 0.51);
     EXPECT_NEAR(ahora.y(), exacto.y(), 0.51);
+}
+
+TEST_F(Ventana, TheWindowRedrawsWhenTheDrawingChanges) {
+    auto inked = [&](QRectF area) {
+        const QImage img = w->view()->grab().toImage();
+        const QRectF dev = QRectF(w->view()->transform().toDevice(area.topLeft()),
+                                  w->view()->transform().toDevice(area.bottomRight()))
+                               .normalized();
+        int n = 0;
+        for (int y = std::max(0, int(dev.top())); y <= std::min(img.height() - 1, int(dev.bottom())); ++y)
+            for (int x = std::max(0, int(dev.left())); x <= std::min(img.width() - 1, int(dev.right())); ++x)
+                n += QColor(img.pixel(x, y)) != view::backgroundColor();
+        return n;
+    };
+    const QRectF abajo(-1, -1, 102, 2);   // around the line y = 0
+    const QRectF libre(-1, 20, 102, 10);  // empty band above the two lines
+    EXPECT_GT(inked(abajo), 50);
+    EXPECT_EQ(inked(libre), 0);
+    // Moving the line into the empty band: the next frame shows it there.
+    auto linea = std::dynamic_pointer_cast<acad::Line>(doc().ModelSpace().Item(0));
+    linea->Move({0, 0, 0}, {0, 25, 0});
+    EXPECT_EQ(inked(abajo), 0);
+    EXPECT_GT(inked(libre), 50);
 }
