@@ -2,8 +2,10 @@
 #include "app/programa.h"
 #include "platform/forms/forms.h"
 #include "start/INICIO.h"
+#include "zentariko/regular/formularios/registro.h"
 
 void registrarFormularios(EstadoPrograma& estado) {
     (void)estado;
     registrarFormulariosInicio(estado);
+    registrarFormulariosZentarikoRegular(estado);
 }

@@ -6,6 +6,7 @@
 #include "cad/preparar.h"
 #include "cad/tiposlinea.h"
 #include "kit/alturalibre.h"
+#include "zentariko/regular/grua.h"
 
 namespace {
 
@@ -96,6 +97,7 @@ void dibujarPlantaRegularZentariko(EstadoPrograma& estado, double& numNaves, dou
         throw std::runtime_error(problema);
     if (numPorticosIntermedios < 0 || numPorticosIntermedios > kMaxPorticosIntermedios)
         throw std::runtime_error("El numero de porticos intermedios debe estar entre 0 y 49");
+    if (auto falta = comprobarBloquesGrua(estado); !falta.empty()) throw std::runtime_error(falta);
 
     auto calcularAlturaLibre = servicios.calcularAlturaLibre;
     if (!calcularAlturaLibre) {

@@ -10,7 +10,6 @@
 #include "platform/forms/all.h"
 
 class Przentariko : public forms::Form {
-    Q_OBJECT
 public:
     explicit Przentariko(EstadoPrograma& estado);
 

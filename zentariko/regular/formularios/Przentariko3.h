@@ -8,7 +8,6 @@
 #include "platform/forms/all.h"
 
 class Przentariko3 : public forms::Form {
-    Q_OBJECT
 public:
     explicit Przentariko3(EstadoPrograma& estado);
 

@@ -9,7 +9,6 @@
 #include "platform/forms/all.h"
 
 class Przentariko4 : public forms::Form {
-    Q_OBJECT
 public:
     explicit Przentariko4(EstadoPrograma& estado);
 

@@ -9,7 +9,6 @@
 #include "platform/forms/all.h"
 
 class przentariko2 : public forms::Form {
-    Q_OBJECT
 public:
     explicit przentariko2(EstadoPrograma& estado);
     // Caption "Nave n" and heading "NAVE n" for the nave about to be entered.
