@@ -238,6 +238,8 @@ DrawingWindow::DrawingWindow(std::shared_ptr<acad::Application> app, QWidget* pa
     zoomAll_->setShortcut(Qt::Key_Home);
 
     connect(view_, &DrawingView::promptChanged, this, [this](const QString& p) {
+        // No other drawing may come in while a generator waits for a pick in this one.
+        for (QAction* a : {open_, save_, saveAs_}) a->setEnabled(!view_->picking());
         if (p.isEmpty())
             statusBar()->clearMessage();
         else

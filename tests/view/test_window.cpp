@@ -94,10 +94,12 @@ TEST_F(Ventana, PointPickAndCancelledPicks) {
     luego([&] {
         QTest::mouseClick(w->view(), Qt::LeftButton, {}, device(50, 500));
         EXPECT_TRUE(w->view()->picking());
+        EXPECT_FALSE(w->openAction()->isEnabled());  // no other drawing during a pick
         QTest::keyClick(w.get(), Qt::Key_Escape);
     });
     EXPECT_THROW(doc().Utility().GetEntity(e, q, "Designe objeto"), acad::Error);
     EXPECT_FALSE(w->view()->picking());
+    EXPECT_TRUE(w->openAction()->isEnabled());
 }
 
 TEST_F(Ventana, HoverHighlightsTheEntityAPickWouldTake) {
