@@ -1,12 +1,12 @@
 // The drawing host under load: 100,000 mixed entities added, then saved as DXF.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include "platform/acad/acad.h"
 
@@ -25,7 +25,9 @@ void fill(acad::Document& doc) {
             case 0:
             case 1:
             case 2:
-            case 3: ms.AddLine({x, y, 0}, {x + 80, y + 40, 0}); break;
+            case 3:
+                ms.AddLine({x, y, 0}, {x + 80, y + 40, 0});
+                break;
             case 4:
             case 5: {
                 auto p = ms.AddPolyline({x, y, 0, x + 50, y, 0, x + 50, y + 50, 0, x, y, 0});
@@ -33,12 +35,20 @@ void fill(acad::Document& doc) {
                 p->Layer("portico");
                 break;
             }
-            case 6: ms.AddText("NAVE " + std::to_string(i), {x, y, 0}, 25); break;
-            case 7: ms.AddArc({x, y, 0}, 30, 0.1, 2.5); break;
-            case 8: ms.AddCircle({x, y, 0}, 12); break;
+            case 6:
+                ms.AddText("NAVE " + std::to_string(i), {x, y, 0}, 25);
+                break;
+            case 7:
+                ms.AddArc({x, y, 0}, 30, 0.1, 2.5);
+                break;
+            case 8:
+                ms.AddCircle({x, y, 0}, 12);
+                break;
             case 9:
-                if (i % 100 == 9) ms.AddDimAligned({x, y, 0}, {x + 90, y, 0}, {x + 45, y + 20, 0});
-                else ms.AddLightWeightPolyline({x, y, x + 10, y + 10, x + 20, y});
+                if (i % 100 == 9)
+                    ms.AddDimAligned({x, y, 0}, {x + 90, y, 0}, {x + 45, y + 20, 0});
+                else
+                    ms.AddLightWeightPolyline({x, y, x + 10, y + 10, x + 20, y});
                 break;
         }
     }

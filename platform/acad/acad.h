@@ -35,10 +35,20 @@ class Writer;
 enum AcExtendOption { acExtendNone = 0, acExtendThisEntity = 1, acExtendOtherEntity = 2, acExtendBoth = 3 };
 
 enum AcAlignment {
-    acAlignmentLeft = 0, acAlignmentCenter = 1, acAlignmentRight = 2, acAlignmentAligned = 3,
-    acAlignmentMiddle = 4, acAlignmentFit = 5, acAlignmentTopLeft = 6, acAlignmentTopCenter = 7,
-    acAlignmentTopRight = 8, acAlignmentMiddleLeft = 9, acAlignmentMiddleCenter = 10,
-    acAlignmentMiddleRight = 11, acAlignmentBottomLeft = 12, acAlignmentBottomCenter = 13,
+    acAlignmentLeft = 0,
+    acAlignmentCenter = 1,
+    acAlignmentRight = 2,
+    acAlignmentAligned = 3,
+    acAlignmentMiddle = 4,
+    acAlignmentFit = 5,
+    acAlignmentTopLeft = 6,
+    acAlignmentTopCenter = 7,
+    acAlignmentTopRight = 8,
+    acAlignmentMiddleLeft = 9,
+    acAlignmentMiddleCenter = 10,
+    acAlignmentMiddleRight = 11,
+    acAlignmentBottomLeft = 12,
+    acAlignmentBottomCenter = 13,
     acAlignmentBottomRight = 14
 };
 
@@ -411,7 +421,7 @@ class Layers {
 public:
     explicit Layers(acad::Document* doc) : doc_(doc) {}
     acad::Document* doc_;
-    std::shared_ptr<acad::Layer> Add(const std::string& name);  // existing one returned
+    std::shared_ptr<acad::Layer> Add(const std::string& name);         // existing one returned
     std::shared_ptr<acad::Layer> Item(const std::string& name) const;  // throws when missing
     std::shared_ptr<acad::Layer> Item(int index) const;
     int Count() const;
@@ -597,7 +607,7 @@ public:
     void Open(const std::string& path);
     void SaveAs(const std::string& path);
     const std::string& FullName() const;
-    bool Saved() const;           // no change since the last open or save
+    bool Saved() const;              // no change since the last open or save
     unsigned long Revision() const;  // grows with every change
 
     // Whole-drawing extents; false for an empty drawing.

@@ -1,9 +1,10 @@
 // Block references and block drawings read from DXF files.
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
-#include <dirent.h>
 #include <limits>
-#include <sys/stat.h>
 
 #include "platform/acad/dxf_writer.h"
 #include "platform/acad/geometry.h"
@@ -123,7 +124,8 @@ std::string findFileNoCase(const std::string& path) {
     std::string found;
     while (dirent* ent = ::readdir(d)) {
         if (sameName(ent->d_name, name)) {
-            found = (slash == std::string::npos ? std::string() : dir + (dir == "/" ? "" : "/")) + ent->d_name;
+            found =
+                (slash == std::string::npos ? std::string() : dir + (dir == "/" ? "" : "/")) + ent->d_name;
             break;
         }
     }
@@ -166,11 +168,13 @@ void bringTables(Document& doc, Document& src) {
 
 }  // namespace
 
-std::shared_ptr<BlockReference> ModelSpace::InsertBlock(Point insertion, const std::string& path, double xScale,
-                                                        double yScale, double zScale, double rotation) {
+std::shared_ptr<BlockReference> ModelSpace::InsertBlock(Point insertion, const std::string& path,
+                                                        double xScale, double yScale, double zScale,
+                                                        double rotation) {
     for (double v : {insertion.x, insertion.y, insertion.z, xScale, yScale, zScale, rotation})
         if (!std::isfinite(v)) throw Error("Valor no válido", -2147024809, "InsertBlock");
-    if (xScale == 0 || yScale == 0 || zScale == 0) throw Error("Escala de bloque no válida", -2147024809, "InsertBlock");
+    if (xScale == 0 || yScale == 0 || zScale == 0)
+        throw Error("Escala de bloque no válida", -2147024809, "InsertBlock");
     std::string p = path;
     std::replace(p.begin(), p.end(), '\\', '/');
     if (endsWithNoCase(p, ".dwg")) p = p.substr(0, p.size() - 4) + ".dxf";
@@ -185,12 +189,14 @@ std::shared_ptr<BlockReference> ModelSpace::InsertBlock(Point insertion, const s
         // A path that starts at "\" is relative to the program's folder.
         if (file.empty() && !path.empty() && (path[0] == '\\' || p[0] != '/'))
             file = findFileNoCase(ResourceFolder() + "/" + (p[0] == '/' ? p.substr(1) : p));
-        if (file.empty()) throw Error("No se encuentra el dibujo del bloque \"" + path + "\"", -2147024894, "InsertBlock");
+        if (file.empty())
+            throw Error("No se encuentra el dibujo del bloque \"" + path + "\"", -2147024894, "InsertBlock");
         Document src;
         try {
             dxf::read(readFile(file), src);
         } catch (const Error& e) {
-            throw Error("No se puede leer el dibujo del bloque \"" + path + "\": " + e.what(), e.Number(), "InsertBlock");
+            throw Error("No se puede leer el dibujo del bloque \"" + path + "\": " + e.what(), e.Number(),
+                        "InsertBlock");
         }
         def = std::make_shared<BlockDefinition>();
         auto fslash = file.rfind('/');

@@ -1,6 +1,6 @@
 // Text of drawing files: UTF-8 inside the host, Windows-1252 in R2000 files.
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "platform/acad/dxf_writer.h"
@@ -9,9 +9,10 @@ namespace acad::dxf {
 
 namespace {
 // Code points of bytes 0x80..0x9F in Windows-1252 (0 = unassigned).
-const char32_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-                            0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-                            0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+const char32_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                            0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 void putUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -103,13 +104,16 @@ std::string decodeEscapes(const std::string& s) {
     if (s.find("\\U+") == std::string::npos && s.find("\\u+") == std::string::npos) return s;
     std::string out;
     for (size_t i = 0; i < s.size();) {
-        if (s[i] == '\\' && i + 6 < s.size() + 1 && (s[i + 1] == 'U' || s[i + 1] == 'u') && i + 2 < s.size() &&
-            s[i + 2] == '+' && i + 7 <= s.size()) {
+        if (s[i] == '\\' && i + 6 < s.size() + 1 && (s[i + 1] == 'U' || s[i + 1] == 'u') &&
+            i + 2 < s.size() && s[i + 2] == '+' && i + 7 <= s.size()) {
             char32_t c = 0;
             bool ok = true;
             for (size_t k = i + 3; k < i + 7; ++k) {
                 char h = s[k];
-                int v = h >= '0' && h <= '9' ? h - '0' : h >= 'a' && h <= 'f' ? h - 'a' + 10 : h >= 'A' && h <= 'F' ? h - 'A' + 10 : -1;
+                int v = h >= '0' && h <= '9'   ? h - '0'
+                        : h >= 'a' && h <= 'f' ? h - 'a' + 10
+                        : h >= 'A' && h <= 'F' ? h - 'A' + 10
+                                               : -1;
                 if (v < 0) ok = false;
                 c = c * 16 + static_cast<char32_t>(v < 0 ? 0 : v);
             }

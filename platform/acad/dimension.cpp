@@ -112,7 +112,8 @@ std::vector<EntityPtr> Dimension::Geometry() const {
     };
     Point q1, q2;
     dimensionLine(q1, q2);
-    Point u = geom::dist(q1, q2) > 0 ? geom::unit(geom::sub(q2, q1)) : Point{std::cos(rotation_), std::sin(rotation_), 0};
+    Point u = geom::dist(q1, q2) > 0 ? geom::unit(geom::sub(q2, q1))
+                                     : Point{std::cos(rotation_), std::sin(rotation_), 0};
     Point n{-u.y, u.x, 0};
 
     // Extension lines: from the measured point, DIMEXO off it, to DIMEXE past the dimension line.
@@ -125,7 +126,8 @@ std::vector<EntityPtr> Dimension::Geometry() const {
         double L = geom::len(d);
         Point dir = L > 0 ? geom::unit(d) : n;
         if (L <= exo && L > 0) continue;
-        addLine(geom::add(Point{ext[i].x, ext[i].y, 0}, geom::mul(dir, exo)), geom::add(q[i], geom::mul(dir, exe)), colour(clre));
+        addLine(geom::add(Point{ext[i].x, ext[i].y, 0}, geom::mul(dir, exo)),
+                geom::add(q[i], geom::mul(dir, exe)), colour(clre));
     }
     // Dimension line, lengthened by DIMDLE past the extension lines when ticked.
     double over = tsz > 0 ? dle : 0;

@@ -1,4 +1,6 @@
 // Document, its tables and system variables, the application and its registry.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -7,7 +9,6 @@
 #include <limits>
 #include <mutex>
 #include <sstream>
-#include <unistd.h>
 
 #include "platform/acad/geometry.h"
 #include "platform/acad/state.h"
@@ -21,14 +22,17 @@ static std::u32string foldName(const std::string& s) {
     for (size_t i = 0; i < s.size();) {
         auto b = static_cast<unsigned char>(s[i]);
         char32_t c = b;
-        if (b >= 0xC0 && b < 0xE0 && i + 1 < s.size() && (static_cast<unsigned char>(s[i + 1]) & 0xC0) == 0x80) {
+        if (b >= 0xC0 && b < 0xE0 && i + 1 < s.size() &&
+            (static_cast<unsigned char>(s[i + 1]) & 0xC0) == 0x80) {
             c = ((b & 0x1F) << 6) | (static_cast<unsigned char>(s[i + 1]) & 0x3F);
             i += 2;
         } else {
             ++i;
         }
-        if (c >= 'A' && c <= 'Z') c += 32;
-        else if (c >= 0xC0 && c <= 0xDE && c != 0xD7) c += 32;
+        if (c >= 'A' && c <= 'Z')
+            c += 32;
+        else if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
+            c += 32;
         r += c;
     }
     return r;
@@ -88,38 +92,69 @@ std::map<std::string, Variant> defaultVariables() {
     using I = int16_t;
     // Metric defaults of a new drawing; the set-ups overwrite most of them.
     return {
-        {"LTSCALE", 1.0},       {"DIMTXSTY", std::string("Standard")},
-        {"DIMSCALE", 1.0},      {"DIMEXO", 0.625},
-        {"DIMEXE", 1.25},       {"DIMTSZ", 0.0},
-        {"DIMASZ", 2.5},        {"DIMTXT", 2.5},
-        {"DIMCLRD", I(0)},      {"DIMCLRE", I(0)},
-        {"DIMCLRT", I(0)},      {"DIMCEN", 2.5},
-        {"DIMDLI", 3.75},       {"DIMGAP", 0.625},
-        {"DIMLIM", I(0)},       {"DIMTAD", I(1)},
-        {"DIMTIH", I(0)},       {"DIMTIX", I(0)},
-        {"DIMJUST", I(0)},      {"DIMTOFL", I(1)},
-        {"DIMTOH", I(0)},       {"DIMFIT", I(3)},
-        {"DIMUNIT", I(2)},      {"DIMLUNIT", I(2)},
-        {"DIMAUNIT", I(0)},     {"DIMADEC", I(0)},
-        {"DIMDEC", I(2)},       {"DIMSE1", I(0)},
-        {"DIMSE2", I(0)},       {"DIMSD1", I(0)},
-        {"DIMSD2", I(0)},       {"DIMRND", 0.0},
-        {"DIMLFAC", 1.0},       {"DIMZIN", I(8)},
-        {"DIMDLE", 0.0},        {"DIMTOL", I(0)},
-        {"DIMTVP", 0.0},        {"DIMDSEP", std::string(",")},
+        {"LTSCALE", 1.0},
+        {"DIMTXSTY", std::string("Standard")},
+        {"DIMSCALE", 1.0},
+        {"DIMEXO", 0.625},
+        {"DIMEXE", 1.25},
+        {"DIMTSZ", 0.0},
+        {"DIMASZ", 2.5},
+        {"DIMTXT", 2.5},
+        {"DIMCLRD", I(0)},
+        {"DIMCLRE", I(0)},
+        {"DIMCLRT", I(0)},
+        {"DIMCEN", 2.5},
+        {"DIMDLI", 3.75},
+        {"DIMGAP", 0.625},
+        {"DIMLIM", I(0)},
+        {"DIMTAD", I(1)},
+        {"DIMTIH", I(0)},
+        {"DIMTIX", I(0)},
+        {"DIMJUST", I(0)},
+        {"DIMTOFL", I(1)},
+        {"DIMTOH", I(0)},
+        {"DIMFIT", I(3)},
+        {"DIMUNIT", I(2)},
+        {"DIMLUNIT", I(2)},
+        {"DIMAUNIT", I(0)},
+        {"DIMADEC", I(0)},
+        {"DIMDEC", I(2)},
+        {"DIMSE1", I(0)},
+        {"DIMSE2", I(0)},
+        {"DIMSD1", I(0)},
+        {"DIMSD2", I(0)},
+        {"DIMRND", 0.0},
+        {"DIMLFAC", 1.0},
+        {"DIMZIN", I(8)},
+        {"DIMDLE", 0.0},
+        {"DIMTOL", I(0)},
+        {"DIMTVP", 0.0},
+        {"DIMDSEP", std::string(",")},
         {"DIMPOST", std::string("")},
-        {"AUNITS", I(0)},       {"AUPREC", I(0)},
-        {"LUNITS", I(2)},       {"LUPREC", I(4)},
-        {"DRAGMODE", I(2)},     {"MIRRTEXT", I(0)},
-        {"CHAMFERA", 0.0},      {"CHAMFERB", 0.0},
-        {"OSMODE", I(4133)},    {"ORTHOMODE", I(0)},
-        {"INSUNITS", I(4)},     {"MEASUREMENT", I(1)},
-        {"TEXTSIZE", 2.5},      {"PDMODE", I(0)},
-        {"PDSIZE", 0.0},        {"CMDECHO", I(1)},
-        {"FILEDIA", I(1)},      {"CELTSCALE", 1.0},
-        {"FILLMODE", I(1)},     {"SNAPMODE", I(0)},
-        {"GRIDMODE", I(0)},     {"ANGBASE", 0.0},
-        {"ANGDIR", I(0)},       {"PLINEWID", 0.0},
+        {"AUNITS", I(0)},
+        {"AUPREC", I(0)},
+        {"LUNITS", I(2)},
+        {"LUPREC", I(4)},
+        {"DRAGMODE", I(2)},
+        {"MIRRTEXT", I(0)},
+        {"CHAMFERA", 0.0},
+        {"CHAMFERB", 0.0},
+        {"OSMODE", I(4133)},
+        {"ORTHOMODE", I(0)},
+        {"INSUNITS", I(4)},
+        {"MEASUREMENT", I(1)},
+        {"TEXTSIZE", 2.5},
+        {"PDMODE", I(0)},
+        {"PDSIZE", 0.0},
+        {"CMDECHO", I(1)},
+        {"FILEDIA", I(1)},
+        {"CELTSCALE", 1.0},
+        {"FILLMODE", I(1)},
+        {"SNAPMODE", I(0)},
+        {"GRIDMODE", I(0)},
+        {"ANGBASE", 0.0},
+        {"ANGDIR", I(0)},
+        {"PLINEWID", 0.0},
     };
 }
 
@@ -400,7 +435,8 @@ double LinetypeRecord::PatternLength() const {
 int Linetypes::Count() const { return static_cast<int>(doc_->state().linetypes.size()); }
 std::shared_ptr<LinetypeRecord> Linetypes::Item(int index) const {
     auto& v = doc_->state().linetypes;
-    if (index < 0 || index >= static_cast<int>(v.size())) throw Error("Índice de tipo de línea fuera de rango");
+    if (index < 0 || index >= static_cast<int>(v.size()))
+        throw Error("Índice de tipo de línea fuera de rango");
     return v[index];
 }
 std::shared_ptr<LinetypeRecord> Linetypes::Item(const std::string& name) const {
@@ -611,7 +647,8 @@ std::shared_ptr<Application> GetObject(const std::string& progId) {
     std::lock_guard<std::mutex> l(mu());
     auto it = table().find(upper(progId));
     if (it == table().end() || !it->second)
-        throw Error("No hay ninguna aplicación en ejecución registrada como \"" + progId + "\"", 429, "GetObject");
+        throw Error("No hay ninguna aplicación en ejecución registrada como \"" + progId + "\"", 429,
+                    "GetObject");
     return it->second;
 }
 }  // namespace registry

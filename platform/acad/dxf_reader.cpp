@@ -57,8 +57,8 @@ public:
         codeLine = trim(codeLine);
         int code = 0;
         auto r = std::from_chars(codeLine.data(), codeLine.data() + codeLine.size(), code);
-        if (codeLine.empty() || r.ec != std::errc() || r.ptr != codeLine.data() + codeLine.size() || code < -5 ||
-            code > 1071)
+        if (codeLine.empty() || r.ec != std::errc() || r.ptr != codeLine.data() + codeLine.size() ||
+            code < -5 || code > 1071)
             fail(at, "código de grupo no válido \"" + std::string(codeLine.substr(0, 20)) + "\"");
         if (!valueLine.empty() && valueLine.back() == '\r') valueLine.remove_suffix(1);
         p = {code, valueLine, at};
@@ -95,7 +95,8 @@ double real(const Pair& p) {
     double d = 0;
     auto r = std::from_chars(v.data(), v.data() + v.size(), d);
     if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size() || !std::isfinite(d))
-        fail(p.line, "número no válido \"" + std::string(v.substr(0, 30)) + "\" (código " + std::to_string(p.code) + ")");
+        fail(p.line, "número no válido \"" + std::string(v.substr(0, 30)) + "\" (código " +
+                         std::to_string(p.code) + ")");
     if (std::fabs(d) > 1e100) fail(p.line, "número fuera de rango (código " + std::to_string(p.code) + ")");
     return d;
 }
@@ -104,7 +105,8 @@ long integer(const Pair& p) {
     long i = 0;
     auto r = std::from_chars(v.data(), v.data() + v.size(), i);
     if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size())
-        fail(p.line, "entero no válido \"" + std::string(v.substr(0, 30)) + "\" (código " + std::to_string(p.code) + ")");
+        fail(p.line, "entero no válido \"" + std::string(v.substr(0, 30)) + "\" (código " +
+                         std::to_string(p.code) + ")");
     return i;
 }
 
@@ -135,16 +137,23 @@ public:
                 sawEof = true;
                 break;
             }
-            if (v != "SECTION") fail(p.line, "se esperaba SECTION y se encontró \"" + std::string(v.substr(0, 30)) + "\"");
+            if (v != "SECTION")
+                fail(p.line, "se esperaba SECTION y se encontró \"" + std::string(v.substr(0, 30)) + "\"");
             Pair name = t_.need();
             if (name.code != 2) fail(name.line, "sección sin nombre");
             std::string_view n = trim(name.value);
-            if (n == "HEADER") header();
-            else if (n == "TABLES") tables();
-            else if (n == "BLOCKS") blocks();
-            else if (n == "ENTITIES") entities(doc_.state().entities, true);
-            else if (n == "OBJECTS") objects();
-            else skipSection();
+            if (n == "HEADER")
+                header();
+            else if (n == "TABLES")
+                tables();
+            else if (n == "BLOCKS")
+                blocks();
+            else if (n == "ENTITIES")
+                entities(doc_.state().entities, true);
+            else if (n == "OBJECTS")
+                objects();
+            else
+                skipSection();
         }
         if (!sawEof) fail(t_.lineNo(), "falta el final del archivo EOF (archivo truncado)");
         finish();
@@ -272,10 +281,14 @@ private:
             }
             Record r = record();
             if (++records_ > kMaxTableRecords) fail(p.line, "demasiadas entradas de tabla");
-            if (v == "LTYPE") linetype(r);
-            else if (v == "LAYER") layer(r);
-            else if (v == "STYLE") style(r);
-            else if (v == "DIMSTYLE") dimstyle(r);
+            if (v == "LTYPE")
+                linetype(r);
+            else if (v == "LAYER")
+                layer(r);
+            else if (v == "STYLE")
+                style(r);
+            else if (v == "DIMSTYLE")
+                dimstyle(r);
         }
     }
     std::string nameOf(const Record& r) const {
@@ -331,7 +344,8 @@ private:
             doc_.state().textStyles.push_back(st);
         }
         for (auto& p : r) {
-            if (p.code == 5 && styleHandles_.size() < kMaxTableRecords) styleHandles_[std::string(trim(p.value))] = st->name_;
+            if (p.code == 5 && styleHandles_.size() < kMaxTableRecords)
+                styleHandles_[std::string(trim(p.value))] = st->name_;
             if (p.code == 3) st->font_ = text(p);
             if (p.code == 40) st->height_ = std::max(0.0, real(p));
             if (p.code == 41) {
@@ -342,13 +356,13 @@ private:
     }
     void dimstyle(const Record& r) {
         static const std::map<int, const char*> codes = {
-            {40, "DIMSCALE"}, {41, "DIMASZ"},   {42, "DIMEXO"},   {43, "DIMDLI"},   {44, "DIMEXE"},
-            {45, "DIMRND"},   {46, "DIMDLE"},   {140, "DIMTXT"},  {141, "DIMCEN"},  {142, "DIMTSZ"},
-            {144, "DIMLFAC"}, {145, "DIMTVP"},  {147, "DIMGAP"},  {71, "DIMTOL"},   {72, "DIMLIM"},
-            {73, "DIMTIH"},   {74, "DIMTOH"},   {75, "DIMSE1"},   {76, "DIMSE2"},   {77, "DIMTAD"},
-            {78, "DIMZIN"},   {172, "DIMTOFL"}, {174, "DIMTIX"},  {176, "DIMCLRD"}, {177, "DIMCLRE"},
-            {178, "DIMCLRT"}, {179, "DIMADEC"}, {271, "DIMDEC"},  {275, "DIMAUNIT"}, {277, "DIMLUNIT"},
-            {280, "DIMJUST"}, {281, "DIMSD1"},  {282, "DIMSD2"},  {289, "DIMFIT"}};
+            {40, "DIMSCALE"}, {41, "DIMASZ"},   {42, "DIMEXO"},  {43, "DIMDLI"},    {44, "DIMEXE"},
+            {45, "DIMRND"},   {46, "DIMDLE"},   {140, "DIMTXT"}, {141, "DIMCEN"},   {142, "DIMTSZ"},
+            {144, "DIMLFAC"}, {145, "DIMTVP"},  {147, "DIMGAP"}, {71, "DIMTOL"},    {72, "DIMLIM"},
+            {73, "DIMTIH"},   {74, "DIMTOH"},   {75, "DIMSE1"},  {76, "DIMSE2"},    {77, "DIMTAD"},
+            {78, "DIMZIN"},   {172, "DIMTOFL"}, {174, "DIMTIX"}, {176, "DIMCLRD"},  {177, "DIMCLRE"},
+            {178, "DIMCLRT"}, {179, "DIMADEC"}, {271, "DIMDEC"}, {275, "DIMAUNIT"}, {277, "DIMLUNIT"},
+            {280, "DIMJUST"}, {281, "DIMSD1"},  {282, "DIMSD2"}, {289, "DIMFIT"}};
         std::string n = nameOf(r);
         if (!validName(n)) return;
         std::shared_ptr<DimStyle> st;
@@ -396,8 +410,8 @@ private:
             entities(b->entities, false);
             std::string u = upper(b->name);
             // Layout blocks and dimension pictures are made again on saving.
-            bool keep = validName(b->name) && u.rfind("*MODEL_SPACE", 0) != 0 && u.rfind("*PAPER_SPACE", 0) != 0 &&
-                        u.rfind("*D", 0) != 0 && !findBlock(doc_, b->name);
+            bool keep = validName(b->name) && u.rfind("*MODEL_SPACE", 0) != 0 &&
+                        u.rfind("*PAPER_SPACE", 0) != 0 && u.rfind("*D", 0) != 0 && !findBlock(doc_, b->name);
             if (keep) doc_.state().blocks.push_back(b);
         }
     }
@@ -414,7 +428,8 @@ private:
                 record();
                 return;
             }
-            if (type == "ENDSEC" || type == "EOF") fail(p.line, modelSpace ? "sección sin ENDSEC" : "bloque sin ENDBLK");
+            if (type == "ENDSEC" || type == "EOF")
+                fail(p.line, modelSpace ? "sección sin ENDSEC" : "bloque sin ENDBLK");
             Record r = record();
             EntityPtr e = entity(type, r, p.line);
             if (!e) continue;
@@ -449,7 +464,9 @@ private:
                     e.common_.layer = l->name_;
                     break;
                 }
-                case 6: entityLinetypes_.push_back({ep, text(p)}); break;
+                case 6:
+                    entityLinetypes_.push_back({ep, text(p)});
+                    break;
                 case 62: {
                     long c = integer(p);
                     e.common_.color = c >= 0 && c <= 256 ? static_cast<int>(c) : acByLayer;
@@ -460,7 +477,8 @@ private:
                     e.common_.ltscale = s > 0 ? s : 1;
                     break;
                 }
-                default: break;
+                default:
+                    break;
             }
         }
     }
@@ -562,15 +580,23 @@ private:
                 case 42:
                     if (!e->vertices_.empty()) e->vertices_.back().bulge = real(p);
                     break;
-                case 43: e->constantWidth_ = std::fabs(real(p)); break;
-                case 70: e->closed_ = (integer(p) & 1) != 0; break;
-                default: break;
+                case 43:
+                    e->constantWidth_ = std::fabs(real(p));
+                    break;
+                case 70:
+                    e->closed_ = (integer(p) & 1) != 0;
+                    break;
+                default:
+                    break;
             }
         }
         if (declared >= 0 && static_cast<size_t>(declared) != e->vertices_.size())
             fail(line, "la polilínea declara " + std::to_string(declared) + " vértices y tiene " +
                            std::to_string(e->vertices_.size()));
         if (e->vertices_.empty()) return nullptr;
+        if (e->constantWidth_ > 0)
+            for (auto& v : e->vertices_)
+                if (v.startWidth == 0 && v.endWidth == 0) v.startWidth = v.endWidth = e->constantWidth_;
         fromMirroredPlane(*e, r);
         return e;
     }
@@ -589,7 +615,9 @@ private:
                 record();
                 break;
             }
-            if (v != "VERTEX") fail(p.line, "se esperaba VERTEX o SEQEND en la polilínea de la línea " + std::to_string(line));
+            if (v != "VERTEX")
+                fail(p.line,
+                     "se esperaba VERTEX o SEQEND en la polilínea de la línea " + std::to_string(line));
             Record vr = record();
             if (e->vertices_.size() >= kMaxVertices) fail(p.line, "demasiados vértices");
             long vf = intOf(vr, 70, 0);
@@ -628,8 +656,10 @@ private:
             if (p.code == 7) e->style_ = text(p);
         long h72 = intOf(r, 72, 0), v73 = intOf(r, 73, 0);
         int align = 0;
-        if (v73 == 0) align = h72 >= 0 && h72 <= 5 ? static_cast<int>(h72) : 0;
-        else if (v73 >= 1 && v73 <= 3 && h72 >= 0 && h72 <= 2) align = static_cast<int>((v73 == 3 ? 6 : v73 == 2 ? 9 : 12) + h72);
+        if (v73 == 0)
+            align = h72 >= 0 && h72 <= 5 ? static_cast<int>(h72) : 0;
+        else if (v73 >= 1 && v73 <= 3 && h72 >= 0 && h72 <= 2)
+            align = static_cast<int>((v73 == 3 ? 6 : v73 == 2 ? 9 : 12) + h72);
         e->align_ = align;
         if (!hasAlign) e->alignment_ = e->insertion_;
         fromMirroredPlane(*e, r);
@@ -690,7 +720,8 @@ private:
         size_t i = 0, n = r.size();
         auto need = [&](int code) -> const Pair& {
             while (i < n && r[i].code != code) ++i;
-            if (i >= n) fail(line, "contorno de sombreado incompleto (falta el código " + std::to_string(code) + ")");
+            if (i >= n)
+                fail(line, "contorno de sombreado incompleto (falta el código " + std::to_string(code) + ")");
             return r[i++];
         };
         auto take = [&](int code, double fallback) {
@@ -703,14 +734,16 @@ private:
         }
         if (i >= n) return nullptr;
         long loops = integer(r[i++]);
-        if (loops < 0 || loops > static_cast<long>(kMaxLoops)) fail(line, "número de contornos no válido: " + std::to_string(loops));
+        if (loops < 0 || loops > static_cast<long>(kMaxLoops))
+            fail(line, "número de contornos no válido: " + std::to_string(loops));
         size_t total = 0;
         for (long k = 0; k < loops; ++k) {
             long flags = integer(need(92));
             HatchLoop loop;
             if (flags & 2) {
                 long nv = integer(need(93));
-                if (nv < 0 || nv > static_cast<long>(kMaxVertices)) fail(line, "número de vértices no válido: " + std::to_string(nv));
+                if (nv < 0 || nv > static_cast<long>(kMaxVertices))
+                    fail(line, "número de vértices no válido: " + std::to_string(nv));
                 for (long v = 0; v < nv; ++v) {
                     HatchVertex hv;
                     hv.x = real(need(10));
@@ -720,11 +753,13 @@ private:
                 }
             } else {
                 long ne = integer(need(93));
-                if (ne < 0 || ne > static_cast<long>(kMaxVertices)) fail(line, "número de bordes no válido: " + std::to_string(ne));
+                if (ne < 0 || ne > static_cast<long>(kMaxVertices))
+                    fail(line, "número de bordes no válido: " + std::to_string(ne));
                 for (long ed = 0; ed < ne; ++ed) edge(loop, integer(need(72)), need, line);
             }
             long ns = integer(need(97));
-            if (ns < 0 || ns > static_cast<long>(kMaxVertices)) fail(line, "número de objetos de contorno no válido");
+            if (ns < 0 || ns > static_cast<long>(kMaxVertices))
+                fail(line, "número de objetos de contorno no válido");
             for (long s = 0; s < ns; ++s) {
                 std::string h(trim(need(330).value));
                 if (k == 0) hatchSources_.push_back({e, h});
@@ -775,7 +810,8 @@ private:
                 // Splines: their control polygon.
                 integer(need(94));
                 long knots = integer(need(95)), ctrl = integer(need(96));
-                if (knots < 0 || ctrl < 0 || knots > 100000 || ctrl > 100000) fail(line, "spline de sombreado no válida");
+                if (knots < 0 || ctrl < 0 || knots > 100000 || ctrl > 100000)
+                    fail(line, "spline de sombreado no válida");
                 for (long k = 0; k < knots; ++k) real(need(40));
                 for (long c = 0; c < ctrl; ++c) {
                     double x = real(need(10)), y = real(need(20));
@@ -783,16 +819,20 @@ private:
                 }
                 return;
             }
-            default: fail(line, "tipo de borde de sombreado no válido: " + std::to_string(type));
+            default:
+                fail(line, "tipo de borde de sombreado no válido: " + std::to_string(type));
         }
     }
 
     EntityPtr dimension(const Record& r) {
         long type = intOf(r, 70, 0) & 7;
         std::shared_ptr<Dimension> e;
-        if (type == 0) e = std::make_shared<DimRotated>();
-        else if (type == 1) e = std::make_shared<DimAligned>();
-        else return nullptr;  // angular, radial and ordinate dimensions are skipped
+        if (type == 0)
+            e = std::make_shared<DimRotated>();
+        else if (type == 1)
+            e = std::make_shared<DimAligned>();
+        else
+            return nullptr;  // angular, radial and ordinate dimensions are skipped
         e->ext1_ = pointOf(r, 13);
         e->ext2_ = pointOf(r, 14);
         e->linePoint_ = pointOf(r, 10);
@@ -816,7 +856,7 @@ private:
 
     void objects() {
         std::vector<std::pair<std::string, std::string>> names;  // name, handle
-        std::map<std::string, std::vector<std::string>> groups;   // handle -> members
+        std::map<std::string, std::vector<std::string>> groups;  // handle -> members
         for (;;) {
             Pair p = zero();
             std::string_view v = trim(p.value);
@@ -827,7 +867,8 @@ private:
                 std::string name;
                 for (auto& q : r) {
                     if (q.code == 3) name = text(q);
-                    if ((q.code == 350 || q.code == 360) && !name.empty() && names.size() < kMaxTableRecords) {
+                    if ((q.code == 350 || q.code == 360) && !name.empty() &&
+                        names.size() < kMaxTableRecords) {
                         names.push_back({name, std::string(trim(q.value))});
                         name.clear();
                     }
@@ -862,7 +903,8 @@ private:
         auto& s = doc_.state();
         for (auto& [layer, name] : layerLinetypes_) {
             auto lt = findLinetype(doc_, name);
-            layer->linetype_ = lt && !sameName(name, "ByLayer") && !sameName(name, "ByBlock") ? lt->name_ : "Continuous";
+            layer->linetype_ =
+                lt && !sameName(name, "ByLayer") && !sameName(name, "ByBlock") ? lt->name_ : "Continuous";
         }
         for (auto& [e, name] : entityLinetypes_) {
             auto lt = findLinetype(doc_, name);
@@ -871,13 +913,16 @@ private:
         // References to blocks that are not in the file are dropped.
         std::vector<const Entity*> orphans;
         for (auto& ins : inserts_)
-            if (!findBlock(doc_, ins->name_)) orphans.push_back(ins.get());
-            else ins->name_ = findBlock(doc_, ins->name_)->name;
+            if (!findBlock(doc_, ins->name_))
+                orphans.push_back(ins.get());
+            else
+                ins->name_ = findBlock(doc_, ins->name_)->name;
         if (!orphans.empty()) {
             auto drop = [&](std::vector<EntityPtr>& v) {
                 v.erase(std::remove_if(v.begin(), v.end(),
                                        [&](const EntityPtr& e) {
-                                           return std::find(orphans.begin(), orphans.end(), e.get()) != orphans.end();
+                                           return std::find(orphans.begin(), orphans.end(), e.get()) !=
+                                                  orphans.end();
                                        }),
                         v.end());
             };
@@ -886,7 +931,8 @@ private:
         }
         // A block that (through others) contains itself would never end.
         for (auto& b : s.blocks)
-            if (selfNested(*b, b->name, 0)) fail(t_.lineNo(), "el bloque \"" + b->name + "\" se contiene a sí mismo");
+            if (selfNested(*b, b->name, 0))
+                fail(t_.lineNo(), "el bloque \"" + b->name + "\" se contiene a sí mismo");
         for (auto& [g, members] : pendingGroups_)
             for (auto& h : members) {
                 auto it = handles_.find(h);
@@ -918,7 +964,8 @@ private:
         for (auto& e : b.entities)
             if (auto ins = std::dynamic_pointer_cast<BlockReference>(e)) {
                 if (sameName(ins->name_, root)) return true;
-                if (auto inner = findBlock(doc_, ins->name_); inner && selfNested(*inner, root, depth + 1)) return true;
+                if (auto inner = findBlock(doc_, ins->name_); inner && selfNested(*inner, root, depth + 1))
+                    return true;
             }
         return false;
     }

@@ -1,16 +1,19 @@
 // DXF R2000 (AC1015) writer: fixed section order, one handle allocator,
 // one "*D" geometry block per dimension.
+#include "platform/acad/dxf_writer.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
-#include "platform/acad/dxf_writer.h"
 #include "platform/acad/geometry.h"
 #include "platform/acad/state.h"
 
 namespace acad::dxf {
 
-Writer::Writer(const Document& d, unsigned long firstHandle) : doc(d), next(firstHandle) { out.reserve(1 << 20); }
+Writer::Writer(const Document& d, unsigned long firstHandle) : doc(d), next(firstHandle) {
+    out.reserve(1 << 20);
+}
 
 void Writer::code(int c) {
     char buf[16];
@@ -76,26 +79,28 @@ void Writer::head(const Entity& e, const char* type) {
 namespace {
 
 struct Ids {
-    std::string vportTable, ltypeTable, layerTable, styleTable, viewTable, ucsTable, appidTable, dimTable, brTable;
+    std::string vportTable, ltypeTable, layerTable, styleTable, viewTable, ucsTable, appidTable, dimTable,
+        brTable;
     std::string msRecord, psRecord, root, groupDict, layoutDict, msLayout, psLayout;
     std::map<std::string, std::string> styleHandles;  // upper-case name -> handle
 };
 
-const char* kDimReals[][2] = {{"DIMSCALE", "40"}, {"DIMASZ", "41"},  {"DIMEXO", "42"}, {"DIMDLI", "43"},
-                              {"DIMEXE", "44"},   {"DIMRND", "45"},  {"DIMDLE", "46"}, {"DIMTXT", "140"},
+const char* kDimReals[][2] = {{"DIMSCALE", "40"}, {"DIMASZ", "41"},  {"DIMEXO", "42"},   {"DIMDLI", "43"},
+                              {"DIMEXE", "44"},   {"DIMRND", "45"},  {"DIMDLE", "46"},   {"DIMTXT", "140"},
                               {"DIMCEN", "141"},  {"DIMTSZ", "142"}, {"DIMLFAC", "144"}, {"DIMTVP", "145"},
                               {"DIMGAP", "147"}};
-const char* kDimInts[][2] = {{"DIMTOL", "71"},  {"DIMLIM", "72"},   {"DIMTIH", "73"},  {"DIMTOH", "74"},
-                             {"DIMSE1", "75"},  {"DIMSE2", "76"},   {"DIMTAD", "77"},  {"DIMZIN", "78"},
-                             {"DIMTOFL", "172"}, {"DIMTIX", "174"}, {"DIMCLRD", "176"}, {"DIMCLRE", "177"},
-                             {"DIMCLRT", "178"}, {"DIMADEC", "179"}, {"DIMDEC", "271"}, {"DIMAUNIT", "275"},
-                             {"DIMLUNIT", "277"}, {"DIMJUST", "280"}, {"DIMSD1", "281"}, {"DIMSD2", "282"}};
+const char* kDimInts[][2] = {{"DIMTOL", "71"},    {"DIMLIM", "72"},   {"DIMTIH", "73"},   {"DIMTOH", "74"},
+                             {"DIMSE1", "75"},    {"DIMSE2", "76"},   {"DIMTAD", "77"},   {"DIMZIN", "78"},
+                             {"DIMTOFL", "172"},  {"DIMTIX", "174"},  {"DIMCLRD", "176"}, {"DIMCLRE", "177"},
+                             {"DIMCLRT", "178"},  {"DIMADEC", "179"}, {"DIMDEC", "271"},  {"DIMAUNIT", "275"},
+                             {"DIMLUNIT", "277"}, {"DIMJUST", "280"}, {"DIMSD1", "281"},  {"DIMSD2", "282"}};
 
 double varNum(const std::map<std::string, Variant>& vars, const std::string& name, double fallback) {
     auto it = vars.find(name);
     return it == vars.end() ? fallback : numberOf(it->second, fallback);
 }
-std::string varText(const std::map<std::string, Variant>& vars, const std::string& name, const std::string& fallback) {
+std::string varText(const std::map<std::string, Variant>& vars, const std::string& name,
+                    const std::string& fallback) {
     auto it = vars.find(name);
     if (it == vars.end()) return fallback;
     if (auto s = std::get_if<std::string>(&it->second)) return *s;
@@ -157,8 +162,8 @@ void header(Writer& w, const Document& doc, unsigned long seed) {
     w.text(7, varText(v, "DIMTXSTY", "Standard"));
     w.pair(9, "$DIMPOST");
     w.text(1, varText(v, "DIMPOST", ""));
-    for (const char* n : {"LUNITS", "LUPREC", "AUNITS", "AUPREC", "MIRRTEXT", "ORTHOMODE", "FILLMODE", "PDMODE",
-                          "DRAGMODE", "OSMODE"}) {
+    for (const char* n : {"LUNITS", "LUPREC", "AUNITS", "AUPREC", "MIRRTEXT", "ORTHOMODE", "FILLMODE",
+                          "PDMODE", "DRAGMODE", "OSMODE"}) {
         w.pair(9, std::string("$") + n);
         w.pair(70, static_cast<int>(varNum(v, n, 0)));
     }
@@ -208,7 +213,8 @@ struct AnonBlock {
     const Dimension* dim;
 };
 
-void tables(Writer& w, const Document& doc, Ids& ids, const std::vector<std::pair<std::string, std::string>>& blockRecords) {
+void tables(Writer& w, const Document& doc, Ids& ids,
+            const std::vector<std::pair<std::string, std::string>>& blockRecords) {
     const auto& s = doc.state();
     w.pair(0, "SECTION");
     w.pair(2, "TABLES");
@@ -332,7 +338,8 @@ void tables(Writer& w, const Document& doc, Ids& ids, const std::vector<std::pai
     w.pair(0, "ENDSEC");
 }
 
-void blockBegin(Writer& w, const std::string& name, const std::string& record, Point base, int flags, bool paper) {
+void blockBegin(Writer& w, const std::string& name, const std::string& record, Point base, int flags,
+                bool paper) {
     w.pair(0, "BLOCK");
     w.pair(5, w.newHandle());
     w.pair(330, record);
@@ -407,9 +414,10 @@ std::string write(const Document& doc) {
     const auto& s = doc.state();
     Writer w(doc, s.nextHandle);
     Ids ids;
-    for (std::string* h : {&ids.vportTable, &ids.ltypeTable, &ids.layerTable, &ids.styleTable, &ids.viewTable,
-                           &ids.ucsTable, &ids.appidTable, &ids.dimTable, &ids.brTable, &ids.msRecord, &ids.psRecord,
-                           &ids.root, &ids.groupDict, &ids.layoutDict, &ids.msLayout, &ids.psLayout})
+    for (std::string* h :
+         {&ids.vportTable, &ids.ltypeTable, &ids.layerTable, &ids.styleTable, &ids.viewTable, &ids.ucsTable,
+          &ids.appidTable, &ids.dimTable, &ids.brTable, &ids.msRecord, &ids.psRecord, &ids.root,
+          &ids.groupDict, &ids.layoutDict, &ids.msLayout, &ids.psLayout})
         *h = w.newHandle();
 
     // Block records: block drawings, then one "*D" block per dimension.

@@ -33,9 +33,9 @@ public:
 
     const Document& doc;
     std::string out;
-    std::string owner;                                  // current block record
-    std::map<const Entity*, std::string> dimBlocks;     // dimension -> its *D block
-    std::map<const Entity*, std::string> handles;       // writer-given handles
+    std::string owner;                               // current block record
+    std::map<const Entity*, std::string> dimBlocks;  // dimension -> its *D block
+    std::map<const Entity*, std::string> handles;    // writer-given handles
     unsigned long next;
 
 private:

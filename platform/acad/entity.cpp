@@ -108,7 +108,8 @@ void Entity::Rotate3D(Point p1, Point p2, double angle) {
 
 EntityPtr Entity::Mirror(Point p1, Point p2) {
     check();
-    if (geom::dist(p1, p2) == 0) throw Error("Eje de simetría no válido: los dos puntos coinciden", 0, "Mirror");
+    if (geom::dist(p1, p2) == 0)
+        throw Error("Eje de simetría no válido: los dos puntos coinciden", 0, "Mirror");
     EntityPtr copy = clone();
     copy->transformBy(geom::Xform::mirror(p1, p2));
     copy->common_.erased = false;
@@ -161,7 +162,8 @@ DoubleList Entity::IntersectWith(const EntityPtr& other, int extendOption) const
 int ModelSpace::Count() const { return static_cast<int>(doc_->state().entities.size()); }
 EntityPtr ModelSpace::Item(int index) const {
     auto& v = doc_->state().entities;
-    if (index < 0 || index >= static_cast<int>(v.size())) throw Error("Índice fuera de rango en el espacio modelo");
+    if (index < 0 || index >= static_cast<int>(v.size()))
+        throw Error("Índice fuera de rango en el espacio modelo");
     return v[index];
 }
 std::vector<EntityPtr>::const_iterator ModelSpace::begin() const { return doc_->state().entities.begin(); }
@@ -202,7 +204,8 @@ std::shared_ptr<Line> ModelSpace::AddLine(Point start, Point end) {
 
 std::shared_ptr<Polyline> ModelSpace::AddPolyline(const DoubleList& xyz) {
     if (xyz.size() < 6 || xyz.size() % 3 != 0)
-        throw Error("Lista de vértices no válida: se esperan ternas x, y, z de al menos dos vértices", -2147024809);
+        throw Error("Lista de vértices no válida: se esperan ternas x, y, z de al menos dos vértices",
+                    -2147024809);
     for (double d : xyz) checkNumber(d);
     auto e = make<Polyline>(doc_);
     e->Coordinates(xyz);
@@ -212,7 +215,8 @@ std::shared_ptr<Polyline> ModelSpace::AddPolyline(const DoubleList& xyz) {
 
 std::shared_ptr<LWPolyline> ModelSpace::AddLightWeightPolyline(const DoubleList& xy) {
     if (xy.size() < 4 || xy.size() % 2 != 0)
-        throw Error("Lista de vértices no válida: se esperan pares x, y de al menos dos vértices", -2147024809);
+        throw Error("Lista de vértices no válida: se esperan pares x, y de al menos dos vértices",
+                    -2147024809);
     for (double d : xy) checkNumber(d);
     auto e = make<LWPolyline>(doc_);
     e->Coordinates(xy);
@@ -270,7 +274,8 @@ std::shared_ptr<Text> ModelSpace::AddText(const std::string& text, Point inserti
     return e;
 }
 
-std::shared_ptr<Hatch> ModelSpace::AddHatch(int patternType, const std::string& patternName, bool associative) {
+std::shared_ptr<Hatch> ModelSpace::AddHatch(int patternType, const std::string& patternName,
+                                            bool associative) {
     if (patternType < 0 || patternType > 2) throw Error("Tipo de patrón no válido", -2147024809);
     if (patternName.empty()) throw Error("Nombre de patrón vacío", -2147024809);
     auto e = make<Hatch>(doc_);
@@ -297,7 +302,8 @@ std::shared_ptr<DimAligned> ModelSpace::AddDimAligned(Point ext1, Point ext2, Po
     return e;
 }
 
-std::shared_ptr<DimRotated> ModelSpace::AddDimRotated(Point ext1, Point ext2, Point dimLinePoint, double rotation) {
+std::shared_ptr<DimRotated> ModelSpace::AddDimRotated(Point ext1, Point ext2, Point dimLinePoint,
+                                                      double rotation) {
     checkPoint(ext1);
     checkPoint(ext2);
     checkPoint(dimLinePoint);

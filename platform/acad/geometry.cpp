@@ -219,7 +219,8 @@ void arcArc(const Prim& A, const Prim& B, double eps, std::vector<Point>& out) {
     Point u = unit(sub(B.c, A.c));
     Point m = add(A.c, mul(u, a));
     std::vector<Point> cand;
-    if (h2 <= eps * eps * 4 || std::fabs(d - (A.r + B.r)) <= eps || std::fabs(d - std::fabs(A.r - B.r)) <= eps) {
+    if (h2 <= eps * eps * 4 || std::fabs(d - (A.r + B.r)) <= eps ||
+        std::fabs(d - std::fabs(A.r - B.r)) <= eps) {
         cand.push_back(m);
     } else {
         double h = std::sqrt(h2);
@@ -280,7 +281,9 @@ void extend(const Prim& pr, Point& mn, Point& mx, bool& any) {
             extendPoint(pr.p, mn, mx, any);
             return;
         case Prim::Arc: {
-            auto at = [&](double a) { return Point{pr.c.x + pr.r * std::cos(a), pr.c.y + pr.r * std::sin(a), pr.c.z}; };
+            auto at = [&](double a) {
+                return Point{pr.c.x + pr.r * std::cos(a), pr.c.y + pr.r * std::sin(a), pr.c.z};
+            };
             extendPoint(at(pr.a0), mn, mx, any);
             extendPoint(at(pr.a1), mn, mx, any);
             for (int k = 0; k < 8; ++k) {

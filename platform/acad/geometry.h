@@ -17,7 +17,7 @@ inline double dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
 inline double cross(Point a, Point b) { return a.x * b.y - a.y * b.x; }
 double len(Point a);
 double dist(Point a, Point b);
-Point unit(Point a);  // (1,0) for a null vector
+Point unit(Point a);         // (1,0) for a null vector
 double normAngle(double a);  // into [0, 2 pi)
 
 // x' = a x + b y + tx, y' = c x + d y + ty; z kept.
@@ -27,7 +27,7 @@ struct Xform {
     Point applyDir(Point v) const { return {a * v.x + b * v.y, c * v.x + d * v.y, v.z}; }
     double det() const { return a * d - b * c; }
     bool mirrors() const { return det() < 0; }
-    double scale() const;  // linear scale of a similarity
+    double scale() const;                // linear scale of a similarity
     double angleOf(double angle) const;  // image direction's angle of a direction
     static Xform move(Point from, Point to);
     static Xform rotate(Point base, double angle);

@@ -25,7 +25,8 @@ int Hatch::NumberOfLoops() const {
 }
 const HatchLoop& Hatch::Loop(int index) const {
     check();
-    if (index < 0 || index >= static_cast<int>(loops_.size())) throw Error("Índice de contorno fuera de rango");
+    if (index < 0 || index >= static_cast<int>(loops_.size()))
+        throw Error("Índice de contorno fuera de rango");
     return loops_[index];
 }
 
@@ -35,11 +36,14 @@ namespace {
 HatchLoop loopOfPolyline(const PolylineBase& pl, double eps) {
     HatchLoop loop;
     for (auto& v : pl.vertices_) loop.push_back({v.p.x, v.p.y, v.bulge});
-    bool repeated = loop.size() > 2 && geom::dist({loop.front().x, loop.front().y, 0}, {loop.back().x, loop.back().y, 0}) <= eps;
+    bool repeated = loop.size() > 2 &&
+                    geom::dist({loop.front().x, loop.front().y, 0}, {loop.back().x, loop.back().y, 0}) <= eps;
     if (repeated) loop.pop_back();
-    if (!pl.closed_ && !repeated) throw Error("El contorno del sombreado no es cerrado", -2147024809, "AppendOuterLoop");
+    if (!pl.closed_ && !repeated)
+        throw Error("El contorno del sombreado no es cerrado", -2147024809, "AppendOuterLoop");
     if (loop.size() < 2 || (loop.size() == 2 && loop[0].bulge == 0 && loop[1].bulge == 0))
-        throw Error("El contorno del sombreado no encierra ninguna superficie", -2147024809, "AppendOuterLoop");
+        throw Error("El contorno del sombreado no encierra ninguna superficie", -2147024809,
+                    "AppendOuterLoop");
     return loop;
 }
 
@@ -87,7 +91,8 @@ void Hatch::AppendOuterLoop(const std::vector<EntityPtr>& boundary) {
     Point mn, mx;
     bool any = false;
     for (auto& e : boundary) {
-        if (!e) throw Error("Objeto no válido para el contorno del sombreado", -2147024809, "AppendOuterLoop");
+        if (!e)
+            throw Error("Objeto no válido para el contorno del sombreado", -2147024809, "AppendOuterLoop");
         e->check();
         Point a, b;
         if (e->GetBoundingBox(a, b)) {
@@ -101,7 +106,8 @@ void Hatch::AppendOuterLoop(const std::vector<EntityPtr>& boundary) {
         if (auto pl = std::dynamic_pointer_cast<PolylineBase>(boundary[0])) {
             loop = loopOfPolyline(*pl, eps);
         } else if (auto c = std::dynamic_pointer_cast<Circle>(boundary[0])) {
-            loop = {{c->center_.x + c->radius_, c->center_.y, 1}, {c->center_.x - c->radius_, c->center_.y, 1}};
+            loop = {{c->center_.x + c->radius_, c->center_.y, 1},
+                    {c->center_.x - c->radius_, c->center_.y, 1}};
         } else {
             loop = loopOfPieces(boundary, eps);
         }
@@ -168,7 +174,8 @@ void Hatch::writeDxf(dxf::Writer& w) const {
     // Associativity needs the boundary objects written with the loop.
     std::vector<std::string> refs;
     for (auto& s : sources_)
-        if (auto e = s.lock(); e && !e->common_.erased && e->common_.doc == common_.doc && !e->common_.handle.empty())
+        if (auto e = s.lock();
+            e && !e->common_.erased && e->common_.doc == common_.doc && !e->common_.handle.empty())
             refs.push_back(e->common_.handle);
     bool assoc = associative_ && !refs.empty();
     w.pair(71, assoc ? 1 : 0);

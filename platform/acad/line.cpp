@@ -25,7 +25,8 @@ void Line::EndPoint(Point p) {
 }
 double Line::Length() const {
     check();
-    return std::sqrt((b_.x - a_.x) * (b_.x - a_.x) + (b_.y - a_.y) * (b_.y - a_.y) + (b_.z - a_.z) * (b_.z - a_.z));
+    return std::sqrt((b_.x - a_.x) * (b_.x - a_.x) + (b_.y - a_.y) * (b_.y - a_.y) +
+                     (b_.z - a_.z) * (b_.z - a_.z));
 }
 double Line::Angle() const {
     check();

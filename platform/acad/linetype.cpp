@@ -22,7 +22,8 @@ std::shared_ptr<LinetypeRecord> parseLinetype(const std::string& fileText, const
     std::string line;
     std::shared_ptr<LinetypeRecord> rec;
     while (std::getline(in, line)) {
-        if (auto c = line.find(';'); c != std::string::npos && line.rfind(";;", 0) != 0) line = line.substr(0, c);
+        if (auto c = line.find(';'); c != std::string::npos && line.rfind(";;", 0) != 0)
+            line = line.substr(0, c);
         line = trim(line);
         if (line.empty() || line[0] == ';') continue;
         if (line[0] == '*') {
@@ -60,17 +61,21 @@ std::shared_ptr<LinetypeRecord> parseLinetype(const std::string& fileText, const
 }
 
 void Linetypes::Load(const std::string& name, const std::string& file) {
-    if (findLinetype(*doc_, name)) throw Error("El tipo de línea \"" + name + "\" ya está cargado", -2145386405, "Load");
+    if (findLinetype(*doc_, name))
+        throw Error("El tipo de línea \"" + name + "\" ya está cargado", -2145386405, "Load");
     std::string p = file;
     std::replace(p.begin(), p.end(), '\\', '/');
     std::string found = p.empty() ? std::string() : findFileNoCase(p);
     if (found.empty() && !p.empty()) {
         auto slash = p.rfind('/');
-        found = findFileNoCase(ResourceFolder() + "/" + (slash == std::string::npos ? p : p.substr(slash + 1)));
+        found =
+            findFileNoCase(ResourceFolder() + "/" + (slash == std::string::npos ? p : p.substr(slash + 1)));
     }
-    if (found.empty()) throw Error("No se encuentra el archivo de tipos de línea \"" + file + "\"", -2145386405, "Load");
+    if (found.empty())
+        throw Error("No se encuentra el archivo de tipos de línea \"" + file + "\"", -2145386405, "Load");
     auto rec = parseLinetype(readFile(found), name);
-    if (!rec) throw Error("El tipo de línea \"" + name + "\" no está en \"" + file + "\"", -2145386405, "Load");
+    if (!rec)
+        throw Error("El tipo de línea \"" + name + "\" no está en \"" + file + "\"", -2145386405, "Load");
     doc_->state().linetypes.push_back(rec);
     doc_->MarkModified();
 }

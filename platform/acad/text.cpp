@@ -35,7 +35,8 @@ void checkAlignment(int a) {
 double distanceToBox(const std::vector<Point>& c, Point p) {
     if (geom::insidePolygon(c, p)) return 0;
     double d = std::numeric_limits<double>::infinity();
-    for (size_t i = 0; i < c.size(); ++i) d = std::min(d, geom::distance(geom::Prim::segment(c[i], c[(i + 1) % c.size()]), p));
+    for (size_t i = 0; i < c.size(); ++i)
+        d = std::min(d, geom::distance(geom::Prim::segment(c[i], c[(i + 1) % c.size()]), p));
     return d;
 }
 }  // namespace
@@ -143,7 +144,9 @@ std::vector<Point> Text::corners() const {
         fx = 0;
     }
     double cs = std::cos(rot), sn = std::sin(rot);
-    auto at = [&](double x, double y) { return Point{anchor.x + x * cs - y * sn, anchor.y + x * sn + y * cs, anchor.z}; };
+    auto at = [&](double x, double y) {
+        return Point{anchor.x + x * cs - y * sn, anchor.y + x * sn + y * cs, anchor.z};
+    };
     double x0 = -fx * w, y0 = -fy * height_;
     return {at(x0, y0), at(x0 + w, y0), at(x0 + w, y0 + height_), at(x0, y0 + height_)};
 }

@@ -94,7 +94,7 @@ TEST(Dimension, TicksReplaceArrowsWhenDimtszIsSet) {
     auto g = dim->Geometry();
     EXPECT_TRUE(ofKind<Hatch>(g).empty());
     auto lines = ofKind<Line>(g);
-    ASSERT_EQ(lines.size(), 5u);  // two extension lines, the line, two ticks
+    ASSERT_EQ(lines.size(), 5u);                        // two extension lines, the line, two ticks
     EXPECT_NEAR(lines[3]->Length(), 2 * 20 * 2, 1e-9);  // DIMTSZ scaled by DIMSCALE, each way
     auto t = ofKind<Text>(g);
     ASSERT_EQ(t.size(), 1u);
@@ -111,7 +111,7 @@ TEST(Dimension, TextFormattingFollowsTheVariables) {
         const char* overrideText;
         const char* want;
     };
-    const Case cases[] = {{2, 0, "", "1234,57"}, {0, 0, "", "1235"}, {0, 5, "", "1235"},
+    const Case cases[] = {{2, 0, "", "1234,57"},  {0, 0, "", "1235"},           {0, 5, "", "1235"},
                           {1, 0.5, "", "1234,5"}, {0, 0, "L = <>", "L = 1235"}, {0, 0, "fijo", "fijo"}};
     for (const Case& c : cases) {
         d.SetVariable("DIMDEC", int16_t(c.dec));

@@ -1,8 +1,8 @@
 // Saving and opening drawings, block drawings, and the reader's defences.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
-#include <sys/stat.h>
 
 #include "platform/acad/acad.h"
 #include "tests/acad/test_support.h"
@@ -66,6 +66,7 @@ void buildEverything(Document& d) {
     auto lw = ms.AddLightWeightPolyline({100, 100, 200, 100, 200, 300});
     lw->Closed(true);
     lw->SetBulge(1, -0.5);
+    ms.AddLightWeightPolyline({0, 0, 50, 50})->ConstantWidth(5);
     ms.AddRay({1, 2, 0}, {2, 4, 0});
     ms.AddArc({500, 500, 0}, 250, 0.25, 4.0)->Layer("cotas");
     ms.AddCircle({-300, 40, 0}, 12.5)->Color(6);
@@ -214,7 +215,7 @@ TEST_F(Dxf, TextsKeepTheirAccentsInTheDrawingCodePage) {
     std::string raw = acadtest::readText(p);
     EXPECT_NE(raw.find("ANSI_1252"), std::string::npos);
     EXPECT_NE(raw.find("P\xF3rtico a\xF1o"), std::string::npos);  // one byte per accented letter
-    EXPECT_NE(raw.find("\\U+03A9"), std::string::npos);            // outside the code page
+    EXPECT_NE(raw.find("\\U+03A9"), std::string::npos);           // outside the code page
     Document back;
     back.Open(p);
     auto u = std::dynamic_pointer_cast<Text>(back.ModelSpace().Item(0));
@@ -303,10 +304,11 @@ TEST_F(Dxf, InsertBlockReadsTheDrawingOnceAndBringsItsLayers) {
 }
 
 TEST_F(Dxf, BlockDrawingOfAnotherProgramWithItsOwnLayers) {
-    acadtest::writeText(path("Marco.dxf"),
-                        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n2\ngrua\n70\n0\n62\n6\n6\nContinuous\n"
-                        "0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nLINE\n8\ngrua\n10\n0\n20\n0\n11\n10\n21\n0\n"
-                        "0\nARC\n8\ngrua\n10\n0\n20\n0\n40\n5\n50\n0\n51\n90\n0\nENDSEC\n0\nEOF\n");
+    acadtest::writeText(
+        path("Marco.dxf"),
+        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n2\ngrua\n70\n0\n62\n6\n6\nContinuous\n"
+        "0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nLINE\n8\ngrua\n10\n0\n20\n0\n11\n10\n21\n0\n"
+        "0\nARC\n8\ngrua\n10\n0\n20\n0\n40\n5\n50\n0\n51\n90\n0\nENDSEC\n0\nEOF\n");
     Document d;
     auto r = d.ModelSpace().InsertBlock({100, 100, 0}, dir + "\\marco.DWG", 2, 2, 2, M_PI / 2);
     EXPECT_EQ(r->Name(), "Marco");
@@ -327,20 +329,28 @@ TEST_F(Dxf, BlockDrawingOfAnotherProgramWithItsOwnLayers) {
 
 TEST_F(Dxf, OpensTheCommonEntitiesOfOtherProgramsAndSkipsTheRest) {
     const std::string text =
-        "999\nwritten elsewhere\n0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1032\n9\n$CLAYER\n8\nmuros\n0\nENDSEC\n"
-        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLTYPE\n0\nLTYPE\n2\nDASHED\n70\n0\n3\nDashed\n72\n65\n73\n2\n40\n0.75\n49\n0.5\n74\n0\n49\n-0.25\n74\n0\n0\nENDTAB\n"
+        "999\nwritten "
+        "elsewhere\n0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1032\n9\n$CLAYER\n8\nmuros\n0\nENDSEC\n"
+        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLTYPE\n0\nLTYPE\n2\nDASHED\n70\n0\n3\nDashed\n72\n65\n73\n2\n40"
+        "\n0.75\n49\n0.5\n74\n0\n49\n-0.25\n74\n0\n0\nENDTAB\n"
         "0\nTABLE\n2\nLAYER\n0\nLAYER\n2\nmuros\n70\n0\n62\n-5\n6\nDASHED\n0\nENDTAB\n0\nENDSEC\n"
-        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nPUERTA\n70\n0\n10\n0\n20\n0\n30\n0\n0\nCIRCLE\n8\n0\n10\n1\n20\n1\n40\n1\n0\nENDBLK\n0\nENDSEC\n"
+        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nPUERTA\n70\n0\n10\n0\n20\n0\n30\n0\n0\nCIRCLE\n8\n0\n10\n1\n20\n"
+        "1\n40\n1\n0\nENDBLK\n0\nENDSEC\n"
         "0\nSECTION\n2\nENTITIES\n"
         "0\nLWPOLYLINE\n8\nmuros\n90\n3\n70\n1\n10\n0\n20\n0\n10\n10\n20\n0\n42\n0.5\n10\n10\n20\n10\n"
         "0\nSPLINE\n8\n0\n70\n8\n71\n3\n72\n0\n73\n0\n"
-        "0\nMTEXT\n8\nmuros\n10\n5\n20\n5\n30\n0\n40\n2.5\n41\n40\n71\n1\n3\nPrimera parte \n1\nSal\xC3\xB3n\\PSegunda l\xC3\xADnea\n"
-        "0\nPOLYLINE\n8\n0\n66\n1\n10\n0\n20\n0\n30\n0\n70\n0\n0\nVERTEX\n8\n0\n10\n1\n20\n1\n42\n1\n0\nVERTEX\n8\n0\n10\n3\n20\n1\n0\nSEQEND\n"
-        "0\n3DFACE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n12\n1\n22\n1\n32\n0\n13\n0\n23\n1\n33\n0\n"
+        "0\nMTEXT\n8\nmuros\n10\n5\n20\n5\n30\n0\n40\n2.5\n41\n40\n71\n1\n3\nPrimera parte "
+        "\n1\nSal\xC3\xB3n\\PSegunda l\xC3\xADnea\n"
+        "0\nPOLYLINE\n8\n0\n66\n1\n10\n0\n20\n0\n30\n0\n70\n0\n0\nVERTEX\n8\n0\n10\n1\n20\n1\n42\n1\n0\nVERTE"
+        "X\n8\n0\n10\n3\n20\n1\n0\nSEQEND\n"
+        "0\n3DFACE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n12\n1\n22\n1\n32\n0\n13\n0\n23\n1\n33\n0"
+        "\n"
         "0\nINSERT\n8\n0\n2\nPUERTA\n10\n50\n20\n50\n30\n0\n"
         "0\nINSERT\n8\n0\n2\nNOEXISTE\n10\n50\n20\n50\n30\n0\n"
-        "0\nHATCH\n8\n0\n10\n0\n20\n0\n30\n0\n210\n0\n220\n0\n230\n1\n2\nSOLID\n70\n1\n71\n0\n91\n1\n92\n1\n93\n2\n"
-        "72\n1\n10\n0\n20\n0\n11\n10\n21\n0\n72\n2\n10\n5\n20\n0\n40\n5\n50\n0\n51\n180\n73\n1\n97\n0\n75\n0\n76\n1\n98\n0\n"
+        "0\nHATCH\n8\n0\n10\n0\n20\n0\n30\n0\n210\n0\n220\n0\n230\n1\n2\nSOLID\n70\n1\n71\n0\n91\n1\n92\n1\n9"
+        "3\n2\n"
+        "72\n1\n10\n0\n20\n0\n11\n10\n21\n0\n72\n2\n10\n5\n20\n0\n40\n5\n50\n0\n51\n180\n73\n1\n97\n0\n75\n0"
+        "\n76\n1\n98\n0\n"
         "0\nARC\n8\n0\n10\n2\n20\n0\n30\n0\n40\n1\n50\n0\n51\n90\n210\n0\n220\n0\n230\n-1\n"
         "0\nTEXT\n8\n0\n10\n1\n20\n2\n30\n0\n40\n3\n1\nCota \xC3\xB1\n72\n1\n11\n4\n21\n2\n31\n0\n73\n2\n"
         "0\nENDSEC\n0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n5\nC\n0\nENDSEC\n0\nEOF\n";
@@ -369,7 +379,7 @@ TEST_F(Dxf, OpensTheCommonEntitiesOfOtherProgramsAndSkipsTheRest) {
     ASSERT_TRUE(h);
     ASSERT_EQ(h->NumberOfLoops(), 1);
     EXPECT_EQ(h->Loop(0).size(), 2u);
-    EXPECT_NEAR(h->Loop(0)[1].bulge, 1, 1e-12);  // the half-circle edge
+    EXPECT_NEAR(h->Loop(0)[1].bulge, 1, 1e-12);             // the half-circle edge
     auto arc = std::dynamic_pointer_cast<Arc>(ms.Item(5));  // drawn in a mirrored plane
     ASSERT_TRUE(arc);
     EXPECT_NEAR(arc->Center().x, -2, 1e-12);
@@ -443,35 +453,43 @@ TEST_P(MalformedDxf, GivesAClearErrorAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Table, MalformedDxf,
     ::testing::Values(
-        Broken{"Empty", "", "vacío"},
-        Broken{"Truncated", truncatedValidFile(), "truncado"},
+        Broken{"Empty", "", "vacío"}, Broken{"Truncated", truncatedValidFile(), "truncado"},
         Broken{"NoEof", kHead + "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n0\nENDSEC\n", "EOF"},
         Broken{"CodeWithoutValue", kHead + "0\nLINE\n8\n", "truncado"},
         Broken{"WrongGroupCode", kHead + "0\nLINE\nabc\n0\n" + kTail, "código de grupo no válido"},
         Broken{"GroupCodeOutOfRange", kHead + "0\nLINE\n99999\n0\n" + kTail, "código de grupo no válido"},
-        Broken{"NotANumber", kHead + "0\nLINE\n8\n0\n10\nuno\n20\n0\n11\n1\n21\n1\n" + kTail, "número no válido"},
+        Broken{"NotANumber", kHead + "0\nLINE\n8\n0\n10\nuno\n20\n0\n11\n1\n21\n1\n" + kTail,
+               "número no válido"},
         Broken{"NaN", kHead + "0\nCIRCLE\n8\n0\n10\nnan\n20\n0\n40\n1\n" + kTail, "número no válido"},
         Broken{"HugeNumber", kHead + "0\nCIRCLE\n8\n0\n10\n1e300\n20\n0\n40\n1\n" + kTail, "fuera de rango"},
         Broken{"HugeVertexCount", kHead + "0\nLWPOLYLINE\n8\n0\n90\n999999999\n70\n0\n10\n0\n20\n0\n" + kTail,
                "vértices no válido"},
-        Broken{"VertexCountMismatch", kHead + "0\nLWPOLYLINE\n8\n0\n90\n5\n70\n0\n10\n0\n20\n0\n10\n1\n20\n1\n" + kTail,
+        Broken{"VertexCountMismatch",
+               kHead + "0\nLWPOLYLINE\n8\n0\n90\n5\n70\n0\n10\n0\n20\n0\n10\n1\n20\n1\n" + kTail,
                "declara 5"},
-        Broken{"HugeHatchLoopCount", kHead + "0\nHATCH\n8\n0\n2\nSOLID\n70\n1\n71\n0\n91\n2000000000\n" + kTail,
+        Broken{"HugeHatchLoopCount",
+               kHead + "0\nHATCH\n8\n0\n2\nSOLID\n70\n1\n71\n0\n91\n2000000000\n" + kTail,
                "contornos no válido"},
-        Broken{"HatchLoopCut", kHead + "0\nHATCH\n8\n0\n2\nSOLID\n70\n1\n71\n0\n91\n1\n92\n2\n72\n0\n73\n1\n93\n4\n10\n0\n20\n0\n" + kTail,
-               "incompleto"},
-        Broken{"VertexOutsidePolyline", kHead + "0\nVERTEX\n8\n0\n10\n0\n20\n0\n" + kTail, "fuera de una polilínea"},
-        Broken{"PolylineWithoutSeqend", kHead + "0\nPOLYLINE\n8\n0\n66\n1\n70\n0\n0\nVERTEX\n10\n0\n20\n0\n0\nLINE\n8\n0\n" + kTail,
+        Broken{
+            "HatchLoopCut",
+            kHead +
+                "0\nHATCH\n8\n0\n2\nSOLID\n70\n1\n71\n0\n91\n1\n92\n2\n72\n0\n73\n1\n93\n4\n10\n0\n20\n0\n" +
+                kTail,
+            "incompleto"},
+        Broken{"VertexOutsidePolyline", kHead + "0\nVERTEX\n8\n0\n10\n0\n20\n0\n" + kTail,
+               "fuera de una polilínea"},
+        Broken{"PolylineWithoutSeqend",
+               kHead + "0\nPOLYLINE\n8\n0\n66\n1\n70\n0\n0\nVERTEX\n10\n0\n20\n0\n0\nLINE\n8\n0\n" + kTail,
                "VERTEX o SEQEND"},
         Broken{"SectionWithoutName", "0\nSECTION\n0\nEOF\n", "sección sin nombre"},
         Broken{"TextOutsideSections", "hola\nmundo\n", "código de grupo no válido"},
         Broken{"SelfNestedBlock",
-               "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nA\n70\n0\n10\n0\n20\n0\n0\nINSERT\n2\nA\n10\n0\n20\n0\n0\nENDBLK\n0\nENDSEC\n" +
+               "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nA\n70\n0\n10\n0\n20\n0\n0\nINSERT\n2\nA\n10\n0\n20\n0\n0"
+               "\nENDBLK\n0\nENDSEC\n" +
                    kHead + "0\nINSERT\n2\nA\n10\n0\n20\n0\n" + kTail,
                "se contiene a sí mismo"},
         Broken{"BinaryDxf", std::string("AutoCAD Binary DXF\r\n\x1a\0", 22) + "junk", "binario"},
-        Broken{"BinaryJunk", junk(true), "bytes nulos"},
-        Broken{"HighByteJunk", junk(false), "no válido"}),
+        Broken{"BinaryJunk", junk(true), "bytes nulos"}, Broken{"HighByteJunk", junk(false), "no válido"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Dxf, MissingFileIsAnErrorNamingIt) {
@@ -508,14 +526,25 @@ TEST_F(Dxf, TheSetUpVariablesSurviveSaveAndOpen) {
     const double h = 250;
     using I = int16_t;
     const std::pair<const char*, Variant> setUp[] = {
-        {"LTSCALE", h / 10},   {"DIMTXSTY", std::string("BREXO1")}, {"DIMSCALE", I(1)}, {"DIMEXO", h / 1.25},
-        {"DIMEXE", h / 2},     {"DIMTSZ", I(0)},    {"DIMASZ", h},        {"DIMTXT", h},       {"DIMCLRD", I(256)},
-        {"DIMCLRE", I(256)},   {"DIMCLRT", I(1)},   {"DIMCEN", I(0)},     {"DIMDLI", 2 * h},   {"DIMGAP", h / 3},
-        {"DIMLIM", I(0)},      {"DIMTAD", I(1)},    {"DIMTIH", I(0)},     {"DIMTIX", I(1)},    {"DIMJUST", I(0)},
-        {"DIMTOFL", I(1)},     {"DIMTOH", I(0)},    {"DIMFIT", I(1)},     {"DIMUNIT", I(2)},   {"DIMAUNIT", I(1)},
-        {"DIMADEC", I(2)},     {"DIMDEC", I(0)},    {"DIMSE1", I(0)},     {"DIMSE2", I(0)},    {"DIMSD1", I(0)},
-        {"DIMSD2", I(0)},      {"AUNITS", I(1)},    {"AUPREC", I(4)},     {"LUNITS", I(2)},    {"LUPREC", I(1)},
-        {"DRAGMODE", I(2)},    {"MIRRTEXT", I(0)},  {"CHAMFERA", I(0)},   {"CHAMFERB", I(0)},
+        {"LTSCALE", h / 10}, {"DIMTXSTY", std::string("BREXO1")},
+        {"DIMSCALE", I(1)},  {"DIMEXO", h / 1.25},
+        {"DIMEXE", h / 2},   {"DIMTSZ", I(0)},
+        {"DIMASZ", h},       {"DIMTXT", h},
+        {"DIMCLRD", I(256)}, {"DIMCLRE", I(256)},
+        {"DIMCLRT", I(1)},   {"DIMCEN", I(0)},
+        {"DIMDLI", 2 * h},   {"DIMGAP", h / 3},
+        {"DIMLIM", I(0)},    {"DIMTAD", I(1)},
+        {"DIMTIH", I(0)},    {"DIMTIX", I(1)},
+        {"DIMJUST", I(0)},   {"DIMTOFL", I(1)},
+        {"DIMTOH", I(0)},    {"DIMFIT", I(1)},
+        {"DIMUNIT", I(2)},   {"DIMAUNIT", I(1)},
+        {"DIMADEC", I(2)},   {"DIMDEC", I(0)},
+        {"DIMSE1", I(0)},    {"DIMSE2", I(0)},
+        {"DIMSD1", I(0)},    {"DIMSD2", I(0)},
+        {"AUNITS", I(1)},    {"AUPREC", I(4)},
+        {"LUNITS", I(2)},    {"LUPREC", I(1)},
+        {"DRAGMODE", I(2)},  {"MIRRTEXT", I(0)},
+        {"CHAMFERA", I(0)},  {"CHAMFERB", I(0)},
     };
     Document d;
     auto ts = d.TextStyles().Add("BREXO1");

@@ -160,59 +160,206 @@ const double r3 = std::sqrt(75.0);
 
 INSTANTIATE_TEST_SUITE_P(
     Table, IntersectWithCases,
-    ::testing::Values(
-        Meet{"RayFromInsideSquare", [](Document& d) { return d.ModelSpace().AddRay({5, 5, 0}, {6, 5.3, 0}); }, square, 0,
-             {{10, 6.5, 0}}},
-        Meet{"RayFromOutsideThrough", [](Document& d) { return d.ModelSpace().AddRay({-5, 5, 0}, {0, 5, 0}); }, square, 0,
-             {{0, 5, 0}, {10, 5, 0}}},
-        Meet{"RayFromOutsideAway", [](Document& d) { return d.ModelSpace().AddRay({-5, 5, 0}, {-6, 5, 0}); }, square, 3,
-             {}},
-        Meet{"RayUpIntoSemicircle", [](Document& d) { return d.ModelSpace().AddRay({5, 5, 0}, {5, 6, 0}); },
-             semicircleTop, 0, {{5, 15, 0}}},
-        Meet{"LineExtendedThroughSemicircle", [](Document& d) { return lineOf(d, {5, 4, 0}, {5, 6, 0}); },
-             semicircleTop, 1, {{5, 0, 0}, {5, 15, 0}}},
-        Meet{"LineInsideNotExtended", [](Document& d) { return lineOf(d, {5, 4, 0}, {5, 6, 0}); }, semicircleTop, 0, {}},
-        Meet{"LineAlongAnEdge", [](Document& d) { return lineOf(d, {2, 0, 0}, {8, 0, 0}); }, square, 0,
-             {{2, 0, 0}, {8, 0, 0}}},
-        Meet{"LineOverAWholeEdge", [](Document& d) { return lineOf(d, {-5, 0, 0}, {15, 0, 0}); }, square, 0,
-             {{0, 0, 0}, {10, 0, 0}}},
-        Meet{"LineThroughAVertex", [](Document& d) { return lineOf(d, {-5, 5, 0}, {5, -5, 0}); }, square, 0,
-             {{0, 0, 0}}},
-        Meet{"ArcCrossedTwice", [](Document& d) { return d.ModelSpace().AddArc({0, 0, 0}, 10, 0, M_PI); },
-             [](Document& d) { return lineOf(d, {-20, 5, 0}, {20, 5, 0}); }, 0, {{-r3, 5, 0}, {r3, 5, 0}}},
-        Meet{"ArcNeverExtended", [](Document& d) { return d.ModelSpace().AddArc({0, 0, 0}, 1, 0, M_PI / 2); },
-             [](Document& d) { return lineOf(d, {-2, -0.5, 0}, {-1.5, -0.5, 0}); }, 3, {}},
-        Meet{"ExtendNone", [](Document& d) { return lineOf(d, {0, 0, 0}, {1, 0, 0}); },
-             [](Document& d) { return lineOf(d, {5, -1, 0}, {5, 1, 0}); }, 0, {}},
-        Meet{"ExtendThis", [](Document& d) { return lineOf(d, {0, 0, 0}, {1, 0, 0}); },
-             [](Document& d) { return lineOf(d, {5, -1, 0}, {5, 1, 0}); }, 1, {{5, 0, 0}}},
-        Meet{"ExtendOtherOnly", [](Document& d) { return lineOf(d, {0, 0, 0}, {1, 0, 0}); },
-             [](Document& d) { return lineOf(d, {5, -1, 0}, {5, 1, 0}); }, 2, {}},
-        Meet{"ExtendOtherReaches", [](Document& d) { return lineOf(d, {0, 0, 0}, {10, 0, 0}); },
-             [](Document& d) { return lineOf(d, {5, 2, 0}, {5, 1, 0}); }, 2, {{5, 0, 0}}},
-        Meet{"ExtendBoth", [](Document& d) { return lineOf(d, {0, 0, 0}, {1, 0, 0}); },
-             [](Document& d) { return lineOf(d, {5, 2, 0}, {5, 1, 0}); }, 3, {{5, 0, 0}}},
-        Meet{"RayStaysARay", [](Document& d) { return d.ModelSpace().AddRay({0, 0, 0}, {1, 0, 0}); },
-             [](Document& d) { return lineOf(d, {-5, -1, 0}, {-5, 1, 0}); }, 3, {}},
-        Meet{"PolylineNeverExtended", [](Document& d) { return d.ModelSpace().AddLightWeightPolyline({0, 0, 1, 0}); },
-             [](Document& d) { return lineOf(d, {5, -1, 0}, {5, 1, 0}); }, 1, {}},
-        Meet{"CircleAndLine", [](Document& d) { return d.ModelSpace().AddCircle({0, 0, 0}, 5); },
-             [](Document& d) { return lineOf(d, {-10, 3, 0}, {10, 3, 0}); }, 0, {{-4, 3, 0}, {4, 3, 0}}},
-        Meet{"TangentLineMeetsOnce", [](Document& d) { return d.ModelSpace().AddCircle({0, 0, 0}, 5); },
-             [](Document& d) { return lineOf(d, {-10, 5, 0}, {10, 5, 0}); }, 0, {{0, 5, 0}}},
-        Meet{"TwoCircles", [](Document& d) { return d.ModelSpace().AddCircle({0, 0, 0}, 5); },
-             [](Document& d) { return d.ModelSpace().AddCircle({6, 0, 0}, 5); }, 0, {{3, 4, 0}, {3, -4, 0}}},
-        Meet{"ClosingSegmentOfClosedPolyline",
-             [](Document& d) {
-                 auto p = d.ModelSpace().AddLightWeightPolyline({0, 0, 10, 0, 10, 10});
-                 p->Closed(true);
-                 return p;
-             },
-             [](Document& d) { return lineOf(d, {0, 5, 0}, {10, 0, 0}); }, 0, {{10, 0, 0}, {10.0 / 3, 10.0 / 3, 0}}},
-        Meet{"ParallelApart", [](Document& d) { return lineOf(d, {0, 0, 0}, {10, 0, 0}); },
-             [](Document& d) { return lineOf(d, {0, 1, 0}, {10, 1, 0}); }, 3, {}},
-        Meet{"TextIsTypeTestOnly", [](Document& d) { return d.ModelSpace().AddText("A", {0, 0, 0}, 1); },
-             [](Document& d) { return lineOf(d, {-5, 0, 0}, {5, 0, 0}); }, 3, {}}),
+    ::testing::Values(Meet{"RayFromInsideSquare",
+                           [](Document& d) {
+                               return d.ModelSpace().AddRay({5, 5, 0}, {6, 5.3, 0});
+                           },
+                           square,
+                           0,
+                           {{10, 6.5, 0}}},
+                      Meet{"RayFromOutsideThrough",
+                           [](Document& d) {
+                               return d.ModelSpace().AddRay({-5, 5, 0}, {0, 5, 0});
+                           },
+                           square,
+                           0,
+                           {{0, 5, 0}, {10, 5, 0}}},
+                      Meet{"RayFromOutsideAway",
+                           [](Document& d) {
+                               return d.ModelSpace().AddRay({-5, 5, 0}, {-6, 5, 0});
+                           },
+                           square,
+                           3,
+                           {}},
+                      Meet{"RayUpIntoSemicircle",
+                           [](Document& d) {
+                               return d.ModelSpace().AddRay({5, 5, 0}, {5, 6, 0});
+                           },
+                           semicircleTop,
+                           0,
+                           {{5, 15, 0}}},
+                      Meet{"LineExtendedThroughSemicircle",
+                           [](Document& d) {
+                               return lineOf(d, {5, 4, 0}, {5, 6, 0});
+                           },
+                           semicircleTop,
+                           1,
+                           {{5, 0, 0}, {5, 15, 0}}},
+                      Meet{"LineInsideNotExtended",
+                           [](Document& d) {
+                               return lineOf(d, {5, 4, 0}, {5, 6, 0});
+                           },
+                           semicircleTop,
+                           0,
+                           {}},
+                      Meet{"LineAlongAnEdge",
+                           [](Document& d) {
+                               return lineOf(d, {2, 0, 0}, {8, 0, 0});
+                           },
+                           square,
+                           0,
+                           {{2, 0, 0}, {8, 0, 0}}},
+                      Meet{"LineOverAWholeEdge",
+                           [](Document& d) {
+                               return lineOf(d, {-5, 0, 0}, {15, 0, 0});
+                           },
+                           square,
+                           0,
+                           {{0, 0, 0}, {10, 0, 0}}},
+                      Meet{"LineThroughAVertex",
+                           [](Document& d) {
+                               return lineOf(d, {-5, 5, 0}, {5, -5, 0});
+                           },
+                           square,
+                           0,
+                           {{0, 0, 0}}},
+                      Meet{"ArcCrossedTwice",
+                           [](Document& d) {
+                               return d.ModelSpace().AddArc({0, 0, 0}, 10, 0, M_PI);
+                           },
+                           [](Document& d) {
+                               return lineOf(d, {-20, 5, 0}, {20, 5, 0});
+                           },
+                           0,
+                           {{-r3, 5, 0}, {r3, 5, 0}}},
+                      Meet{"ArcNeverExtended",
+                           [](Document& d) {
+                               return d.ModelSpace().AddArc({0, 0, 0}, 1, 0, M_PI / 2);
+                           },
+                           [](Document& d) {
+                               return lineOf(d, {-2, -0.5, 0}, {-1.5, -0.5, 0});
+                           },
+                           3,
+                           {}},
+                      Meet{"ExtendNone",
+                           [](Document& d) {
+                               return lineOf(d, {0, 0, 0}, {1, 0, 0});
+                           },
+                           [](Document& d) {
+                               return lineOf(d, {5, -1, 0}, {5, 1, 0});
+                           },
+                           0,
+                           {}},
+                      Meet{"ExtendThis",
+                           [](Document& d) {
+                               return lineOf(d, {0, 0, 0}, {1, 0, 0});
+                           },
+                           [](Document& d) {
+                               return lineOf(d, {5, -1, 0}, {5, 1, 0});
+                           },
+                           1,
+                           {{5, 0, 0}}},
+                      Meet{"ExtendOtherOnly",
+                           [](Document& d) {
+                               return lineOf(d, {0, 0, 0}, {1, 0, 0});
+                           },
+                           [](Document& d) {
+                               return lineOf(d, {5, -1, 0}, {5, 1, 0});
+                           },
+                           2,
+                           {}},
+                      Meet{"ExtendOtherReaches",
+                           [](Document& d) {
+                               return lineOf(d, {0, 0, 0}, {10, 0, 0});
+                           },
+                           [](Document& d) {
+                               return lineOf(d, {5, 2, 0}, {5, 1, 0});
+                           },
+                           2,
+                           {{5, 0, 0}}},
+                      Meet{"ExtendBoth",
+                           [](Document& d) {
+                               return lineOf(d, {0, 0, 0}, {1, 0, 0});
+                           },
+                           [](Document& d) {
+                               return lineOf(d, {5, 2, 0}, {5, 1, 0});
+                           },
+                           3,
+                           {{5, 0, 0}}},
+                      Meet{"RayStaysARay",
+                           [](Document& d) {
+                               return d.ModelSpace().AddRay({0, 0, 0}, {1, 0, 0});
+                           },
+                           [](Document& d) {
+                               return lineOf(d, {-5, -1, 0}, {-5, 1, 0});
+                           },
+                           3,
+                           {}},
+                      Meet{"PolylineNeverExtended",
+                           [](Document& d) {
+                               return d.ModelSpace().AddLightWeightPolyline({0, 0, 1, 0});
+                           },
+                           [](Document& d) {
+                               return lineOf(d, {5, -1, 0}, {5, 1, 0});
+                           },
+                           1,
+                           {}},
+                      Meet{"CircleAndLine",
+                           [](Document& d) {
+                               return d.ModelSpace().AddCircle({0, 0, 0}, 5);
+                           },
+                           [](Document& d) {
+                               return lineOf(d, {-10, 3, 0}, {10, 3, 0});
+                           },
+                           0,
+                           {{-4, 3, 0}, {4, 3, 0}}},
+                      Meet{"TangentLineMeetsOnce",
+                           [](Document& d) {
+                               return d.ModelSpace().AddCircle({0, 0, 0}, 5);
+                           },
+                           [](Document& d) {
+                               return lineOf(d, {-10, 5, 0}, {10, 5, 0});
+                           },
+                           0,
+                           {{0, 5, 0}}},
+                      Meet{"TwoCircles",
+                           [](Document& d) {
+                               return d.ModelSpace().AddCircle({0, 0, 0}, 5);
+                           },
+                           [](Document& d) {
+                               return d.ModelSpace().AddCircle({6, 0, 0}, 5);
+                           },
+                           0,
+                           {{3, 4, 0}, {3, -4, 0}}},
+                      Meet{"ClosingSegmentOfClosedPolyline",
+                           [](Document& d) {
+                               auto p = d.ModelSpace().AddLightWeightPolyline({0, 0, 10, 0, 10, 10});
+                               p->Closed(true);
+                               return p;
+                           },
+                           [](Document& d) {
+                               return lineOf(d, {0, 5, 0}, {10, 0, 0});
+                           },
+                           0,
+                           {{10, 0, 0}, {10.0 / 3, 10.0 / 3, 0}}},
+                      Meet{"ParallelApart",
+                           [](Document& d) {
+                               return lineOf(d, {0, 0, 0}, {10, 0, 0});
+                           },
+                           [](Document& d) {
+                               return lineOf(d, {0, 1, 0}, {10, 1, 0});
+                           },
+                           3,
+                           {}},
+                      Meet{"TextIsTypeTestOnly",
+                           [](Document& d) {
+                               return d.ModelSpace().AddText("A", {0, 0, 0}, 1);
+                           },
+                           [](Document& d) {
+                               return lineOf(d, {-5, 0, 0}, {5, 0, 0});
+                           },
+                           3,
+                           {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Intersect, PointsOfNeighbouringSegmentsMergeAtLargeCoordinates) {
@@ -259,8 +406,8 @@ TEST(EntityAt, PicksTheNearestTopLevelEntityWithinTolerance) {
         EntityPtr want;
     };
     const Case cases[] = {
-        {{50, 1, 0}, 2, l1},  {{50, 8, 0}, 3, l2},   {{50, 5, 0}, 1, nullptr}, {{220.5, 0, 0}, 1, c},
-        {{200, 0, 0}, 1, nullptr}, {{305, 4, 0}, 0.1, t}, {{450, 50, 0}, 1, h}, {{400.2, 50, 0}, 1, h},
+        {{50, 1, 0}, 2, l1},       {{50, 8, 0}, 3, l2},   {{50, 5, 0}, 1, nullptr}, {{220.5, 0, 0}, 1, c},
+        {{200, 0, 0}, 1, nullptr}, {{305, 4, 0}, 0.1, t}, {{450, 50, 0}, 1, h},     {{400.2, 50, 0}, 1, h},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(::testing::Message() << k.p.x << "," << k.p.y);

@@ -71,9 +71,11 @@ TEST(Tables, LinetypeLoadAddsTheNameOnce) {
     EXPECT_THROW(d.Linetypes().Load("NO_EXISTE", "acadiso.lin"), Error);
     EXPECT_THROW(d.Linetypes().Load("TRAZOS", "/nowhere/none.lin"), Error);
     EXPECT_EQ(d.Linetypes().Count(), before + 1);
-    d.Linetypes().Load("trazos", std::string(BREXO_SOURCE_DIR) + "/resources/ACADISO.LIN");  // file name without case
+    d.Linetypes().Load("trazos",
+                       std::string(BREXO_SOURCE_DIR) + "/resources/ACADISO.LIN");  // file name without case
     bool found = false;
-    for (int i = 0; i < d.Linetypes().Count(); ++i) found = found || d.Linetypes().Item(i)->Name() == "TRAZOS";
+    for (int i = 0; i < d.Linetypes().Count(); ++i)
+        found = found || d.Linetypes().Item(i)->Name() == "TRAZOS";
     EXPECT_TRUE(found);
 }
 
@@ -100,8 +102,10 @@ TEST(Variables, DefaultsHaveTheTypesTheSetUpsRead) {
         Variant value;
     };
     const Case cases[] = {
-        {"OSMODE", int16_t(4133)}, {"LTSCALE", 1.0},   {"DIMSCALE", 1.0},  {"DIMTSZ", 0.0},
-        {"DIMTAD", int16_t(1)},    {"DIMDEC", int16_t(2)}, {"MIRRTEXT", int16_t(0)}, {"DIMTXSTY", std::string("Standard")},
+        {"OSMODE", int16_t(4133)}, {"LTSCALE", 1.0},
+        {"DIMSCALE", 1.0},         {"DIMTSZ", 0.0},
+        {"DIMTAD", int16_t(1)},    {"DIMDEC", int16_t(2)},
+        {"MIRRTEXT", int16_t(0)},  {"DIMTXSTY", std::string("Standard")},
         {"LUNITS", int16_t(2)},    {"CHAMFERA", 0.0},
     };
     for (const Case& c : cases) {
@@ -126,7 +130,7 @@ TEST(Variables, SetKeepsEachVariableItsType) {
     EXPECT_EQ(d.GetVariable("DIMTXSTY"), Variant(std::string("BREXO1")));
 
     const std::pair<const char*, Variant> bad[] = {
-        {"OSMODE", 1.5}, {"OSMODE", 1e9}, {"OSMODE", std::string("x")}, {"DIMTXT", std::string("x")},
+        {"OSMODE", 1.5},   {"OSMODE", 1e9},    {"OSMODE", std::string("x")}, {"DIMTXT", std::string("x")},
         {"DIMTXSTY", 1.0}, {"NOSUCHVAR", 1.0}, {"LTSCALE", std::nan("")}};
     for (auto& [name, value] : bad) EXPECT_THROW(d.SetVariable(name, value), Error) << name;
     EXPECT_EQ(d.GetVariable("OSMODE"), Variant(int16_t(37)));
