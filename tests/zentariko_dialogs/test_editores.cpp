@@ -121,7 +121,11 @@ INSTANTIATE_TEST_SUITE_P(Casos, AlturaEditor,
                                            CasoAltura{20, 30, "CommandButton7", 19, 30, 10550},
                                            CasoAltura{24, 10, "CommandButton5", 25, 10, 11000},
                                            CasoAltura{10, 20, "CommandButton4", 10, 21, 9500},
-                                           CasoAltura{5, 5, "CommandButton4", 5, 6, 8750}));
+                                           CasoAltura{5, 5, "CommandButton4", 5, 6, 8750}),
+                         [](const auto& info) {
+                             return std::string(info.param.boton) + "_" + std::to_string(info.param.izda) + "_" +
+                                    std::to_string(info.param.dcha);
+                         });
 
 // A facade keeps between 1 and 50 gaps: the buttons stop at the limits.
 TEST_F(EditorFachada, LimitesDeHuecos) {

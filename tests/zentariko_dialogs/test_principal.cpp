@@ -64,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Casos, CajaIncorrecta,
                                            CasoCaja{"pinter", "-1"}, CasoCaja{"nnaves", "0"},
                                            CasoCaja{"nnaves", "11"}, CasoCaja{"nnaves", "1.5"},
                                            CasoCaja{"pendiente", "0"}, CasoCaja{"pendiente", "40000"},
-                                           CasoCaja{"pendiente", "1,2,3"}));
+                                           CasoCaja{"pendiente", "1,2,3"}),
+                         [](const auto& info) { return std::string(info.param.caja) + "_" + std::to_string(info.index); });
 
 TEST_F(Principal, VolverGuardaLoEscritoYCerrarTraeLosValoresPorDefecto) {
     abrirPrincipal();
