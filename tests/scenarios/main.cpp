@@ -67,12 +67,12 @@ int main(int argc, char** argv) {
             fichero = args[i];
         else {
             std::fprintf(stderr, "usage: brexo-scenario FILE.scn [--out DIR] [--no-audit]\n");
-            return 2;
+            return 1;
         }
     }
     if (fichero.isEmpty()) {
         std::fprintf(stderr, "usage: brexo-scenario FILE.scn [--out DIR] [--no-audit]\n");
-        return 2;
+        return 1;
     }
     QFile f(fichero);
     if (!f.open(QIODevice::ReadOnly)) {
