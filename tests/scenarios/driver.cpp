@@ -318,6 +318,7 @@ private:
             {"select", &Reproductor::seleccionar},
             {"tick", &Reproductor::marcar},
             {"close", &Reproductor::cerrar},
+            {"close-window", &Reproductor::cerrarVentana},
             {"answer", &Reproductor::responder},
             {"pick-at", &Reproductor::pickEn},
             {"pick-point", &Reproductor::pickPunto},
@@ -425,6 +426,13 @@ private:
         forms::Form& f = formaVisible(p.palabras[1]);
         if (!f.CloseBox()) throw Fallo{QString("form %1 has no close box").arg(p.palabras[1])};
         f.UserClose();
+    }
+
+    // The window system closes the form (Alt+F4, its window menu), also
+    // one without a close box; the form decides what that means.
+    void cerrarVentana(const Paso& p) {
+        argumentos(p, 1, 1);
+        formaVisible(p.palabras[1]).close();
     }
 
     void responder(const Paso& p) {

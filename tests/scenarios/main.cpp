@@ -14,6 +14,8 @@
 //   select FORM CONTROL ITEM      select the list or combo item with that text
 //   tick FORM CONTROL on|off      set a check box or option button
 //   close FORM                    the user closes FORM from its title bar
+//   close-window FORM             the window system closes FORM (Alt+F4,
+//                                 window menu), with or without a close box
 //   answer BUTTON [TEXT]          queue the answer (OK, Yes, No, Cancel) to the
 //                                 next message box; with TEXT, the box must
 //                                 show exactly that text (lines joined by \n)
