@@ -55,6 +55,7 @@ TEST_P(CajaIncorrecta, SeRechazaSinTocarNada) {
     EXPECT_EQ(estado.comun.numNaves, 0);
     EXPECT_EQ(estado.comun.alturaTexto, 0);
     EXPECT_EQ(texto("Przentariko", c.caja), c.texto);
+    EXPECT_EQ(forms::form("Przentariko").focusWidget(), control("Przentariko", c.caja));
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, CajaIncorrecta,
