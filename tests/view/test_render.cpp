@@ -1,6 +1,7 @@
 // Rendering offscreen: every entity kind lands where it lies, and nothing
 // lands anywhere else.
 #include <QImage>
+#include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <cmath>
@@ -91,8 +92,20 @@ TEST(Render, EveryEntityKindLandsInItsCellAndNowhereElse) {
         b.ModelSpace().AddLine({-20, 0, 0}, {20, 0, 0});
         b.SaveAs(blockPath.toStdString());
     }
+    // Multi-line text comes only from other programs' drawings: read one.
+    const QString mtext = dir.filePath("mtext.dxf");
+    {
+        QFile f(mtext);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("0\nSECTION\n2\nENTITIES\n0\nMTEXT\n8\n0\n10\n460\n20\n390\n30\n0\n40\n10\n41\n80\n71\n1\n"
+                "1\nPRIMERA\\PSEGUNDA {\\fArial|b0;B}\n0\nENDSEC\n0\nEOF\n");
+    }
     acad::Document doc;
-    const auto celdas = dibujarTodo(doc, blockPath);
+    doc.Open(mtext.toStdString());
+    auto celdas = dibujarTodo(doc, blockPath);
+    // Its two lines stay in their cell only if the formatting codes are
+    // left out of what is drawn.
+    celdas.push_back({"multi-line text", celda(3, 2)});
     // A ray along its own row: y = 525, from x = 0 to the right, forever.
     doc.ModelSpace().AddRay({0, 525, 0}, {1, 525, 0});
 
