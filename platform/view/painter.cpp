@@ -103,6 +103,8 @@ void QtPainter::text(const TextSpec& t) {
     const double capPx = t.height * t_.scale;
     if (!(capPx > 0)) return;
     const QPointF anchor = t_.toDevice(t.anchor);
+    // Letters many screens tall show nothing readable and cost a lot to draw.
+    if (capPx > 8.0 * std::max(t_.device.width(), t_.device.height())) return;
     if (capPx < 3) {
         // Too small to read: a short stroke shows where it is.
         p_.drawPoint(anchor);
