@@ -316,4 +316,12 @@ bool insidePolygon(const std::vector<Point>& poly, Point p) {
     return in;
 }
 
+double distanceToArea(const std::vector<Point>& poly, Point p) {
+    if (poly.size() > 2 && insidePolygon(poly, p)) return 0;
+    double d = HUGE_VAL;
+    for (size_t i = 0; i < poly.size(); ++i)
+        d = std::min(d, distance(Prim::segment(poly[i], poly[(i + 1) % poly.size()]), p));
+    return d;
+}
+
 }  // namespace acad::geom

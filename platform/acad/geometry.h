@@ -67,5 +67,7 @@ std::vector<Point> distinct(const std::vector<Point>& pts, double eps);
 bool angleOnArc(double angle, double a0, double a1, double tolAngle);
 // Point in polygon (even-odd) with straight edges through the given vertices.
 bool insidePolygon(const std::vector<Point>& poly, Point p);
+// 0 inside the polygon, else the distance to its edges.
+double distanceToArea(const std::vector<Point>& poly, Point p);
 
 }  // namespace acad::geom

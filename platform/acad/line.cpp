@@ -57,40 +57,4 @@ void Line::writeDxf(dxf::Writer& w) const {
     w.point(11, b_);
 }
 
-// ---------------------------------------------------------------- ray
-
-Point Ray::BasePoint() const {
-    check();
-    return base_;
-}
-void Ray::BasePoint(Point p) {
-    check();
-    base_ = p;
-    touch();
-}
-Point Ray::SecondPoint() const {
-    check();
-    return geom::add(base_, dir_);
-}
-Vector Ray::DirectionVector() const {
-    check();
-    return dir_;
-}
-bool Ray::GetBoundingBox(Point&, Point&) const { return false; }
-EntityPtr Ray::clone() const { return std::make_shared<Ray>(*this); }
-void Ray::transformBy(const geom::Xform& x) {
-    base_ = x.apply(base_);
-    dir_ = geom::unit(x.applyDir(dir_));
-}
-void Ray::primitives(std::vector<geom::Prim>& out, bool) const {
-    // A ray stays a ray when extended.
-    out.push_back(geom::Prim::ray(base_, dir_));
-}
-void Ray::writeDxf(dxf::Writer& w) const {
-    w.head(*this, "RAY");
-    w.pair(100, "AcDbRay");
-    w.point(10, base_);
-    w.point(11, dir_);
-}
-
 }  // namespace acad

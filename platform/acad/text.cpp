@@ -32,13 +32,6 @@ void checkAlignment(int a) {
     if (a < acAlignmentLeft || a > acAlignmentBottomRight) throw Error("Alineación no válida", -2147024809);
 }
 
-double distanceToBox(const std::vector<Point>& c, Point p) {
-    if (geom::insidePolygon(c, p)) return 0;
-    double d = std::numeric_limits<double>::infinity();
-    for (size_t i = 0; i < c.size(); ++i)
-        d = std::min(d, geom::distance(geom::Prim::segment(c[i], c[(i + 1) % c.size()]), p));
-    return d;
-}
 }  // namespace
 
 const std::string& Text::TextString() const {
@@ -158,16 +151,51 @@ bool Text::GetBoundingBox(Point& mn, Point& mx) const {
 }
 EntityPtr Text::clone() const { return std::make_shared<Text>(*this); }
 void Text::transformBy(const geom::Xform& x) {
-    insertion_ = x.apply(insertion_);
-    alignment_ = x.apply(alignment_);
-    height_ *= x.scale();
-    double r = x.angleOf(rotation_);
     bool mirrorText = common_.doc && docNumber(*common_.doc, "MIRRTEXT", 0) != 0;
-    // With MIRRTEXT off a mirrored text stays readable: never upside down.
-    if (x.mirrors() && !mirrorText && std::cos(r) < -1e-9) r += geom::kPi;
+    if (!x.mirrors() || mirrorText) {
+        insertion_ = x.apply(insertion_);
+        alignment_ = x.apply(alignment_);
+        height_ *= x.scale();
+        rotation_ = geom::normAngle(x.angleOf(rotation_));
+        return;
+    }
+    // MIRRTEXT off: the text's box is mirrored but the text still reads
+    // left to right, upright, with the same justification.
+    std::vector<Point> box = corners();
+    for (Point& p : box) p = x.apply(p);
+    height_ *= x.scale();
+    if (align_ == acAlignmentAligned || align_ == acAlignmentFit) {
+        Point a = x.apply(insertion_), b = x.apply(alignment_);
+        if (b.x < a.x - 1e-12 || (std::fabs(b.x - a.x) <= 1e-12 && b.y < a.y)) std::swap(a, b);
+        insertion_ = a;
+        alignment_ = b;
+        rotation_ = geom::normAngle(std::atan2(b.y - a.y, b.x - a.x));
+        return;
+    }
+    double r = x.angleOf(rotation_);
+    if (std::cos(r) < -1e-9 || (std::fabs(std::cos(r)) <= 1e-9 && std::sin(r) < 0)) r += geom::kPi;
     rotation_ = geom::normAngle(r);
+    Point u{std::cos(rotation_), std::sin(rotation_), 0}, v{-u.y, u.x, 0};
+    double mu = HUGE_VAL, mv = HUGE_VAL;
+    for (Point p : box) {
+        mu = std::min(mu, geom::dot(p, u));
+        mv = std::min(mv, geom::dot(p, v));
+    }
+    double w = geom::dist(box[0], box[1]);
+    double fx, fy;
+    anchorOf(align_, fx, fy);
+    double z = x.apply(insertion_).z;
+    Point lowerLeft = geom::add(geom::mul(u, mu), geom::mul(v, mv));
+    Point anchor = geom::add(lowerLeft, geom::add(geom::mul(u, fx * w), geom::mul(v, fy * height_)));
+    anchor.z = lowerLeft.z = z;
+    if (align_ == acAlignmentLeft) {
+        insertion_ = alignment_ = anchor;
+    } else {
+        alignment_ = anchor;
+        insertion_ = lowerLeft;
+    }
 }
-double Text::distanceTo(Point p) const { return distanceToBox(corners(), p); }
+double Text::distanceTo(Point p) const { return geom::distanceToArea(corners(), p); }
 
 void Text::writeDxf(dxf::Writer& w) const {
     static const int h72[15] = {0, 1, 2, 3, 4, 5, 0, 1, 2, 0, 1, 2, 0, 1, 2};
@@ -185,97 +213,6 @@ void Text::writeDxf(dxf::Writer& w) const {
     if (a != acAlignmentLeft) w.point(11, alignment_);
     w.pair(100, "AcDbText");
     if (v73[a]) w.pair(73, v73[a]);
-}
-
-// ---------------------------------------------------------------- mtext
-
-const std::string& MText::TextString() const {
-    check();
-    return text_;
-}
-Point MText::InsertionPoint() const {
-    check();
-    return insertion_;
-}
-double MText::Height() const {
-    check();
-    return height_;
-}
-double MText::Width() const {
-    check();
-    return width_;
-}
-double MText::Rotation() const {
-    check();
-    return rotation_;
-}
-int MText::AttachmentPoint() const {
-    check();
-    return attachment_;
-}
-
-static std::vector<Point> mtextCorners(const MText& m) {
-    size_t lines = 1, longest = 0, cur = 0;
-    for (size_t i = 0; i < m.text_.size(); ++i) {
-        if (m.text_.compare(i, 2, "\\P") == 0) {
-            ++lines;
-            longest = std::max(longest, cur);
-            cur = 0;
-            ++i;
-        } else if ((static_cast<unsigned char>(m.text_[i]) & 0xC0) != 0x80) {
-            ++cur;
-        }
-    }
-    longest = std::max(longest, cur);
-    double w = m.width_ > 0 ? m.width_ : static_cast<double>(longest) * m.height_ * 0.7;
-    double h = static_cast<double>(lines) * m.height_ * 1.67;
-    int a = std::clamp(m.attachment_, 1, 9) - 1;
-    double fx = (a % 3) * 0.5, fy = 1.0 - (a / 3) * 0.5;  // attachment 1 = top left
-    double cs = std::cos(m.rotation_), sn = std::sin(m.rotation_);
-    auto at = [&](double x, double y) {
-        return Point{m.insertion_.x + x * cs - y * sn, m.insertion_.y + x * sn + y * cs, m.insertion_.z};
-    };
-    double x0 = -fx * w, y0 = -fy * h;
-    return {at(x0, y0), at(x0 + w, y0), at(x0 + w, y0 + h), at(x0, y0 + h)};
-}
-
-bool MText::GetBoundingBox(Point& mn, Point& mx) const {
-    bool any = false;
-    for (Point p : mtextCorners(*this)) geom::extendPoint(p, mn, mx, any);
-    return true;
-}
-EntityPtr MText::clone() const { return std::make_shared<MText>(*this); }
-void MText::transformBy(const geom::Xform& x) {
-    insertion_ = x.apply(insertion_);
-    height_ *= x.scale();
-    width_ *= x.scale();
-    double r = x.angleOf(rotation_);
-    if (x.mirrors() && std::cos(r) < -1e-9) r += geom::kPi;
-    rotation_ = geom::normAngle(r);
-}
-double MText::distanceTo(Point p) const { return distanceToBox(mtextCorners(*this), p); }
-void MText::writeDxf(dxf::Writer& w) const {
-    w.head(*this, "MTEXT");
-    w.pair(100, "AcDbMText");
-    w.point(10, insertion_);
-    w.real(40, height_);
-    w.real(41, width_);
-    w.pair(71, std::clamp(attachment_, 1, 9));
-    w.pair(72, 1);
-    // Long contents travel in 250-byte chunks (code 3), the rest in code 1.
-    std::string enc = dxf::toCodePage(text_);
-    size_t pos = 0;
-    while (enc.size() - pos > 250) {
-        size_t cut = 250;
-        // Keep an escape sequence in one chunk.
-        while (cut > 0 && enc[pos + cut - 1] == '\\') --cut;
-        if (cut == 0) cut = 250;
-        w.pair(3, enc.substr(pos, cut));
-        pos += cut;
-    }
-    w.pair(1, enc.substr(pos));
-    w.text(7, style_);
-    if (rotation_ != 0) w.real(50, rotation_ * kDeg);
 }
 
 }  // namespace acad

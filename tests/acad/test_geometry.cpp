@@ -120,13 +120,40 @@ TEST(Transform, Rotate3DOfAPolylineNegatesBulgesInPlace) {
     EXPECT_EQ(pl->GetBulge(0), -1);
 }
 
-TEST(Transform, MirroredTextStaysReadable) {
+TEST(Transform, MirroredTextStaysReadableInTheMirroredPlace) {
     Document d;
-    auto t = d.ModelSpace().AddText("NAVE 1", {5, 0, 0}, 2);
+    auto& ms = d.ModelSpace();
+    // Left text from x = 5 rightwards; mirrored about x = 0 it ends at x = -5.
+    auto t = ms.AddText("NAVE 1", {5, 0, 0}, 2);
+    Point mn, mx;
+    t->GetBoundingBox(mn, mx);
     auto m = std::dynamic_pointer_cast<Text>(t->Mirror({0, 0, 0}, {0, 1, 0}));
-    EXPECT_NEAR(m->InsertionPoint().x, -5, 1e-12);
     EXPECT_NEAR(std::cos(m->Rotation()), 1, 1e-12);
+    EXPECT_EQ(m->Alignment(), acAlignmentLeft);
+    Point mn2, mx2;
+    m->GetBoundingBox(mn2, mx2);
+    EXPECT_NEAR(mx2.x, -mn.x, 1e-9);
+    EXPECT_NEAR(mn2.x, -mx.x, 1e-9);
+    EXPECT_NEAR(mn2.y, mn.y, 1e-9);
     EXPECT_EQ(m->TextString(), "NAVE 1");
+    // Right-justified text keeps its justification; a mirror about a
+    // horizontal axis leaves it upright.
+    auto r = ms.AddText("12", {0, 0, 0}, 10);
+    r->Alignment(acAlignmentRight);
+    r->TextAlignmentPoint({100, 50, 0});
+    r->GetBoundingBox(mn, mx);
+    auto f = std::dynamic_pointer_cast<Text>(r->Mirror({0, 0, 0}, {1, 0, 0}));
+    EXPECT_EQ(f->Alignment(), acAlignmentRight);
+    EXPECT_NEAR(f->Rotation(), 0, 1e-12);
+    f->GetBoundingBox(mn2, mx2);
+    EXPECT_NEAR(mx2.y, -mn.y, 1e-9);
+    EXPECT_NEAR(mx2.x, mx.x, 1e-9);
+    EXPECT_NEAR(f->TextAlignmentPoint().x, 100, 1e-9);
+    // With MIRRTEXT on the text is mirrored as drawn.
+    d.SetVariable("MIRRTEXT", int16_t(1));
+    auto b = std::dynamic_pointer_cast<Text>(t->Mirror({0, 0, 0}, {0, 1, 0}));
+    EXPECT_NEAR(b->InsertionPoint().x, -5, 1e-12);
+    EXPECT_NEAR(std::cos(b->Rotation()), -1, 1e-12);
 }
 
 struct Meet {

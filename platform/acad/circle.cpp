@@ -1,0 +1,47 @@
+#include <cmath>
+
+#include "platform/acad/dxf_writer.h"
+#include "platform/acad/geometry.h"
+
+namespace acad {
+
+Point Circle::Center() const {
+    check();
+    return center_;
+}
+void Circle::Center(Point p) {
+    check();
+    center_ = p;
+    touch();
+}
+double Circle::Radius() const {
+    check();
+    return radius_;
+}
+void Circle::Radius(double r) {
+    check();
+    if (!std::isfinite(r) || r <= 0) throw Error("Radio no válido", -2147024809);
+    radius_ = r;
+    touch();
+}
+bool Circle::GetBoundingBox(Point& mn, Point& mx) const {
+    mn = {center_.x - radius_, center_.y - radius_, center_.z};
+    mx = {center_.x + radius_, center_.y + radius_, center_.z};
+    return true;
+}
+EntityPtr Circle::clone() const { return std::make_shared<Circle>(*this); }
+void Circle::transformBy(const geom::Xform& x) {
+    center_ = x.apply(center_);
+    radius_ *= x.scale();
+}
+void Circle::primitives(std::vector<geom::Prim>& out, bool) const {
+    out.push_back(geom::Prim::circle(center_, radius_));
+}
+void Circle::writeDxf(dxf::Writer& w) const {
+    w.head(*this, "CIRCLE");
+    w.pair(100, "AcDbCircle");
+    w.point(10, center_);
+    w.real(40, radius_);
+}
+
+}  // namespace acad

@@ -1,0 +1,103 @@
+// Multi-line text, as other programs' drawings bring it.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/acad/dxf_writer.h"
+#include "platform/acad/geometry.h"
+
+namespace acad {
+
+namespace {
+constexpr double kDeg = 180.0 / geom::kPi;
+}  // namespace
+
+const std::string& MText::TextString() const {
+    check();
+    return text_;
+}
+Point MText::InsertionPoint() const {
+    check();
+    return insertion_;
+}
+double MText::Height() const {
+    check();
+    return height_;
+}
+double MText::Width() const {
+    check();
+    return width_;
+}
+double MText::Rotation() const {
+    check();
+    return rotation_;
+}
+int MText::AttachmentPoint() const {
+    check();
+    return attachment_;
+}
+
+static std::vector<Point> mtextCorners(const MText& m) {
+    size_t lines = 1, longest = 0, cur = 0;
+    for (size_t i = 0; i < m.text_.size(); ++i) {
+        if (m.text_.compare(i, 2, "\\P") == 0) {
+            ++lines;
+            longest = std::max(longest, cur);
+            cur = 0;
+            ++i;
+        } else if ((static_cast<unsigned char>(m.text_[i]) & 0xC0) != 0x80) {
+            ++cur;
+        }
+    }
+    longest = std::max(longest, cur);
+    double w = m.width_ > 0 ? m.width_ : static_cast<double>(longest) * m.height_ * 0.7;
+    double h = static_cast<double>(lines) * m.height_ * 1.67;
+    int a = std::clamp(m.attachment_, 1, 9) - 1;
+    double fx = (a % 3) * 0.5, fy = 1.0 - (a / 3) * 0.5;  // attachment 1 = top left
+    double cs = std::cos(m.rotation_), sn = std::sin(m.rotation_);
+    auto at = [&](double x, double y) {
+        return Point{m.insertion_.x + x * cs - y * sn, m.insertion_.y + x * sn + y * cs, m.insertion_.z};
+    };
+    double x0 = -fx * w, y0 = -fy * h;
+    return {at(x0, y0), at(x0 + w, y0), at(x0 + w, y0 + h), at(x0, y0 + h)};
+}
+
+bool MText::GetBoundingBox(Point& mn, Point& mx) const {
+    bool any = false;
+    for (Point p : mtextCorners(*this)) geom::extendPoint(p, mn, mx, any);
+    return true;
+}
+EntityPtr MText::clone() const { return std::make_shared<MText>(*this); }
+void MText::transformBy(const geom::Xform& x) {
+    insertion_ = x.apply(insertion_);
+    height_ *= x.scale();
+    width_ *= x.scale();
+    double r = x.angleOf(rotation_);
+    if (x.mirrors() && std::cos(r) < -1e-9) r += geom::kPi;
+    rotation_ = geom::normAngle(r);
+}
+double MText::distanceTo(Point p) const { return geom::distanceToArea(mtextCorners(*this), p); }
+void MText::writeDxf(dxf::Writer& w) const {
+    w.head(*this, "MTEXT");
+    w.pair(100, "AcDbMText");
+    w.point(10, insertion_);
+    w.real(40, height_);
+    w.real(41, width_);
+    w.pair(71, std::clamp(attachment_, 1, 9));
+    w.pair(72, 1);
+    // Long contents travel in 250-byte chunks (code 3), the rest in code 1.
+    std::string enc = dxf::toCodePage(text_);
+    size_t pos = 0;
+    while (enc.size() - pos > 250) {
+        size_t cut = 250;
+        // Keep an escape sequence in one chunk.
+        while (cut > 0 && enc[pos + cut - 1] == '\\') --cut;
+        if (cut == 0) cut = 250;
+        w.pair(3, enc.substr(pos, cut));
+        pos += cut;
+    }
+    w.pair(1, enc.substr(pos));
+    w.text(7, style_);
+    if (rotation_ != 0) w.real(50, rotation_ * kDeg);
+}
+
+}  // namespace acad
