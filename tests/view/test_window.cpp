@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "platform/forms/messages.h"
@@ -216,8 +217,12 @@ TEST_F(Ventana, HostRequestsReachTheWindow) {
     // Wheel zoom keeps the drawing point under the cursor still.
     const QPointF cursor(200, 150);
     const QPointF antes = w->view()->transform().toDrawing(cursor);
-    w->view()->zoomAt(cursor, 1.2);
+    const double escala = w->view()->transform().scale;
+    QWheelEvent rueda(cursor, w->view()->mapToGlobal(cursor), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(w->view(), &rueda);
     const QPointF despues = w->view()->transform().toDrawing(cursor);
+    EXPECT_NEAR(w->view()->transform().scale, escala * 1.2, 1e-9);
     EXPECT_NEAR(antes.x(), despues.x(), 1e-9);
     EXPECT_NEAR(antes.y(), despues.y(), 1e-9);
     // Middle-button drag pans: the drawing follows the mouse.
