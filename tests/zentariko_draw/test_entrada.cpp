@@ -182,6 +182,25 @@ TEST(PreparacionDibujo, TipoDeLineaSetUpYVistaFinal) {
     EXPECT_EQ(d.app->zoomAllRequests, 2);
 }
 
+class TipoLineaYaCargado : public ::testing::TestWithParam<const char*> {};
+
+// Whatever the case of its name, a linetype already in the drawing is kept.
+TEST_P(TipoLineaYaCargado, NoSeCargaOtraVez) {
+    Dibujo d;
+    d.ponerNaves({20000});
+    d.doc->Linetypes().Load(GetParam(), "acadiso.lin");
+    const int antes = d.doc->Linetypes().Count();
+    d.correr(false);
+    EXPECT_EQ(d.doc->Linetypes().Count(), antes);
+    int trazos = 0;
+    for (int k = 0; k < d.doc->Linetypes().Count(); ++k)
+        if (mayusculas(d.doc->Linetypes().Item(k)->Name()) == "TRAZO_Y_PUNTO") ++trazos;
+    EXPECT_EQ(trazos, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, TipoLineaYaCargado,
+                         ::testing::Values("Trazo_y_punto", "TRAZO_Y_PUNTO", "trazo_y_punto", "tRAZO_y_PUNTO"));
+
 struct CasoRechazo {
     std::string nombre;
     double numNaves;
