@@ -171,6 +171,17 @@ private:
         }
         return true;
     }
+    // A record name as tables allow it: characters they refuse become "_"
+    // (a leading "*" of anonymous blocks stays).
+    std::string symbol(const Pair& p) const {
+        std::string n = text(p);
+        for (size_t i = 0; i < n.size(); ++i) {
+            char c = n[i];
+            if ((c == '*' && i == 0) || std::string("<>/\\\":;?*|=`").find(c) == std::string::npos) continue;
+            n[i] = '_';
+        }
+        return n;
+    }
     std::string text(const Pair& p) const {
         std::string raw(p.value);
         return utf8_ ? decodeEscapes(raw) : fromCodePage(raw);
@@ -231,11 +242,11 @@ private:
                     if (q.code == 20) doc_.state().insBase.y = real(q);
                 }
             } else if (n == "$CLAYER") {
-                clayer_ = text(p);
+                clayer_ = symbol(p);
             } else if (n == "$TEXTSTYLE") {
-                textStyle_ = text(p);
+                textStyle_ = symbol(p);
             } else if (n == "$DIMSTYLE") {
-                dimStyle_ = text(p);
+                dimStyle_ = symbol(p);
             } else if (n == "$DIMDSEP") {
                 long c = integer(p);
                 if (c > 32 && c < 127) vars["DIMDSEP"] = std::string(1, static_cast<char>(c));
@@ -293,7 +304,7 @@ private:
     }
     std::string nameOf(const Record& r) const {
         for (auto& p : r)
-            if (p.code == 2) return text(p);
+            if (p.code == 2) return symbol(p);
         return {};
     }
     static bool validName(const std::string& n) {
@@ -328,7 +339,7 @@ private:
                 long c = std::labs(integer(p));
                 l->color_ = c >= 1 && c <= 255 ? static_cast<int>(c) : 7;
             }
-            if (p.code == 6) layerLinetypes_[l.get()] = text(p);
+            if (p.code == 6) layerLinetypes_[l.get()] = symbol(p);
         }
     }
     void style(const Record& r) {
@@ -402,7 +413,7 @@ private:
             Record r = record();
             auto b = std::make_shared<BlockDefinition>();
             for (auto& q : r) {
-                if (q.code == 2) b->name = text(q);
+                if (q.code == 2) b->name = symbol(q);
                 if (q.code == 10) b->base.x = real(q);
                 if (q.code == 20) b->base.y = real(q);
                 if (q.code == 30) b->base.z = real(q);
@@ -452,7 +463,7 @@ private:
         for (auto& p : r) {
             switch (p.code) {
                 case 8: {
-                    std::string n = text(p);
+                    std::string n = symbol(p);
                     if (!validName(n)) n = "0";
                     auto l = findLayer(doc_, n);
                     if (!l) {
@@ -465,7 +476,7 @@ private:
                     break;
                 }
                 case 6:
-                    entityLinetypes_.push_back({ep, text(p)});
+                    entityLinetypes_.push_back({ep, symbol(p)});
                     break;
                 case 62: {
                     long c = integer(p);
@@ -653,7 +664,7 @@ private:
         double wf = realOf(r, 41, 1);
         e->widthFactor_ = wf > 0 ? wf : 1;
         for (auto& p : r)
-            if (p.code == 7) e->style_ = text(p);
+            if (p.code == 7) e->style_ = symbol(p);
         long h72 = intOf(r, 72, 0), v73 = intOf(r, 73, 0);
         int align = 0;
         if (v73 == 0)
@@ -687,14 +698,14 @@ private:
                 if (geom::len(d) > 0) e->rotation_ = geom::normAngle(std::atan2(d.y, d.x));
             }
         for (auto& p : r)
-            if (p.code == 7) e->style_ = text(p);
+            if (p.code == 7) e->style_ = symbol(p);
         return e;
     }
 
     EntityPtr insert(const Record& r) {
         auto e = std::make_shared<BlockReference>();
         for (auto& p : r)
-            if (p.code == 2) e->name_ = text(p);
+            if (p.code == 2) e->name_ = symbol(p);
         e->insertion_ = pointOf(r, 10);
         e->sx_ = realOf(r, 41, 1);
         e->sy_ = realOf(r, 42, 1);
@@ -846,7 +857,7 @@ private:
         }
         for (auto& p : r) {
             if (p.code == 1) e->override_ = text(p);
-            if (p.code == 3) e->style_ = text(p);
+            if (p.code == 3) e->style_ = symbol(p);
         }
         if (e->override_ == "<>") e->override_.clear();
         return e;
@@ -866,7 +877,7 @@ private:
             if (v == "DICTIONARY") {
                 std::string name;
                 for (auto& q : r) {
-                    if (q.code == 3) name = text(q);
+                    if (q.code == 3) name = symbol(q);
                     if ((q.code == 350 || q.code == 360) && !name.empty() &&
                         names.size() < kMaxTableRecords) {
                         names.push_back({name, std::string(trim(q.value))});
@@ -943,8 +954,16 @@ private:
             if (it != handles_.end()) h->sources_.push_back(it->second);
         }
         for (auto& e : s.entities) e->common_.doc = &doc_;
-        for (auto& e : s.entities)
-            if (auto t = std::dynamic_pointer_cast<Text>(e)) fixStyle(t->style_);
+        // Texts and dimensions name styles the drawing has.
+        auto fixStyles = [&](const std::vector<EntityPtr>& v) {
+            for (auto& e : v) {
+                if (auto t = std::dynamic_pointer_cast<Text>(e)) fixStyle(t->style_);
+                if (auto m = std::dynamic_pointer_cast<MText>(e)) fixStyle(m->style_);
+                if (auto d = std::dynamic_pointer_cast<Dimension>(e)) fixDimStyle(d->style_);
+            }
+        };
+        fixStyles(s.entities);
+        for (auto& b : s.blocks) fixStyles(b->entities);
         if (auto l = findLayer(doc_, clayer_)) s.activeLayer = l;
         for (auto& t : s.textStyles)
             if (sameName(t->name_, textStyle_)) s.activeTextStyle = t;
@@ -955,6 +974,14 @@ private:
         for (auto& t : doc_.state().textStyles)
             if (sameName(t->name_, style)) {
                 style = t->name_;
+                return;
+            }
+        style = "Standard";
+    }
+    void fixDimStyle(std::string& style) {
+        for (auto& d : doc_.state().dimStyles)
+            if (sameName(d->name_, style)) {
+                style = d->name_;
                 return;
             }
         style = "Standard";

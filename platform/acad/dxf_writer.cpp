@@ -479,15 +479,23 @@ std::string write(const Document& doc) {
     body.pair(3, "ACAD_LAYOUT");
     body.pair(350, ids.layoutDict);
 
+    // Groups with no member left carry nothing: they are not written.
+    std::vector<std::pair<const Group*, std::vector<std::string>>> groups;
+    for (auto& g : s.groups) {
+        std::vector<std::string> members;
+        for (auto& e : g->live())
+            if (e->common_.doc == &doc && !e->common_.handle.empty()) members.push_back(e->common_.handle);
+        if (!members.empty()) groups.push_back({g.get(), std::move(members)});
+    }
     std::vector<std::string> groupHandles;
-    for (size_t i = 0; i < s.groups.size(); ++i) groupHandles.push_back(body.newHandle());
+    for (size_t i = 0; i < groups.size(); ++i) groupHandles.push_back(body.newHandle());
     body.pair(0, "DICTIONARY");
     body.pair(5, ids.groupDict);
     body.pair(330, ids.root);
     body.pair(100, "AcDbDictionary");
     body.pair(281, 1);
-    for (size_t i = 0; i < s.groups.size(); ++i) {
-        body.text(3, s.groups[i]->name_);
+    for (size_t i = 0; i < groups.size(); ++i) {
+        body.text(3, groups[i].first->name_);
         body.pair(350, groupHandles[i]);
     }
     body.pair(0, "DICTIONARY");
@@ -499,8 +507,7 @@ std::string write(const Document& doc) {
     body.pair(350, ids.psLayout);
     body.pair(3, "Model");
     body.pair(350, ids.msLayout);
-    for (size_t i = 0; i < s.groups.size(); ++i) {
-        auto& g = s.groups[i];
+    for (size_t i = 0; i < groups.size(); ++i) {
         body.pair(0, "GROUP");
         body.pair(5, groupHandles[i]);
         body.pair(102, "{ACAD_REACTORS");
@@ -511,8 +518,7 @@ std::string write(const Document& doc) {
         body.pair(300, "");
         body.pair(70, 0);
         body.pair(71, 1);
-        for (auto& e : g->live())
-            if (e->common_.doc == &doc) body.pair(340, e->common_.handle);
+        for (auto& h : groups[i].second) body.pair(340, h);
     }
     layoutObject(body, ids.msLayout, ids.layoutDict, "Model", 0, ids.msRecord);
     layoutObject(body, ids.psLayout, ids.layoutDict, "Layout1", 1, ids.psRecord);

@@ -570,3 +570,45 @@ TEST_F(Dxf, TheSetUpVariablesSurviveSaveAndOpen) {
     EXPECT_EQ(back.GetVariable("OSMODE"), Variant(I(37)));
     EXPECT_NEAR(std::get<double>(back.GetVariable("DIMGAP")), 83.333333333333333, 1e-12);
 }
+
+TEST_F(Dxf, NamesThatTablesRefuseAreMadeValidOnOpening) {
+    acadtest::writeText(path("nombres.dxf"),
+                        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n2\nplanta:1/a\n70\n0\n62\n3\n6\nContinuous\n"
+                        "0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB<1>\n70\n0\n10\n0\n20\n0\n"
+                        "0\nLINE\n8\nplanta:1/a\n10\n0\n20\n0\n11\n1\n21\n0\n0\nENDBLK\n0\nENDSEC\n"
+                        "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\nplanta:1/a\n10\n0\n20\n0\n11\n1\n21\n1\n"
+                        "0\nINSERT\n8\notra?capa\n2\nB<1>\n10\n5\n20\n5\n0\nENDSEC\n0\nEOF\n");
+    Document d;
+    d.Open(path("nombres.dxf"));
+    ASSERT_EQ(d.ModelSpace().Count(), 2);
+    EXPECT_EQ(d.ModelSpace().Item(0)->Layer(), "planta_1_a");
+    EXPECT_EQ(d.Layers().Item("planta_1_a")->Color(), 3);
+    auto ref = std::dynamic_pointer_cast<BlockReference>(d.ModelSpace().Item(1));
+    ASSERT_TRUE(ref);
+    EXPECT_EQ(ref->Name(), "B_1_");
+    EXPECT_EQ(ref->Layer(), "otra_capa");
+    saveAudited(d, "nombres_guardado.dxf");
+}
+
+TEST_F(Dxf, EmptyGroupsAndUnknownStylesLeaveASoundFile) {
+    Document d;
+    d.Groups().Add("vacio");
+    auto l = d.ModelSpace().AddLine({0, 0, 0}, {1, 0, 0});
+    d.Groups().Add("borrado")->AppendItems({l});
+    l->Delete();
+    saveAudited(d, "grupos.dxf");
+
+    acadtest::writeText(path("estilos.dxf"),
+                        "0\nSECTION\n2\nENTITIES\n0\nDIMENSION\n8\n0\n2\n*D9\n3\nNOESTA\n10\n0\n20\n5\n11\n5\n21\n6\n"
+                        "70\n1\n13\n0\n23\n0\n14\n10\n24\n0\n0\nTEXT\n8\n0\n7\nNOESTA\n10\n0\n20\n0\n40\n1\n1\nx\n"
+                        "0\nMTEXT\n8\n0\n7\nNOESTA\n10\n0\n20\n0\n40\n1\n1\ny\n0\nENDSEC\n0\nEOF\n");
+    Document o;
+    o.Open(path("estilos.dxf"));
+    ASSERT_EQ(o.ModelSpace().Count(), 3);
+    auto dim = std::dynamic_pointer_cast<DimAligned>(o.ModelSpace().Item(0));
+    ASSERT_TRUE(dim);
+    EXPECT_EQ(dim->StyleName(), "Standard");
+    EXPECT_EQ(dim->Measurement(), 10);
+    EXPECT_EQ(std::dynamic_pointer_cast<Text>(o.ModelSpace().Item(1))->StyleName(), "Standard");
+    saveAudited(o, "estilos_guardado.dxf");
+}
