@@ -200,6 +200,27 @@ INSTANTIATE_TEST_SUITE_P(Casos, CierreSubdialogo,
                                            CasoCierre{"editor_porticos", 4, "Przentariko3", true}),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
+// A run the entry refuses (a crane block missing) tells why, draws nothing
+// and brings the dialog back.
+TEST_F(Cadena, BloqueDeGruaAusenteNoDibujaNada) {
+    acad::SetResourceFolder("/nonexistent-brexo-folder");
+    guion.paso([this] {
+        qobject_cast<QListWidget*>(control("przentariko2", "pgrua"))->setCurrentRow(1);
+        pulsar("przentariko2", "CommandButton1");
+    });
+    guion.paso([this] { pulsar("Przentariko4", "CommandButton3"); });
+    guion.paso([this] { pulsar("Przentariko3", "CommandButton3"); });
+    responder(Answer::Ok, "No se encuentra el bloque de grua pgrua1.dwg (/nonexistent-brexo-folder/pgrua1.dxf); "
+                          "no se dibuja nada");
+    continuarPrincipal("1");
+    EXPECT_TRUE(guion.terminado());
+    EXPECT_EQ(mensajes->pending(), 0);
+    EXPECT_EQ(doc->ModelSpace().Count(), 0);
+    EXPECT_TRUE(visible("Przentariko"));
+    EXPECT_EQ(forms::form("Przentariko").WindowState(), forms::WindowState::Normal);
+    EXPECT_EQ(estado.comun.puenteGruaNave[0], "Si");  // what was entered is kept
+}
+
 // Naves that all end before the origin leave no length to spread the frames on.
 TEST_F(Cadena, EdificioSinLongitudVuelveAlDialogo) {
     nave("20000", "30000", "-60000");

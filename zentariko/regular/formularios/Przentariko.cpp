@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <exception>
 
+#include "platform/acad/acad.h"
+
 #include "kit/numeros.h"
 #include "platform/shell/shell.h"
 #include "zentariko/regular/entrada.h"
@@ -207,8 +209,13 @@ void Przentariko::continuar() {
     try {
         dibujarPlantaRegularZentariko(estado_, c.numNaves, alturaPortico, z.numPorticosIntermedios, c.alturaTexto,
                                       z.alturaLibreInterior);
-    } catch (...) {
+    } catch (const acad::Error&) {
         forms::mostrarMensaje(forms::errorText(std::current_exception()));
+        forms::form("Przentariko").Show();
+        return;
+    } catch (const std::exception& e) {
+        // The entry's own refusals are already worded for the user.
+        forms::mostrarMensaje(e.what());
         forms::form("Przentariko").Show();
         return;
     }
