@@ -169,8 +169,13 @@ TEST(AlturaLibre, CalculoRealDeUnaNave) {
 TEST(PreparacionDibujo, TipoDeLineaSetUpYVistaFinal) {
     Dibujo d;
     d.ponerNaves({20000});
+    // The drawing's view is regenerated only after the naves are drawn.
+    std::vector<std::string> orden;
+    d.recorder.dibujarNave = [&](EstadoPrograma&, const NaveZentariko&) { orden.push_back("nave"); };
+    d.app->onRegen = [&] { orden.push_back("regen"); };
     d.correr(false);
     d.correr(false);  // a second run on the same drawing loads nothing again
+    EXPECT_EQ(orden, (std::vector<std::string>{"nave", "regen", "nave", "regen"}));
     int trazos = 0;
     for (int k = 0; k < d.doc->Linetypes().Count(); ++k)
         if (mayusculas(d.doc->Linetypes().Item(k)->Name()) == "TRAZO_Y_PUNTO") ++trazos;
