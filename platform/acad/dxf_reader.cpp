@@ -940,10 +940,13 @@ private:
             drop(s.entities);
             for (auto& b : s.blocks) drop(b->entities);
         }
-        // A block that (through others) contains itself would never end.
+        // A block that (through others) contains itself would never end, and
+        // nesting that multiplies beyond reason would stall every redraw.
+        std::map<std::string, double> sizes;
+        std::vector<std::string> path;
         for (auto& b : s.blocks)
-            if (selfNested(*b, b->name, 0))
-                fail(t_.lineNo(), "el bloque \"" + b->name + "\" se contiene a sí mismo");
+            if (expandedSize(*b, sizes, path) > static_cast<double>(kMaxEntities))
+                fail(t_.lineNo(), "el bloque \"" + b->name + "\" anida demasiadas entidades");
         for (auto& [g, members] : pendingGroups_)
             for (auto& h : members) {
                 auto it = handles_.find(h);
@@ -986,15 +989,25 @@ private:
             }
         style = "Standard";
     }
-    bool selfNested(const BlockDefinition& b, const std::string& root, int depth) {
-        if (depth > 64) return true;
-        for (auto& e : b.entities)
-            if (auto ins = std::dynamic_pointer_cast<BlockReference>(e)) {
-                if (sameName(ins->name_, root)) return true;
-                if (auto inner = findBlock(doc_, ins->name_); inner && selfNested(*inner, root, depth + 1))
-                    return true;
-            }
-        return false;
+    // How many plain entities one reference to B stands for, nested blocks
+    // expanded; throws on a block that contains itself. Memoised, so wide
+    // nesting costs no more than deep.
+    double expandedSize(const BlockDefinition& b, std::map<std::string, double>& done,
+                        std::vector<std::string>& path) {
+        std::string key = upper(b.name);
+        if (auto it = done.find(key); it != done.end()) return it->second;
+        if (std::find(path.begin(), path.end(), key) != path.end() || path.size() > 64)
+            fail(t_.lineNo(), "el bloque \"" + b.name + "\" se contiene a sí mismo");
+        path.push_back(key);
+        double n = 0;
+        for (auto& e : b.entities) {
+            auto ins = std::dynamic_pointer_cast<BlockReference>(e);
+            auto inner = ins ? findBlock(doc_, ins->name_) : nullptr;
+            n += inner ? expandedSize(*inner, done, path) : 1;
+        }
+        path.pop_back();
+        done[key] = n;
+        return n;
     }
 
     Tokens t_;

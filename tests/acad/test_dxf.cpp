@@ -572,12 +572,13 @@ TEST_F(Dxf, TheSetUpVariablesSurviveSaveAndOpen) {
 }
 
 TEST_F(Dxf, NamesThatTablesRefuseAreMadeValidOnOpening) {
-    acadtest::writeText(path("nombres.dxf"),
-                        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n2\nplanta:1/a\n70\n0\n62\n3\n6\nContinuous\n"
-                        "0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB<1>\n70\n0\n10\n0\n20\n0\n"
-                        "0\nLINE\n8\nplanta:1/a\n10\n0\n20\n0\n11\n1\n21\n0\n0\nENDBLK\n0\nENDSEC\n"
-                        "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\nplanta:1/a\n10\n0\n20\n0\n11\n1\n21\n1\n"
-                        "0\nINSERT\n8\notra?capa\n2\nB<1>\n10\n5\n20\n5\n0\nENDSEC\n0\nEOF\n");
+    acadtest::writeText(
+        path("nombres.dxf"),
+        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n2\nplanta:1/a\n70\n0\n62\n3\n6\nContinuous\n"
+        "0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB<1>\n70\n0\n10\n0\n20\n0\n"
+        "0\nLINE\n8\nplanta:1/a\n10\n0\n20\n0\n11\n1\n21\n0\n0\nENDBLK\n0\nENDSEC\n"
+        "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\nplanta:1/a\n10\n0\n20\n0\n11\n1\n21\n1\n"
+        "0\nINSERT\n8\notra?capa\n2\nB<1>\n10\n5\n20\n5\n0\nENDSEC\n0\nEOF\n");
     Document d;
     d.Open(path("nombres.dxf"));
     ASSERT_EQ(d.ModelSpace().Count(), 2);
@@ -598,10 +599,11 @@ TEST_F(Dxf, EmptyGroupsAndUnknownStylesLeaveASoundFile) {
     l->Delete();
     saveAudited(d, "grupos.dxf");
 
-    acadtest::writeText(path("estilos.dxf"),
-                        "0\nSECTION\n2\nENTITIES\n0\nDIMENSION\n8\n0\n2\n*D9\n3\nNOESTA\n10\n0\n20\n5\n11\n5\n21\n6\n"
-                        "70\n1\n13\n0\n23\n0\n14\n10\n24\n0\n0\nTEXT\n8\n0\n7\nNOESTA\n10\n0\n20\n0\n40\n1\n1\nx\n"
-                        "0\nMTEXT\n8\n0\n7\nNOESTA\n10\n0\n20\n0\n40\n1\n1\ny\n0\nENDSEC\n0\nEOF\n");
+    acadtest::writeText(
+        path("estilos.dxf"),
+        "0\nSECTION\n2\nENTITIES\n0\nDIMENSION\n8\n0\n2\n*D9\n3\nNOESTA\n10\n0\n20\n5\n11\n5\n21\n6\n"
+        "70\n1\n13\n0\n23\n0\n14\n10\n24\n0\n0\nTEXT\n8\n0\n7\nNOESTA\n10\n0\n20\n0\n40\n1\n1\nx\n"
+        "0\nMTEXT\n8\n0\n7\nNOESTA\n10\n0\n20\n0\n40\n1\n1\ny\n0\nENDSEC\n0\nEOF\n");
     Document o;
     o.Open(path("estilos.dxf"));
     ASSERT_EQ(o.ModelSpace().Count(), 3);
@@ -611,4 +613,28 @@ TEST_F(Dxf, EmptyGroupsAndUnknownStylesLeaveASoundFile) {
     EXPECT_EQ(dim->Measurement(), 10);
     EXPECT_EQ(std::dynamic_pointer_cast<Text>(o.ModelSpace().Item(1))->StyleName(), "Standard");
     saveAudited(o, "estilos_guardado.dxf");
+}
+
+TEST_F(Dxf, NestingThatMultipliesBeyondReasonIsRefused) {
+    // Thirty levels of blocks, each holding ten references to the next: 10^30 lines.
+    std::string blocks =
+        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB30\n70\n0\n10\n0\n20\n0\n0\nLINE\n10\n0\n20\n0\n11\n1\n21\n1\n0"
+        "\nENDBLK\n";
+    for (int i = 29; i >= 0; --i) {
+        blocks += "0\nBLOCK\n2\nB" + std::to_string(i) + "\n70\n0\n10\n0\n20\n0\n";
+        for (int k = 0; k < 10; ++k)
+            blocks += "0\nINSERT\n2\nB" + std::to_string(i + 1) + "\n10\n" + std::to_string(k) + "\n20\n0\n";
+        blocks += "0\nENDBLK\n";
+    }
+    acadtest::writeText(
+        path("anidado.dxf"),
+        blocks + "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nB0\n10\n0\n20\n0\n0\nENDSEC\n0\nEOF\n");
+    Document d;
+    try {
+        d.Open(path("anidado.dxf"));
+        FAIL() << "opened";
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find("demasiadas entidades"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(d.ModelSpace().Count(), 0);
 }
