@@ -27,6 +27,22 @@ void Label::mouseReleaseEvent(QMouseEvent* event) {
     if (click) emit clicked();
 }
 
+void Label::growToFit(bool grow) {
+    growToFit_ = grow;
+    fitWidth();
+}
+
+void Label::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) fitWidth();
+}
+
+void Label::fitWidth() {
+    if (!growToFit_) return;
+    const int needed = fontMetrics().horizontalAdvance(text()) + 2 * margin() + 4;
+    if (needed > width()) resize(needed, height());
+}
+
 void Frame::Caption(const QString& caption) {
     caption_ = caption;
     update();
@@ -102,6 +118,7 @@ Label* addLinkLabel(QWidget* parent, const QString& name, const QString& caption
     pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
     l->setPalette(pal);
     l->setCursor(Qt::PointingHandCursor);
+    l->growToFit(true);
     return l;
 }
 

@@ -28,15 +28,21 @@ class Label : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
+    // A link shows its whole address: it grows to the right when the text is
+    // wider than the box the form gives it (substitute fonts run wider).
+    void growToFit(bool grow);
 signals:
     void clicked();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void fitWidth();
     bool pressed_ = false;
+    bool growToFit_ = false;
 };
 
 // A frame that groups controls; its children are placed relative to it.

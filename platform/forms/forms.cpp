@@ -20,9 +20,18 @@ QRect twipsRect(int left, int top, int width, int height) {
 }
 
 QFont fuente(const QString& family, double points, bool bold) {
+    // The dialogs were laid out for a narrow sans font; when it is missing,
+    // prefer a substitute of the same widths so captions fit their boxes.
     QFont f(family);
-    if (!QFontDatabase::families().contains(family, Qt::CaseInsensitive))
+    if (!QFontDatabase::families().contains(family, Qt::CaseInsensitive)) {
         f = QFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+        for (const char* narrow : {"Liberation Sans", "Arial"}) {
+            if (QFontDatabase::families().contains(narrow, Qt::CaseInsensitive)) {
+                f = QFont(narrow);
+                break;
+            }
+        }
+    }
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(points);
     f.setBold(bold);
