@@ -1,6 +1,7 @@
 #include "start/INICIO.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "cad/enlace.h"
@@ -128,6 +129,14 @@ void INICIO::onLoad() {
 bool INICIO::onQueryUnload(forms::CloseReason reason) {
     if (reason == forms::CloseReason::Program) return true;  // the program is already ending
     return forms::terminarPrograma();
+}
+
+void INICIO::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    forms::Form::keyPressEvent(event);
 }
 
 void registrarFormulariosInicio(EstadoPrograma& estado) {

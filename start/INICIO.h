@@ -21,6 +21,8 @@ protected:
     void onLoad() override;
     // A close by the user ends the program, as "SALIR" does.
     bool onQueryUnload(forms::CloseReason reason) override;
+    // Only "SALIR" and the title bar end the program: Esc does nothing here.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void botonGenerador(const QString& nombre, const QString& texto, int left, int top);

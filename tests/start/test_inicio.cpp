@@ -230,6 +230,15 @@ TEST_F(Inicio, SalirPasaPorLaPreguntaDelDibujo) {
     EXPECT_FALSE(forms::registry().loaded("INICIO"));
 }
 
+TEST_F(Inicio, EscNoTerminaElPrograma) {
+    permitirSalida = true;
+    menu().Show();
+    QTest::keyClick(&menu(), Qt::Key_Escape);
+    EXPECT_EQ(peticionesSalida, 0);
+    EXPECT_TRUE(forms::registry().loaded("INICIO"));
+    EXPECT_TRUE(menu().Visible());
+}
+
 TEST_F(Inicio, MensajesDeLasRutinasSalenEnCajas) {
     forms::ScriptedMessages mensajes;
     mensajes.answer(forms::Answer::Ok, QString("error"));
