@@ -115,7 +115,9 @@ struct Programa : ::testing::Test {
         EXPECT_NE(c, nullptr) << form << "." << nombre.toStdString();
         return c ? forms::controlText(c) : QString();
     }
-    static void escribir(const char* form, const QString& nombre, const QString& t) { caja(form, nombre)->setText(t); }
+    static void escribir(const char* form, const QString& nombre, const QString& t) {
+        caja(form, nombre)->setText(t);
+    }
     static void pulsar(const char* form, const QString& nombre) {
         auto* b = qobject_cast<QAbstractButton*>(control(form, nombre));
         ASSERT_NE(b, nullptr) << form << "." << nombre.toStdString();

@@ -17,7 +17,8 @@ class Cadena : public Programa {
 protected:
     Guion guion;
 
-    void nave(const QString& luz, const QString& longitud, const QString& desplaz, const QString& pilares = "5") {
+    void nave(const QString& luz, const QString& longitud, const QString& desplaz,
+              const QString& pilares = "5") {
         guion.paso([=, this] {
             ASSERT_TRUE(visible("przentariko2"));
             escribir("przentariko2", "luz", luz);
@@ -210,8 +211,9 @@ TEST_F(Cadena, BloqueDeGruaAusenteNoDibujaNada) {
     });
     guion.paso([this] { pulsar("Przentariko4", "CommandButton3"); });
     guion.paso([this] { pulsar("Przentariko3", "CommandButton3"); });
-    responder(Answer::Ok, "No se encuentra el bloque de grua pgrua1.dwg (/nonexistent-brexo-folder/pgrua1.dxf); "
-                          "no se dibuja nada");
+    responder(Answer::Ok,
+              "No se encuentra el bloque de grua pgrua1.dwg (/nonexistent-brexo-folder/pgrua1.dxf); "
+              "no se dibuja nada");
     continuarPrincipal("1");
     EXPECT_TRUE(guion.terminado());
     EXPECT_EQ(mensajes->pending(), 0);

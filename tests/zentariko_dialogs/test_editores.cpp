@@ -1,8 +1,8 @@
 // The gap editors on their own: boxes built at load, add and remove buttons
 // with their limits, the sum check and its message.
 #include <QLineEdit>
-#include <cmath>
 #include <QPushButton>
+#include <cmath>
 
 #include "tests/zentariko_dialogs/banco.h"
 
@@ -123,8 +123,8 @@ INSTANTIATE_TEST_SUITE_P(Casos, AlturaEditor,
                                            CasoAltura{10, 20, "CommandButton4", 10, 21, 9500},
                                            CasoAltura{5, 5, "CommandButton4", 5, 6, 8750}),
                          [](const auto& info) {
-                             return std::string(info.param.boton) + "_" + std::to_string(info.param.izda) + "_" +
-                                    std::to_string(info.param.dcha);
+                             return std::string(info.param.boton) + "_" + std::to_string(info.param.izda) +
+                                    "_" + std::to_string(info.param.dcha);
                          });
 
 // A facade keeps between 1 and 50 gaps: the buttons stop at the limits.
@@ -199,7 +199,8 @@ TEST_F(EditorFachada, HuecosNoPositivosSeRechazan) {
     escribir("Przentariko4", "1A", "40000");
     escribir("Przentariko4", "2A", "500");
     responder(Answer::Yes);
-    responder(Answer::Ok, "El ultimo hueco quedaria en -10000 mm: corrija los huecos, el ultimo debe ser mayor que 0");
+    responder(Answer::Ok,
+              "El ultimo hueco quedaria en -10000 mm: corrija los huecos, el ultimo debe ser mayor que 0");
     pulsar("Przentariko4", "CommandButton3");
     EXPECT_TRUE(visible("Przentariko4"));
     EXPECT_DOUBLE_EQ(estado.zentariko.huecosFachada[0][1][2], 500);
@@ -263,20 +264,22 @@ TEST_P(SumaPorticos, MensajeNoYSi) {
 INSTANTIATE_TEST_SUITE_P(
     Casos, SumaPorticos,
     ::testing::Values(
-        CasoSuma{"de_mas", "10250",
-                 "Error en las longitudes:\n"
-                 "La suma de las longitudes de todos los huecos entre pilares es de 50250 y deberia ser 50000.\n"
-                 "La diferencia es 250\n"
-                 "En caso de continuar la diferencia se ajutasrá en el ultimo hueco\n"
-                 "Se nuevo valor será 10000\n"
-                 "¿Desea Continuar?"},
-        CasoSuma{"de_menos", "9000.4",
-                 "Error en las longitudes:\n"
-                 "La suma de las longitudes de todos los huecos entre pilares es de 49000 y deberia ser 50000.\n"
-                 "La diferencia es -1000\n"
-                 "En caso de continuar la diferencia se ajutasrá en el ultimo hueco\n"
-                 "Se nuevo valor será 10000\n"
-                 "¿Desea Continuar?"}),
+        CasoSuma{
+            "de_mas", "10250",
+            "Error en las longitudes:\n"
+            "La suma de las longitudes de todos los huecos entre pilares es de 50250 y deberia ser 50000.\n"
+            "La diferencia es 250\n"
+            "En caso de continuar la diferencia se ajutasrá en el ultimo hueco\n"
+            "Se nuevo valor será 10000\n"
+            "¿Desea Continuar?"},
+        CasoSuma{
+            "de_menos", "9000.4",
+            "Error en las longitudes:\n"
+            "La suma de las longitudes de todos los huecos entre pilares es de 49000 y deberia ser 50000.\n"
+            "La diferencia es -1000\n"
+            "En caso de continuar la diferencia se ajutasrá en el ultimo hueco\n"
+            "Se nuevo valor será 10000\n"
+            "¿Desea Continuar?"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 // Differences lost in the rounding to whole millimetres pass without a word.
@@ -295,8 +298,9 @@ TEST_F(EditorPorticos, UltimaDistanciaNoPositivaSeRechaza) {
     escribir("Przentariko3", "2A", "30000");
     escribir("Przentariko3", "3A", "100");
     responder(Answer::Yes);
-    responder(Answer::Ok,
-              "La ultima distancia quedaria en -10000 mm: corrija las distancias, la ultima debe ser mayor que 0");
+    responder(
+        Answer::Ok,
+        "La ultima distancia quedaria en -10000 mm: corrija las distancias, la ultima debe ser mayor que 0");
     pulsar("Przentariko3", "CommandButton3");
     EXPECT_TRUE(visible("Przentariko3"));
     EXPECT_DOUBLE_EQ(estado.zentariko.distPorticos[3], 100);

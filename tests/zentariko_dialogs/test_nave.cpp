@@ -74,7 +74,9 @@ INSTANTIATE_TEST_SUITE_P(Casos, CajaNaveIncorrecta,
                                            CasoCajaNave{"pinterf", "50"}, CasoCajaNave{"pinterf", "-1"},
                                            CasoCajaNave{"pinterf", "4,5"}, CasoCajaNave{"longitud", "-50000"},
                                            CasoCajaNave{"longitud", ""}, CasoCajaNave{"desplaz", "1e"}),
-                         [](const auto& info) { return std::string(info.param.caja) + "_" + std::to_string(info.index); });
+                         [](const auto& info) {
+                             return std::string(info.param.caja) + "_" + std::to_string(info.index);
+                         });
 
 // A negative offset is a number like any other.
 TEST_F(Programa, DesplazamientoNegativoSeAcepta) {

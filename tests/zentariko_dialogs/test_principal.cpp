@@ -58,15 +58,14 @@ TEST_P(CajaIncorrecta, SeRechazaSinTocarNada) {
     EXPECT_EQ(forms::form("Przentariko").focusWidget(), control("Przentariko", c.caja));
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, CajaIncorrecta,
-                         ::testing::Values(CasoCaja{"ALTURA", "diez"}, CasoCaja{"ALTURA", "0"},
-                                           CasoCaja{"escala", ""}, CasoCaja{"escala", "-250"},
-                                           CasoCaja{"pinter", "50"}, CasoCaja{"pinter", "2,5"},
-                                           CasoCaja{"pinter", "-1"}, CasoCaja{"nnaves", "0"},
-                                           CasoCaja{"nnaves", "11"}, CasoCaja{"nnaves", "1.5"},
-                                           CasoCaja{"pendiente", "0"}, CasoCaja{"pendiente", "40000"},
-                                           CasoCaja{"pendiente", "1,2,3"}),
-                         [](const auto& info) { return std::string(info.param.caja) + "_" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CajaIncorrecta,
+    ::testing::Values(CasoCaja{"ALTURA", "diez"}, CasoCaja{"ALTURA", "0"}, CasoCaja{"escala", ""},
+                      CasoCaja{"escala", "-250"}, CasoCaja{"pinter", "50"}, CasoCaja{"pinter", "2,5"},
+                      CasoCaja{"pinter", "-1"}, CasoCaja{"nnaves", "0"}, CasoCaja{"nnaves", "11"},
+                      CasoCaja{"nnaves", "1.5"}, CasoCaja{"pendiente", "0"}, CasoCaja{"pendiente", "40000"},
+                      CasoCaja{"pendiente", "1,2,3"}),
+    [](const auto& info) { return std::string(info.param.caja) + "_" + std::to_string(info.index); });
 
 TEST_F(Principal, VolverGuardaLoEscritoYCerrarTraeLosValoresPorDefecto) {
     abrirPrincipal();

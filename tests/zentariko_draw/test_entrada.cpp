@@ -63,14 +63,15 @@ struct Dibujo {
         double numNaves = estado.comun.numNaves;
         int16_t porticos = 2;
         double texto = 250;
-        dibujarPlantaRegularZentariko(estado, numNaves, altura, porticos, texto, alturaLibre, s ? *s : recorder);
+        dibujarPlantaRegularZentariko(estado, numNaves, altura, porticos, texto, alturaLibre,
+                                      s ? *s : recorder);
     }
 };
 
 struct CasoOrigenes {
     std::string nombre;
     std::vector<double> luces;
-    std::vector<double> yDibujo;      // argument 7 of each drawing call
+    std::vector<double> yDibujo;       // argument 7 of each drawing call
     std::vector<double> yAlturaLibre;  // argument 4 of each free-height call
 };
 
@@ -127,8 +128,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoOrigenes{"dos_media_a_par", {20000.5, 25000}, {0, 20000}, {0, 20000.5}},
                       CasoOrigenes{"dos_media_arriba", {20001.5, 25000}, {0, 20002}, {0, 20001.5}},
                       CasoOrigenes{"tres", {20000, 25000, 30000}, {0, 20000, 45000}, {0, 20000, 45000}},
-                      CasoOrigenes{"cuatro", {20000.5, 25000, 30000, 15000},
-                                   {0, 20000.5, 45000.5, 75000.5}, {0, 20000.5, 45000.5, 75000.5}}),
+                      CasoOrigenes{"cuatro",
+                                   {20000.5, 25000, 30000, 15000},
+                                   {0, 20000.5, 45000.5, 75000.5},
+                                   {0, 20000.5, 45000.5, 75000.5}}),
     [](const auto& info) { return info.param.nombre; });
 
 TEST(AlturaLibre, SeGuardaLaMayorYCadaNaveLaRecibe) {
@@ -204,7 +207,8 @@ TEST_P(TipoLineaYaCargado, NoSeCargaOtraVez) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, TipoLineaYaCargado,
-                         ::testing::Values("Trazo_y_punto", "TRAZO_Y_PUNTO", "trazo_y_punto", "tRAZO_y_PUNTO"));
+                         ::testing::Values("Trazo_y_punto", "TRAZO_Y_PUNTO", "trazo_y_punto",
+                                           "tRAZO_y_PUNTO"));
 
 struct CasoRechazo {
     std::string nombre;

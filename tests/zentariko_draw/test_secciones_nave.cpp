@@ -48,17 +48,33 @@ std::vector<CasoSecciones> casos() {
     // Single nave: both outer columns tapered, every row the nave's own.
     v.push_back({"unica_sin_grua", nave(30000, 10000, 1, 1), k30_10, k30_10, k30_10, {0, 0, 0, 0}});
     // A crane straightens both columns at the crane depth of the span class.
-    v.push_back({"unica_grua_30m", nave(30000, 10000, 1, 1, "Si"), conColumna(k30_10, 625, 625),
-                 conColumna(k30_10, 625, 625), conColumna(k30_10, 625, 625), {1, 1, 0, 0}});
-    v.push_back({"unica_grua_25m", nave(25000, 10000, 1, 1, "Si"), conColumna(k24_10, 500, 500),
-                 conColumna(k24_10, 500, 500), conColumna(k24_10, 500, 500), {1, 1, 0, 0}});
-    v.push_back({"unica_grua_40m", nave(40000, 10000, 1, 1, "Si"), conColumna(k40_10, 750, 750),
-                 conColumna(k40_10, 750, 750), conColumna(k40_10, 750, 750), {1, 1, 0, 0}});
+    v.push_back({"unica_grua_30m",
+                 nave(30000, 10000, 1, 1, "Si"),
+                 conColumna(k30_10, 625, 625),
+                 conColumna(k30_10, 625, 625),
+                 conColumna(k30_10, 625, 625),
+                 {1, 1, 0, 0}});
+    v.push_back({"unica_grua_25m",
+                 nave(25000, 10000, 1, 1, "Si"),
+                 conColumna(k24_10, 500, 500),
+                 conColumna(k24_10, 500, 500),
+                 conColumna(k24_10, 500, 500),
+                 {1, 1, 0, 0}});
+    v.push_back({"unica_grua_40m",
+                 nave(40000, 10000, 1, 1, "Si"),
+                 conColumna(k40_10, 750, 750),
+                 conColumna(k40_10, 750, 750),
+                 conColumna(k40_10, 750, 750),
+                 {1, 1, 0, 0}});
     // Straight outer columns by choice: the mean of base and knee.
     {
         auto n = nave(30000, 10000, 1, 1);
         n.pilaresExterioresRectos = true;
-        v.push_back({"unica_rectos", n, k30_10, conColumna(k30_10, 625, 625), conColumna(k30_10, 625, 625),
+        v.push_back({"unica_rectos",
+                     n,
+                     k30_10,
+                     conColumna(k30_10, 625, 625),
+                     conColumna(k30_10, 625, 625),
                      {1, 1, 0, 0}});
     }
     // 20 m then 30 m, 8 m high: the shared line takes the 30 m row, straight.
@@ -82,16 +98,20 @@ std::vector<CasoSecciones> casos() {
     {
         auto n = nave(30000, 8000, 0, 1, "Si");
         n.luzIzda = 20000;
-        v.push_back({"segunda_con_grua", n, conColumna(k30_8, 625, 625), conColumna(k30_8, 625, 625),
-                     conColumna(k30_8, 625, 625), {1, 1, 1, 0}});
+        v.push_back({"segunda_con_grua",
+                     n,
+                     conColumna(k30_8, 625, 625),
+                     conColumna(k30_8, 625, 625),
+                     conColumna(k30_8, 625, 625),
+                     {1, 1, 1, 0}});
     }
     // A middle nave between narrower ones keeps its own rows, straightened.
     {
         auto n = nave(30000, 8000, 0, 0);
         n.luzIzda = 30000;
         n.luzDcha = 20000;
-        v.push_back({"intermedia", n, k30_8, conColumna(k30_8, 625, 625), conColumna(k30_8, 625, 625),
-                     {1, 1, 1, 1}});
+        v.push_back(
+            {"intermedia", n, k30_8, conColumna(k30_8, 625, 625), conColumna(k30_8, 625, 625), {1, 1, 1, 1}});
     }
     // Free height ticked: rows by the typed 7.4 m (class 7), not the computed 8.1 m.
     {

@@ -120,17 +120,19 @@ void dibujarPlantaRegularZentariko(EstadoPrograma& estado, double& numNaves, dou
     prepararDibujoZentariko(estado, alturaTexto);
 
     if (alturaLibreInterior) {
-        int32_t mayor = calcularAlturaLibre(estado, prepararArgumentosAlturaLibre(estado, n, 0, alturaPortico, alturaTexto));
+        int32_t mayor = calcularAlturaLibre(
+            estado, prepararArgumentosAlturaLibre(estado, n, 0, alturaPortico, alturaTexto));
         for (int i = 1; i < n; ++i) {
-            int32_t r = calcularAlturaLibre(estado, prepararArgumentosAlturaLibre(estado, n, i, alturaPortico, alturaTexto));
+            int32_t r = calcularAlturaLibre(
+                estado, prepararArgumentosAlturaLibre(estado, n, i, alturaPortico, alturaTexto));
             if (r > mayor) mayor = r;
         }
         estado.zentariko.alturaPorticoCalculada = mayor;
     }
 
     for (int i = 0; i < n; ++i) {
-        dibujarNave(estado, prepararArgumentosNave(estado, n, i, alturaPortico, numPorticosIntermedios, alturaTexto,
-                                                   alturaLibreInterior));
+        dibujarNave(estado, prepararArgumentosNave(estado, n, i, alturaPortico, numPorticosIntermedios,
+                                                   alturaTexto, alturaLibreInterior));
     }
 
     estado.comun.acadApp->Visible(true);

@@ -53,12 +53,14 @@ ReglasColumnas elegirSeccionesNave(EstadoPrograma& estado, const NaveZentariko& 
         ponerCantoGrua(z.seccionIzda, nave.luzNave);
     }
     if (nave.esPrimera == 0) {
-        aplicarVecina(z.seccionIzda, nave.luzNave, nave.luzIzda, nave.puenteGrua, nave.puenteGruaIzda, claseAltura);
+        aplicarVecina(z.seccionIzda, nave.luzNave, nave.luzIzda, nave.puenteGrua, nave.puenteGruaIzda,
+                      claseAltura);
         reglas.rectoIzda = 1;
         reglas.hayNaveIzda = 1;
     }
     if (nave.esUltima == 0) {
-        aplicarVecina(z.seccionDcha, nave.luzNave, nave.luzDcha, nave.puenteGrua, nave.puenteGruaDcha, claseAltura);
+        aplicarVecina(z.seccionDcha, nave.luzNave, nave.luzDcha, nave.puenteGrua, nave.puenteGruaDcha,
+                      claseAltura);
         reglas.rectoDcha = 1;
         reglas.hayNaveDcha = 1;
     }

@@ -3,9 +3,8 @@
 #include <QFileInfo>
 #include <exception>
 
-#include "platform/acad/acad.h"
-
 #include "kit/numeros.h"
+#include "platform/acad/acad.h"
 #include "platform/shell/shell.h"
 #include "zentariko/regular/entrada.h"
 #include "zentariko/regular/formularios/cadena.h"
@@ -28,8 +27,12 @@ struct CopiaEdificio {
     std::string puenteGruaActual;
 
     explicit CopiaEdificio(const EstadoPrograma& e)
-        : zentariko(e.zentariko), numNaves(e.comun.numNaves), alturaTexto(e.comun.alturaTexto),
-          luzActual(e.comun.luzActual), lucesNave(e.comun.lucesNave), puenteGruaNave(e.comun.puenteGruaNave),
+        : zentariko(e.zentariko),
+          numNaves(e.comun.numNaves),
+          alturaTexto(e.comun.alturaTexto),
+          luzActual(e.comun.luzActual),
+          lucesNave(e.comun.lucesNave),
+          puenteGruaNave(e.comun.puenteGruaNave),
           puenteGruaActual(e.comun.puenteGruaActual) {}
 
     void restaurar(EstadoPrograma& e) const {
@@ -64,7 +67,8 @@ Przentariko::Przentariko(EstadoPrograma& estado) : forms::Form("Przentariko"), e
     SizeTwips(9300, 5040);
     setFont(forms::fuente("MS Sans Serif", 8.25, true));
 
-    auto* titulo = forms::addLabel(this, "Label5", "DIBUJO DE PLANTAS ZENTARIKO (PLANTA REGULAR)", 3000, 120, 5055, 855);
+    auto* titulo =
+        forms::addLabel(this, "Label5", "DIBUJO DE PLANTAS ZENTARIKO (PLANTA REGULAR)", 3000, 120, 5055, 855);
     forms::bannerStyle(titulo);
     titulo->setFont(forms::fuente("MS Sans Serif", 13.5, true));
     titulo->setWordWrap(true);
@@ -117,7 +121,8 @@ void Przentariko::volver() {
 void Przentariko::ayuda() {
     const QString ruta = shell::programFolder() + "/ZENTARIKO.PDF";
     if (!QFileInfo::exists(ruta)) {
-        forms::mostrarMensaje("No se encuentra el documento de ayuda ZENTARIKO.PDF en la carpeta del programa");
+        forms::mostrarMensaje(
+            "No se encuentra el documento de ayuda ZENTARIKO.PDF en la carpeta del programa");
         return;
     }
     shell::abrirDocumento("ZENTARIKO.PDF");
@@ -207,8 +212,8 @@ void Przentariko::continuar() {
     // Hiding the closed dialog loads it again with its defaults.
     forms::form("Przentariko").Hide();
     try {
-        dibujarPlantaRegularZentariko(estado_, c.numNaves, alturaPortico, z.numPorticosIntermedios, c.alturaTexto,
-                                      z.alturaLibreInterior);
+        dibujarPlantaRegularZentariko(estado_, c.numNaves, alturaPortico, z.numPorticosIntermedios,
+                                      c.alturaTexto, z.alturaLibreInterior);
     } catch (const acad::Error&) {
         forms::mostrarMensaje(forms::errorText(std::current_exception()));
         forms::form("Przentariko").Show();

@@ -14,7 +14,8 @@ Przentariko3::Przentariko3(EstadoPrograma& estado) : forms::Form("Przentariko3")
     MinMaxButtons(false);
     setFont(forms::fuente("MS Sans Serif", 9.75, true));
 
-    auto* texto = forms::addLabel(this, "Texto", "DISTANCIAS ENTRE PORTICOS INTERMEDIOS", 480, 240, 5535, 375);
+    auto* texto =
+        forms::addLabel(this, "Texto", "DISTANCIAS ENTRE PORTICOS INTERMEDIOS", 480, 240, 5535, 375);
     forms::bannerStyle(texto);
     auto* continuarBtn = forms::addButton(this, "CommandButton3", "CONTINUAR", 4440, 1080, 2055, 855);
     forms::onClick(continuarBtn, this, [this] { continuar(); });
@@ -29,7 +30,8 @@ void Przentariko3::onLoad() {
     for (int k = 1; k <= n + 1; ++k) {
         const double v = k <= n ? z.distPorticos[k] : z.longitudMaxima - suma;
         if (k <= n) suma += v;
-        auto* c = forms::createControl<QLineEdit>(this, QString::number(k) + "A", 100, topFilaHueco(k), 1500, 300);
+        auto* c =
+            forms::createControl<QLineEdit>(this, QString::number(k) + "A", 100, topFilaHueco(k), 1500, 300);
         c->setText(QString::fromStdString(escribirNumero(v)));
     }
     HeightTwips(alturaEditorHuecos(n));
@@ -53,8 +55,8 @@ void Przentariko3::continuar() {
         z.distPorticos[k] = *leerNumero(caja(k)->text().toStdString());
         suma += z.distPorticos[k];
     }
-    const auto check =
-        comprobarSumaHuecos("Error en las longitudes:", kEntradaSumaPorticos, suma, z.longitudMaxima, z.distPorticos[n + 1]);
+    const auto check = comprobarSumaHuecos("Error en las longitudes:", kEntradaSumaPorticos, suma,
+                                           z.longitudMaxima, z.distPorticos[n + 1]);
     if (!check.cuadra) {
         if (forms::mostrarMensaje(check.mensaje, forms::Buttons::YesNo) != forms::Answer::Yes) return;
         if (!(check.nuevoUltimo > 0)) {

@@ -44,7 +44,9 @@ Przentariko4::Przentariko4(EstadoPrograma& estado) : forms::Form("Przentariko4")
     forms::onClick(CommandButton6, this, [this] { quitar(kDcha); });
 }
 
-QLineEdit* Przentariko4::caja(int k, int lado) { return forms::control<QLineEdit>(this, nombreCaja(k, lado)); }
+QLineEdit* Przentariko4::caja(int k, int lado) {
+    return forms::control<QLineEdit>(this, nombreCaja(k, lado));
+}
 
 void Przentariko4::onLoad() {
     const auto& c = estado_.comun;

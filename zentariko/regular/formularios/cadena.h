@@ -20,7 +20,7 @@ bool cadenaEnCurso();
 // Reading a box: the value, or empty after showing "el valor introducido no
 // es correcto" with the focus on the box.
 std::optional<double> leerCaja(QLineEdit* caja);
-std::optional<double> leerCajaPositiva(QLineEdit* caja);                 // > 0
+std::optional<double> leerCajaPositiva(QLineEdit* caja);                         // > 0
 std::optional<int16_t> leerCajaEntera(QLineEdit* caja, int minimo, int maximo);  // whole, in range
 
 // Shows the start menu.

@@ -15,17 +15,17 @@ std::string escribirEntero(double v) {
     return texto;
 }
 
-ComprobacionSuma comprobarSumaHuecos(const std::string& primeraLinea, const std::string& entradaSuma, double suma,
-                                     double total, double ultimo) {
+ComprobacionSuma comprobarSumaHuecos(const std::string& primeraLinea, const std::string& entradaSuma,
+                                     double suma, double total, double ultimo) {
     ComprobacionSuma c;
     c.cuadra = redondearHuecoPar(suma) == redondearHuecoPar(total);
     c.nuevoUltimo = redondearHuecoPar((ultimo - suma) + total);
     if (c.cuadra) return c;
     const std::string cr = "\r";
-    c.mensaje = primeraLinea + cr + entradaSuma + escribirEntero(suma) + " y deberia ser " + escribirEntero(total) +
-                "." + cr + "La diferencia es " + escribirEntero(suma - total) + cr +
-                "En caso de continuar la diferencia se ajutasrá en el ultimo hueco" + cr + "Se nuevo valor será " +
-                escribirEntero(c.nuevoUltimo) + cr + "¿Desea Continuar?";
+    c.mensaje = primeraLinea + cr + entradaSuma + escribirEntero(suma) + " y deberia ser " +
+                escribirEntero(total) + "." + cr + "La diferencia es " + escribirEntero(suma - total) + cr +
+                "En caso de continuar la diferencia se ajutasrá en el ultimo hueco" + cr +
+                "Se nuevo valor será " + escribirEntero(c.nuevoUltimo) + cr + "¿Desea Continuar?";
     return c;
 }
 

@@ -19,15 +19,15 @@ double repartirHueco(double total, int intermedios);
 std::string escribirEntero(double v);
 
 struct ComprobacionSuma {
-    bool cuadra = true;        // the rounded sum equals the rounded total
-    double nuevoUltimo = 0;    // V: the last gap that would make it add up, rounded
-    std::string mensaje;       // the six lines, joined by a carriage return
+    bool cuadra = true;      // the rounded sum equals the rounded total
+    double nuevoUltimo = 0;  // V: the last gap that would make it add up, rounded
+    std::string mensaje;     // the six lines, joined by a carriage return
 };
 
 // Compares the gaps' sum S with the total T after rounding both; when they
 // differ, builds the message that offers V = (last - S) + T.
-ComprobacionSuma comprobarSumaHuecos(const std::string& primeraLinea, const std::string& entradaSuma, double suma,
-                                     double total, double ultimo);
+ComprobacionSuma comprobarSumaHuecos(const std::string& primeraLinea, const std::string& entradaSuma,
+                                     double suma, double total, double ultimo);
 
 inline const char* const kEntradaSumaHuecos = "La suma de las longitudes de todos los huecos es de ";
 inline const char* const kEntradaSumaPorticos =
