@@ -1,4 +1,5 @@
 // Document, its tables and system variables, the application and its registry.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -317,12 +318,17 @@ void Document::adopt(Document& other) {
 }
 
 void Document::Open(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && st.st_size > (static_cast<off_t>(1) << 30))
+        throw Error("No se puede abrir \"" + path + "\": el archivo es demasiado grande", 0, "Open");
     std::string bytes = readFile(path);
     Document fresh;
     try {
         dxf::read(bytes, fresh);
     } catch (const Error& e) {
         throw Error("No se puede abrir \"" + path + "\": " + e.what(), e.Number(), "Open");
+    } catch (const std::bad_alloc&) {
+        throw Error("No se puede abrir \"" + path + "\": no hay memoria suficiente", 0, "Open");
     }
     adopt(fresh);
     s_->fullName = path;

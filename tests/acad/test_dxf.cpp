@@ -292,7 +292,11 @@ TEST_F(Dxf, InsertBlockReadsTheDrawingOnceAndBringsItsLayers) {
     ASSERT_TRUE(b->GetBoundingBox(bmn, bmx));
     EXPECT_NEAR(emn.x, bmn.x, 1e-6);
     EXPECT_NEAR(emx.y, bmx.y, 1e-6);
-    saveAudited(d, "bloques.dxf");
+    std::string saved = acadtest::readText(saveAudited(d, "bloques.dxf"));
+    // One definition for both references.
+    size_t defs = 0;
+    for (size_t at = 0; (at = saved.find("AcDbBlockBegin\n  2\npgrua1\n", at)) != std::string::npos; ++at) ++defs;
+    EXPECT_EQ(defs, 1u);
 
     try {
         ms.InsertBlock({0, 0, 0}, "\\pgrua9.dwg", 1, 1, 1, 0);
