@@ -295,7 +295,8 @@ TEST_F(Dxf, InsertBlockReadsTheDrawingOnceAndBringsItsLayers) {
     std::string saved = acadtest::readText(saveAudited(d, "bloques.dxf"));
     // One definition for both references.
     size_t defs = 0;
-    for (size_t at = 0; (at = saved.find("AcDbBlockBegin\n  2\npgrua1\n", at)) != std::string::npos; ++at) ++defs;
+    for (size_t at = 0; (at = saved.find("AcDbBlockBegin\n  2\npgrua1\n", at)) != std::string::npos; ++at)
+        ++defs;
     EXPECT_EQ(defs, 1u);
 
     try {

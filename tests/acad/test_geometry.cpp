@@ -461,3 +461,57 @@ TEST(Hatch, SolidFillOfAnOutlineClosedByRepeatingItsFirstVertex) {
     ASSERT_TRUE(h2->GetBoundingBox(mn, mx));
     EXPECT_NEAR(mx.y, 3, 1e-12);
 }
+
+TEST(Transform, EveryKindMovesTurnsAndMirrorsAsItsPoints) {
+    Document d;
+    auto& ms = d.ModelSpace();
+    auto pl = ms.AddPolyline({0, 0, 0, 40, 0, 0, 40, 30, 0});
+    pl->SetBulge(1, 0.7);
+    auto outline = ms.AddLightWeightPolyline({100, 0, 140, 0, 140, 40});
+    outline->Closed(true);
+    auto h = ms.AddHatch(0, "SOLID", true);
+    h->AppendOuterLoop({outline});
+    auto t = ms.AddText("Pórtico", {10, 50, 0}, 5);
+    t->Alignment(acAlignmentTopLeft);
+    t->TextAlignmentPoint({12, 60, 0});
+    const std::vector<EntityPtr> kinds = {
+        ms.AddLine({1, 2, 0}, {30, 40, 0}),
+        pl,
+        outline,
+        ms.AddArc({5, 5, 0}, 20, 0.3, 2.9),
+        ms.AddCircle({-20, 10, 0}, 7),
+        t,
+        h,
+        ms.AddDimAligned({0, 0, 0}, {50, 20, 0}, {20, 40, 0}),
+        ms.AddDimRotated({0, 0, 0}, {50, 20, 0}, {0, -30, 0}, 0),
+        ms.InsertBlock({200, 100, 0}, "\\pgrua1.dwg", 1, 1, 1, 0.4),
+    };
+    auto box = [](const EntityPtr& e) {
+        Point mn, mx;
+        EXPECT_TRUE(e->GetBoundingBox(mn, mx));
+        return std::pair{mn, mx};
+    };
+    auto expectBox = [](std::pair<Point, Point> a, std::pair<Point, Point> b, double dx, double dy) {
+        EXPECT_NEAR(a.first.x + dx, b.first.x, 1e-6);
+        EXPECT_NEAR(a.first.y + dy, b.first.y, 1e-6);
+        EXPECT_NEAR(a.second.x + dx, b.second.x, 1e-6);
+        EXPECT_NEAR(a.second.y + dy, b.second.y, 1e-6);
+    };
+    for (auto& e : kinds) {
+        SCOPED_TRACE(e->ObjectName());
+        auto b0 = box(e);
+        e->Move({0, 0, 0}, {7, -3, 0});
+        expectBox(b0, box(e), 7, -3);
+        e->Rotate({3, 4, 0}, 1.1);
+        e->Rotate({3, 4, 0}, -1.1);
+        expectBox(b0, box(e), 7, -3);
+        // A mirror of a mirror lands where the entity is.
+        auto once = e->Mirror({0, 0, 0}, {1, 2, 0});
+        auto twice = once->Mirror({0, 0, 0}, {1, 2, 0});
+        expectBox(box(e), box(twice), 0, 0);
+        // A half turn in the plane about a vertical axis through x = 10 is a mirror.
+        auto m = e->Mirror({10, 0, 0}, {10, 1, 0});
+        e->Rotate3D({10, 0, 0}, {10, 1, 0}, M_PI);
+        expectBox(box(m), box(e), 0, 0);
+    }
+}
