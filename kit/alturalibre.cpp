@@ -15,7 +15,8 @@ void ponerCantoGrua(SeccionesPortico& fila, int canto) {
 
 // Straight column: the roof line reaches the inner face of the knee plate at
 // I; the haunch's full depth below it is M. Returns M.x.
-double xRodillaRecta(const SeccionesPortico& izda, const SeccionesPortico& nave, double x0, double y0, double p) {
+double xRodillaRecta(const SeccionesPortico& izda, const SeccionesPortico& nave, double x0, double y0,
+                     double p) {
     const double d = izda[0], tc = izda[4], h0 = nave[5], th = nave[9];
     const Punto e{x0, y0 - d / 2 - tc, 0};
     const double ordenadaCubierta = e.y + x0 / p;
@@ -26,8 +27,8 @@ double xRodillaRecta(const SeccionesPortico& izda, const SeccionesPortico& nave,
 
 // Tapered column: where the column's inner face meets the bottom of the knee
 // plate. Draws the plate's bottom as a temporary line and deletes it again.
-double xRodillaVariable(EstadoPrograma& estado, const SeccionesPortico& izda, const SeccionesPortico& nave, double x0,
-                        double y0, double alturaPortico, double p, double longitudCartela) {
+double xRodillaVariable(EstadoPrograma& estado, const SeccionesPortico& izda, const SeccionesPortico& nave,
+                        double x0, double y0, double alturaPortico, double p, double longitudCartela) {
     const double d0 = izda[0], d1 = izda[1], tc = izda[4];
     const double h0 = nave[5], h1 = nave[6], th = nave[9];
     const double a = std::atan(p);
@@ -64,11 +65,13 @@ double xRodillaVariable(EstadoPrograma& estado, const SeccionesPortico& izda, co
 }  // namespace
 
 int32_t calcularAlturaLibrePortico(EstadoPrograma& estado, double /*longitudNave*/, double luzNave,
-                                   double alturaPortico, double yOrigen, double alturaTexto, double pendienteCubierta,
-                                   const std::string& puenteGrua, const std::string& puenteGruaIzda, int16_t esPrimera,
-                                   int16_t /*esUltima*/, bool pilaresExterioresRectos) {
+                                   double alturaPortico, double yOrigen, double alturaTexto,
+                                   double pendienteCubierta, const std::string& puenteGrua,
+                                   const std::string& puenteGruaIzda, int16_t esPrimera, int16_t /*esUltima*/,
+                                   bool pilaresExterioresRectos) {
     if (!(pendienteCubierta > 0))
-        throw acad::Error("La pendiente de la cubierta debe ser mayor que 0", 11, "calcularAlturaLibrePortico");
+        throw acad::Error("La pendiente de la cubierta debe ser mayor que 0", 11,
+                          "calcularAlturaLibrePortico");
 
     const double longitudCartela = calcularLongitudCartela(luzNave);
     estado.comun.pi = 4 * std::atan(1.0);
@@ -90,7 +93,8 @@ int32_t calcularAlturaLibrePortico(EstadoPrograma& estado, double /*longitudNave
     }
     if (esPrimera == 0) {
         // The column shared with the previous nave keeps this nave's row.
-        if (puenteGruaIzda == "Si" || puenteGrua == "Si") ponerCantoGrua(z.seccionIzda, calcularCantoPilarGrua(luzNave));
+        if (puenteGruaIzda == "Si" || puenteGrua == "Si")
+            ponerCantoGrua(z.seccionIzda, calcularCantoPilarGrua(luzNave));
         rectoIzda = 1;
     }
     if (pilaresExterioresRectos) rectoIzda = 1;
@@ -100,11 +104,13 @@ int32_t calcularAlturaLibrePortico(EstadoPrograma& estado, double /*longitudNave
     }
 
     const double x0 = z.longitudMaxima + 50 * alturaTexto;
-    const double xM = rectoIzda == 1 ? xRodillaRecta(z.seccionIzda, z.seccionNave, x0, yOrigen, pendienteCubierta)
-                                     : xRodillaVariable(estado, z.seccionIzda, z.seccionNave, x0, yOrigen,
-                                                        alturaPortico, pendienteCubierta, longitudCartela);
+    const double xM = rectoIzda == 1
+                          ? xRodillaRecta(z.seccionIzda, z.seccionNave, x0, yOrigen, pendienteCubierta)
+                          : xRodillaVariable(estado, z.seccionIzda, z.seccionNave, x0, yOrigen, alturaPortico,
+                                             pendienteCubierta, longitudCartela);
     auto resultado = redondearEntero32(alturaPortico + (xM - x0));
     if (!resultado)
-        throw acad::Error("La altura del pórtico calculada no es un número válido", 6, "calcularAlturaLibrePortico");
+        throw acad::Error("La altura del pórtico calculada no es un número válido", 6,
+                          "calcularAlturaLibrePortico");
     return *resultado;
 }

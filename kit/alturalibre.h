@@ -17,7 +17,8 @@
 // seccionIzda) and sets estado.comun.pi. A tapered knee draws one temporary
 // line in estado.comun.acadDoc and deletes it; the drawing is left as found.
 // A roof slope of 0 or below raises acad::Error (there is no knee to build).
-int32_t calcularAlturaLibrePortico(EstadoPrograma& estado, double longitudNave, double luzNave, double alturaPortico,
-                                   double yOrigen, double alturaTexto, double pendienteCubierta,
-                                   const std::string& puenteGrua, const std::string& puenteGruaIzda, int16_t esPrimera,
-                                   int16_t esUltima, bool pilaresExterioresRectos);
+int32_t calcularAlturaLibrePortico(EstadoPrograma& estado, double longitudNave, double luzNave,
+                                   double alturaPortico, double yOrigen, double alturaTexto,
+                                   double pendienteCubierta, const std::string& puenteGrua,
+                                   const std::string& puenteGruaIzda, int16_t esPrimera, int16_t esUltima,
+                                   bool pilaresExterioresRectos);

@@ -4,7 +4,8 @@
 #include "kit/mensajes.h"
 #include "kit/numeros.h"
 
-std::shared_ptr<acad::Polyline> dibujarSeccionCorrea(EstadoPrograma& estado, double canto, const Punto& punto) {
+std::shared_ptr<acad::Polyline> dibujarSeccionCorrea(EstadoPrograma& estado, double canto,
+                                                     const Punto& punto) {
     if (canto != 200 && canto != 225 && canto != 250 && canto != 300) {
         mostrarAviso(kMensajeValorIncorrecto);
         return nullptr;
@@ -12,8 +13,9 @@ std::shared_ptr<acad::Polyline> dibujarSeccionCorrea(EstadoPrograma& estado, dou
     const double a = canto, x0 = punto.x, y0 = punto.y;
     // Lip, corner, flange, corner, web, corner, flange, corner, lip.
     const double xy[10][2] = {
-        {x0 - 19, y0 + 70},    {x0 - 5, y0 + 70},     {x0, y0 + 65},      {x0, y0 + 5},           {x0 - 5, y0},
-        {x0 - a + 5, y0},      {x0 - a, y0 + 5},      {x0 - a, y0 + 65},  {x0 - a + 5, y0 + 70},  {x0 - a + 19, y0 + 70},
+        {x0 - 19, y0 + 70},    {x0 - 5, y0 + 70},      {x0, y0 + 65},    {x0, y0 + 5},
+        {x0 - 5, y0},          {x0 - a + 5, y0},       {x0 - a, y0 + 5}, {x0 - a, y0 + 65},
+        {x0 - a + 5, y0 + 70}, {x0 - a + 19, y0 + 70},
     };
     acad::DoubleList vertices;
     for (const auto& v : xy) {

@@ -13,4 +13,5 @@
 // corners of radius 5 mm. The polyline lies on "correas" in the model space
 // of estado.comun.acadDoc and is returned. Any other depth shows
 // "el valor introducido no es correcto", draws nothing and returns null.
-std::shared_ptr<acad::Polyline> dibujarSeccionCorrea(EstadoPrograma& estado, double canto, const Punto& punto);
+std::shared_ptr<acad::Polyline> dibujarSeccionCorrea(EstadoPrograma& estado, double canto,
+                                                     const Punto& punto);

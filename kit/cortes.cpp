@@ -37,12 +37,14 @@ void ordenarCortesPorX(ArrayCortes& cortesX, ArrayCortes& cortesY, int n) {
 }
 
 bool PointIsInsidePolyline(EstadoPrograma& estado, const acad::EntityPtr& outline, const Punto& punto) {
-    if (!outline) throw acad::Error("No se ha pasado ningún contorno", kErrorNoEsPolilinea, "PointIsInsidePolyline");
+    if (!outline)
+        throw acad::Error("No se ha pasado ningún contorno", kErrorNoEsPolilinea, "PointIsInsidePolyline");
     const std::string tipo = outline->TypeName();
     if (tipo != "IAcadPolyline" && tipo != "IAcadLWPolyline" && tipo != "IAcadRegion")
-        throw acad::Error("An " + outline->ObjectName() + " was passed rather than a polyline.", kErrorNoEsPolilinea,
-                          "PointIsInsidePolyline");
-    auto rayo = documentoDibujo(estado).ModelSpace().AddRay({punto.x, punto.y, 0}, {punto.x, punto.y + 10, 0});
+        throw acad::Error("An " + outline->ObjectName() + " was passed rather than a polyline.",
+                          kErrorNoEsPolilinea, "PointIsInsidePolyline");
+    auto rayo =
+        documentoDibujo(estado).ModelSpace().AddRay({punto.x, punto.y, 0}, {punto.x, punto.y + 10, 0});
     bool dentro = false;
     try {
         rayo->Update();

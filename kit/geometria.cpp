@@ -57,7 +57,8 @@ double calcularOrdenadaParalela(const Punto& p, const Punto& q, double d) {
     return calcularRecta(p2, q2).ordenada;
 }
 
-void calcularProlongacion(const Punto& p, const Punto& q, double d1, double d2, Punto& pNuevo, Punto& qNuevo) {
+void calcularProlongacion(const Punto& p, const Punto& q, double d1, double d2, Punto& pNuevo,
+                          Punto& qNuevo) {
     if (p.x == q.x) sinResultado("dibujarProlongacion", "División por cero: el segmento es vertical");
     double a = std::atan((p.y - q.y) / (p.x - q.x));
     double ux = std::cos(a), uy = std::sin(a);
@@ -95,25 +96,27 @@ int calcularCantoPilarGrua(double luz) {
 }
 
 acad::Document& documentoDibujo(EstadoPrograma& estado) {
-    if (!estado.comun.acadDoc) throw acad::Error("No hay ningún dibujo abierto en el que dibujar", 91, "acadDoc");
+    if (!estado.comun.acadDoc)
+        throw acad::Error("No hay ningún dibujo abierto en el que dibujar", 91, "acadDoc");
     return *estado.comun.acadDoc;
 }
 
-std::shared_ptr<acad::Line> dibujarParalela(EstadoPrograma& estado, const Punto& p, const Punto& q, double d) {
+std::shared_ptr<acad::Line> dibujarParalela(EstadoPrograma& estado, const Punto& p, const Punto& q,
+                                            double d) {
     Punto p2, q2;
     calcularParalela(p, q, d, p2, q2);
     return documentoDibujo(estado).ModelSpace().AddLine(aHost(p2), aHost(q2));
 }
 
-std::shared_ptr<acad::Line> dibujarProlongacion(EstadoPrograma& estado, const Punto& p, const Punto& q, double d1,
-                                                double d2) {
+std::shared_ptr<acad::Line> dibujarProlongacion(EstadoPrograma& estado, const Punto& p, const Punto& q,
+                                                double d1, double d2) {
     Punto p2, q2;
     calcularProlongacion(p, q, d1, d2, p2, q2);
     return documentoDibujo(estado).ModelSpace().AddLine(aHost(p2), aHost(q2));
 }
 
-void unirExtremosLineasEnCapa(EstadoPrograma& estado, const acad::EntityPtr& linea1, const acad::EntityPtr& linea2,
-                              const std::string& capa) {
+void unirExtremosLineasEnCapa(EstadoPrograma& estado, const acad::EntityPtr& linea1,
+                              const acad::EntityPtr& linea2, const std::string& capa) {
     auto l1 = std::dynamic_pointer_cast<acad::Line>(linea1);
     auto l2 = std::dynamic_pointer_cast<acad::Line>(linea2);
     if (!l1 || !l2) throw acad::Error("Se esperaban dos líneas", 13, "unirExtremosLineasEnCapa");

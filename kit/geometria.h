@@ -71,11 +71,11 @@ std::shared_ptr<acad::Line> dibujarParalela(EstadoPrograma& estado, const Punto&
 
 // Adds the segment p–q lengthened by d1 beyond p and d2 beyond q, from the
 // new p to the new q, on the current layer, and returns it.
-std::shared_ptr<acad::Line> dibujarProlongacion(EstadoPrograma& estado, const Punto& p, const Punto& q, double d1,
-                                                double d2);
+std::shared_ptr<acad::Line> dibujarProlongacion(EstadoPrograma& estado, const Punto& p, const Punto& q,
+                                                double d1, double d2);
 
 // Adds the line from linea1's start to linea2's start and the line from
 // linea1's end to linea2's end, both on the layer CAPA.
 // Both must be lines (acad::Error otherwise).
-void unirExtremosLineasEnCapa(EstadoPrograma& estado, const acad::EntityPtr& linea1, const acad::EntityPtr& linea2,
-                              const std::string& capa);
+void unirExtremosLineasEnCapa(EstadoPrograma& estado, const acad::EntityPtr& linea1,
+                              const acad::EntityPtr& linea2, const std::string& capa);

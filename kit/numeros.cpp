@@ -63,7 +63,8 @@ std::optional<double> leerNumero(std::string_view texto) {
     if (!t.empty() && t[0] == '+') ++desde;
     double valor = 0;
     auto [fin_leido, error] = std::from_chars(desde, t.data() + t.size(), valor);
-    if (error != std::errc() || fin_leido != t.data() + t.size() || !std::isfinite(valor)) return std::nullopt;
+    if (error != std::errc() || fin_leido != t.data() + t.size() || !std::isfinite(valor))
+        return std::nullopt;
     return valor;
 }
 

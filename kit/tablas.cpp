@@ -10,26 +10,20 @@ int16_t calcularTamanoPilar(int16_t altura, double toneladas, const std::string&
         int16_t conGrua[5];  // t ≤ 5, ≤ 10, ≤ 15, ≤ 20, > 20
     };
     static constexpr Banda kBandas[7] = {
-        {250, {250, 250, 250, 250, 250}},  {300, {400, 400, 450, 450, 450}}, {350, {450, 450, 500, 500, 550}},
-        {350, {500, 550, 600, 650, 750}},  {450, {550, 600, 650, 750, 850}}, {500, {650, 700, 750, 850, 1000}},
+        {250, {250, 250, 250, 250, 250}},    {300, {400, 400, 450, 450, 450}},
+        {350, {450, 450, 500, 500, 550}},    {350, {500, 550, 600, 650, 750}},
+        {450, {550, 600, 650, 750, 850}},    {500, {650, 700, 750, 850, 1000}},
         {800, {850, 950, 1000, 1100, 1200}},
     };
-    int banda;
-    if (altura <= 4500) banda = 0;
-    else if (altura <= 5500) banda = 1;
-    else if (altura <= 7500) banda = 2;
-    else if (altura <= 8500) banda = 3;
-    else if (altura < 10000) banda = 4;
-    else if (altura <= 15000) banda = 5;
-    else banda = 6;
+    // Upper bounds, each belonging to its band or class; band 5 ends below 10000.
+    static constexpr int16_t kLimitesAltura[] = {4500, 5500, 7500, 8500, 9999, 15000};
+    static constexpr double kLimitesToneladas[] = {5, 10, 15, 20};
+    int banda = 0;
+    while (banda < 6 && altura > kLimitesAltura[banda]) ++banda;
 
     if (puenteGrua == "No") return kBandas[banda].sinGrua;
-    int clase;
-    if (toneladas <= 5) clase = 0;
-    else if (toneladas <= 10) clase = 1;
-    else if (toneladas <= 15) clase = 2;
-    else if (toneladas <= 20) clase = 3;
-    else clase = 4;
+    int clase = 0;
+    while (clase < 4 && !(toneladas <= kLimitesToneladas[clase])) ++clase;
     return kBandas[banda].conGrua[clase];
 }
 
@@ -38,8 +32,8 @@ int32_t obtenerClaseLuz(double luz) {
     static constexpr struct {
         double limite;
         int32_t clase;
-    } kClases[] = {{15, 14}, {17, 16}, {19, 18},   {21, 20},   {23, 22},   {25, 24},
-                   {27, 26}, {29, 28}, {31, 30},   {37.5, 35}, {42.5, 40}, {47.5, 45}};
+    } kClases[] = {{15, 14}, {17, 16}, {19, 18}, {21, 20},   {23, 22},   {25, 24},
+                   {27, 26}, {29, 28}, {31, 30}, {37.5, 35}, {42.5, 40}, {47.5, 45}};
     for (const auto& c : kClases)
         if (s <= c.limite) return c.clase;
     return 50;

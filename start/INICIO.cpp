@@ -23,8 +23,8 @@ struct BotonGenerador {
 };
 // QUERSAL on the left, ZENTARIKO on the right, bench beam and facade below.
 constexpr BotonGenerador kGeneradores[] = {
-    {"Command1", "Przentariko"}, {"Command2", "Prquersalb"}, {"Command3", "Prquersala"},
-    {"Command4", "Przentarikoa"}, {"Command5", "Dbanco"},    {"Command6", "Fa"},
+    {"Command1", "Przentariko"},  {"Command2", "Prquersalb"}, {"Command3", "Prquersala"},
+    {"Command4", "Przentarikoa"}, {"Command5", "Dbanco"},     {"Command6", "Fa"},
 };
 
 // The menu's font at PUNTOS, made smaller where the desktop's stand-in for
@@ -33,7 +33,8 @@ void ponerFuente(QWidget* w, const QString& texto, double puntos, bool subrayada
     QFont f = forms::fuente(kFuente, puntos, true);
     f.setUnderline(subrayada);
     const int ancho = w->width() - 4;
-    while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(texto) > ancho) f.setPointSizeF(f.pointSizeF() - 0.25);
+    while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(texto) > ancho)
+        f.setPointSizeF(f.pointSizeF() - 0.25);
     w->setFont(f);
 }
 
@@ -44,7 +45,8 @@ void rotulo(QWidget* padre, const char* nombre, const char* texto, int left, int
     ponerFuente(l, texto, puntos);
 }
 
-void etiquetaNegra(QWidget* padre, const char* nombre, const char* texto, int left, int top, int width, int height) {
+void etiquetaNegra(QWidget* padre, const char* nombre, const char* texto, int left, int top, int width,
+                   int height) {
     auto* l = forms::addLabel(padre, nombre, texto, left, top, width, height);
     ponerFuente(l, texto, 9.75);
     forms::setColors(l, Qt::black, padre->palette().color(QPalette::Window));
@@ -143,8 +145,9 @@ void registrarFormulariosInicio(EstadoPrograma& estado) {
     forms::registry().registrar("INICIO", [&estado] { return std::make_unique<INICIO>(estado); });
     instalarServicioMensajes([](const std::string& texto, BotonesMensaje botones) {
         if (botones == BotonesMensaje::SiNo)
-            return forms::mostrarMensaje(texto, forms::Buttons::YesNo) == forms::Answer::Yes ? RespuestaMensaje::Si
-                                                                                           : RespuestaMensaje::No;
+            return forms::mostrarMensaje(texto, forms::Buttons::YesNo) == forms::Answer::Yes
+                       ? RespuestaMensaje::Si
+                       : RespuestaMensaje::No;
         forms::mostrarMensaje(texto, forms::Buttons::Ok);
         return RespuestaMensaje::Aceptar;
     });

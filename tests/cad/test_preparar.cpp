@@ -57,11 +57,12 @@ protected:
 
 // The 38 variables, in the order they are set, with the type each is passed as.
 TEST_F(Preparar, VariablesEnSuOrdenYTipo) {
-    const char* nombres[] = {"LTSCALE", "DIMTXSTY", "DIMSCALE", "DIMEXO",  "DIMEXE",  "DIMTSZ",  "DIMASZ",   "DIMTXT",
-                             "DIMCLRD", "DIMCLRE",  "DIMCLRT",  "DIMCEN",  "DIMDLI",  "DIMGAP",  "DIMLIM",   "DIMTAD",
-                             "DIMTIH",  "DIMTIX",   "DIMJUST",  "DIMTOFL", "DIMTOH",  "DIMFIT",  "DIMUNIT",  "DIMAUNIT",
-                             "DIMADEC", "DIMDEC",   "DIMSE1",   "DIMSE2",  "DIMSD1",  "DIMSD2",  "AUNITS",   "AUPREC",
-                             "LUNITS",  "LUPREC",   "DRAGMODE", "MIRRTEXT", "CHAMFERA", "CHAMFERB"};
+    const char* nombres[] = {"LTSCALE",  "DIMTXSTY", "DIMSCALE", "DIMEXO",  "DIMEXE",  "DIMTSZ",  "DIMASZ",
+                             "DIMTXT",   "DIMCLRD",  "DIMCLRE",  "DIMCLRT", "DIMCEN",  "DIMDLI",  "DIMGAP",
+                             "DIMLIM",   "DIMTAD",   "DIMTIH",   "DIMTIX",  "DIMJUST", "DIMTOFL", "DIMTOH",
+                             "DIMFIT",   "DIMUNIT",  "DIMAUNIT", "DIMADEC", "DIMDEC",  "DIMSE1",  "DIMSE2",
+                             "DIMSD1",   "DIMSD2",   "AUNITS",   "AUPREC",  "LUNITS",  "LUPREC",  "DRAGMODE",
+                             "MIRRTEXT", "CHAMFERA", "CHAMFERB"};
     const auto variables = variablesSistemaDibujo(250);
     ASSERT_EQ(variables.size(), std::size(nombres));
     for (size_t i = 0; i < variables.size(); ++i) {
@@ -115,7 +116,13 @@ TEST_F(Preparar, CapasDeCadaFamilia) {
     asegurarTipoLinea(estado, "Trazo_y_punto");
     int16_t osmode = 0;
     prepararDibujoZentariko(estado, 250);
-    esperarCapas({{"ejes", 1}, {"correas", 9}, {"cotas", 8}, {"pilares", 2}, {"portico", 151}, {"cubierta", 12}, {"grua", 6}});
+    esperarCapas({{"ejes", 1},
+                  {"correas", 9},
+                  {"cotas", 8},
+                  {"pilares", 2},
+                  {"portico", 151},
+                  {"cubierta", 12},
+                  {"grua", 6}});
     // Linetype names keep the case of the linetype file and compare without it.
     EXPECT_EQ(mayusculas(doc->Layers().Item("ejes")->Linetype()), "TRAZO_Y_PUNTO");
 

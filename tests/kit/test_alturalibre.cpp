@@ -29,8 +29,8 @@ const CasoAltura kCasos[] = {
 
 int32_t calcular(DibujoPrueba& d, const CasoAltura& c, double yOrigen = 0, double alturaTexto = 250,
                  double longitudNave = 50000, int16_t esUltima = 1) {
-    return calcularAlturaLibrePortico(*d.estado, longitudNave, c.luz, c.altura, yOrigen, alturaTexto, c.pendiente, c.grua,
-                                      c.gruaIzda, c.esPrimera, esUltima, c.rectos);
+    return calcularAlturaLibrePortico(*d.estado, longitudNave, c.luz, c.altura, yOrigen, alturaTexto,
+                                      c.pendiente, c.grua, c.gruaIzda, c.esPrimera, esUltima, c.rectos);
 }
 
 TEST(AlturaLibrePortico, AlturasDelPortico) {

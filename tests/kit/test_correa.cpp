@@ -14,7 +14,7 @@ TEST(SeccionCorrea, Canto200EnUnPunto) {
     EXPECT_EQ(correa->ObjectName(), "AcDb2dPolyline");
     EXPECT_EQ(correa->Layer(), "correas");
     EXPECT_FALSE(correa->Closed());
-    const double esperados[10][2] = {{981, 570}, {995, 570},  {1000, 565}, {1000, 505}, {995, 500},
+    const double esperados[10][2] = {{981, 570}, {995, 570}, {1000, 565}, {1000, 505}, {995, 500},
                                      {805, 500}, {800, 505}, {800, 565},  {805, 570},  {819, 570}};
     ASSERT_EQ(correa->NumberOfVertices(), 10);
     for (int i = 0; i < 10; ++i) {

@@ -100,10 +100,10 @@ struct CasoDentro {
 
 TEST(PuntoEnContorno, CuadradoCerrado) {
     const CasoDentro casos[] = {
-        {{500, 500, 0}, true},     // one crossing
-        {{500, -100, 0}, false},   // two
-        {{500, 1100, 0}, false},   // none
-        {{-100, 500, 0}, false},   // none
+        {{500, 500, 0}, true},    // one crossing
+        {{500, -100, 0}, false},  // two
+        {{500, 1100, 0}, false},  // none
+        {{-100, 500, 0}, false},  // none
         {{999, 1, 0}, true},
     };
     for (const auto& c : casos) {
@@ -119,11 +119,11 @@ TEST(PuntoEnContorno, PolilineaLigeraConLadoEnArco) {
     // A square whose top edge is a semicircle bulging upwards: (0,0), (1000,0),
     // (1000,1000), arc through (500,1500) to (0,1000).
     const CasoDentro casos[] = {
-        {{500, 1400, 0}, true},    // above the square, inside the arc: crosses the arc once
-        {{500, 1600, 0}, false},   // above the arc
-        {{100, 1400, 0}, false},   // beside the arc, outside it
-        {{500, 500, 0}, true},     // the ray leaves through the arc
-        {{500, -100, 0}, false},   // enters below, leaves through the arc
+        {{500, 1400, 0}, true},   // above the square, inside the arc: crosses the arc once
+        {{500, 1600, 0}, false},  // above the arc
+        {{100, 1400, 0}, false},  // beside the arc, outside it
+        {{500, 500, 0}, true},    // the ray leaves through the arc
+        {{500, -100, 0}, false},  // enters below, leaves through the arc
         {{-100, 1100, 0}, false},
     };
     for (const auto& c : casos) {

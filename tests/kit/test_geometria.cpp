@@ -36,7 +36,8 @@ const CasoParalela kParalelas[] = {
 
 TEST(Geometria, DibujarParalelaDibujaAlLadoQueToca) {
     for (const auto& c : kParalelas) {
-        SCOPED_TRACE(testing::Message() << "(" << c.p.x << "," << c.p.y << ")-(" << c.q.x << "," << c.q.y << ") d=" << c.d);
+        SCOPED_TRACE(testing::Message()
+                     << "(" << c.p.x << "," << c.p.y << ")-(" << c.q.x << "," << c.q.y << ") d=" << c.d);
         DibujoPrueba dibujo;
         auto linea = dibujarParalela(*dibujo.estado, c.p, c.q, c.d);
         ASSERT_TRUE(linea);
@@ -65,7 +66,8 @@ TEST(Geometria, DibujarProlongacionCreceEnCadaExtremo) {
         {{30, 40, 0}, {0, 0, 0}, 5, 5, 33, 44, -3, -4},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE(testing::Message() << "(" << c.p.x << "," << c.p.y << ")-(" << c.q.x << "," << c.q.y << ")");
+        SCOPED_TRACE(testing::Message()
+                     << "(" << c.p.x << "," << c.p.y << ")-(" << c.q.x << "," << c.q.y << ")");
         DibujoPrueba dibujo;
         auto linea = dibujarProlongacion(*dibujo.estado, c.p, c.q, c.d1, c.d2);
         esperarPunto(linea->StartPoint(), c.x1, c.y1);
@@ -89,7 +91,11 @@ TEST(Geometria, RectasEIntersecciones) {
 TEST(Geometria, BulgeDeUnArcoEnSentidoHorario) {
     const struct {
         double angulo, bulge;
-    } casos[] = {{90, -0.41421356}, {180, -1}, {270, -0.41421356}, {-90, -0.41421356}, {48, -std::tan(12 * M_PI / 180)},
+    } casos[] = {{90, -0.41421356},
+                 {180, -1},
+                 {270, -0.41421356},
+                 {-90, -0.41421356},
+                 {48, -std::tan(12 * M_PI / 180)},
                  {31.5, -std::tan(7.875 * M_PI / 180)}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.angulo);
@@ -112,7 +118,7 @@ TEST(Geometria, ReglasCompartidasDelPortico) {
     const struct {
         double luz, cartela;
         int cantoGrua;
-    } casos[] = {{20000, 4000, 400}, {24999, 4999.8, 400}, {25000, 5000, 500}, {29999, 5999.8, 500},
+    } casos[] = {{20000, 4000, 400}, {24999, 4999.8, 400}, {25000, 5000, 500},  {29999, 5999.8, 500},
                  {30000, 6000, 625}, {39999, 7999.8, 625}, {40000, 10000, 750}, {50000, 12500, 750}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.luz);

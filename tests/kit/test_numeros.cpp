@@ -20,7 +20,7 @@ constexpr auto no = std::nullopt;
 const CasoNumero kCasos[] = {
     {"250", 250.0, int16_t{250}, 250, 250.0},
     {"  10000  ", 10000.0, int16_t{10000}, 10000, 10000.0},
-    {"2,5", 2.5, int16_t{2}, 2, 2.0},       // a half goes to the even neighbour
+    {"2,5", 2.5, int16_t{2}, 2, 2.0},  // a half goes to the even neighbour
     {"3.5", 3.5, int16_t{4}, 4, 3.0},
     {"-2,5", -2.5, int16_t{-2}, -2, -3.0},  // whole part is the floor
     {"-0.5", -0.5, int16_t{0}, 0, -1.0},
@@ -61,9 +61,18 @@ TEST(Numeros, RedondeaAlParMasCercano) {
     const struct {
         double valor;
         std::optional<int32_t> esperado;
-    } casos[] = {{0.5, 0},      {1.5, 2},   {2.5, 2},   {-1.5, -2}, {16666.5, 16666}, {16667.5, 16668},
-                 {2.4999, 2},   {2.5001, 3}, {2147483647.4, 2147483647}, {2147483647.5, no},
-                 {std::numeric_limits<double>::quiet_NaN(), no}, {std::numeric_limits<double>::infinity(), no}};
+    } casos[] = {{0.5, 0},
+                 {1.5, 2},
+                 {2.5, 2},
+                 {-1.5, -2},
+                 {16666.5, 16666},
+                 {16667.5, 16668},
+                 {2.4999, 2},
+                 {2.5001, 3},
+                 {2147483647.4, 2147483647},
+                 {2147483647.5, no},
+                 {std::numeric_limits<double>::quiet_NaN(), no},
+                 {std::numeric_limits<double>::infinity(), no}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.valor);
         EXPECT_EQ(redondearEntero32(c.valor), c.esperado);
@@ -76,8 +85,15 @@ TEST(Numeros, EscribeLoQueLuegoSeLee) {
     const struct {
         double valor;
         const char* texto;
-    } casos[] = {{250, "250"},          {0, "0"},       {-0.0, "0"},   {-0.5, "-0.5"},  {83.33333333333333, "83.3333333333333"},
-                 {16667, "16667"},      {1e14, "100000000000000"}, {0.00002, "0.00002"}, {2.5, "2.5"}};
+    } casos[] = {{250, "250"},
+                 {0, "0"},
+                 {-0.0, "0"},
+                 {-0.5, "-0.5"},
+                 {83.33333333333333, "83.3333333333333"},
+                 {16667, "16667"},
+                 {1e14, "100000000000000"},
+                 {0.00002, "0.00002"},
+                 {2.5, "2.5"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
         EXPECT_EQ(escribirNumero(c.valor), c.texto);

@@ -12,13 +12,13 @@ TEST(TamanoPilar, BandasYToneladasEnSusLimites) {
         const char* grua;
         int16_t tamano;
     } casos[] = {
-        {4500, 0, "No", 250},   {4500, 30, "Si", 250},  {4501, 0, "No", 300},   {5500, 10, "Si", 400},
-        {5501, 10, "Si", 450},  {7500, 20, "Si", 500},  {7500, 20.5, "Si", 550}, {9999, 0, "No", 450},
-        {10000, 0, "No", 500},  {15000, 21, "Si", 1000}, {15001, 0, "No", 800}, {15001, 5, "Si", 850},
-        {8000, 0, "no", 500},   // only "No" means no crane: "no" is a crane of up to 5 t
-        {0, 0, "No", 250},      {-300, 50, "Si", 250},
-        {8500, 15, "Si", 600},  {8501, 15, "Si", 650}, {8501, 15.01, "Si", 750}, {32767, 100, "Si", 1200},
-        {6000, 5, "Si", 450},   {6000, 5.5, "Si", 450}, {6000, 10.5, "Si", 500},
+        {4500, 0, "No", 250},     {4500, 30, "Si", 250},    {4501, 0, "No", 300},    {5500, 10, "Si", 400},
+        {5501, 10, "Si", 450},    {7500, 20, "Si", 500},    {7500, 20.5, "Si", 550}, {9999, 0, "No", 450},
+        {10000, 0, "No", 500},    {15000, 21, "Si", 1000},  {15001, 0, "No", 800},   {15001, 5, "Si", 850},
+        {8000, 0, "no", 500},  // only "No" means no crane: "no" is a crane of up to 5 t
+        {0, 0, "No", 250},        {-300, 50, "Si", 250},    {8500, 15, "Si", 600},   {8501, 15, "Si", 650},
+        {8501, 15.01, "Si", 750}, {32767, 100, "Si", 1200}, {6000, 5, "Si", 450},    {6000, 5.5, "Si", 450},
+        {6000, 10.5, "Si", 500},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << c.altura << " " << c.toneladas << " " << c.grua);
@@ -31,8 +31,8 @@ TEST(ClasesPortico, UmbralesDeLuz) {
         double luz;
         int32_t clase;
     } casos[] = {{15000, 14}, {15000.5, 16}, {17000, 16}, {19000, 18}, {21000, 20}, {23000, 22}, {25000, 24},
-                 {27000, 26}, {29000, 28}, {31000, 30},  {31001, 35}, {37500, 35}, {37501, 40}, {42500, 40},
-                 {47500, 45}, {47501, 50}, {0, 14},      {-5000, 14}, {120000, 50}};
+                 {27000, 26}, {29000, 28},   {31000, 30}, {31001, 35}, {37500, 35}, {37501, 40}, {42500, 40},
+                 {47500, 45}, {47501, 50},   {0, 14},     {-5000, 14}, {120000, 50}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.luz);
         EXPECT_EQ(obtenerClaseLuz(c.luz), c.clase);
@@ -43,7 +43,8 @@ TEST(ClasesPortico, UmbralesDeAltura) {
     const struct {
         double altura;
         int32_t clase;
-    } casos[] = {{6500, 6}, {6501, 7}, {7500, 7}, {7500.5, 8}, {9000, 8}, {9001, 10}, {25000, 10}, {0, 6}, {-1, 6}};
+    } casos[] = {{6500, 6},  {6501, 7},   {7500, 7}, {7500.5, 8}, {9000, 8},
+                 {9001, 10}, {25000, 10}, {0, 6},    {-1, 6}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.altura);
         EXPECT_EQ(obtenerClaseAltura(c.altura), c.clase);
@@ -86,11 +87,11 @@ TEST(TablaSecciones, CadaFilaEsUnPorticoCoherente) {
             const SeccionesPortico f = obtenerSeccionesPortico(luz, altura);
             EXPECT_TRUE(dibujo.mensajes.empty());
             ASSERT_FALSE(esFilaVacia(f));
-            EXPECT_LT(f[0], f[1]);           // column deeper at the knee
+            EXPECT_LT(f[0], f[1]);            // column deeper at the knee
             EXPECT_EQ((f[0] + f[1]) % 2, 0);  // its mean is whole millimetres
-            EXPECT_GE(f[5], f[6]);           // haunch at least as deep at the knee
-            EXPECT_EQ(f[10], f[11]);         // rafter of one depth
-            EXPECT_EQ(f[6], f[10]);          // the haunch ends at the rafter's depth
+            EXPECT_GE(f[5], f[6]);            // haunch at least as deep at the knee
+            EXPECT_EQ(f[10], f[11]);          // rafter of one depth
+            EXPECT_EQ(f[6], f[10]);           // the haunch ends at the rafter's depth
             for (int i = 0; i < 15; ++i) EXPECT_GT(f[i], 0) << i;
             ++filas;
         }

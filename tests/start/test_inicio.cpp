@@ -1,10 +1,11 @@
+#include <gtest/gtest.h>
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QUrl>
-#include <gtest/gtest.h>
 
 #include "kit/mensajes.h"
 #include "platform/forms/all.h"
@@ -129,7 +130,8 @@ TEST_F(Inicio, TituloYControlesEnSuSitio) {
             }
         }
     }
-    for (const char* enlace : {"Label11", "Label7", "Label8"}) EXPECT_TRUE(control(enlace)->font().underline());
+    for (const char* enlace : {"Label11", "Label7", "Label8"})
+        EXPECT_TRUE(control(enlace)->font().underline());
     auto* imagen = control<QLabel>("Image1");
     ASSERT_TRUE(imagen);
     EXPECT_FALSE(imagen->pixmap().isNull()) << "inicio.png beside the executable";
@@ -162,8 +164,8 @@ TEST_F(Inicio, BotonesDeGeneradoresQueExisten) {
         const char* formulario;
         bool activo;
     } casos[] = {{"Command1", "Przentariko", true}, {"Command2", "Prquersalb", false},
-                 {"Command3", "Prquersala", false},  {"Command4", "Przentarikoa", false},
-                 {"Command5", "Dbanco", true},       {"Command6", "Fa", false}};
+                 {"Command3", "Prquersala", false}, {"Command4", "Przentarikoa", false},
+                 {"Command5", "Dbanco", true},      {"Command6", "Fa", false}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.boton);
         EXPECT_EQ(INICIO::formularioDeBoton(c.boton), c.formulario);
