@@ -41,7 +41,9 @@ std::string_view trim(std::string_view s) {
 
 class Tokens {
 public:
-    explicit Tokens(const std::string& s) : s_(s) {}
+    explicit Tokens(const std::string& s) : s_(s) {
+        if (s_.compare(0, 3, "\xEF\xBB\xBF") == 0) pos_ = 3;  // a UTF-8 byte order mark
+    }
 
     // The next pair; false at the end of the data.
     bool next(Pair& p) {

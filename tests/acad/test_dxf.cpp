@@ -643,3 +643,18 @@ TEST_F(Dxf, NestingThatMultipliesBeyondReasonIsRefused) {
     }
     EXPECT_EQ(d.ModelSpace().Count(), 0);
 }
+
+TEST_F(Dxf, WindowsLineEndsAndAByteOrderMarkAreRead) {
+    std::string text =
+        "\xEF\xBB\xBF  0\r\nSECTION\r\n  2\r\nHEADER\r\n  9\r\n$ACADVER\r\n  1\r\nAC1027\r\n  0\r\nENDSEC\r\n"
+        "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nTEXT\r\n  8\r\n0\r\n 10\r\n1.5\r\n 20\r\n2\r\n 40\r\n3\r\n"
+        "  1\r\nPlanta baja \xC3\xA1\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+    acadtest::writeText(path("windows.dxf"), text);
+    Document d;
+    d.Open(path("windows.dxf"));
+    ASSERT_EQ(d.ModelSpace().Count(), 1);
+    auto t = std::dynamic_pointer_cast<Text>(d.ModelSpace().Item(0));
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->TextString(), "Planta baja á");
+    EXPECT_EQ(t->InsertionPoint().x, 1.5);
+}
