@@ -74,6 +74,14 @@ std::string Dimension::formattedText() const {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*f", dec, value);
     std::string s = buf;
+    // DIMZIN 8 drops trailing zeros of the decimals, 4 the leading zero.
+    int zin = doc ? static_cast<int>(docNumber(*doc, "DIMZIN", 8)) : 8;
+    if ((zin & 8) && s.find('.') != std::string::npos) {
+        while (s.back() == '0') s.pop_back();
+        if (s.back() == '.') s.pop_back();
+    }
+    if ((zin & 4) && s.rfind("0.", 0) == 0) s.erase(0, 1);
+    if ((zin & 4) && s.rfind("-0.", 0) == 0) s.erase(1, 1);
     std::string sep = doc ? docText(*doc, "DIMDSEP", ",") : ",";
     if (auto dot = s.find('.'); dot != std::string::npos && !sep.empty()) s.replace(dot, 1, sep);
     if (!override_.empty()) {

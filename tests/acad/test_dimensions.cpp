@@ -105,21 +105,35 @@ TEST(Dimension, TicksReplaceArrowsWhenDimtszIsSet) {
 TEST(Dimension, TextFormattingFollowsTheVariables) {
     Document d;
     auto dim = d.ModelSpace().AddDimAligned({0, 0, 0}, {1234.5678, 0, 0}, {0, 10, 0});
+    auto small = d.ModelSpace().AddDimAligned({0, 0, 0}, {0.25, 0, 0}, {0, 10, 0});
     struct Case {
-        int dec;
+        int dec, zin;
         double rnd;
         const char* overrideText;
         const char* want;
+        const char* wantSmall;
     };
-    const Case cases[] = {{2, 0, "", "1234,57"},  {0, 0, "", "1235"},           {0, 5, "", "1235"},
-                          {1, 0.5, "", "1234,5"}, {0, 0, "L = <>", "L = 1235"}, {0, 0, "fijo", "fijo"}};
+    const Case cases[] = {
+        {2, 8, 0, "", "1234,57", "0,25"},
+        {0, 8, 0, "", "1235", "0"},
+        {0, 8, 5, "", "1235", "0"},
+        {2, 8, 0.5, "", "1234,5", "0,5"},
+        {2, 0, 0.5, "", "1234,50", "0,50"},
+        {2, 12, 0, "", "1234,57", ",25"},
+        {0, 8, 0, "L = <>", "L = 1235", "L = 0"},
+        {0, 8, 0, "fijo", "fijo", "fijo"},
+    };
     for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.dec << " " << c.zin << " " << c.rnd << " " << c.overrideText);
         d.SetVariable("DIMDEC", int16_t(c.dec));
+        d.SetVariable("DIMZIN", int16_t(c.zin));
         d.SetVariable("DIMRND", c.rnd);
-        dim->TextOverride(c.overrideText);
-        auto t = ofKind<Text>(dim->Geometry());
-        ASSERT_EQ(t.size(), 1u);
-        EXPECT_EQ(t[0]->TextString(), c.want) << c.dec << " " << c.rnd << " " << c.overrideText;
+        for (auto [dm, want] : {std::pair{dim, c.want}, std::pair{small, c.wantSmall}}) {
+            dm->TextOverride(c.overrideText);
+            std::vector<std::shared_ptr<Text>> t = ofKind<Text>(dm->Geometry());
+            ASSERT_EQ(t.size(), 1u);
+            EXPECT_EQ(t[0]->TextString(), want);
+        }
     }
 }
 
@@ -130,7 +144,7 @@ TEST(Dimension, ZeroLengthDimensionStillDraws) {
     auto g = dim->Geometry();
     auto t = ofKind<Text>(g);
     ASSERT_EQ(t.size(), 1u);
-    EXPECT_EQ(t[0]->TextString(), "0,00");
+    EXPECT_EQ(t[0]->TextString(), "0");
     for (auto& e : g) {
         Point mn, mx;
         ASSERT_TRUE(e->GetBoundingBox(mn, mx));
