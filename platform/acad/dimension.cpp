@@ -140,9 +140,17 @@ std::vector<EntityPtr> Dimension::Geometry() const {
     // Dimension line, lengthened by DIMDLE past the extension lines when ticked.
     double over = tsz > 0 ? dle : 0;
     addLine(geom::sub(q1, geom::mul(u, over)), geom::add(q2, geom::mul(u, over)), colour(clrd));
+    // Arrows that do not fit between the extension lines go outside them,
+    // each on a stub of line as long as the arrow.
+    bool arrowsOutside = tsz <= 0 && asz > 0 && geom::dist(q1, q2) > 0 && geom::dist(q1, q2) < 2 * asz;
+    if (arrowsOutside) {
+        addLine(geom::sub(q1, geom::mul(u, 2 * asz)), q1, colour(clrd));
+        addLine(q2, geom::add(q2, geom::mul(u, 2 * asz)), colour(clrd));
+    }
     // Ticks (DIMTSZ > 0) or closed filled arrows of DIMASZ.
     for (int i = 0; i < 2; ++i) {
         Point inward = i == 0 ? u : geom::mul(u, -1);
+        if (arrowsOutside) inward = geom::mul(inward, -1);
         if (tsz > 0) {
             Point v = geom::unit(geom::add(u, n));
             addLine(geom::sub(q[i], geom::mul(v, tsz)), geom::add(q[i], geom::mul(v, tsz)), colour(clrd));

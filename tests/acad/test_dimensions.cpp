@@ -151,3 +151,27 @@ TEST(Dimension, ZeroLengthDimensionStillDraws) {
         EXPECT_TRUE(std::isfinite(mn.x) && std::isfinite(mx.y));
     }
 }
+
+TEST(Dimension, ArrowsThatDoNotFitGoOutsideTheExtensionLines) {
+    Document d;
+    setUp(d, 250);
+    struct Case {
+        double length;
+        bool outside;
+    };
+    for (Case c : {Case{6000, false}, Case{501, false}, Case{499, true}, Case{100, true}}) {
+        SCOPED_TRACE(c.length);
+        auto dim = d.ModelSpace().AddDimAligned({0, 0, 0}, {c.length, 0, 0}, {c.length / 2, 1000, 0});
+        auto arrows = ofKind<Hatch>(dim->Geometry());
+        ASSERT_EQ(arrows.size(), 2u);
+        Point mn, mx;
+        arrows[0]->GetBoundingBox(mn, mx);
+        if (c.outside) {
+            EXPECT_NEAR(mx.x, 0, 1e-9);
+            EXPECT_NEAR(mn.x, -250, 1e-9);
+        } else {
+            EXPECT_NEAR(mn.x, 0, 1e-9);
+            EXPECT_NEAR(mx.x, 250, 1e-9);
+        }
+    }
+}
