@@ -124,7 +124,7 @@ void INICIO::actualizarBotones() {
 }
 
 void INICIO::onLoad() {
-    conectarConAutocad(estado_.comun);
+    conectarConAplicacion(estado_.comun);
     actualizarBotones();
 }
 

@@ -19,7 +19,7 @@ protected:
 
 TEST_F(Enlace, SinAplicacionLasReferenciasQuedanVacias) {
     EstadoComun estado;
-    EXPECT_NO_THROW(conectarConAutocad(estado));
+    EXPECT_NO_THROW(conectarConAplicacion(estado));
     EXPECT_FALSE(estado.acadDoc);
     EXPECT_FALSE(estado.acadDoc2);
     EXPECT_FALSE(estado.acadApp);
@@ -30,7 +30,7 @@ TEST_F(Enlace, UnaAplicacionConDibujo) {
     acad::registry::Register("Autocad.Application.16", app);
     acad::registry::Register("Autocad.Application", app);
     EstadoComun estado;
-    conectarConAutocad(estado);
+    conectarConAplicacion(estado);
     EXPECT_EQ(estado.acadDoc, app->ActiveDocument());
     EXPECT_EQ(estado.acadDoc2, app->ActiveDocument());
     EXPECT_EQ(estado.acadApp, app);
@@ -57,7 +57,7 @@ TEST_F(Enlace, GanaLaUltimaQueContesta) {
         acad::registry::Register(c.progIdA, a);
         acad::registry::Register(c.progIdB, b);
         EstadoComun estado;
-        conectarConAutocad(estado);
+        conectarConAplicacion(estado);
         auto doc = c.doc == 'A' ? a->ActiveDocument() : b->ActiveDocument();
         EXPECT_EQ(estado.acadDoc, doc);
         EXPECT_EQ(estado.acadDoc2, doc);
@@ -69,7 +69,7 @@ TEST_F(Enlace, AplicacionSinDibujo) {
     auto app = aplicacion(false);
     acad::registry::Register("Autocad.Application", app);
     EstadoComun estado;
-    conectarConAutocad(estado);
+    conectarConAplicacion(estado);
     EXPECT_FALSE(estado.acadDoc);
     EXPECT_FALSE(estado.acadDoc2);
     EXPECT_EQ(estado.acadApp, app);
@@ -79,7 +79,7 @@ TEST_F(Enlace, OtrosProgIdNoSeMiran) {
     acad::registry::Register("Autocad.Application.14", aplicacion(true));
     acad::registry::Register("Autocad.Application.17", aplicacion(true));
     EstadoComun estado;
-    conectarConAutocad(estado);
+    conectarConAplicacion(estado);
     EXPECT_FALSE(estado.acadDoc);
     EXPECT_FALSE(estado.acadApp);
 }

@@ -32,7 +32,7 @@ protected:
         app->ActiveDocument(doc);
         acad::registry::Register("Autocad.Application.16", app);
         acad::registry::Register("Autocad.Application", app);
-        conectarConAutocad(estado.comun);
+        conectarConAplicacion(estado.comun);
         estado.comun.acadDocFachada = doc;
         estado.comun.acadDocFachada2 = doc;
     }
