@@ -485,11 +485,21 @@ private:
         if (f.Caption() != p.palabras[2]) throw Fallo{QString("the caption is \"%1\"").arg(f.Caption())};
     }
 
+    // expect-entities N [LAYER [KIND]]: how many entities the drawing holds,
+    // or those on LAYER (names without case), or of object name KIND there.
     void esperarEntidades(const Paso& p) {
-        argumentos(p, 1, 1);
+        argumentos(p, 1, 3);
         const int n = static_cast<int>(numero(p.palabras[1]));
-        const int hay = programa_->dibujo().ModelSpace().Count();
-        if (hay != n) throw Fallo{QString("the drawing holds %1 entities").arg(hay)};
+        const std::string capa = p.palabras.size() > 2 ? p.palabras[2].toStdString() : std::string();
+        const std::string tipo = p.palabras.size() > 3 ? p.palabras[3].toStdString() : std::string();
+        int hay = 0;
+        for (const auto& e : programa_->dibujo().ModelSpace()) {
+            if (!capa.empty() && QString::fromStdString(e->Layer()).compare(p.palabras[2], Qt::CaseInsensitive) != 0)
+                continue;
+            if (!tipo.empty() && e->ObjectName() != tipo) continue;
+            ++hay;
+        }
+        if (hay != n) throw Fallo{QString("the drawing holds %1 such entities").arg(hay)};
     }
 
     // The next address the program asked the shell to open, in order.
