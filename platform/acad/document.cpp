@@ -288,6 +288,8 @@ void Document::SetVariable(const std::string& name, const Variant& value) {
 Variant Document::GetVariable(const std::string& name) const {
     std::string key = upper(name);
     if (key == "CLAYER") return s_->activeLayer->name_;
+    if (key == "TEXTSTYLE") return s_->activeTextStyle->name_;
+    if (key == "DIMSTYLE") return s_->activeDimStyle->name_;
     auto it = s_->vars.find(key);
     if (it == s_->vars.end()) throw Error("Variable de sistema desconocida: " + name, -2147024809);
     return it->second;

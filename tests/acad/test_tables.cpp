@@ -17,6 +17,10 @@ TEST(Tables, NewDrawingHasLayerZeroCurrentAndContinuousLoaded) {
     EXPECT_EQ(d.Linetypes().Item("continuous")->Name(), "Continuous");
     EXPECT_EQ(d.ActiveTextStyle()->Name(), "Standard");
     EXPECT_EQ(d.ActiveDimStyle()->Name(), "Standard");
+    d.ActiveTextStyle(d.TextStyles().Add("BREXO1"));
+    d.ActiveDimStyle(d.DimStyles().Add("BREXO"));
+    EXPECT_EQ(d.GetVariable("TEXTSTYLE"), Variant(std::string("BREXO1")));
+    EXPECT_EQ(d.GetVariable("dimstyle"), Variant(std::string("BREXO")));
 }
 
 TEST(Tables, AddingAnExistingNameGivesTheSameRecordWhateverItsCase) {
