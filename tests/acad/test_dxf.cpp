@@ -647,7 +647,8 @@ TEST_F(Dxf, NestingThatMultipliesBeyondReasonIsRefused) {
 TEST_F(Dxf, WindowsLineEndsAndAByteOrderMarkAreRead) {
     std::string text =
         "\xEF\xBB\xBF  0\r\nSECTION\r\n  2\r\nHEADER\r\n  9\r\n$ACADVER\r\n  1\r\nAC1027\r\n  0\r\nENDSEC\r\n"
-        "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nTEXT\r\n  8\r\n0\r\n 10\r\n1.5\r\n 20\r\n2\r\n 40\r\n3\r\n"
+        "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nTEXT\r\n  8\r\n0\r\n 10\r\n1.5\r\n 20\r\n2\r\n "
+        "40\r\n3\r\n"
         "  1\r\nPlanta baja \xC3\xA1\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
     acadtest::writeText(path("windows.dxf"), text);
     Document d;
@@ -657,4 +658,54 @@ TEST_F(Dxf, WindowsLineEndsAndAByteOrderMarkAreRead) {
     ASSERT_TRUE(t);
     EXPECT_EQ(t->TextString(), "Planta baja á");
     EXPECT_EQ(t->InsertionPoint().x, 1.5);
+}
+
+TEST_F(Dxf, DamagedCopiesOfARealDrawingNeverCrashTheReader) {
+    Document d;
+    buildEverything(d);
+    d.ModelSpace().InsertBlock({7000, 2000, 0}, "\\pgrua2.dwg", 1, 1, 1, 0.5);
+    std::string good = acadtest::readText(saveAudited(d, "base.dxf"));
+    unsigned state = 2024;
+    auto next = [&] { return state = state * 1664525u + 1013904223u; };
+    const char* tokens[] = {"0", "-1",  "1e9", "999999999", "256", "SEQEND", "VERTEX",
+                            "",  "nan", "*X",  "SOLID",     "7",   "1"};
+    int opened = 0;
+    std::vector<std::string> saved;
+    for (int round = 0; round < 300; ++round) {
+        std::string s = good;
+        for (int m = 0, n = 1 + next() % 2; m < n; ++m) {
+            size_t pos = next() % s.size();
+            switch (next() % 10) {
+                case 0:
+                    s[pos] = static_cast<char>(next() >> 8);
+                    break;
+                case 1:
+                    s.erase(pos, next() % 300);
+                    break;
+                case 2:
+                    s.insert(pos, s.substr(next() % s.size(), next() % 500));
+                    break;
+                default: {
+                    size_t a = s.rfind('\n', pos), b = s.find('\n', pos);
+                    a = a == std::string::npos ? 0 : a + 1;
+                    s.replace(a, (b == std::string::npos ? s.size() : b) - a, tokens[next() % 13]);
+                }
+            }
+        }
+        acadtest::writeText(path("danado.dxf"), s);
+        Document o;
+        try {
+            o.Open(path("danado.dxf"));
+        } catch (const Error&) {
+            continue;  // a clear error is the expected outcome
+        }
+        // What opens saves again as a sound drawing.
+        std::string out = path("danado_" + std::to_string(opened++) + ".dxf");
+        EXPECT_NO_THROW(o.SaveAs(out));
+        saved.push_back(out);
+    }
+    RecordProperty("opened", opened);
+    if (!saved.empty()) {
+        EXPECT_EQ(auditDxf(saved), "");
+    }
 }

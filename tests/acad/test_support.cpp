@@ -11,8 +11,12 @@
 
 namespace acadtest {
 
-std::string auditDxf(const std::string& path) {
-    std::string cmd = "/usr/bin/python3 " BREXO_SOURCE_DIR "/tests/tools/audit_dxf.py '" + path + "' 2>&1";
+std::string auditDxf(const std::string& path) { return auditDxf(std::vector<std::string>{path}); }
+
+std::string auditDxf(const std::vector<std::string>& paths) {
+    std::string cmd = "/usr/bin/python3 " BREXO_SOURCE_DIR "/tests/tools/audit_dxf.py";
+    for (auto& p : paths) cmd += " '" + p + "'";
+    cmd += " 2>&1";
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p) return "cannot run the audit";
     std::string out;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/acad/acad.h"
 
@@ -9,6 +10,7 @@ namespace acadtest {
 
 // Strict audit of a saved drawing by ezdxf; returns its report ("" = clean).
 std::string auditDxf(const std::string& path);
+std::string auditDxf(const std::vector<std::string>& paths);
 // A fresh scratch folder for this test, removed by the caller's fixture.
 std::string scratchDir();
 void writeText(const std::string& path, const std::string& text);
