@@ -263,6 +263,14 @@ void Document::SetVariable(const std::string& name, const Variant& value) {
     auto it = s_->vars.find(key);
     if (it == s_->vars.end()) throw Error("Variable de sistema desconocida: " + name, -2147024809);
     Variant v = value;
+    if (key == "DIMTXSTY") {
+        // The dimension text style must be one of the drawing's text styles.
+        auto st = std::get_if<std::string>(&value);
+        std::shared_ptr<TextStyle> found;
+        if (st) found = findNamed(s_->textStyles, *st);
+        if (!found) throw Error("El estilo de texto \"" + (st ? *st : std::string()) + "\" no existe", -2147024809);
+        v = found->name_;
+    }
     // Keep each variable's own type; numbers convert as Automation does.
     if (std::holds_alternative<std::string>(it->second) != std::holds_alternative<std::string>(value))
         throw Error("Valor no válido para la variable " + key, -2147024809);

@@ -969,6 +969,11 @@ private:
         };
         fixStyles(s.entities);
         for (auto& b : s.blocks) fixStyles(b->entities);
+        {
+            std::string dimText = docText(doc_, "DIMTXSTY", "Standard");
+            fixStyle(dimText);
+            s.vars["DIMTXSTY"] = dimText;
+        }
         if (auto l = findLayer(doc_, clayer_)) s.activeLayer = l;
         for (auto& t : s.textStyles)
             if (sameName(t->name_, textStyle_)) s.activeTextStyle = t;

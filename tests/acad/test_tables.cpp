@@ -130,7 +130,9 @@ TEST(Variables, SetKeepsEachVariableItsType) {
     EXPECT_EQ(d.GetVariable("OSMODE"), Variant(int16_t(0)));
     d.SetVariable("OSMODE", 37.0);  // a whole double becomes a 16-bit integer
     EXPECT_EQ(d.GetVariable("OSMODE"), Variant(int16_t(37)));
-    d.SetVariable("DIMTXSTY", std::string("BREXO1"));
+    EXPECT_THROW(d.SetVariable("DIMTXSTY", std::string("BREXO1")), Error);  // no such text style yet
+    d.TextStyles().Add("BREXO1");
+    d.SetVariable("DIMTXSTY", std::string("brexo1"));
     EXPECT_EQ(d.GetVariable("DIMTXSTY"), Variant(std::string("BREXO1")));
 
     const std::pair<const char*, Variant> bad[] = {
