@@ -1,6 +1,7 @@
 // Saving and opening drawings, block drawings, and the reader's defences.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 
@@ -425,7 +426,8 @@ std::string junk(bool withNul) {
 std::string truncatedValidFile() {
     Document d;
     for (int i = 0; i < 50; ++i) d.ModelSpace().AddLine({0, 0, 0}, {1.0 * i, 1, 0});
-    std::string p = "/tmp/acad_tests_truncated_source.dxf";
+    // Every test process builds its own copy (tests run in parallel).
+    std::string p = "/tmp/acad_tests_truncated_source_" + std::to_string(::getpid()) + ".dxf";
     d.SaveAs(p);
     std::string all = acadtest::readText(p);
     std::remove(p.c_str());
