@@ -40,7 +40,7 @@ std::shared_ptr<LinetypeRecord> parseLinetype(const std::string& fileText, const
         if (rec) {
             std::istringstream parts(line);
             std::string item;
-            bool first = true;
+            bool first = true, inShape = false;
             while (std::getline(parts, item, ',')) {
                 item = trim(item);
                 if (first) {
@@ -48,7 +48,13 @@ std::shared_ptr<LinetypeRecord> parseLinetype(const std::string& fileText, const
                     if (item != "A" && item != "a") break;
                     continue;
                 }
-                if (item.empty() || item[0] == '[') break;  // complex elements are not kept
+                // Text and shape elements ("[...]", commas inside) take no
+                // length of their own: the dashes around them are kept.
+                if (inShape || (!item.empty() && item[0] == '[')) {
+                    inShape = item.empty() || item.back() != ']';
+                    continue;
+                }
+                if (item.empty()) break;
                 char* end = nullptr;
                 double v = std::strtod(item.c_str(), &end);
                 if (end == item.c_str() || *end != '\0' || !std::isfinite(v)) break;

@@ -350,3 +350,37 @@ TEST(Document, RevisionAndSavedFollowChanges) {
     Document empty;
     EXPECT_FALSE(empty.Extents(mn, mx));
 }
+
+TEST(Tables, LinetypeFilesOfOtherSources) {
+    std::string dir = acadtest::scratchDir();
+    acadtest::writeText(dir + "/propios.lin",
+                        ";; a comment line\n"
+                        "*EJE_GRUESO, Eje grueso ____ . ____ ; trailing remark\n"
+                        "A, 20, -5, 0, -5\n"
+                        "*CON_TEXTO,Con texto ---GAS---\n"
+                        "A,12.7,-5.08,[\"GAS\",STANDARD,S=2.54,R=0.0,X=-2.54,Y=-1.27],-6.35\n"
+                        "*SIN_PATRON,definition without a pattern line\n"
+                        "*ULTIMO,last\n"
+                        "A,1,-1\n");
+    Document d;
+    struct Case {
+        const char* name;
+        std::vector<double> pattern;
+        const char* description;
+    };
+    const Case cases[] = {
+        {"eje_grueso", {20, -5, 0, -5}, "Eje grueso ____ . ____"},
+        {"CON_TEXTO", {12.7, -5.08, -6.35}, "Con texto ---GAS---"},
+        {"ultimo", {1, -1}, "last"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        d.Linetypes().Load(c.name, dir + "/propios.lin");
+        auto lt = d.Linetypes().Item(c.name);
+        EXPECT_EQ(lt->Pattern(), c.pattern);
+        EXPECT_EQ(lt->Description(), c.description);
+    }
+    d.Linetypes().Load("SIN_PATRON", dir + "/propios.lin");  // a continuous line
+    EXPECT_TRUE(d.Linetypes().Item("sin_patron")->Pattern().empty());
+    std::system(("rm -rf '" + dir + "'").c_str());
+}
