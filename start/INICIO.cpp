@@ -5,13 +5,13 @@
 #include <QPushButton>
 
 #include "cad/enlace.h"
+#include "kit/direcciones.h"
 #include "kit/mensajes.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/program.h"
 #include "platform/shell/shell.h"
-#include "start/direcciones.h"
 
 namespace {
 

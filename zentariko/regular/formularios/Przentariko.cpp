@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <exception>
 
+#include "kit/direcciones.h"
 #include "kit/numeros.h"
 #include "platform/acad/acad.h"
 #include "platform/shell/shell.h"
@@ -15,7 +16,6 @@
 namespace {
 
 const char* const kTitulo = "BREXO S.A. DIBUJO DE PLANTAS ZENTARIKO (PLANTA REGULAR)";
-const char* const kWebFabricante = "https://www.brexo.example/";
 
 // What a chain may write, so that a chain that does not reach the drawing
 // leaves the building as it found it.
@@ -76,7 +76,7 @@ Przentariko::Przentariko(EstadoPrograma& estado) : forms::Form("Przentariko"), e
     auto* continuarBtn = forms::addButton(this, "CommandButton1", "CONTINUAR", 2520, 1320, 2175, 855);
     auto* volverBtn = forms::addButton(this, "CommandButton2", "VOLVER", 4740, 1320, 2175, 855);
     auto* ayudaBtn = forms::addButton(this, "Command1", "AYUDA", 6960, 1320, 2175, 855);
-    auto* web = forms::addLinkLabel(this, "Label11", "www.brexo.example", 120, 1920, 2175, 255);
+    auto* web = forms::addLinkLabel(this, "Label11", direcciones::kTextoWeb, 120, 1920, 2175, 255);
 
     auto* f1 = forms::addFrame(this, "Frame1", "", 120, 2640, 4440, 2160, false);
     etiqueta(f1, "Label1", "Altura portico (mm.)", 0, 0, 3120);
@@ -97,7 +97,7 @@ Przentariko::Przentariko(EstadoPrograma& estado) : forms::Form("Przentariko"), e
     forms::onClick(continuarBtn, this, [this] { continuar(); });
     forms::onClick(volverBtn, this, [this] { volver(); });
     forms::onClick(ayudaBtn, this, [this] { ayuda(); });
-    forms::onClick(web, this, [] { shell::abrir(kWebFabricante); });
+    forms::onClick(web, this, [] { shell::abrir(direcciones::kWeb); });
 }
 
 void Przentariko::onLoad() {
