@@ -112,6 +112,44 @@ TEST_F(Preparar, ValoresSegunLaAlturaDeTexto) {
     }
 }
 
+// Every variable lands in the drawing with its value for h = 40, in the
+// order of the set-up: a wrong constant anywhere in the list shows here.
+TEST_F(Preparar, LasTreintaYOchoVariablesEnElDibujo) {
+    const struct {
+        const char* nombre;
+        double valor;
+    } esperadas[] = {
+        {"LTSCALE", 4},  {"DIMSCALE", 1},  {"DIMEXO", 32},  {"DIMEXE", 20},   {"DIMTSZ", 0},
+        {"DIMASZ", 40},  {"DIMTXT", 40},   {"DIMCLRD", 256}, {"DIMCLRE", 256}, {"DIMCLRT", 1},
+        {"DIMCEN", 0},   {"DIMDLI", 80},   {"DIMGAP", 40.0 / 3}, {"DIMLIM", 0}, {"DIMTAD", 1},
+        {"DIMTIH", 0},   {"DIMTIX", 1},    {"DIMJUST", 0},  {"DIMTOFL", 1},   {"DIMTOH", 0},
+        {"DIMFIT", 1},   {"DIMUNIT", 2},   {"DIMAUNIT", 1}, {"DIMADEC", 2},   {"DIMDEC", 0},
+        {"DIMSE1", 0},   {"DIMSE2", 0},    {"DIMSD1", 0},   {"DIMSD2", 0},    {"AUNITS", 1},
+        {"AUPREC", 4},   {"LUNITS", 2},    {"LUPREC", 1},   {"DRAGMODE", 2},  {"MIRRTEXT", 0},
+        {"CHAMFERA", 0}, {"CHAMFERB", 0},
+    };
+    // Values the drawing starts with that the set-up must overwrite.
+    for (const auto& e : esperadas) doc->SetVariable(e.nombre, e.valor + 7);
+    prepararDibujoFachada(estado, 40);
+    for (const auto& e : esperadas) {
+        SCOPED_TRACE(e.nombre);
+        EXPECT_DOUBLE_EQ(numero(e.nombre), e.valor);
+    }
+    EXPECT_EQ(std::get<std::string>(doc->GetVariable("DIMTXSTY")), "BREXO1");
+
+    const auto variables = variablesSistemaDibujo(40);
+    ASSERT_EQ(variables.size(), std::size(esperadas) + 1);
+    for (size_t i = 0, k = 0; i < variables.size(); ++i) {
+        if (variables[i].nombre == "DIMTXSTY") continue;
+        SCOPED_TRACE(variables[i].nombre);
+        EXPECT_EQ(variables[i].nombre, esperadas[k].nombre);
+        const acad::Variant& v = variables[i].valor;
+        const double valor = std::holds_alternative<int16_t>(v) ? std::get<int16_t>(v) : std::get<double>(v);
+        EXPECT_DOUBLE_EQ(valor, esperadas[k].valor);
+        ++k;
+    }
+}
+
 TEST_F(Preparar, CapasDeCadaFamilia) {
     asegurarTipoLinea(estado, "Trazo_y_punto");
     int16_t osmode = 0;
