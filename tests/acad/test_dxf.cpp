@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <regex>
 
 #include "platform/acad/acad.h"
 #include "tests/acad/test_support.h"
@@ -205,6 +206,42 @@ TEST_F(Dxf, EveryEntityKindSurvivesSaveAndOpen) {
     EXPECT_EQ(back.Groups().Item(0)->Item(0)->ObjectName(), "AcDbLine");
     // Opened and saved again, the drawing is still sound.
     saveAudited(back, "otra_vez.dxf");
+}
+
+// The audit must refuse what ezdxf's loader would quietly mend, or a writer
+// that forgets handles or the version would pass unnoticed.
+TEST_F(Dxf, TheAuditRefusesFilesALoaderWouldMend) {
+    Document d;
+    d.Layers().Add("ejes");
+    d.ModelSpace().AddLine({0, 0, 0}, {1000, 0, 0})->Layer("ejes");
+    const std::string sound = acadtest::readText(saveAudited(d, "sano.dxf"));
+    std::smatch layer;
+    ASSERT_TRUE(std::regex_search(sound, layer, std::regex("  0\nLAYER\n  5\n([0-9A-F]+)\n")));
+    const std::regex lineHandle("(  0\nLINE\n)  5\n[0-9A-F]+\n");
+    const struct {
+        const char* name;
+        std::string text;
+        const char* report;
+    } cases[] = {
+        {"minimal file without header or handles",
+         "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 30\n0\n 11\n1\n 21\n1\n 31\n0\n"
+         "  0\nENDSEC\n  0\nEOF\n",
+         "LINE without a handle"},
+        {"other version", std::regex_replace(sound, std::regex("AC1015"), "AC1009"), "not 'AC1015'"},
+        {"entity without handle", std::regex_replace(sound, lineHandle, "$1"), "LINE without a handle"},
+        {"handle used twice", std::regex_replace(sound, lineHandle, "$1  5\n" + layer[1].str() + "\n"),
+         "used by LAYER and LINE"},
+        {"handle seed too low",
+         std::regex_replace(sound, std::regex("\\$HANDSEED\n  5\n[0-9A-F]+\n"), "$$HANDSEED\n  5\n1\n"),
+         "not above the highest handle"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.text, sound);
+        const std::string p = path("roto.dxf");
+        acadtest::writeText(p, c.text);
+        EXPECT_NE(auditDxf(p).find(c.report), std::string::npos) << auditDxf(p);
+    }
 }
 
 TEST_F(Dxf, TextsKeepTheirAccentsInTheDrawingCodePage) {
