@@ -332,4 +332,125 @@ TEST(MitadSeccion, LongitudCartela) {
     }
 }
 
+
+// The member lines of each half in the order they are drawn, each from its
+// start to its end point, read back from the drawing.
+namespace orden {
+
+using Tramo = std::pair<acad::Point, acad::Point>;
+
+struct Esperado {
+    const EstadoSeccionNave& sec;
+    std::vector<Tramo> v;
+
+    acad::Point P(int n) const { return ap(sec.punto(n)); }
+    static acad::Point medio(const acad::Point& a, const acad::Point& b) {
+        return {(a.x + b.x) / 2, (a.y + b.y) / 2, 0};
+    }
+    void t(int a, int b) { v.push_back({P(a), P(b)}); }
+    // A plate pair: base line, contact face midway, far face, two end lines.
+    void placas(acad::Point s, acad::Point e, acad::Point fs, acad::Point fe) {
+        v.insert(v.end(), {{s, e}, {medio(s, fs), medio(e, fe)}, {fs, fe}, {s, fs}, {e, fe}});
+    }
+    void placas(int s, int e, int fs, int fe) { placas(P(s), P(e), P(fs), P(fe)); }
+    // Splice plates, rafter lines and, for the near half, the ridge plates.
+    void empalmeYCabio(bool cumbrera) {
+        placas(27, 28, 29, 30);
+        t(31, 32), t(33, 34), t(35, 36), t(37, 38);
+        if (cumbrera) {
+            const auto& lejana = sec.lineasSeccion[25];
+            placas(P(39), P(40), lejana->StartPoint(), lejana->EndPoint());
+        }
+    }
+};
+
+struct CasoOrden {
+    const char* nombre;
+    bool lejana;
+    int16_t primera, ultima;
+    SeccionesPortico fila;
+    ReglasColumnas reglas;
+    void (*lineas)(Esperado&);
+};
+
+const CasoOrden casosOrden[] = {
+    {"cercana_recta_primera", false, 1, 1, columna(400, 400), {1, 1, 0, 0},
+     [](Esperado& e) {
+         e.t(1, 2), e.t(2, 3), e.t(0, 3), e.t(4, 5), e.t(10, 11);
+         e.placas(15, 16, 17, 18);
+         e.t(7, 19), e.v.push_back({e.P(8), ap(e.sec.puntoGrua)}), e.t(6, 7), e.t(6, 8);
+         e.t(22, 23), e.t(24, 25);
+         e.empalmeYCabio(true);
+     }},
+    {"cercana_recta_no_primera", false, 0, 1, columna(400, 400), {1, 1, 1, 0},
+     [](Esperado& e) {
+         e.t(1, 2), e.t(2, 3), e.t(0, 3), e.t(4, 5), e.t(10, 11);
+         e.placas(15, 16, 17, 18);
+         e.t(7, 19), e.v.push_back({e.P(8), ap(e.sec.puntoGrua)}), e.t(6, 8);
+         e.t(24, 25);
+         e.empalmeYCabio(true);
+     }},
+    {"cercana_conica", false, 1, 1, k20_7, {0, 0, 0, 0},
+     [](Esperado& e) {
+         e.t(1, 2), e.t(2, 3), e.t(4, 5), e.t(10, 11), e.t(10, 1), e.t(12, 9), e.t(13, 14);
+         e.placas(15, 16, 17, 18);
+         e.t(8, 19), e.t(6, 7), e.t(6, 8);
+         e.t(24, 25), e.t(20, 21), e.t(22, 23), e.t(26, 3);
+         e.empalmeYCabio(true);
+     }},
+    {"lejana_recta_ultima", true, 1, 1, columna(400, 400), {1, 1, 0, 0},
+     [](Esperado& e) {
+         e.t(1, 2), e.t(2, 3), e.t(0, 3), e.t(4, 5), e.t(10, 11);
+         e.placas(15, 16, 17, 18);
+         e.t(7, 19), e.v.push_back({e.P(8), ap(e.sec.puntoGrua)}), e.t(6, 7), e.t(6, 8);
+         e.t(22, 23), e.t(24, 25);
+         e.empalmeYCabio(false);
+     }},
+    {"lejana_recta_no_ultima", true, 1, 0, columna(500, 500), {0, 1, 0, 1},
+     [](Esperado& e) {
+         e.t(1, 2), e.t(2, 3), e.t(0, 3), e.t(4, 5), e.t(10, 11);
+         e.placas(15, 16, 17, 18);
+         e.t(7, 19), e.v.push_back({e.P(8), ap(e.sec.puntoGrua)}), e.t(6, 8);
+         e.t(24, 25);
+         e.empalmeYCabio(false);
+     }},
+    {"lejana_conica", true, 1, 1, k20_7, {0, 0, 0, 0},
+     [](Esperado& e) {
+         e.t(1, 2), e.t(2, 3), e.t(4, 5), e.t(10, 11), e.t(10, 1), e.t(12, 9), e.t(13, 14);
+         e.placas(15, 16, 17, 18);
+         e.t(8, 19), e.t(6, 7), e.t(6, 8);
+         e.t(24, 25), e.t(20, 21), e.t(22, 23), e.t(26, 3);
+         e.empalmeYCabio(false);
+     }},
+};
+
+TEST(MitadSeccion, OrdenDeLasLineas) {
+    for (const auto& c : casosOrden) {
+        SCOPED_TRACE(c.nombre);
+        Lienzo l;
+        l.estado.zentariko.longitudMaxima = 50000;
+        l.estado.zentariko.seccionNave = k20_7;
+        (c.lejana ? l.estado.zentariko.seccionDcha : l.estado.zentariko.seccionIzda) = c.fila;
+        EstadoSeccionNave sec;
+        sec.reglas = c.reglas;
+        sec.longitudCartela = 4000;
+        const auto nave = naveEjemplo(c.primera, c.ultima);
+        if (c.lejana)
+            dibujarSeccionDerecha(l.estado, nave, sec);
+        else
+            dibujarSeccionIzquierda(l.estado, nave, sec);
+
+        Esperado e{sec, {}};
+        c.lineas(e);
+        const auto lineas = l.de<acad::Line>("portico");
+        ASSERT_EQ(lineas.size(), e.v.size());
+        for (size_t i = 0; i < lineas.size(); ++i) {
+            EXPECT_PRED_FORMAT3(puntoCerca, lineas[i]->StartPoint(), e.v[i].first, 1e-6) << "line " << i;
+            EXPECT_PRED_FORMAT3(puntoCerca, lineas[i]->EndPoint(), e.v[i].second, 1e-6) << "line " << i;
+        }
+    }
+}
+
+}  // namespace orden
+
 }  // namespace
