@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "tests/zentariko_dialogs/banco.h"
+#include "zentariko/regular/formularios/huecos.h"
 
 namespace {
 
@@ -309,6 +310,57 @@ TEST_F(EditorPorticos, UltimaDistanciaNoPositivaSeRechaza) {
     responder(Answer::Ok, "Las distancias entre porticos deben ser mayores que 0");
     pulsar("Przentariko3", "CommandButton3");
     EXPECT_TRUE(visible("Przentariko3"));
+}
+
+// The message as the editors hand it over: lines joined by one carriage
+// return each; S, T, S - T and V each rounded once, halves to the even side.
+TEST(MensajeSumaHuecos, TextoExactoYRedondeos) {
+    const struct {
+        const char* nombre;
+        double suma, total, ultimo;
+        const char* esperado;
+        double nuevo;
+    } casos[] = {
+        {"fachada_izquierda", 50250, 50000, 10250,
+         "Error en las longitudes(fachada izquierda):\r"
+         "La suma de las longitudes de todos los huecos es de 50250 y deberia ser 50000.\r"
+         "La diferencia es 250\r"
+         "En caso de continuar la diferencia se ajutasrá en el ultimo hueco\r"
+         "Se nuevo valor será 10000\r"
+         "¿Desea Continuar?",
+         10000},
+        // 1.8 written as 2, not 50000 - 49999 = 1; V = 9998.6 written 9999.
+        {"diferencia_redondeada_una_vez", 50000.4, 49998.6, 10000.4,
+         "Error en las longitudes(fachada izquierda):\r"
+         "La suma de las longitudes de todos los huecos es de 50000 y deberia ser 49999.\r"
+         "La diferencia es 2\r"
+         "En caso de continuar la diferencia se ajutasrá en el ultimo hueco\r"
+         "Se nuevo valor será 9999\r"
+         "¿Desea Continuar?",
+         9999},
+        // 50002.5 and 2.5 go to the even neighbour.
+        {"medios_al_par", 50002.5, 50000, 10002.5,
+         "Error en las longitudes(fachada izquierda):\r"
+         "La suma de las longitudes de todos los huecos es de 50002 y deberia ser 50000.\r"
+         "La diferencia es 2\r"
+         "En caso de continuar la diferencia se ajutasrá en el ultimo hueco\r"
+         "Se nuevo valor será 10000\r"
+         "¿Desea Continuar?",
+         10000},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto r = comprobarSumaHuecos("Error en las longitudes(fachada izquierda):", kEntradaSumaHuecos,
+                                           c.suma, c.total, c.ultimo);
+        EXPECT_FALSE(r.cuadra);
+        EXPECT_EQ(r.mensaje, c.esperado);
+        EXPECT_DOUBLE_EQ(r.nuevoUltimo, c.nuevo);
+    }
+    // 29999.6 against 30000 adds up once rounded: no message.
+    const auto pasa =
+        comprobarSumaHuecos("Error en las longitudes:", kEntradaSumaPorticos, 29999.6, 30000, 4999.6);
+    EXPECT_TRUE(pasa.cuadra);
+    EXPECT_TRUE(pasa.mensaje.empty());
 }
 
 }  // namespace
