@@ -119,13 +119,13 @@ TEST_F(Preparar, LasTreintaYOchoVariablesEnElDibujo) {
         const char* nombre;
         double valor;
     } esperadas[] = {
-        {"LTSCALE", 4},  {"DIMSCALE", 1},  {"DIMEXO", 32},  {"DIMEXE", 20},   {"DIMTSZ", 0},
-        {"DIMASZ", 40},  {"DIMTXT", 40},   {"DIMCLRD", 256}, {"DIMCLRE", 256}, {"DIMCLRT", 1},
-        {"DIMCEN", 0},   {"DIMDLI", 80},   {"DIMGAP", 40.0 / 3}, {"DIMLIM", 0}, {"DIMTAD", 1},
-        {"DIMTIH", 0},   {"DIMTIX", 1},    {"DIMJUST", 0},  {"DIMTOFL", 1},   {"DIMTOH", 0},
-        {"DIMFIT", 1},   {"DIMUNIT", 2},   {"DIMAUNIT", 1}, {"DIMADEC", 2},   {"DIMDEC", 0},
-        {"DIMSE1", 0},   {"DIMSE2", 0},    {"DIMSD1", 0},   {"DIMSD2", 0},    {"AUNITS", 1},
-        {"AUPREC", 4},   {"LUNITS", 2},    {"LUPREC", 1},   {"DRAGMODE", 2},  {"MIRRTEXT", 0},
+        {"LTSCALE", 4},  {"DIMSCALE", 1}, {"DIMEXO", 32},       {"DIMEXE", 20},   {"DIMTSZ", 0},
+        {"DIMASZ", 40},  {"DIMTXT", 40},  {"DIMCLRD", 256},     {"DIMCLRE", 256}, {"DIMCLRT", 1},
+        {"DIMCEN", 0},   {"DIMDLI", 80},  {"DIMGAP", 40.0 / 3}, {"DIMLIM", 0},    {"DIMTAD", 1},
+        {"DIMTIH", 0},   {"DIMTIX", 1},   {"DIMJUST", 0},       {"DIMTOFL", 1},   {"DIMTOH", 0},
+        {"DIMFIT", 1},   {"DIMUNIT", 2},  {"DIMAUNIT", 1},      {"DIMADEC", 2},   {"DIMDEC", 0},
+        {"DIMSE1", 0},   {"DIMSE2", 0},   {"DIMSD1", 0},        {"DIMSD2", 0},    {"AUNITS", 1},
+        {"AUPREC", 4},   {"LUNITS", 2},   {"LUPREC", 1},        {"DRAGMODE", 2},  {"MIRRTEXT", 0},
         {"CHAMFERA", 0}, {"CHAMFERB", 0},
     };
     // Values the drawing starts with that the set-up must overwrite.
