@@ -81,9 +81,7 @@ void dibujarSeccionDerecha(EstadoPrograma& estado, const NaveZentariko& nave, Es
         set(15, pt(P(1).x + 112 + h0 + 2 * th, P(16).y));
         ls[8] = traza(15, 16);
     }
-    ls[9] = portico(dibujarParalela(estado, P(15), P(16), 20));
-    ls[10] = portico(dibujarParalela(estado, P(15), P(16), 40));
-    unirExtremosLineasEnCapa(estado, ls[8], ls[10], "portico");
+    placasUnion(estado, sec, 8, 1);
     set(17, inicio(ls[10]));
     set(18, fin(ls[10]));
     const Recta placas = L(P(17), P(18));
@@ -128,9 +126,7 @@ void dibujarSeccionDerecha(EstadoPrograma& estado, const NaveZentariko& nave, Es
     ls[16] = portico(dibujarProlongacion(estado, P(3), P(2), 112, 112));
     set(27, inicio(ls[16]));
     set(28, fin(ls[16]));
-    ls[17] = portico(dibujarParalela(estado, P(27), P(28), -20));
-    ls[18] = portico(dibujarParalela(estado, P(27), P(28), -40));
-    unirExtremosLineasEnCapa(estado, ls[16], ls[18], "portico");
+    placasUnion(estado, sec, 16, -1);
     set(29, inicio(ls[18]));
     set(30, fin(ls[18]));
 

@@ -85,9 +85,7 @@ void dibujarSeccionIzquierda(EstadoPrograma& estado, const NaveZentariko& nave, 
         set(15, inicio(ls[8]));
         set(16, fin(ls[8]));
     }
-    ls[9] = portico(dibujarParalela(estado, P(15), P(16), 20 * lado));
-    ls[10] = portico(dibujarParalela(estado, P(15), P(16), 40 * lado));
-    unirExtremosLineasEnCapa(estado, ls[8], ls[10], "portico");
+    placasUnion(estado, sec, 8, lado);
     set(17, inicio(ls[10]));
     set(18, fin(ls[10]));
 
@@ -131,9 +129,7 @@ void dibujarSeccionIzquierda(EstadoPrograma& estado, const NaveZentariko& nave, 
     ls[16] = portico(dibujarProlongacion(estado, P(3), P(2), 112, 112));
     set(27, inicio(ls[16]));
     set(28, fin(ls[16]));
-    ls[17] = portico(dibujarParalela(estado, P(27), P(28), -20));
-    ls[18] = portico(dibujarParalela(estado, P(27), P(28), -40));
-    unirExtremosLineasEnCapa(estado, ls[16], ls[18], "portico");
+    placasUnion(estado, sec, 16, -1);
     set(29, inicio(ls[18]));
     set(30, fin(ls[18]));
 
@@ -155,9 +151,7 @@ void dibujarSeccionIzquierda(EstadoPrograma& estado, const NaveZentariko& nave, 
     ls[23] = portico(dibujarProlongacion(estado, P(38), P(32), 112, 112));
     set(39, inicio(ls[23]));
     set(40, fin(ls[23]));
-    ls[24] = portico(dibujarParalela(estado, P(39), P(40), -20));
-    ls[25] = portico(dibujarParalela(estado, P(39), P(40), -40));
-    unirExtremosLineasEnCapa(estado, ls[23], ls[25], "portico");
+    placasUnion(estado, sec, 23, -1);
 
     // Height dimensions.
     const double a = nave.alturaTexto;

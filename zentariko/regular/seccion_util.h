@@ -3,6 +3,8 @@
 
 #include "estado/tipos.h"
 #include "kit/geometria.h"
+#include "zentariko/regular/dibujo_util.h"
+#include "zentariko/regular/seccion_estado.h"
 
 namespace zentariko_dibujo {
 
@@ -25,5 +27,16 @@ inline Punto corte(const Recta& r1, const Recta& r2) {
 }
 // The point of the line at ordinate y.
 inline Punto enY(double y, const Recta& r) { return {calcularXEnRecta(y, r.m, r.b), y, 0}; }
+
+// The two 20-mm plates of a joint whose base line is in slot K: the contact
+// face at 20·LADO and the far face at 40·LADO (slots K + 1 and K + 2), and
+// the two end lines, all on "portico".
+inline void placasUnion(EstadoPrograma& estado, EstadoSeccionNave& sec, int k, double lado) {
+    auto& ls = sec.lineasSeccion;
+    const Punto s = inicio(ls[k]), e = fin(ls[k]);
+    ls[k + 1] = enCapa(dibujarParalela(estado, s, e, 20 * lado), "portico");
+    ls[k + 2] = enCapa(dibujarParalela(estado, s, e, 40 * lado), "portico");
+    unirExtremosLineasEnCapa(estado, ls[k], ls[k + 2], "portico");
+}
 
 }  // namespace zentariko_dibujo
