@@ -1,8 +1,5 @@
 #include "zentariko/regular/formularios/Przentariko3.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
-
 #include "kit/numeros.h"
 #include "zentariko/regular/formularios/cadena.h"
 #include "zentariko/regular/formularios/huecos.h"
@@ -71,16 +68,8 @@ void Przentariko3::continuar() {
     forms::form("Przentariko").Show();
 }
 
-void Przentariko3::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    zentariko::cancelarCadena(objectName());
-}
+void Przentariko3::closeEvent(QCloseEvent* event) { zentariko::cerrarDialogoCadena(event, objectName()); }
 
 void Przentariko3::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        zentariko::cancelarCadena(objectName());
-        return;
-    }
-    forms::Form::keyPressEvent(event);
+    if (!zentariko::escapeCancelaCadena(event, objectName())) forms::Form::keyPressEvent(event);
 }

@@ -1,7 +1,5 @@
 #include "zentariko/regular/formularios/Przentariko4.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <algorithm>
 
 #include "kit/numeros.h"
@@ -153,16 +151,8 @@ void Przentariko4::continuar() {
     forms::form("Przentariko").Show();
 }
 
-void Przentariko4::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    zentariko::cancelarCadena(objectName());
-}
+void Przentariko4::closeEvent(QCloseEvent* event) { zentariko::cerrarDialogoCadena(event, objectName()); }
 
 void Przentariko4::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        zentariko::cancelarCadena(objectName());
-        return;
-    }
-    forms::Form::keyPressEvent(event);
+    if (!zentariko::escapeCancelaCadena(event, objectName())) forms::Form::keyPressEvent(event);
 }

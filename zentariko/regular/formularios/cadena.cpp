@@ -38,6 +38,18 @@ void cancelarCadena(const QString& form) {
     mostrarInicio();
 }
 
+void cerrarDialogoCadena(QCloseEvent* event, const QString& form) {
+    event->ignore();
+    cancelarCadena(form);
+}
+
+bool escapeCancelaCadena(QKeyEvent* event, const QString& form) {
+    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) return false;
+    event->accept();
+    cancelarCadena(form);
+    return true;
+}
+
 void mostrarInicio() {
     if (forms::registry().registrado("INICIO")) forms::form("INICIO").Show();
 }

@@ -1,6 +1,8 @@
 // The dialog chain of the regular ZENTARIKO plan and the checks its boxes share.
 #pragma once
 
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QString>
 #include <optional>
@@ -13,6 +15,12 @@ namespace zentariko {
 // chain waiting for it ends with nothing drawn and nothing stored. With no
 // chain waiting, FORM alone is closed and the start menu shown.
 void cancelarCadena(const QString& form);
+
+// The chain's dialogs have no close box: a close that still reaches one, or
+// Esc without modifiers, abandons the chain as above. The Esc check returns
+// true when it took the key.
+void cerrarDialogoCadena(QCloseEvent* event, const QString& form);
+bool escapeCancelaCadena(QKeyEvent* event, const QString& form);
 
 // True while a chain of the regular plan waits for its sub-dialogs.
 bool cadenaEnCurso();

@@ -1,8 +1,5 @@
 #include "zentariko/regular/formularios/przentariko2.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
-
 #include "zentariko/regular/formularios/cadena.h"
 #include "zentariko/regular/formularios/huecos.h"
 
@@ -55,18 +52,10 @@ void przentariko2::ponerNave(int numero) {
 
 // The dialog has no close box; a close that still reaches it (Alt+F4, the
 // window menu, Esc) abandons the chain.
-void przentariko2::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    zentariko::cancelarCadena(objectName());
-}
+void przentariko2::closeEvent(QCloseEvent* event) { zentariko::cerrarDialogoCadena(event, objectName()); }
 
 void przentariko2::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        zentariko::cancelarCadena(objectName());
-        return;
-    }
-    forms::Form::keyPressEvent(event);
+    if (!zentariko::escapeCancelaCadena(event, objectName())) forms::Form::keyPressEvent(event);
 }
 
 void przentariko2::continuar() {
