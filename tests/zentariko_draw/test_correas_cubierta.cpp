@@ -100,6 +100,63 @@ TEST(Correas, FaldonCercanoDelEjemplo) {
     EXPECT_EQ(l.de<acad::Polyline>("portico", antes).size(), 8u);
 }
 
+// A single nave with the same tapered column at both walls is symmetric about
+// its ridge axis: the far slope's gutter, sheet, purlin sections and plan
+// lines are the near slope's mirrored about y = yR, drawn in the same order
+// (mirroring turns the purlins' corner arcs the other way).
+TEST(Correas, FaldonLejanoReflejaElCercano) {
+    Lienzo l;
+    auto& z = l.estado.zentariko;
+    z.longitudMaxima = 50000;
+    z.seccionNave = z.seccionIzda = z.seccionDcha = k20_7;
+    NaveZentariko nave;
+    nave.alturaPortico = 7000;
+    nave.longitudNave = 50000;
+    nave.luzNave = 20000;
+    nave.alturaTexto = 250;
+    nave.esPrimera = nave.esUltima = 1;
+    nave.pendienteCubierta = 0.1;
+    const double yR = 10000;
+    EstadoSeccionNave sec;
+    dibujarSeccionIzquierda(l.estado, nave, sec);
+    const size_t cercana = static_cast<size_t>(l.ms().Count());
+    dibujarCorreasIzquierda(l.estado, nave, sec);
+    dibujarSeccionDerecha(l.estado, nave, sec);
+    const size_t lejana = static_cast<size_t>(l.ms().Count());
+    dibujarCorreasDerecha(l.estado, nave, sec);
+
+    auto hasta = [](auto v, size_t n) { return decltype(v)(v.begin(), v.begin() + static_cast<long>(n)); };
+    auto reflejo = [&](const acad::Point& p) { return acad::Point{p.x, 2 * yR - p.y, 0}; };
+    const double t = 1e-6;
+
+    for (const char* capa : {"cubierta", "correas"}) {
+        SCOPED_TRACE(capa);
+        const auto todasC = l.de<acad::Line>(capa, cercana), lejanas = l.de<acad::Line>(capa, lejana);
+        const auto cercanas = hasta(todasC, todasC.size() - lejanas.size());
+        ASSERT_EQ(cercanas.size(), lejanas.size());
+        ASSERT_FALSE(cercanas.empty());
+        for (size_t i = 0; i < cercanas.size(); ++i) {
+            EXPECT_PRED_FORMAT3(puntoCerca, lejanas[i]->StartPoint(), reflejo(cercanas[i]->StartPoint()), t)
+                << i;
+            EXPECT_PRED_FORMAT3(puntoCerca, lejanas[i]->EndPoint(), reflejo(cercanas[i]->EndPoint()), t) << i;
+        }
+    }
+
+    const auto todasS = l.de<acad::Polyline>("correas", cercana),
+               lejanas = l.de<acad::Polyline>("correas", lejana);
+    const auto cercanas = hasta(todasS, todasS.size() - lejanas.size());
+    ASSERT_EQ(cercanas.size(), 9u);
+    ASSERT_EQ(lejanas.size(), 9u);
+    for (size_t i = 0; i < cercanas.size(); ++i) {
+        ASSERT_EQ(lejanas[i]->NumberOfVertices(), cercanas[i]->NumberOfVertices());
+        for (int k = 0; k < cercanas[i]->NumberOfVertices(); ++k) {
+            EXPECT_PRED_FORMAT3(puntoCerca, lejanas[i]->Coordinate(k), reflejo(cercanas[i]->Coordinate(k)), t)
+                << "purlin " << i << " vertex " << k;
+            EXPECT_NEAR(lejanas[i]->GetBulge(k), -cercanas[i]->GetBulge(k), 1e-12) << i << " " << k;
+        }
+    }
+}
+
 NaveZentariko naveDeTres(int indice) {
     NaveZentariko n;
     n.alturaPortico = 7000;

@@ -332,7 +332,6 @@ TEST(MitadSeccion, LongitudCartela) {
     }
 }
 
-
 // The member lines of each half in the order they are drawn, each from its
 // start to its end point, read back from the drawing.
 namespace orden {
@@ -374,7 +373,12 @@ struct CasoOrden {
 };
 
 const CasoOrden casosOrden[] = {
-    {"cercana_recta_primera", false, 1, 1, columna(400, 400), {1, 1, 0, 0},
+    {"cercana_recta_primera",
+     false,
+     1,
+     1,
+     columna(400, 400),
+     {1, 1, 0, 0},
      [](Esperado& e) {
          e.t(1, 2), e.t(2, 3), e.t(0, 3), e.t(4, 5), e.t(10, 11);
          e.placas(15, 16, 17, 18);
@@ -382,7 +386,12 @@ const CasoOrden casosOrden[] = {
          e.t(22, 23), e.t(24, 25);
          e.empalmeYCabio(true);
      }},
-    {"cercana_recta_no_primera", false, 0, 1, columna(400, 400), {1, 1, 1, 0},
+    {"cercana_recta_no_primera",
+     false,
+     0,
+     1,
+     columna(400, 400),
+     {1, 1, 1, 0},
      [](Esperado& e) {
          e.t(1, 2), e.t(2, 3), e.t(0, 3), e.t(4, 5), e.t(10, 11);
          e.placas(15, 16, 17, 18);
@@ -390,7 +399,12 @@ const CasoOrden casosOrden[] = {
          e.t(24, 25);
          e.empalmeYCabio(true);
      }},
-    {"cercana_conica", false, 1, 1, k20_7, {0, 0, 0, 0},
+    {"cercana_conica",
+     false,
+     1,
+     1,
+     k20_7,
+     {0, 0, 0, 0},
      [](Esperado& e) {
          e.t(1, 2), e.t(2, 3), e.t(4, 5), e.t(10, 11), e.t(10, 1), e.t(12, 9), e.t(13, 14);
          e.placas(15, 16, 17, 18);
@@ -398,7 +412,12 @@ const CasoOrden casosOrden[] = {
          e.t(24, 25), e.t(20, 21), e.t(22, 23), e.t(26, 3);
          e.empalmeYCabio(true);
      }},
-    {"lejana_recta_ultima", true, 1, 1, columna(400, 400), {1, 1, 0, 0},
+    {"lejana_recta_ultima",
+     true,
+     1,
+     1,
+     columna(400, 400),
+     {1, 1, 0, 0},
      [](Esperado& e) {
          e.t(1, 2), e.t(2, 3), e.t(0, 3), e.t(4, 5), e.t(10, 11);
          e.placas(15, 16, 17, 18);
@@ -406,7 +425,12 @@ const CasoOrden casosOrden[] = {
          e.t(22, 23), e.t(24, 25);
          e.empalmeYCabio(false);
      }},
-    {"lejana_recta_no_ultima", true, 1, 0, columna(500, 500), {0, 1, 0, 1},
+    {"lejana_recta_no_ultima",
+     true,
+     1,
+     0,
+     columna(500, 500),
+     {0, 1, 0, 1},
      [](Esperado& e) {
          e.t(1, 2), e.t(2, 3), e.t(0, 3), e.t(4, 5), e.t(10, 11);
          e.placas(15, 16, 17, 18);
@@ -414,7 +438,12 @@ const CasoOrden casosOrden[] = {
          e.t(24, 25);
          e.empalmeYCabio(false);
      }},
-    {"lejana_conica", true, 1, 1, k20_7, {0, 0, 0, 0},
+    {"lejana_conica",
+     true,
+     1,
+     1,
+     k20_7,
+     {0, 0, 0, 0},
      [](Esperado& e) {
          e.t(1, 2), e.t(2, 3), e.t(4, 5), e.t(10, 11), e.t(10, 1), e.t(12, 9), e.t(13, 14);
          e.placas(15, 16, 17, 18);
