@@ -8,11 +8,6 @@
 
 namespace {
 
-void ponerCantoGrua(SeccionesPortico& fila, int canto) {
-    fila[0] = canto;
-    fila[1] = canto;
-}
-
 // Straight column: the roof line reaches the inner face of the knee plate at
 // I; the haunch's full depth below it is M. Returns M.x.
 double xRodillaRecta(const SeccionesPortico& izda, const SeccionesPortico& nave, double x0, double y0,
@@ -86,22 +81,17 @@ int32_t calcularAlturaLibrePortico(EstadoPrograma& estado, double /*longitudNave
     int16_t rectoIzda = 0;
     if (puenteGrua == "Si") {
         rectoIzda = 1;
-        const int canto = calcularCantoPilarGrua(luzNave);
-        ponerCantoGrua(z.seccionNave, canto);
-        ponerCantoGrua(z.seccionDcha, canto);
-        ponerCantoGrua(z.seccionIzda, canto);
+        ponerCantoPilarGrua(z.seccionNave, luzNave);
+        ponerCantoPilarGrua(z.seccionDcha, luzNave);
+        ponerCantoPilarGrua(z.seccionIzda, luzNave);
     }
     if (esPrimera == 0) {
         // The column shared with the previous nave keeps this nave's row.
-        if (puenteGruaIzda == "Si" || puenteGrua == "Si")
-            ponerCantoGrua(z.seccionIzda, calcularCantoPilarGrua(luzNave));
+        if (puenteGruaIzda == "Si" || puenteGrua == "Si") ponerCantoPilarGrua(z.seccionIzda, luzNave);
         rectoIzda = 1;
     }
     if (pilaresExterioresRectos) rectoIzda = 1;
-    if (rectoIzda == 1) {
-        z.seccionIzda[0] = static_cast<int>(std::nearbyint((z.seccionIzda[0] + z.seccionIzda[1]) / 2.0));
-        z.seccionIzda[1] = z.seccionIzda[0];
-    }
+    if (rectoIzda == 1) enderezarPilar(z.seccionIzda);
 
     const double x0 = z.longitudMaxima + 50 * alturaTexto;
     const double xM = rectoIzda == 1

@@ -1,7 +1,9 @@
 #include "kit/tablas.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "kit/geometria.h"
 #include "kit/mensajes.h"
 
 int16_t calcularTamanoPilar(int16_t altura, double toneladas, const std::string& puenteGrua) {
@@ -123,6 +125,17 @@ SeccionesPortico obtenerSeccionesPortico(int32_t claseLuz, int32_t claseAltura) 
         if (fila.claseLuz == claseLuz && fila.claseAltura == claseAltura) return fila.secciones;
     mostrarAviso("error");
     return {};
+}
+
+void ponerCantoPilarGrua(SeccionesPortico& fila, double luz) {
+    const int canto = calcularCantoPilarGrua(luz);
+    fila[0] = canto;
+    fila[1] = canto;
+}
+
+void enderezarPilar(SeccionesPortico& fila) {
+    fila[0] = static_cast<int>(std::nearbyint((fila[0] + fila[1]) / 2.0));
+    fila[1] = fila[0];
 }
 
 bool esFilaVacia(const SeccionesPortico& fila) {

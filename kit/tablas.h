@@ -23,5 +23,11 @@ int32_t obtenerClaseAltura(double altura);
 // and gives the empty row. The class routines never give either.
 SeccionesPortico obtenerSeccionesPortico(int32_t claseLuz, int32_t claseAltura);
 
+// The column rules of a row: a crane column takes the crane depth of the
+// governing span LUZ at base and knee; a straight column takes the mean of
+// its base and knee depths at both ends (a whole number in every row).
+void ponerCantoPilarGrua(SeccionesPortico& fila, double luz);
+void enderezarPilar(SeccionesPortico& fila);
+
 // True for the empty row that obtenerSeccionesPortico gives for a missing class.
 bool esFilaVacia(const SeccionesPortico& fila);

@@ -2,24 +2,10 @@
 // neighbour and straight-column rules.
 #include <string>
 
-#include "kit/geometria.h"
 #include "kit/tablas.h"
 #include "zentariko/regular/nave.h"
 
 namespace {
-
-// Both ends of a crane column take the crane depth of the governing span.
-void ponerCantoGrua(SeccionesPortico& fila, double luz) {
-    const int canto = calcularCantoPilarGrua(luz);
-    fila[0] = canto;
-    fila[1] = canto;
-}
-
-// A straight column keeps the mean of the base and knee depths at both ends.
-void enderezar(SeccionesPortico& fila) {
-    fila[0] = (fila[0] + fila[1]) / 2;
-    fila[1] = fila[0];
-}
 
 // The column line shared with a neighbour takes the wider span's row and,
 // with a crane on either side, that span's crane depth.
@@ -30,7 +16,7 @@ void aplicarVecina(SeccionesPortico& fila, double luzNave, double luzVecina, con
         fila = obtenerSeccionesPortico(obtenerClaseLuz(luzVecina), claseAltura);
         luzGobierna = luzVecina;
     }
-    if (gruaVecina == "Si" || gruaNave == "Si") ponerCantoGrua(fila, luzGobierna);
+    if (gruaVecina == "Si" || gruaNave == "Si") ponerCantoPilarGrua(fila, luzGobierna);
 }
 
 }  // namespace
@@ -48,9 +34,9 @@ ReglasColumnas elegirSeccionesNave(EstadoPrograma& estado, const NaveZentariko& 
     if (nave.puenteGrua == "Si") {
         reglas.rectoIzda = 1;
         reglas.rectoDcha = 1;
-        ponerCantoGrua(z.seccionNave, nave.luzNave);
-        ponerCantoGrua(z.seccionDcha, nave.luzNave);
-        ponerCantoGrua(z.seccionIzda, nave.luzNave);
+        ponerCantoPilarGrua(z.seccionNave, nave.luzNave);
+        ponerCantoPilarGrua(z.seccionDcha, nave.luzNave);
+        ponerCantoPilarGrua(z.seccionIzda, nave.luzNave);
     }
     if (nave.esPrimera == 0) {
         aplicarVecina(z.seccionIzda, nave.luzNave, nave.luzIzda, nave.puenteGrua, nave.puenteGruaIzda,
@@ -68,7 +54,7 @@ ReglasColumnas elegirSeccionesNave(EstadoPrograma& estado, const NaveZentariko& 
         reglas.rectoIzda = 1;
         reglas.rectoDcha = 1;
     }
-    if (reglas.rectoIzda == 1) enderezar(z.seccionIzda);
-    if (reglas.rectoDcha == 1) enderezar(z.seccionDcha);
+    if (reglas.rectoIzda == 1) enderezarPilar(z.seccionIzda);
+    if (reglas.rectoDcha == 1) enderezarPilar(z.seccionDcha);
     return reglas;
 }
