@@ -164,6 +164,8 @@ public:
 
 protected:
     void checkIndex(int index) const;
+    DoubleList flatCoordinates(size_t stride) const;
+    void setFlatCoordinates(const DoubleList& list, size_t stride);
 };
 
 // Old-style 2D polyline ("AcDb2dPolyline", "IAcadPolyline"): x,y,z triples.

@@ -88,23 +88,27 @@ void PolylineBase::transformBy(const geom::Xform& x) {
     }
 }
 
-DoubleList Polyline::Coordinates() const {
+// Both kinds pass vertices as a flat list: x,y,z triples (STRIDE 3) or x,y
+// pairs (STRIDE 2, the polyline's elevation kept). Bulges and widths stay
+// with the vertex index.
+DoubleList PolylineBase::flatCoordinates(size_t stride) const {
     check();
     DoubleList r;
-    r.reserve(vertices_.size() * 3);
+    r.reserve(vertices_.size() * stride);
     for (auto& v : vertices_) {
         r.push_back(v.p.x);
         r.push_back(v.p.y);
-        r.push_back(v.p.z);
+        if (stride == 3) r.push_back(v.p.z);
     }
     return r;
 }
-void Polyline::Coordinates(const DoubleList& xyz) {
+void PolylineBase::setFlatCoordinates(const DoubleList& list, size_t stride) {
     check();
-    if (xyz.size() < 3 || xyz.size() % 3 != 0) throw Error("Lista de vértices no válida", -2147024809);
-    std::vector<Vertex> v(xyz.size() / 3);
+    if (list.size() < stride || list.size() % stride != 0) throw Error("Lista de vértices no válida", -2147024809);
+    std::vector<Vertex> v(list.size() / stride);
+    const double z = vertices_.empty() ? 0 : vertices_[0].p.z;
     for (size_t i = 0; i < v.size(); ++i) {
-        v[i].p = {xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2]};
+        v[i].p = {list[stride * i], list[stride * i + 1], stride == 3 ? list[stride * i + 2] : z};
         if (i < vertices_.size()) {
             v[i].bulge = vertices_[i].bulge;
             v[i].startWidth = vertices_[i].startWidth;
@@ -114,6 +118,9 @@ void Polyline::Coordinates(const DoubleList& xyz) {
     vertices_ = std::move(v);
     touch();
 }
+
+DoubleList Polyline::Coordinates() const { return flatCoordinates(3); }
+void Polyline::Coordinates(const DoubleList& xyz) { setFlatCoordinates(xyz, 3); }
 EntityPtr Polyline::clone() const { return std::make_shared<Polyline>(*this); }
 void Polyline::writeDxf(dxf::Writer& w) const {
     w.head(*this, "POLYLINE");
@@ -148,32 +155,8 @@ void Polyline::writeDxf(dxf::Writer& w) const {
     w.text(8, layer);
 }
 
-DoubleList LWPolyline::Coordinates() const {
-    check();
-    DoubleList r;
-    r.reserve(vertices_.size() * 2);
-    for (auto& v : vertices_) {
-        r.push_back(v.p.x);
-        r.push_back(v.p.y);
-    }
-    return r;
-}
-void LWPolyline::Coordinates(const DoubleList& xy) {
-    check();
-    if (xy.size() < 2 || xy.size() % 2 != 0) throw Error("Lista de vértices no válida", -2147024809);
-    std::vector<Vertex> v(xy.size() / 2);
-    double z = vertices_.empty() ? 0 : vertices_[0].p.z;
-    for (size_t i = 0; i < v.size(); ++i) {
-        v[i].p = {xy[2 * i], xy[2 * i + 1], z};
-        if (i < vertices_.size()) {
-            v[i].bulge = vertices_[i].bulge;
-            v[i].startWidth = vertices_[i].startWidth;
-            v[i].endWidth = vertices_[i].endWidth;
-        }
-    }
-    vertices_ = std::move(v);
-    touch();
-}
+DoubleList LWPolyline::Coordinates() const { return flatCoordinates(2); }
+void LWPolyline::Coordinates(const DoubleList& xy) { setFlatCoordinates(xy, 2); }
 EntityPtr LWPolyline::clone() const { return std::make_shared<LWPolyline>(*this); }
 void LWPolyline::writeDxf(dxf::Writer& w) const {
     w.head(*this, "LWPOLYLINE");

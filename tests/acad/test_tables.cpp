@@ -243,6 +243,33 @@ TEST(Entities, PropertiesAndNamesOfEveryKind) {
     EXPECT_THROW(pl->SetBulge(4, 1), Error);
 }
 
+// New coordinates move the vertices; bulges and widths stay with their index.
+TEST(Entities, NewCoordinatesKeepBulgesAndWidths) {
+    Document d;
+    auto& ms = d.ModelSpace();
+    auto pl = ms.AddPolyline({0, 0, 5, 10, 0, 5, 10, 10, 5});
+    auto lw = ms.AddLightWeightPolyline({0, 0, 10, 0, 10, 10});
+    for (PolylineBase* p : {static_cast<PolylineBase*>(pl.get()), static_cast<PolylineBase*>(lw.get())}) {
+        p->SetBulge(1, 0.5);
+        p->SetWidth(0, 2, 3);
+    }
+    pl->Coordinates({1, 1, 2, 2, 2, 2});
+    lw->Coordinates({1, 1, 2, 2});
+    for (PolylineBase* p : {static_cast<PolylineBase*>(pl.get()), static_cast<PolylineBase*>(lw.get())}) {
+        SCOPED_TRACE(p->ObjectName());
+        ASSERT_EQ(p->NumberOfVertices(), 2);
+        EXPECT_EQ(p->GetBulge(1), 0.5);
+        double s = 0, e = 0;
+        p->GetWidth(0, s, e);
+        EXPECT_EQ(s, 2);
+        EXPECT_EQ(e, 3);
+    }
+    EXPECT_EQ(pl->Coordinates(), (DoubleList{1, 1, 2, 2, 2, 2}));
+    EXPECT_EQ(lw->Coordinates(), (DoubleList{1, 1, 2, 2}));
+    EXPECT_THROW(pl->Coordinates({1, 1}), Error);
+    EXPECT_THROW(lw->Coordinates({1, 1, 2}), Error);
+}
+
 TEST(Entities, TextKeepsAlignmentAndAlignmentPoint) {
     Document d;
     auto t = d.ModelSpace().AddText("Pórtico", {1, 2, 0}, 250);
