@@ -315,6 +315,20 @@ private:
             if (c < 32) return false;
         return true;
     }
+    // The table's record named N (names without case), added when the drawing
+    // has none yet.
+    template <class T>
+    std::shared_ptr<T> tableRecord(std::vector<std::shared_ptr<T>>& table, const std::string& n,
+                                   bool* added = nullptr) {
+        for (auto& x : table)
+            if (sameName(x->name_, n)) return x;
+        auto x = std::make_shared<T>();
+        x->name_ = n;
+        x->doc_ = &doc_;
+        table.push_back(x);
+        if (added) *added = true;
+        return x;
+    }
     void linetype(const Record& r) {
         std::string n = nameOf(r);
         if (!validName(n) || findLinetype(doc_, n)) return;
@@ -329,13 +343,7 @@ private:
     void layer(const Record& r) {
         std::string n = nameOf(r);
         if (!validName(n)) return;
-        auto l = findLayer(doc_, n);
-        if (!l) {
-            l = std::make_shared<acad::Layer>();
-            l->name_ = n;
-            l->doc_ = &doc_;
-            doc_.state().layers.push_back(l);
-        }
+        auto l = tableRecord(doc_.state().layers, n);
         for (auto& p : r) {
             if (p.code == 62) {
                 long c = std::labs(integer(p));
@@ -347,15 +355,7 @@ private:
     void style(const Record& r) {
         std::string n = nameOf(r);
         if (!validName(n)) return;  // shape files have no name
-        std::shared_ptr<TextStyle> st;
-        for (auto& t : doc_.state().textStyles)
-            if (sameName(t->name_, n)) st = t;
-        if (!st) {
-            st = std::make_shared<TextStyle>();
-            st->name_ = n;
-            st->doc_ = &doc_;
-            doc_.state().textStyles.push_back(st);
-        }
+        auto st = tableRecord(doc_.state().textStyles, n);
         for (auto& p : r) {
             if (p.code == 5 && styleHandles_.size() < kMaxTableRecords)
                 styleHandles_[std::string(trim(p.value))] = st->name_;
@@ -378,16 +378,10 @@ private:
             {280, "DIMJUST"}, {281, "DIMSD1"},  {282, "DIMSD2"}, {289, "DIMFIT"}};
         std::string n = nameOf(r);
         if (!validName(n)) return;
-        std::shared_ptr<DimStyle> st;
-        for (auto& d : doc_.state().dimStyles)
-            if (sameName(d->name_, n)) st = d;
-        if (!st) {
-            st = std::make_shared<DimStyle>();
-            st->name_ = n;
-            st->doc_ = &doc_;
-            st->vars_ = doc_.state().dimStyles.front()->vars_;
-            doc_.state().dimStyles.push_back(st);
-        }
+        bool added = false;
+        auto st = tableRecord(doc_.state().dimStyles, n, &added);
+        // A new style starts from the standard one's settings.
+        if (added) st->vars_ = doc_.state().dimStyles.front()->vars_;
         for (auto& p : r) {
             if (p.code == 340) {
                 auto h = styleHandles_.find(std::string(trim(p.value)));
@@ -467,14 +461,7 @@ private:
                 case 8: {
                     std::string n = symbol(p);
                     if (!validName(n)) n = "0";
-                    auto l = findLayer(doc_, n);
-                    if (!l) {
-                        l = std::make_shared<acad::Layer>();
-                        l->name_ = n;
-                        l->doc_ = &doc_;
-                        doc_.state().layers.push_back(l);
-                    }
-                    e.common_.layer = l->name_;
+                    e.common_.layer = tableRecord(doc_.state().layers, n)->name_;
                     break;
                 }
                 case 6:
