@@ -167,6 +167,34 @@ TEST(PlantaNave, NavesEscalonadas) {
     }
 }
 
+// Columns of different rows at the two lines: the first rafter line runs
+// from the near column's edge to the far column's, the second at the near
+// edge plus the far flange width; the outlines follow each row.
+TEST(PlantaNave, CabiosEntrePilaresDeDistintaFila) {
+    Edificio e(48000, 2, 0);
+    auto& z = e.estado.zentariko;
+    z.seccionIzda = {500, 500, 8, 300, 15, 875, 625, 7, 325, 12, 625, 625, 6, 200, 10};
+    z.seccionDcha = {400, 400, 8, 200, 10, 875, 625, 7, 325, 12, 625, 625, 6, 200, 10};
+    dibujarPorticosPlanta(e.estado, e.nave);
+    auto cabios = e.de<acad::Line>("portico");
+    auto pilares = e.de<acad::Polyline>("pilares");
+    ASSERT_EQ(cabios.size(), 8u);
+    ASSERT_EQ(pilares.size(), 8u);
+    for (int i = 0; i < 4; ++i) {
+        const double X = 16000.0 * i;
+        SCOPED_TRACE(X);
+        // Near outline 300 × (500 + 2 · 15), far outline 200 × (400 + 2 · 10).
+        EXPECT_PRED_FORMAT3(puntoCerca, pilares[2 * i]->Coordinate(0), (acad::Point{X - 150, -265}), 1e-9);
+        EXPECT_PRED_FORMAT3(puntoCerca, pilares[2 * i]->Coordinate(2), (acad::Point{X + 150, 265}), 1e-9);
+        EXPECT_PRED_FORMAT3(puntoCerca, pilares[2 * i + 1]->Coordinate(0), (acad::Point{X - 100, 29790}),
+                            1e-9);
+        EXPECT_PRED_FORMAT3(puntoCerca, pilares[2 * i + 1]->Coordinate(2), (acad::Point{X + 100, 30210}),
+                            1e-9);
+        EXPECT_TRUE(hayLinea({cabios[2 * i]}, {X - 150, 265}, {X - 100, 29790}));
+        EXPECT_TRUE(hayLinea({cabios[2 * i + 1]}, {X + 50, 265}, {X + 50, 29790}));
+    }
+}
+
 // An intermediate position on the nave's end is drawn twice there.
 TEST(PlantaNave, PorticoEnElFinalSeDibujaDosVeces) {
     Edificio e(48000, 3, 0);
