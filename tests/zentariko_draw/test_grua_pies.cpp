@@ -83,6 +83,22 @@ TEST(Grua, LadosYVigaPuente) {
     EXPECT_TRUE(hayLinea({viga2[3]}, {xA - 609.41, yC + 350 + 125.26}, {xA - 609.41, 13602}));
 }
 
+// Columns of different depth put the two brackets at different x: the girder
+// lines join the two sides' points, and the upper flange line is the parallel
+// 30 away on the side of larger x of that inclined line.
+TEST(Grua, VigaPuenteEntreMensulasDeDistintaAltura) {
+    Lienzo l;
+    const auto viga = dibujarGruaLadoIzquierdo(l.estado, {63187, 210, 0}, -200);
+    const size_t cercanas = static_cast<size_t>(l.ms().Count());
+    dibujarGruaLadoDerecho(l.estado, {63100, 19790, 0}, 20200, viga, 0, 20000);
+    auto lineas = l.de<acad::Line>("grua", cercanas);
+    ASSERT_EQ(lineas.size(), 4u);
+    EXPECT_TRUE(hayLinea({lineas[0]}, {64423, 18473.89}, {64510, 1514.02}));
+    EXPECT_TRUE(hayLinea({lineas[1]}, {64020.5897, 19302.7802}, {64107.5897, 685.4002}, 1e-4));
+    EXPECT_TRUE(hayLinea({lineas[2]}, {63990.59, 19302.64}, {63990.59, 14000}));
+    EXPECT_TRUE(hayLinea({lineas[3]}, {64077.59, 685.26}, {63990.59, 13602}));
+}
+
 TEST(Grua, BloquesQueFaltan) {
     const auto carpeta =
         std::filesystem::temp_directory_path() / ("bloques_grua_" + std::to_string(::getpid()));
