@@ -422,11 +422,13 @@ public:
 class Layers {
 public:
     explicit Layers(acad::Document* doc) : doc_(doc) {}
-    acad::Document* doc_;
     std::shared_ptr<acad::Layer> Add(const std::string& name);         // existing one returned
     std::shared_ptr<acad::Layer> Item(const std::string& name) const;  // throws when missing
     std::shared_ptr<acad::Layer> Item(int index) const;
     int Count() const;
+
+private:
+    acad::Document* doc_;
 };
 
 class LinetypeRecord {
@@ -442,13 +444,15 @@ public:
 class Linetypes {
 public:
     explicit Linetypes(acad::Document* doc) : doc_(doc) {}
-    acad::Document* doc_;
     int Count() const;
     std::shared_ptr<LinetypeRecord> Item(int index) const;
     std::shared_ptr<LinetypeRecord> Item(const std::string& name) const;  // throws when missing
     // Loads NAME from FILE (resolved against the program's resource folder
     // when not found as given); a name already loaded is an error.
     void Load(const std::string& name, const std::string& file);
+
+private:
+    acad::Document* doc_;
 };
 
 class TextStyle {
@@ -468,10 +472,12 @@ public:
 class TextStyles {
 public:
     explicit TextStyles(acad::Document* doc) : doc_(doc) {}
-    acad::Document* doc_;
     std::shared_ptr<TextStyle> Add(const std::string& name);
     std::shared_ptr<TextStyle> Item(const std::string& name) const;
     int Count() const;
+
+private:
+    acad::Document* doc_;
 };
 
 class DimStyle {
@@ -488,10 +494,12 @@ public:
 class DimStyles {
 public:
     explicit DimStyles(acad::Document* doc) : doc_(doc) {}
-    acad::Document* doc_;
     std::shared_ptr<DimStyle> Add(const std::string& name);
     std::shared_ptr<DimStyle> Item(const std::string& name) const;
     int Count() const;
+
+private:
+    acad::Document* doc_;
 };
 
 class Group {
@@ -511,11 +519,13 @@ public:
 class Groups {
 public:
     explicit Groups(acad::Document* doc) : doc_(doc) {}
-    acad::Document* doc_;
     std::shared_ptr<Group> Add(const std::string& name);  // an existing name is an error
     std::shared_ptr<Group> Item(int index) const;
     std::shared_ptr<Group> Item(const std::string& name) const;
     int Count() const;
+
+private:
+    acad::Document* doc_;
 };
 
 // ---------------------------------------------------------------- model space
@@ -523,7 +533,6 @@ public:
 class ModelSpace {
 public:
     explicit ModelSpace(acad::Document* doc) : doc_(doc) {}
-    acad::Document* doc_;
     // Adds an entity made elsewhere (copies, exploded pieces, the reader).
     void append(const EntityPtr& e);
     int Count() const;
@@ -546,6 +555,9 @@ public:
 
     // The top-level entity nearest to P within TOLERANCE drawing units, or null.
     EntityPtr EntityAt(Point p, double tolerance) const;
+
+private:
+    acad::Document* doc_;
 };
 
 // ---------------------------------------------------------------- picks
@@ -566,10 +578,12 @@ public:
 class Utility {
 public:
     explicit Utility(acad::Document* doc) : doc_(doc) {}
-    acad::Document* doc_;
     // Throws acad::Error when the pick is cancelled or nobody serves picks.
     void GetEntity(EntityPtr& entity, Point& pickedPoint, const std::string& prompt);
     Point GetPoint(const std::string& prompt);
+
+private:
+    acad::Document* doc_;
 };
 
 // ---------------------------------------------------------------- document
