@@ -219,4 +219,23 @@ TEST(Correas, NaveIntermediaConLimahoyas) {
     EXPECT_EQ(l.de<acad::Polyline>("cubierta").size(), 2u);
 }
 
+// With a crane, each side's crane items come before that side's purlins, and
+// the far side's after the near slope: in drawing order the crane and purlin
+// layers alternate grua, correas, grua, correas.
+TEST(Correas, GruaAntesQueLasCorreasDeCadaLado) {
+    Lienzo l;
+    l.estado.zentariko.longitudMaxima = 50000;
+    auto nave = naveDeTres(0);
+    nave.esUltima = 1;
+    nave.puenteGrua = "Si";
+    dibujarNaveZentariko(l.estado, nave);
+    std::vector<std::string> tramos;
+    for (const auto& e : l.ms()) {
+        const std::string capa = e->Layer();
+        if ((capa == "grua" || capa == "correas") && (tramos.empty() || tramos.back() != capa))
+            tramos.push_back(capa);
+    }
+    EXPECT_EQ(tramos, (std::vector<std::string>{"grua", "correas", "grua", "correas"}));
+}
+
 }  // namespace
