@@ -65,7 +65,8 @@ struct Obra : Lienzo {
     }
 };
 
-// Drops the hatch boundaries, which stay on whatever layer is current.
+// Entities of one kind on one layer. The hatch boundaries stay on whatever
+// layer is current, so they are not among those on "pilares".
 int contarEn(const Recuento& r, const std::string& capa, const std::string& tipo) {
     auto it = r.find({capa, tipo});
     return it == r.end() ? 0 : it->second;
