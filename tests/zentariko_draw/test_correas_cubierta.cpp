@@ -29,19 +29,27 @@ TEST(Correas, CorreasIntermedias) {
 
 constexpr SeccionesPortico k20_7{250, 750, 6, 200, 10, 600, 400, 5, 200, 10, 400, 400, 5, 140, 8};
 
+// The single 20 m nave of the worked example, 7 m high, 10 % slope, both
+// columns tapered (row 20-7), in a plan 50 m long.
+struct EjemploNave : Lienzo {
+    NaveZentariko nave;
+    EjemploNave() {
+        auto& z = estado.zentariko;
+        z.longitudMaxima = 50000;
+        z.seccionNave = z.seccionIzda = z.seccionDcha = k20_7;
+        nave.alturaPortico = 7000;
+        nave.longitudNave = 50000;
+        nave.luzNave = 20000;
+        nave.alturaTexto = 250;
+        nave.esPrimera = nave.esUltima = 1;
+        nave.pendienteCubierta = 0.1;
+    }
+};
+
 // The near slope of the tapered first nave of the 20 m, 7 m example.
 TEST(Correas, FaldonCercanoDelEjemplo) {
-    Lienzo l;
-    auto& z = l.estado.zentariko;
-    z.longitudMaxima = 50000;
-    z.seccionNave = z.seccionIzda = z.seccionDcha = k20_7;
-    NaveZentariko nave;
-    nave.alturaPortico = 7000;
-    nave.longitudNave = 50000;
-    nave.luzNave = 20000;
-    nave.alturaTexto = 250;
-    nave.esPrimera = nave.esUltima = 1;
-    nave.pendienteCubierta = 0.1;
+    EjemploNave l;
+    const auto& nave = l.nave;
     EstadoSeccionNave sec;
     dibujarSeccionIzquierda(l.estado, nave, sec);
     const size_t antes = static_cast<size_t>(l.ms().Count());
@@ -105,17 +113,8 @@ TEST(Correas, FaldonCercanoDelEjemplo) {
 // lines are the near slope's mirrored about y = yR, drawn in the same order
 // (mirroring turns the purlins' corner arcs the other way).
 TEST(Correas, FaldonLejanoReflejaElCercano) {
-    Lienzo l;
-    auto& z = l.estado.zentariko;
-    z.longitudMaxima = 50000;
-    z.seccionNave = z.seccionIzda = z.seccionDcha = k20_7;
-    NaveZentariko nave;
-    nave.alturaPortico = 7000;
-    nave.longitudNave = 50000;
-    nave.luzNave = 20000;
-    nave.alturaTexto = 250;
-    nave.esPrimera = nave.esUltima = 1;
-    nave.pendienteCubierta = 0.1;
+    EjemploNave l;
+    const auto& nave = l.nave;
     const double yR = 10000;
     EstadoSeccionNave sec;
     dibujarSeccionIzquierda(l.estado, nave, sec);

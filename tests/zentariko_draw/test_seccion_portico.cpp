@@ -363,94 +363,41 @@ struct Esperado {
     }
 };
 
+// A straight column: its outer face and the web side of its outer flange
+// only where no neighbour shares the column.
+void lineasRecta(Esperado& e, bool exterior) {
+    e.t(1, 2), e.t(2, 3), e.t(0, 3), e.t(4, 5), e.t(10, 11);
+    e.placas(15, 16, 17, 18);
+    e.t(7, 19), e.v.push_back({e.P(8), ap(e.sec.puntoGrua)});
+    if (exterior) e.t(6, 7);
+    e.t(6, 8);
+    if (exterior) e.t(22, 23);
+    e.t(24, 25);
+}
+
+void lineasConica(Esperado& e) {
+    e.t(1, 2), e.t(2, 3), e.t(4, 5), e.t(10, 11), e.t(10, 1), e.t(12, 9), e.t(13, 14);
+    e.placas(15, 16, 17, 18);
+    e.t(8, 19), e.t(6, 7), e.t(6, 8);
+    e.t(24, 25), e.t(20, 21), e.t(22, 23), e.t(26, 3);
+}
+
 struct CasoOrden {
     const char* nombre;
     bool lejana;
     int16_t primera, ultima;
     SeccionesPortico fila;
     ReglasColumnas reglas;
-    void (*lineas)(Esperado&);
+    bool recta, exterior;
 };
 
 const CasoOrden casosOrden[] = {
-    {"cercana_recta_primera",
-     false,
-     1,
-     1,
-     columna(400, 400),
-     {1, 1, 0, 0},
-     [](Esperado& e) {
-         e.t(1, 2), e.t(2, 3), e.t(0, 3), e.t(4, 5), e.t(10, 11);
-         e.placas(15, 16, 17, 18);
-         e.t(7, 19), e.v.push_back({e.P(8), ap(e.sec.puntoGrua)}), e.t(6, 7), e.t(6, 8);
-         e.t(22, 23), e.t(24, 25);
-         e.empalmeYCabio(true);
-     }},
-    {"cercana_recta_no_primera",
-     false,
-     0,
-     1,
-     columna(400, 400),
-     {1, 1, 1, 0},
-     [](Esperado& e) {
-         e.t(1, 2), e.t(2, 3), e.t(0, 3), e.t(4, 5), e.t(10, 11);
-         e.placas(15, 16, 17, 18);
-         e.t(7, 19), e.v.push_back({e.P(8), ap(e.sec.puntoGrua)}), e.t(6, 8);
-         e.t(24, 25);
-         e.empalmeYCabio(true);
-     }},
-    {"cercana_conica",
-     false,
-     1,
-     1,
-     k20_7,
-     {0, 0, 0, 0},
-     [](Esperado& e) {
-         e.t(1, 2), e.t(2, 3), e.t(4, 5), e.t(10, 11), e.t(10, 1), e.t(12, 9), e.t(13, 14);
-         e.placas(15, 16, 17, 18);
-         e.t(8, 19), e.t(6, 7), e.t(6, 8);
-         e.t(24, 25), e.t(20, 21), e.t(22, 23), e.t(26, 3);
-         e.empalmeYCabio(true);
-     }},
-    {"lejana_recta_ultima",
-     true,
-     1,
-     1,
-     columna(400, 400),
-     {1, 1, 0, 0},
-     [](Esperado& e) {
-         e.t(1, 2), e.t(2, 3), e.t(0, 3), e.t(4, 5), e.t(10, 11);
-         e.placas(15, 16, 17, 18);
-         e.t(7, 19), e.v.push_back({e.P(8), ap(e.sec.puntoGrua)}), e.t(6, 7), e.t(6, 8);
-         e.t(22, 23), e.t(24, 25);
-         e.empalmeYCabio(false);
-     }},
-    {"lejana_recta_no_ultima",
-     true,
-     1,
-     0,
-     columna(500, 500),
-     {0, 1, 0, 1},
-     [](Esperado& e) {
-         e.t(1, 2), e.t(2, 3), e.t(0, 3), e.t(4, 5), e.t(10, 11);
-         e.placas(15, 16, 17, 18);
-         e.t(7, 19), e.v.push_back({e.P(8), ap(e.sec.puntoGrua)}), e.t(6, 8);
-         e.t(24, 25);
-         e.empalmeYCabio(false);
-     }},
-    {"lejana_conica",
-     true,
-     1,
-     1,
-     k20_7,
-     {0, 0, 0, 0},
-     [](Esperado& e) {
-         e.t(1, 2), e.t(2, 3), e.t(4, 5), e.t(10, 11), e.t(10, 1), e.t(12, 9), e.t(13, 14);
-         e.placas(15, 16, 17, 18);
-         e.t(8, 19), e.t(6, 7), e.t(6, 8);
-         e.t(24, 25), e.t(20, 21), e.t(22, 23), e.t(26, 3);
-         e.empalmeYCabio(false);
-     }},
+    {"cercana_recta_primera", false, 1, 1, columna(400, 400), {1, 1, 0, 0}, true, true},
+    {"cercana_recta_no_primera", false, 0, 1, columna(400, 400), {1, 1, 1, 0}, true, false},
+    {"cercana_conica", false, 1, 1, k20_7, {0, 0, 0, 0}, false, true},
+    {"lejana_recta_ultima", true, 1, 1, columna(400, 400), {1, 1, 0, 0}, true, true},
+    {"lejana_recta_no_ultima", true, 1, 0, columna(500, 500), {0, 1, 0, 1}, true, false},
+    {"lejana_conica", true, 1, 1, k20_7, {0, 0, 0, 0}, false, true},
 };
 
 TEST(MitadSeccion, OrdenDeLasLineas) {
@@ -470,7 +417,12 @@ TEST(MitadSeccion, OrdenDeLasLineas) {
             dibujarSeccionIzquierda(l.estado, nave, sec);
 
         Esperado e{sec, {}};
-        c.lineas(e);
+        if (c.recta)
+            lineasRecta(e, c.exterior);
+        else
+            lineasConica(e);
+        // Only the near half draws the ridge plates.
+        e.empalmeYCabio(!c.lejana);
         const auto lineas = l.de<acad::Line>("portico");
         ASSERT_EQ(lineas.size(), e.v.size());
         for (size_t i = 0; i < lineas.size(); ++i) {
