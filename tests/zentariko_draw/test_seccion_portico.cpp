@@ -33,6 +33,24 @@ NaveZentariko naveEjemplo(int16_t primera, int16_t ultima) {
     return n;
 }
 
+// One half of the example nave's section, drawn with FILA as the row of its
+// column and the haunch length of the 20 m span.
+EstadoSeccionNave dibujarMitad(Lienzo& l, bool lejana, int16_t primera, int16_t ultima,
+                               const SeccionesPortico& fila, ReglasColumnas reglas) {
+    l.estado.zentariko.longitudMaxima = 50000;
+    l.estado.zentariko.seccionNave = k20_7;
+    (lejana ? l.estado.zentariko.seccionDcha : l.estado.zentariko.seccionIzda) = fila;
+    EstadoSeccionNave sec;
+    sec.reglas = reglas;
+    sec.longitudCartela = 4000;
+    const auto nave = naveEjemplo(primera, ultima);
+    if (lejana)
+        dibujarSeccionDerecha(l.estado, nave, sec);
+    else
+        dibujarSeccionIzquierda(l.estado, nave, sec);
+    return sec;
+}
+
 struct CasoMitad {
     std::string nombre;
     bool lejana;  // far half (else near half)
@@ -155,17 +173,7 @@ class MitadSeccion : public ::testing::TestWithParam<CasoMitad> {};
 TEST_P(MitadSeccion, PuntosDelEjemplo) {
     const auto& c = GetParam();
     Lienzo l;
-    l.estado.zentariko.longitudMaxima = 50000;
-    l.estado.zentariko.seccionNave = k20_7;
-    (c.lejana ? l.estado.zentariko.seccionDcha : l.estado.zentariko.seccionIzda) = c.fila;
-    EstadoSeccionNave sec;
-    sec.reglas = c.reglas;
-    sec.longitudCartela = 4000;
-    const auto nave = naveEjemplo(c.primera, c.ultima);
-    if (c.lejana)
-        dibujarSeccionDerecha(l.estado, nave, sec);
-    else
-        dibujarSeccionIzquierda(l.estado, nave, sec);
+    const auto sec = dibujarMitad(l, c.lejana, c.primera, c.ultima, c.fila, c.reglas);
 
     EXPECT_DOUBLE_EQ(sec.longitudCartela, 4000);
     for (const auto& [n, p] : c.puntos)
@@ -208,17 +216,7 @@ TEST(MitadSeccion, LineasSegunTipoDeColumna) {
     };
     for (const auto& c : casosTabla) {
         Lienzo l;
-        l.estado.zentariko.longitudMaxima = 50000;
-        l.estado.zentariko.seccionNave = k20_7;
-        (c.lejana ? l.estado.zentariko.seccionDcha : l.estado.zentariko.seccionIzda) = c.fila;
-        EstadoSeccionNave sec;
-        sec.reglas = c.reglas;
-        sec.longitudCartela = 4000;
-        const auto nave = naveEjemplo(c.primera, c.ultima);
-        if (c.lejana)
-            dibujarSeccionDerecha(l.estado, nave, sec);
-        else
-            dibujarSeccionIzquierda(l.estado, nave, sec);
+        const auto sec = dibujarMitad(l, c.lejana, c.primera, c.ultima, c.fila, c.reglas);
         EXPECT_EQ(l.de<acad::Line>("portico").size(), c.lineas) << c.nombre;
     }
 }
@@ -404,17 +402,7 @@ TEST(MitadSeccion, OrdenDeLasLineas) {
     for (const auto& c : casosOrden) {
         SCOPED_TRACE(c.nombre);
         Lienzo l;
-        l.estado.zentariko.longitudMaxima = 50000;
-        l.estado.zentariko.seccionNave = k20_7;
-        (c.lejana ? l.estado.zentariko.seccionDcha : l.estado.zentariko.seccionIzda) = c.fila;
-        EstadoSeccionNave sec;
-        sec.reglas = c.reglas;
-        sec.longitudCartela = 4000;
-        const auto nave = naveEjemplo(c.primera, c.ultima);
-        if (c.lejana)
-            dibujarSeccionDerecha(l.estado, nave, sec);
-        else
-            dibujarSeccionIzquierda(l.estado, nave, sec);
+        const auto sec = dibujarMitad(l, c.lejana, c.primera, c.ultima, c.fila, c.reglas);
 
         Esperado e{sec, {}};
         if (c.recta)
