@@ -22,6 +22,10 @@ class Document;
 class Entity;
 class Group;
 class Layer;
+class ModelSpace;
+class Dimension;
+class Hatch;
+class BlockReference;
 using EntityPtr = std::shared_ptr<Entity>;
 
 namespace geom {
@@ -30,6 +34,7 @@ struct Prim;
 }  // namespace geom
 namespace dxf {
 class Writer;
+class Parser;
 }  // namespace dxf
 
 enum AcExtendOption { acExtendNone = 0, acExtendThisEntity = 1, acExtendOtherEntity = 2, acExtendBoth = 3 };
@@ -56,6 +61,10 @@ constexpr int acByLayer = 256;
 constexpr int acByBlock = 0;
 
 // ---------------------------------------------------------------- entities
+//
+// An entity kind's fields are the host's own: model space, the DXF writer
+// and reader, and the kinds that build or read others (dimensions, hatches,
+// block references) reach them; everyone else uses the members.
 
 class Entity : public std::enable_shared_from_this<Entity> {
 public:
@@ -127,7 +136,6 @@ public:
     void transformBy(const geom::Xform& x) override;
     void primitives(std::vector<geom::Prim>& out, bool extended) const override;
     void writeDxf(dxf::Writer& out) const override;
-    Point a_, b_;
 
     Point StartPoint() const;
     void StartPoint(Point p);
@@ -135,6 +143,18 @@ public:
     void EndPoint(Point p);
     double Length() const;
     double Angle() const;
+
+protected:
+    Point a_, b_;
+
+private:
+    friend class acad::Document;
+    friend class acad::ModelSpace;
+    friend class dxf::Writer;
+    friend class dxf::Parser;
+    friend class acad::Dimension;
+    friend class acad::Hatch;
+    friend class acad::BlockReference;
 };
 
 // Shared by both polyline kinds: vertices with bulges and widths.
@@ -154,6 +174,8 @@ public:
     bool GetBoundingBox(Point& min, Point& max) const override;
     void transformBy(const geom::Xform& x) override;
     void primitives(std::vector<geom::Prim>& out, bool extended) const override;
+
+protected:
     struct Vertex {
         Point p;
         double bulge = 0, startWidth = 0, endWidth = 0;
@@ -162,10 +184,18 @@ public:
     bool closed_ = false;
     double constantWidth_ = 0;
 
-protected:
     void checkIndex(int index) const;
     DoubleList flatCoordinates(size_t stride) const;
     void setFlatCoordinates(const DoubleList& list, size_t stride);
+
+private:
+    friend class acad::Document;
+    friend class acad::ModelSpace;
+    friend class dxf::Writer;
+    friend class dxf::Parser;
+    friend class acad::Dimension;
+    friend class acad::Hatch;
+    friend class acad::BlockReference;
 };
 
 // Old-style 2D polyline ("AcDb2dPolyline", "IAcadPolyline"): x,y,z triples.
@@ -199,12 +229,23 @@ public:
     void transformBy(const geom::Xform& x) override;
     void primitives(std::vector<geom::Prim>& out, bool extended) const override;
     void writeDxf(dxf::Writer& out) const override;
-    Point base_;
-    Vector dir_{1, 0, 0};  // unit
     Point BasePoint() const;
     void BasePoint(Point p);
     Point SecondPoint() const;
     Vector DirectionVector() const;
+
+protected:
+    Point base_;
+    Vector dir_{1, 0, 0};  // unit
+
+private:
+    friend class acad::Document;
+    friend class acad::ModelSpace;
+    friend class dxf::Writer;
+    friend class dxf::Parser;
+    friend class acad::Dimension;
+    friend class acad::Hatch;
+    friend class acad::BlockReference;
 };
 
 class Arc : public Entity {
@@ -216,8 +257,6 @@ public:
     void transformBy(const geom::Xform& x) override;
     void primitives(std::vector<geom::Prim>& out, bool extended) const override;
     void writeDxf(dxf::Writer& out) const override;
-    Point center_;
-    double radius_ = 0, start_ = 0, end_ = 0;
     Point Center() const;
     void Center(Point p);
     double Radius() const;
@@ -228,6 +267,19 @@ public:
     void EndAngle(double a);
     Point StartPoint() const;
     Point EndPoint() const;
+
+protected:
+    Point center_;
+    double radius_ = 0, start_ = 0, end_ = 0;
+
+private:
+    friend class acad::Document;
+    friend class acad::ModelSpace;
+    friend class dxf::Writer;
+    friend class dxf::Parser;
+    friend class acad::Dimension;
+    friend class acad::Hatch;
+    friend class acad::BlockReference;
 };
 
 class Circle : public Entity {
@@ -239,12 +291,23 @@ public:
     void transformBy(const geom::Xform& x) override;
     void primitives(std::vector<geom::Prim>& out, bool extended) const override;
     void writeDxf(dxf::Writer& out) const override;
-    Point center_;
-    double radius_ = 0;
     Point Center() const;
     void Center(Point p);
     double Radius() const;
     void Radius(double r);
+
+protected:
+    Point center_;
+    double radius_ = 0;
+
+private:
+    friend class acad::Document;
+    friend class acad::ModelSpace;
+    friend class dxf::Writer;
+    friend class dxf::Parser;
+    friend class acad::Dimension;
+    friend class acad::Hatch;
+    friend class acad::BlockReference;
 };
 
 class Text : public Entity {
@@ -256,11 +319,6 @@ public:
     void transformBy(const geom::Xform& x) override;
     double distanceTo(Point p) const override;
     void writeDxf(dxf::Writer& out) const override;
-    std::string text_;
-    Point insertion_, alignment_;
-    double height_ = 1, rotation_ = 0, widthFactor_ = 1;
-    int align_ = acAlignmentLeft;
-    std::string style_ = "Standard";
     // The four corners of the text's estimated box, counter-clockwise.
     std::vector<Point> corners() const;
     const std::string& TextString() const;
@@ -279,6 +337,22 @@ public:
     void StyleName(const std::string& s);
     double ScaleFactor() const;  // width factor
     void ScaleFactor(double f);
+
+protected:
+    std::string text_;
+    Point insertion_, alignment_;
+    double height_ = 1, rotation_ = 0, widthFactor_ = 1;
+    int align_ = acAlignmentLeft;
+    std::string style_ = "Standard";
+
+private:
+    friend class acad::Document;
+    friend class acad::ModelSpace;
+    friend class dxf::Writer;
+    friend class dxf::Parser;
+    friend class acad::Dimension;
+    friend class acad::Hatch;
+    friend class acad::BlockReference;
 };
 
 // Multi-line text, as read from other programs' drawings.
@@ -291,17 +365,32 @@ public:
     void transformBy(const geom::Xform& x) override;
     double distanceTo(Point p) const override;
     void writeDxf(dxf::Writer& out) const override;
-    std::string text_;
-    Point insertion_;
-    double height_ = 1, width_ = 0, rotation_ = 0;
-    int attachment_ = 1;
-    std::string style_ = "Standard";
     const std::string& TextString() const;  // raw contents, formatting codes kept
     Point InsertionPoint() const;
     double Height() const;
     double Width() const;
     double Rotation() const;
     int AttachmentPoint() const;
+
+private:
+    // The four corners of the text's estimated box.
+    std::vector<Point> corners() const;
+
+protected:
+    std::string text_;
+    Point insertion_;
+    double height_ = 1, width_ = 0, rotation_ = 0;
+    int attachment_ = 1;
+    std::string style_ = "Standard";
+
+private:
+    friend class acad::Document;
+    friend class acad::ModelSpace;
+    friend class dxf::Writer;
+    friend class dxf::Parser;
+    friend class acad::Dimension;
+    friend class acad::Hatch;
+    friend class acad::BlockReference;
 };
 
 // A hatch's boundary loop: polyline vertices (bulge on the segment leaving each).
@@ -319,11 +408,6 @@ public:
     void transformBy(const geom::Xform& x) override;
     double distanceTo(Point p) const override;
     void writeDxf(dxf::Writer& out) const override;
-    std::string pattern_ = "SOLID";
-    int patternType_ = 0;
-    bool associative_ = false;
-    std::vector<HatchLoop> loops_;
-    std::vector<std::weak_ptr<Entity>> sources_;  // boundary objects of the outer loop
     const std::string& PatternName() const;
     int PatternType() const;
     bool AssociativeHatch() const;
@@ -332,6 +416,21 @@ public:
     void AppendOuterLoop(const std::vector<EntityPtr>& boundary);
     int NumberOfLoops() const;
     const HatchLoop& Loop(int index) const;
+
+protected:
+    std::string pattern_ = "SOLID";
+    int patternType_ = 0;
+    bool associative_ = false;
+    std::vector<HatchLoop> loops_;
+    std::vector<std::weak_ptr<Entity>> sources_;  // boundary objects of the outer loop
+
+private:
+    friend class acad::Document;
+    friend class acad::ModelSpace;
+    friend class dxf::Writer;
+    friend class dxf::Parser;
+    friend class acad::Dimension;
+    friend class acad::BlockReference;
 };
 
 class Dimension : public Entity {
@@ -340,9 +439,6 @@ public:
     void transformBy(const geom::Xform& x) override;
     double distanceTo(Point p) const override;
     void writeDxf(dxf::Writer& out) const override;
-    Point ext1_, ext2_, textPos_, linePoint_;
-    double rotation_ = 0;  // direction of the dimension line (rotated kind)
-    std::string override_, style_ = "Standard";
     // The dimension line's two ends (through the line point).
     void dimensionLine(Point& q1, Point& q2) const;
     // The measured value as the dimension shows it.
@@ -358,6 +454,19 @@ public:
     // extension lines, dimension line, ticks or arrows, text. The DXF "*D"
     // block and the drawing window both use this.
     std::vector<EntityPtr> Geometry() const;
+
+protected:
+    Point ext1_, ext2_, textPos_, linePoint_;
+    double rotation_ = 0;  // direction of the dimension line (rotated kind)
+    std::string override_, style_ = "Standard";
+
+private:
+    friend class acad::Document;
+    friend class acad::ModelSpace;
+    friend class dxf::Writer;
+    friend class dxf::Parser;
+    friend class acad::Hatch;
+    friend class acad::BlockReference;
 };
 
 class DimAligned : public Dimension {
@@ -388,9 +497,6 @@ public:
     void transformBy(const geom::Xform& x) override;
     double distanceTo(Point p) const override;
     void writeDxf(dxf::Writer& out) const override;
-    std::string name_;
-    Point insertion_;
-    double sx_ = 1, sy_ = 1, sz_ = 1, rotation_ = 0;
     // The block's entities placed as this reference places them (not in model space).
     std::vector<EntityPtr> placedEntities() const;
     const std::string& Name() const;
@@ -402,6 +508,19 @@ public:
     double Rotation() const;
     // Copies of the block's entities placed in model space; the reference stays.
     std::vector<EntityPtr> Explode();
+
+protected:
+    std::string name_;
+    Point insertion_;
+    double sx_ = 1, sy_ = 1, sz_ = 1, rotation_ = 0;
+
+private:
+    friend class acad::Document;
+    friend class acad::ModelSpace;
+    friend class dxf::Writer;
+    friend class dxf::Parser;
+    friend class acad::Dimension;
+    friend class acad::Hatch;
 };
 
 // ---------------------------------------------------------------- tables

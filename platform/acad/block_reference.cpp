@@ -14,10 +14,6 @@ namespace acad {
 
 namespace {
 constexpr double kDeg = 180.0 / geom::kPi;
-
-geom::Xform placement(const BlockReference& r, const BlockDefinition& b) {
-    return geom::Xform::scaleRotateMove(r.sx_, r.sy_, r.rotation_, b.base, r.insertion_);
-}
 }  // namespace
 
 const std::string& BlockReference::Name() const {
@@ -54,7 +50,7 @@ std::vector<EntityPtr> BlockReference::placedEntities() const {
     std::vector<EntityPtr> out;
     auto def = common_.doc ? findBlock(*common_.doc, name_) : nullptr;
     if (!def) return out;
-    geom::Xform x = placement(*this, *def);
+    geom::Xform x = geom::Xform::scaleRotateMove(sx_, sy_, rotation_, def->base, insertion_);
     for (auto& e : def->entities) {
         EntityPtr c = e->clone();
         c->common_.handle.clear();

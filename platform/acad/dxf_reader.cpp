@@ -114,6 +114,9 @@ long integer(const Pair& p) {
 
 using Record = std::vector<Pair>;
 
+}  // namespace
+
+// Named (not file-local) so the entity classes can let it fill their fields.
 class Parser {
 public:
     Parser(const std::string& bytes, Document& doc) : t_(bytes), doc_(doc) {
@@ -1017,8 +1020,6 @@ private:
     std::vector<std::pair<std::shared_ptr<Group>, std::vector<std::string>>> pendingGroups_;
     std::vector<std::pair<std::shared_ptr<Hatch>, std::string>> hatchSources_;
 };
-
-}  // namespace
 
 void read(const std::string& bytes, Document& doc) {
     if (bytes.rfind("AutoCAD Binary DXF", 0) == 0)

@@ -35,11 +35,14 @@ namespace {
 // The loop of one polyline: closed by its flag or by repeating its first vertex.
 HatchLoop loopOfPolyline(const PolylineBase& pl, double eps) {
     HatchLoop loop;
-    for (auto& v : pl.vertices_) loop.push_back({v.p.x, v.p.y, v.bulge});
+    for (int i = 0; i < pl.NumberOfVertices(); ++i) {
+        const Point p = pl.Coordinate(i);
+        loop.push_back({p.x, p.y, pl.GetBulge(i)});
+    }
     bool repeated = loop.size() > 2 &&
                     geom::dist({loop.front().x, loop.front().y, 0}, {loop.back().x, loop.back().y, 0}) <= eps;
     if (repeated) loop.pop_back();
-    if (!pl.closed_ && !repeated)
+    if (!pl.Closed() && !repeated)
         throw Error("El contorno del sombreado no es cerrado", -2147024809, "AppendOuterLoop");
     if (loop.size() < 2 || (loop.size() == 2 && loop[0].bulge == 0 && loop[1].bulge == 0))
         throw Error("El contorno del sombreado no encierra ninguna superficie", -2147024809,
@@ -57,9 +60,9 @@ HatchLoop loopOfPieces(const std::vector<EntityPtr>& items, double eps) {
     std::vector<Piece> pieces;
     for (auto& e : items) {
         if (auto l = std::dynamic_pointer_cast<Line>(e)) {
-            pieces.push_back({l->a_, l->b_, 0});
+            pieces.push_back({l->StartPoint(), l->EndPoint(), 0});
         } else if (auto a = std::dynamic_pointer_cast<Arc>(e)) {
-            double sweep = geom::normAngle(a->end_ - a->start_);
+            double sweep = geom::normAngle(a->EndAngle() - a->StartAngle());
             pieces.push_back({a->StartPoint(), a->EndPoint(), std::tan(sweep / 4)});
         } else {
             throw Error("Objeto no válido para el contorno del sombreado", -2147024809, "AppendOuterLoop");

@@ -36,7 +36,8 @@ int MText::AttachmentPoint() const {
     return attachment_;
 }
 
-static std::vector<Point> mtextCorners(const MText& m) {
+std::vector<Point> MText::corners() const {
+    const MText& m = *this;
     size_t lines = 1, longest = 0, cur = 0;
     for (size_t i = 0; i < m.text_.size(); ++i) {
         if (m.text_.compare(i, 2, "\\P") == 0) {
@@ -63,7 +64,7 @@ static std::vector<Point> mtextCorners(const MText& m) {
 
 bool MText::GetBoundingBox(Point& mn, Point& mx) const {
     bool any = false;
-    for (Point p : mtextCorners(*this)) geom::extendPoint(p, mn, mx, any);
+    for (Point p : corners()) geom::extendPoint(p, mn, mx, any);
     return true;
 }
 EntityPtr MText::clone() const { return std::make_shared<MText>(*this); }
@@ -75,7 +76,7 @@ void MText::transformBy(const geom::Xform& x) {
     if (x.mirrors() && std::cos(r) < -1e-9) r += geom::kPi;
     rotation_ = geom::normAngle(r);
 }
-double MText::distanceTo(Point p) const { return geom::distanceToArea(mtextCorners(*this), p); }
+double MText::distanceTo(Point p) const { return geom::distanceToArea(corners(), p); }
 void MText::writeDxf(dxf::Writer& w) const {
     w.head(*this, "MTEXT");
     w.pair(100, "AcDbMText");
