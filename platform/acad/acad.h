@@ -26,6 +26,7 @@ class ModelSpace;
 class Dimension;
 class Hatch;
 class BlockReference;
+struct EntityAccess;
 using EntityPtr = std::shared_ptr<Entity>;
 
 namespace geom {
@@ -98,8 +99,9 @@ public:
     // Axis-aligned extents; false when the entity has none (e.g. a ray).
     virtual bool GetBoundingBox(Point& min, Point& max) const = 0;
 
+protected:
     // ---- host-internal: the small interface every entity kind implements
-    // (used by model space, geometry, the DXF writer and the drawing window).
+    // (used by model space, geometry and the DXF writer).
     virtual EntityPtr clone() const = 0;
     virtual void transformBy(const geom::Xform& x) = 0;
     // Plane geometry for intersections and picking; EXTENDED gives a line its
@@ -122,9 +124,18 @@ public:
     void check() const;  // throws on an erased entity
     void touch();        // the drawing changed
 
-protected:
     Entity() = default;
     Entity(const Entity&) = default;
+
+private:
+    friend struct acad::EntityAccess;
+    friend class acad::Document;
+    friend class acad::ModelSpace;
+    friend class dxf::Writer;
+    friend class dxf::Parser;
+    friend class acad::Dimension;
+    friend class acad::Hatch;
+    friend class acad::BlockReference;
 };
 
 class Line : public Entity {

@@ -157,7 +157,7 @@ void bringTables(Document& doc, Document& src) {
     }
     for (auto& b : s.blocks)
         if (!findBlock(doc, b->name)) {
-            for (auto& e : b->entities) e->common_.doc = &doc;
+            for (auto& e : b->entities) EntityAccess::common(*e).doc = &doc;
             d.blocks.push_back(b);
         }
 }

@@ -194,8 +194,8 @@ Document::Document() : s_(std::make_unique<State>()) {
 // gone (closed, or replaced by Open) refuse every call instead of reaching it.
 static void orphan(Document::State& s) {
     auto cut = [](const EntityPtr& e) {
-        e->common_.doc = nullptr;
-        e->common_.erased = true;
+        EntityAccess::common(*e).doc = nullptr;
+        EntityAccess::common(*e).erased = true;
     };
     for (auto& e : s.entities) cut(e);
     for (auto& b : s.blocks)
@@ -311,9 +311,9 @@ void Document::Regen(int) {
 
 void rebind(Document& doc) {
     auto& s = doc.state();
-    for (auto& e : s.entities) e->common_.doc = &doc;
+    for (auto& e : s.entities) EntityAccess::common(*e).doc = &doc;
     for (auto& b : s.blocks)
-        for (auto& e : b->entities) e->common_.doc = &doc;
+        for (auto& e : b->entities) EntityAccess::common(*e).doc = &doc;
     for (auto& l : s.layers) l->doc_ = &doc;
     for (auto& t : s.textStyles) t->doc_ = &doc;
     for (auto& d : s.dimStyles) d->doc_ = &doc;
@@ -530,14 +530,14 @@ int DimStyles::Count() const { return static_cast<int>(doc_->state().dimStyles.s
 std::vector<EntityPtr> Group::live() const {
     std::vector<EntityPtr> r;
     for (auto& w : items_)
-        if (auto e = w.lock(); e && !e->common_.erased) r.push_back(e);
+        if (auto e = w.lock(); e && !e->Erased()) r.push_back(e);
     return r;
 }
 const std::string& Group::Name() const { return name_; }
 void Group::AppendItems(const std::vector<EntityPtr>& items) {
     if (deleted_ || !doc_) throw Error("El grupo ha sido borrado");
     for (auto& e : items) {
-        if (!e || e->common_.erased || e->common_.doc != doc_)
+        if (!e || e->Erased() || e->Document() != doc_)
             throw Error("Objeto no válido para el grupo \"" + name_ + "\"");
     }
     for (auto& e : items) {
@@ -599,7 +599,7 @@ static PickService* pickServiceOf(Document* doc) {
 
 void Utility::GetEntity(EntityPtr& entity, Point& pickedPoint, const std::string& prompt) {
     auto r = pickServiceOf(doc_)->PickEntity(*doc_, prompt);
-    if (!r || !r->entity || r->entity->common_.erased)
+    if (!r || !r->entity || r->entity->Erased())
         throw Error("Designación cancelada", -2147352567, "GetEntity");
     entity = r->entity;
     pickedPoint = r->point;

@@ -450,13 +450,13 @@ std::string write(const Document& doc) {
         const std::string& rec = records[i].second;
         blockBegin(body, b->name, rec, b->base, 0, false);
         body.owner = rec;
-        for (auto& e : b->entities) e->writeDxf(body);
+        for (auto& e : b->entities) body.entity(*e);
         blockEnd(body, rec, false);
     }
     for (auto& a : anon) {
         blockBegin(body, a.name, a.record, {0, 0, 0}, 1, false);
         body.owner = a.record;
-        for (auto& e : a.dim->Geometry()) e->writeDxf(body);
+        for (auto& e : a.dim->Geometry()) body.entity(*e);
         blockEnd(body, a.record, false);
     }
     body.pair(0, "ENDSEC");
@@ -464,7 +464,7 @@ std::string write(const Document& doc) {
     body.pair(0, "SECTION");
     body.pair(2, "ENTITIES");
     body.owner = ids.msRecord;
-    for (auto& e : s.entities) e->writeDxf(body);
+    for (auto& e : s.entities) body.entity(*e);
     body.pair(0, "ENDSEC");
 
     body.pair(0, "SECTION");
@@ -484,7 +484,7 @@ std::string write(const Document& doc) {
     for (auto& g : s.groups) {
         std::vector<std::string> members;
         for (auto& e : g->live())
-            if (e->common_.doc == &doc && !e->common_.handle.empty()) members.push_back(e->common_.handle);
+            if (e->Document() == &doc && !e->Handle().empty()) members.push_back(e->Handle());
         if (!members.empty()) groups.push_back({g.get(), std::move(members)});
     }
     std::vector<std::string> groupHandles;

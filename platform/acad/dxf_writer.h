@@ -30,6 +30,8 @@ public:
     // Starts an entity: type, handle, owner, common properties.
     void head(const Entity& e, const char* type);
     const std::string& lastHandle() const { return last_; }
+    // Writes E whole (its kind's own group codes).
+    void entity(const Entity& e) { e.writeDxf(*this); }
 
     const Document& doc;
     std::string out;

@@ -179,8 +179,8 @@ void ModelSpace::append(const EntityPtr& e) {
 template <class T>
 static std::shared_ptr<T> make(Document* doc) {
     auto e = std::make_shared<T>();
-    e->common_.doc = doc;
-    e->common_.layer = doc->state().activeLayer->name_;
+    EntityAccess::common(*e).doc = doc;
+    EntityAccess::common(*e).layer = doc->state().activeLayer->name_;
     return e;
 }
 

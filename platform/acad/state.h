@@ -34,6 +34,12 @@ struct Document::State {
     Point insBase;  // the drawing's insertion base (block drawings)
 };
 
+// An entity's common fields, for the host's helpers that belong to no entity
+// class (model space building, closing and re-owning drawings).
+struct EntityAccess {
+    static Entity::Common& common(Entity& e) { return e.common_; }
+};
+
 // Names compared without regard to case (ASCII).
 bool sameName(const std::string& a, const std::string& b);
 std::string upper(std::string s);
