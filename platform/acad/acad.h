@@ -759,17 +759,32 @@ public:
     // Whole-drawing extents; false for an empty drawing.
     bool Extents(Point& min, Point& max) const;
 
-    // ---- host-internal
+    // ---- host-internal: what one drawing holds (defined in state.h)
     struct State;
     State& state() { return *s_; }
     const State& state() const { return *s_; }
+
+private:
+    // Everything that changes the drawing marks it modified.
+    friend class acad::Application;
+    friend class acad::Entity;
+    friend class acad::BlockReference;
+    friend class acad::ModelSpace;
+    friend class acad::Layer;
+    friend class acad::Layers;
+    friend class acad::Linetypes;
+    friend class acad::TextStyle;
+    friend class acad::TextStyles;
+    friend class acad::DimStyle;
+    friend class acad::DimStyles;
+    friend class acad::Group;
+    friend class acad::Groups;
+    friend class dxf::Parser;
     std::string NewHandle();
     void MarkModified() { ++revision_; }
     void attachApplication(acad::Application* app) { app_ = app; }
     // Takes over OTHER's drawing (a freshly read file) in place.
     void adopt(Document& other);
-
-private:
     std::unique_ptr<State> s_;
     acad::Application* app_ = nullptr;
     unsigned long revision_ = 0, savedRevision_ = 0;
