@@ -1,5 +1,6 @@
 // The whole chain: per-nave dialog and facade editor for each nave, the frame
 // editor, the drawing, and a chain abandoned by closing a sub-dialog.
+#include <unistd.h>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QString>
@@ -107,7 +108,7 @@ TEST_F(Cadena, DosNavesHastaElDibujoGuardado) {
     EXPECT_EQ(texto("Przentariko", "nnaves"), "1");
     EXPECT_FALSE(visible("INICIO"));
 
-    const auto ruta = (std::filesystem::temp_directory_path() / "zentariko_cadena_dos_naves.dxf").string();
+    const auto ruta = (std::filesystem::temp_directory_path() / ("zentariko_cadena_dos_naves_" + std::to_string(::getpid()) + ".dxf")).string();
     doc->SaveAs(ruta);
     const std::string orden = std::string("/usr/bin/python3 ") + BREXO_AUDIT_SCRIPT + " " + ruta;
     EXPECT_EQ(std::system(orden.c_str()), 0) << orden;

@@ -1,5 +1,6 @@
 // Entry of the regular ZENTARIKO plan: the arguments of every nave call, the
 // free-height maximum, the drawing set-up and a whole run saved to DXF.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -273,7 +274,7 @@ TEST(PlantaCompleta, DosNavesConGruaSeGuardaYPasaLaAuditoria) {
         if (e->Layer() == "portico") ++enPortico;
     EXPECT_GT(enPortico, 0);
 
-    const auto ruta = (std::filesystem::temp_directory_path() / "zentariko_entrada_dos_naves.dxf").string();
+    const auto ruta = (std::filesystem::temp_directory_path() / ("zentariko_entrada_dos_naves_" + std::to_string(::getpid()) + ".dxf")).string();
     d.doc->SaveAs(ruta);
     const std::string orden = std::string("/usr/bin/python3 ") + BREXO_AUDIT_SCRIPT + " " + ruta;
     EXPECT_EQ(std::system(orden.c_str()), 0) << orden;
