@@ -27,6 +27,12 @@ class Dimension;
 class Hatch;
 class BlockReference;
 struct EntityAccess;
+struct TableAccess;
+class Layers;
+class Linetypes;
+class TextStyles;
+class DimStyles;
+class Groups;
 using EntityPtr = std::shared_ptr<Entity>;
 
 namespace geom {
@@ -538,15 +544,21 @@ private:
 
 class Layer {
 public:
-    std::string name_;
-    int color_ = 7;
-    std::string linetype_ = "Continuous";
-    acad::Document* doc_ = nullptr;
     const std::string& Name() const;
     int Color() const;
     void Color(int index);
     const std::string& Linetype() const;
     void Linetype(const std::string& name);  // must be loaded
+
+private:
+    friend struct acad::TableAccess;
+    friend class acad::Document;
+    friend class dxf::Parser;
+    friend class acad::Layers;
+    std::string name_;
+    int color_ = 7;
+    std::string linetype_ = "Continuous";
+    acad::Document* doc_ = nullptr;
 };
 
 class Layers {
@@ -563,12 +575,18 @@ private:
 
 class LinetypeRecord {
 public:
-    std::string name_, description_;
-    std::vector<double> pattern_;
     const std::string& Name() const;
     const std::string& Description() const;
     const std::vector<double>& Pattern() const;  // dash > 0, gap < 0, dot 0 (mm)
     double PatternLength() const;
+
+private:
+    friend struct acad::TableAccess;
+    friend class acad::Document;
+    friend class dxf::Parser;
+    friend class acad::Linetypes;
+    std::string name_, description_;
+    std::vector<double> pattern_;
 };
 
 class Linetypes {
@@ -587,9 +605,6 @@ private:
 
 class TextStyle {
 public:
-    std::string name_, font_ = "txt";
-    double height_ = 0, width_ = 1;
-    acad::Document* doc_ = nullptr;
     const std::string& Name() const;
     const std::string& fontFile() const;
     void fontFile(const std::string& f);
@@ -597,6 +612,15 @@ public:
     void Height(double h);
     double Width() const;
     void Width(double w);
+
+private:
+    friend struct acad::TableAccess;
+    friend class acad::Document;
+    friend class dxf::Parser;
+    friend class acad::TextStyles;
+    std::string name_, font_ = "txt";
+    double height_ = 0, width_ = 1;
+    acad::Document* doc_ = nullptr;
 };
 
 class TextStyles {
@@ -612,13 +636,19 @@ private:
 
 class DimStyle {
 public:
-    std::string name_;
-    std::map<std::string, Variant> vars_;
-    acad::Document* doc_ = nullptr;
     const std::string& Name() const;
     // The style takes the document's current DIM* variables.
     void CopyFrom(const acad::Document& source);
     const std::map<std::string, Variant>& Variables() const;
+
+private:
+    friend struct acad::TableAccess;
+    friend class acad::Document;
+    friend class dxf::Parser;
+    friend class acad::DimStyles;
+    std::string name_;
+    std::map<std::string, Variant> vars_;
+    acad::Document* doc_ = nullptr;
 };
 
 class DimStyles {
@@ -634,16 +664,22 @@ private:
 
 class Group {
 public:
-    std::string name_;
-    std::vector<std::weak_ptr<Entity>> items_;
-    acad::Document* doc_ = nullptr;
-    bool deleted_ = false;
-    std::vector<EntityPtr> live() const;
     const std::string& Name() const;
     void AppendItems(const std::vector<EntityPtr>& items);
     int Count() const;
     EntityPtr Item(int index) const;
     void Delete();  // the group only, never its members
+
+private:
+    friend struct acad::TableAccess;
+    friend class acad::Document;
+    friend class dxf::Parser;
+    friend class acad::Groups;
+    std::string name_;
+    std::vector<std::weak_ptr<Entity>> items_;
+    acad::Document* doc_ = nullptr;
+    bool deleted_ = false;
+    std::vector<EntityPtr> live() const;
 };
 
 class Groups {

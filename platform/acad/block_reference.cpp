@@ -141,17 +141,17 @@ void bringTables(Document& doc, Document& src) {
     auto& s = src.state();
     auto& d = doc.state();
     for (auto& lt : s.linetypes)
-        if (!findLinetype(doc, lt->name_)) d.linetypes.push_back(lt);
+        if (!findLinetype(doc, lt->Name())) d.linetypes.push_back(lt);
     for (auto& l : s.layers)
-        if (!findLayer(doc, l->name_)) {
-            l->doc_ = &doc;
+        if (!findLayer(doc, l->Name())) {
+            TableAccess::owner(*l) = &doc;
             d.layers.push_back(l);
         }
     for (auto& t : s.textStyles) {
         bool have = false;
-        for (auto& x : d.textStyles) have = have || sameName(x->name_, t->name_);
+        for (auto& x : d.textStyles) have = have || sameName(x->Name(), t->Name());
         if (!have) {
-            t->doc_ = &doc;
+            TableAccess::owner(*t) = &doc;
             d.textStyles.push_back(t);
         }
     }
@@ -216,7 +216,7 @@ std::shared_ptr<BlockReference> ModelSpace::InsertBlock(Point insertion, const s
     }
     auto r = std::make_shared<BlockReference>();
     r->common_.doc = doc_;
-    r->common_.layer = doc_->state().activeLayer->name_;
+    r->common_.layer = doc_->state().activeLayer->Name();
     r->name_ = def->name;
     r->insertion_ = insertion;
     r->sx_ = xScale;

@@ -187,10 +187,10 @@ std::vector<EntityPtr> Dimension::Geometry() const {
     t->style_ = "Standard";
     if (doc)
         for (auto& s : doc->state().textStyles)
-            if (sameName(s->name_, style)) t->style_ = s->name_;
+            if (sameName(s->Name(), style)) t->style_ = s->Name();
     if (doc)
         for (auto& s : doc->state().textStyles)
-            if (sameName(s->name_, t->style_)) t->widthFactor_ = s->width_;
+            if (sameName(s->Name(), t->style_)) t->widthFactor_ = s->Width();
     if (tad != 0) {
         t->align_ = acAlignmentBottomCenter;
         t->alignment_ = geom::add(along, geom::mul(up, gap));

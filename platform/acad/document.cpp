@@ -71,7 +71,7 @@ std::string docText(const Document& doc, const std::string& name, const std::str
 template <class T>
 static std::shared_ptr<T> findNamed(const std::vector<std::shared_ptr<T>>& v, const std::string& name) {
     for (auto& x : v)
-        if (sameName(x->name_, name)) return x;
+        if (sameName(x->Name(), name)) return x;
     return nullptr;
 }
 
@@ -200,13 +200,10 @@ static void orphan(Document::State& s) {
     for (auto& e : s.entities) cut(e);
     for (auto& b : s.blocks)
         for (auto& e : b->entities) cut(e);
-    for (auto& l : s.layers) l->doc_ = nullptr;
-    for (auto& t : s.textStyles) t->doc_ = nullptr;
-    for (auto& d : s.dimStyles) d->doc_ = nullptr;
-    for (auto& g : s.groups) {
-        g->doc_ = nullptr;
-        g->deleted_ = true;
-    }
+    for (auto& l : s.layers) TableAccess::owner(*l) = nullptr;
+    for (auto& t : s.textStyles) TableAccess::owner(*t) = nullptr;
+    for (auto& d : s.dimStyles) TableAccess::owner(*d) = nullptr;
+    for (auto& g : s.groups) TableAccess::orphan(*g);
 }
 
 Document::~Document() {
@@ -314,10 +311,10 @@ void rebind(Document& doc) {
     for (auto& e : s.entities) EntityAccess::common(*e).doc = &doc;
     for (auto& b : s.blocks)
         for (auto& e : b->entities) EntityAccess::common(*e).doc = &doc;
-    for (auto& l : s.layers) l->doc_ = &doc;
-    for (auto& t : s.textStyles) t->doc_ = &doc;
-    for (auto& d : s.dimStyles) d->doc_ = &doc;
-    for (auto& g : s.groups) g->doc_ = &doc;
+    for (auto& l : s.layers) TableAccess::owner(*l) = &doc;
+    for (auto& t : s.textStyles) TableAccess::owner(*t) = &doc;
+    for (auto& d : s.dimStyles) TableAccess::owner(*d) = &doc;
+    for (auto& g : s.groups) TableAccess::owner(*g) = &doc;
 }
 
 void Document::adopt(Document& other) {
@@ -405,7 +402,7 @@ void Layer::Linetype(const std::string& name) {
     auto lt = doc_ ? findLinetype(*doc_, name) : nullptr;
     if (!lt || sameName(name, "ByLayer") || sameName(name, "ByBlock"))
         throw Error("El tipo de línea \"" + name + "\" no está cargado");
-    linetype_ = lt->name_;
+    linetype_ = lt->Name();
     if (doc_) doc_->MarkModified();
 }
 

@@ -139,13 +139,13 @@ void header(Writer& w, const Document& doc, unsigned long seed) {
     w.pair(9, "$TEXTSIZE");
     w.real(40, varNum(v, "TEXTSIZE", 2.5));
     w.pair(9, "$CLAYER");
-    w.text(8, s.activeLayer->name_);
+    w.text(8, s.activeLayer->Name());
     w.pair(9, "$CELTYPE");
     w.pair(6, "ByLayer");
     w.pair(9, "$TEXTSTYLE");
-    w.text(7, s.activeTextStyle->name_);
+    w.text(7, s.activeTextStyle->Name());
     w.pair(9, "$DIMSTYLE");
-    w.text(2, s.activeDimStyle->name_);
+    w.text(2, s.activeDimStyle->Name());
     for (auto& d : kDimReals) {
         w.pair(9, std::string("$") + d[0]);
         w.real(40, varNum(v, d[0], 0));
@@ -247,13 +247,13 @@ void tables(Writer& w, const Document& doc, Ids& ids,
     tableHead(w, "LTYPE", ids.ltypeTable, static_cast<int>(s.linetypes.size()));
     for (auto& lt : s.linetypes) {
         record(w, "LTYPE", ids.ltypeTable, "AcDbLinetypeTableRecord");
-        w.text(2, lt->name_);
+        w.text(2, lt->Name());
         w.pair(70, 0);
-        w.text(3, lt->description_);
+        w.text(3, lt->Description());
         w.pair(72, 65);
-        w.pair(73, static_cast<int>(lt->pattern_.size()));
+        w.pair(73, static_cast<int>(lt->Pattern().size()));
         w.real(40, lt->PatternLength());
-        for (double d : lt->pattern_) {
+        for (double d : lt->Pattern()) {
             w.real(49, d);
             w.pair(74, 0);
         }
@@ -263,10 +263,10 @@ void tables(Writer& w, const Document& doc, Ids& ids,
     tableHead(w, "LAYER", ids.layerTable, static_cast<int>(s.layers.size()));
     for (auto& l : s.layers) {
         record(w, "LAYER", ids.layerTable, "AcDbLayerTableRecord");
-        w.text(2, l->name_);
+        w.text(2, l->Name());
         w.pair(70, 0);
-        w.pair(62, l->color_ >= 1 && l->color_ <= 255 ? l->color_ : 7);
-        w.text(6, l->linetype_);
+        w.pair(62, l->Color() >= 1 && l->Color() <= 255 ? l->Color() : 7);
+        w.text(6, l->Linetype());
         w.pair(370, -3);
     }
     w.pair(0, "ENDTAB");
@@ -274,15 +274,15 @@ void tables(Writer& w, const Document& doc, Ids& ids,
     tableHead(w, "STYLE", ids.styleTable, static_cast<int>(s.textStyles.size()));
     for (auto& t : s.textStyles) {
         record(w, "STYLE", ids.styleTable, "AcDbTextStyleTableRecord");
-        ids.styleHandles[upper(t->name_)] = w.lastHandle();
-        w.text(2, t->name_);
+        ids.styleHandles[upper(t->Name())] = w.lastHandle();
+        w.text(2, t->Name());
         w.pair(70, 0);
-        w.real(40, t->height_);
-        w.real(41, t->width_);
+        w.real(40, t->Height());
+        w.real(41, t->Width());
         w.real(50, 0);
         w.pair(71, 0);
-        w.real(42, t->height_ > 0 ? t->height_ : 2.5);
-        w.text(3, t->font_);
+        w.real(42, t->Height() > 0 ? t->Height() : 2.5);
+        w.text(3, t->fontFile());
         w.pair(4, "");
     }
     w.pair(0, "ENDTAB");
@@ -301,9 +301,9 @@ void tables(Writer& w, const Document& doc, Ids& ids,
     tableHead(w, "DIMSTYLE", ids.dimTable, static_cast<int>(s.dimStyles.size()), true);
     for (auto& d : s.dimStyles) {
         record(w, "DIMSTYLE", ids.dimTable, "AcDbDimStyleTableRecord", 105);
-        w.text(2, d->name_);
+        w.text(2, d->Name());
         w.pair(70, 0);
-        const auto& v = d->vars_;
+        const auto& v = d->Variables();
         for (auto& r : kDimReals) w.real(std::atoi(r[1]), varNum(v, r[0], 0));
         for (auto& r : kDimInts) w.pair(std::atoi(r[1]), static_cast<int>(varNum(v, r[0], 0)));
         w.pair(278, dsep(v));
@@ -483,7 +483,7 @@ std::string write(const Document& doc) {
     std::vector<std::pair<const Group*, std::vector<std::string>>> groups;
     for (auto& g : s.groups) {
         std::vector<std::string> members;
-        for (auto& e : g->live())
+        for (auto& e : TableAccess::members(*g))
             if (e->Document() == &doc && !e->Handle().empty()) members.push_back(e->Handle());
         if (!members.empty()) groups.push_back({g.get(), std::move(members)});
     }
@@ -495,7 +495,7 @@ std::string write(const Document& doc) {
     body.pair(100, "AcDbDictionary");
     body.pair(281, 1);
     for (size_t i = 0; i < groups.size(); ++i) {
-        body.text(3, groups[i].first->name_);
+        body.text(3, groups[i].first->Name());
         body.pair(350, groupHandles[i]);
     }
     body.pair(0, "DICTIONARY");

@@ -28,7 +28,7 @@ void Entity::Layer(const std::string& name) {
     check();
     auto l = common_.doc ? findLayer(*common_.doc, name) : nullptr;
     if (!l) throw Error("La capa \"" + name + "\" no existe");
-    common_.layer = l->name_;
+    common_.layer = l->Name();
     touch();
 }
 int Entity::Color() const {
@@ -49,7 +49,7 @@ void Entity::Linetype(const std::string& name) {
     check();
     auto lt = common_.doc ? findLinetype(*common_.doc, name) : nullptr;
     if (!lt) throw Error("El tipo de línea \"" + name + "\" no está cargado");
-    common_.linetype = lt->name_;
+    common_.linetype = lt->Name();
     touch();
 }
 double Entity::LinetypeScale() const {
@@ -180,7 +180,7 @@ template <class T>
 static std::shared_ptr<T> make(Document* doc) {
     auto e = std::make_shared<T>();
     EntityAccess::common(*e).doc = doc;
-    EntityAccess::common(*e).layer = doc->state().activeLayer->name_;
+    EntityAccess::common(*e).layer = doc->state().activeLayer->Name();
     return e;
 }
 
@@ -268,8 +268,8 @@ std::shared_ptr<Text> ModelSpace::AddText(const std::string& text, Point inserti
     e->alignment_ = insertion;
     e->height_ = height;
     auto st = doc_->state().activeTextStyle;
-    e->style_ = st->name_;
-    e->widthFactor_ = st->width_;
+    e->style_ = st->Name();
+    e->widthFactor_ = st->Width();
     append(e);
     return e;
 }
@@ -297,7 +297,7 @@ std::shared_ptr<DimAligned> ModelSpace::AddDimAligned(Point ext1, Point ext2, Po
     e->linePoint_ = textPosition;
     e->rotation_ = std::atan2(ext2.y - ext1.y, ext2.x - ext1.x);
     if (geom::dist(ext1, ext2) == 0) e->rotation_ = 0;
-    e->style_ = doc_->state().activeDimStyle->name_;
+    e->style_ = doc_->state().activeDimStyle->Name();
     append(e);
     return e;
 }
@@ -313,7 +313,7 @@ std::shared_ptr<DimRotated> ModelSpace::AddDimRotated(Point ext1, Point ext2, Po
     e->ext2_ = ext2;
     e->linePoint_ = dimLinePoint;
     e->rotation_ = rotation;
-    e->style_ = doc_->state().activeDimStyle->name_;
+    e->style_ = doc_->state().activeDimStyle->Name();
     // The text sits at the middle of the dimension line.
     Point q1, q2;
     e->dimensionLine(q1, q2);

@@ -32,8 +32,8 @@ std::shared_ptr<LinetypeRecord> parseLinetype(const std::string& fileText, const
             std::string n = trim(line.substr(1, comma == std::string::npos ? std::string::npos : comma - 1));
             if (sameName(n, name)) {
                 rec = std::make_shared<LinetypeRecord>();
-                rec->name_ = n;
-                rec->description_ = comma == std::string::npos ? "" : trim(line.substr(comma + 1));
+                TableAccess::name(*rec) = n;
+                TableAccess::description(*rec) = comma == std::string::npos ? "" : trim(line.substr(comma + 1));
             }
             continue;
         }
@@ -58,7 +58,7 @@ std::shared_ptr<LinetypeRecord> parseLinetype(const std::string& fileText, const
                 char* end = nullptr;
                 double v = std::strtod(item.c_str(), &end);
                 if (end == item.c_str() || *end != '\0' || !std::isfinite(v)) break;
-                if (rec->pattern_.size() < 12) rec->pattern_.push_back(v);
+                if (TableAccess::pattern(*rec).size() < 12) TableAccess::pattern(*rec).push_back(v);
             }
             return rec;
         }

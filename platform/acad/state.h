@@ -40,6 +40,22 @@ struct EntityAccess {
     static Entity::Common& common(Entity& e) { return e.common_; }
 };
 
+// Table records' fields, for the same helpers and the linetype file reader.
+struct TableAccess {
+    template <class T>
+    static acad::Document*& owner(T& record) {
+        return record.doc_;
+    }
+    static void orphan(Group& g) {
+        g.doc_ = nullptr;
+        g.deleted_ = true;
+    }
+    static std::vector<EntityPtr> members(const Group& g) { return g.live(); }
+    static std::string& name(LinetypeRecord& r) { return r.name_; }
+    static std::string& description(LinetypeRecord& r) { return r.description_; }
+    static std::vector<double>& pattern(LinetypeRecord& r) { return r.pattern_; }
+};
+
 // Names compared without regard to case (ASCII).
 bool sameName(const std::string& a, const std::string& b);
 std::string upper(std::string s);

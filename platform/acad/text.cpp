@@ -108,9 +108,9 @@ const std::string& Text::StyleName() const {
 void Text::StyleName(const std::string& s) {
     check();
     auto& styles = common_.doc->state().textStyles;
-    auto it = std::find_if(styles.begin(), styles.end(), [&](auto& t) { return sameName(t->name_, s); });
+    auto it = std::find_if(styles.begin(), styles.end(), [&](auto& t) { return sameName(t->Name(), s); });
     if (it == styles.end()) throw Error("El estilo de texto \"" + s + "\" no existe");
-    style_ = (*it)->name_;
+    style_ = (*it)->Name();
     touch();
 }
 double Text::ScaleFactor() const {
