@@ -149,10 +149,6 @@ public:
     std::string ObjectName() const override { return "AcDbLine"; }
     std::string TypeName() const override { return "IAcadLine"; }
     bool GetBoundingBox(Point& min, Point& max) const override;
-    EntityPtr clone() const override;
-    void transformBy(const geom::Xform& x) override;
-    void primitives(std::vector<geom::Prim>& out, bool extended) const override;
-    void writeDxf(dxf::Writer& out) const override;
 
     Point StartPoint() const;
     void StartPoint(Point p);
@@ -162,6 +158,11 @@ public:
     double Angle() const;
 
 protected:
+    EntityPtr clone() const override;
+    void transformBy(const geom::Xform& x) override;
+    void primitives(std::vector<geom::Prim>& out, bool extended) const override;
+    void writeDxf(dxf::Writer& out) const override;
+
     Point a_, b_;
 
 private:
@@ -189,10 +190,10 @@ public:
     void ConstantWidth(double width);
 
     bool GetBoundingBox(Point& min, Point& max) const override;
-    void transformBy(const geom::Xform& x) override;
-    void primitives(std::vector<geom::Prim>& out, bool extended) const override;
 
 protected:
+    void transformBy(const geom::Xform& x) override;
+    void primitives(std::vector<geom::Prim>& out, bool extended) const override;
     struct Vertex {
         Point p;
         double bulge = 0, startWidth = 0, endWidth = 0;
@@ -220,10 +221,12 @@ class Polyline : public PolylineBase {
 public:
     std::string ObjectName() const override { return "AcDb2dPolyline"; }
     std::string TypeName() const override { return "IAcadPolyline"; }
-    EntityPtr clone() const override;
-    void writeDxf(dxf::Writer& out) const override;
     DoubleList Coordinates() const;
     void Coordinates(const DoubleList& xyz);
+
+protected:
+    EntityPtr clone() const override;
+    void writeDxf(dxf::Writer& out) const override;
 };
 
 // Lightweight polyline ("AcDbPolyline", "IAcadLWPolyline"): x,y pairs.
@@ -231,10 +234,12 @@ class LWPolyline : public PolylineBase {
 public:
     std::string ObjectName() const override { return "AcDbPolyline"; }
     std::string TypeName() const override { return "IAcadLWPolyline"; }
-    EntityPtr clone() const override;
-    void writeDxf(dxf::Writer& out) const override;
     DoubleList Coordinates() const;
     void Coordinates(const DoubleList& xy);
+
+protected:
+    EntityPtr clone() const override;
+    void writeDxf(dxf::Writer& out) const override;
 };
 
 class Ray : public Entity {
@@ -242,16 +247,17 @@ public:
     std::string ObjectName() const override { return "AcDbRay"; }
     std::string TypeName() const override { return "IAcadRay"; }
     bool GetBoundingBox(Point& min, Point& max) const override;
-    EntityPtr clone() const override;
-    void transformBy(const geom::Xform& x) override;
-    void primitives(std::vector<geom::Prim>& out, bool extended) const override;
-    void writeDxf(dxf::Writer& out) const override;
     Point BasePoint() const;
     void BasePoint(Point p);
     Point SecondPoint() const;
     Vector DirectionVector() const;
 
 protected:
+    EntityPtr clone() const override;
+    void transformBy(const geom::Xform& x) override;
+    void primitives(std::vector<geom::Prim>& out, bool extended) const override;
+    void writeDxf(dxf::Writer& out) const override;
+
     Point base_;
     Vector dir_{1, 0, 0};  // unit
 
@@ -270,10 +276,6 @@ public:
     std::string ObjectName() const override { return "AcDbArc"; }
     std::string TypeName() const override { return "IAcadArc"; }
     bool GetBoundingBox(Point& min, Point& max) const override;
-    EntityPtr clone() const override;
-    void transformBy(const geom::Xform& x) override;
-    void primitives(std::vector<geom::Prim>& out, bool extended) const override;
-    void writeDxf(dxf::Writer& out) const override;
     Point Center() const;
     void Center(Point p);
     double Radius() const;
@@ -286,6 +288,11 @@ public:
     Point EndPoint() const;
 
 protected:
+    EntityPtr clone() const override;
+    void transformBy(const geom::Xform& x) override;
+    void primitives(std::vector<geom::Prim>& out, bool extended) const override;
+    void writeDxf(dxf::Writer& out) const override;
+
     Point center_;
     double radius_ = 0, start_ = 0, end_ = 0;
 
@@ -304,16 +311,17 @@ public:
     std::string ObjectName() const override { return "AcDbCircle"; }
     std::string TypeName() const override { return "IAcadCircle"; }
     bool GetBoundingBox(Point& min, Point& max) const override;
-    EntityPtr clone() const override;
-    void transformBy(const geom::Xform& x) override;
-    void primitives(std::vector<geom::Prim>& out, bool extended) const override;
-    void writeDxf(dxf::Writer& out) const override;
     Point Center() const;
     void Center(Point p);
     double Radius() const;
     void Radius(double r);
 
 protected:
+    EntityPtr clone() const override;
+    void transformBy(const geom::Xform& x) override;
+    void primitives(std::vector<geom::Prim>& out, bool extended) const override;
+    void writeDxf(dxf::Writer& out) const override;
+
     Point center_;
     double radius_ = 0;
 
@@ -332,10 +340,6 @@ public:
     std::string ObjectName() const override { return "AcDbText"; }
     std::string TypeName() const override { return "IAcadText"; }
     bool GetBoundingBox(Point& min, Point& max) const override;
-    EntityPtr clone() const override;
-    void transformBy(const geom::Xform& x) override;
-    double distanceTo(Point p) const override;
-    void writeDxf(dxf::Writer& out) const override;
     // The four corners of the text's estimated box, counter-clockwise.
     std::vector<Point> corners() const;
     const std::string& TextString() const;
@@ -356,6 +360,11 @@ public:
     void ScaleFactor(double f);
 
 protected:
+    EntityPtr clone() const override;
+    void transformBy(const geom::Xform& x) override;
+    double distanceTo(Point p) const override;
+    void writeDxf(dxf::Writer& out) const override;
+
     std::string text_;
     Point insertion_, alignment_;
     double height_ = 1, rotation_ = 0, widthFactor_ = 1;
@@ -378,10 +387,6 @@ public:
     std::string ObjectName() const override { return "AcDbMText"; }
     std::string TypeName() const override { return "IAcadMText"; }
     bool GetBoundingBox(Point& min, Point& max) const override;
-    EntityPtr clone() const override;
-    void transformBy(const geom::Xform& x) override;
-    double distanceTo(Point p) const override;
-    void writeDxf(dxf::Writer& out) const override;
     const std::string& TextString() const;  // raw contents, formatting codes kept
     Point InsertionPoint() const;
     double Height() const;
@@ -394,6 +399,11 @@ private:
     std::vector<Point> corners() const;
 
 protected:
+    EntityPtr clone() const override;
+    void transformBy(const geom::Xform& x) override;
+    double distanceTo(Point p) const override;
+    void writeDxf(dxf::Writer& out) const override;
+
     std::string text_;
     Point insertion_;
     double height_ = 1, width_ = 0, rotation_ = 0;
@@ -421,10 +431,6 @@ public:
     std::string ObjectName() const override { return "AcDbHatch"; }
     std::string TypeName() const override { return "IAcadHatch"; }
     bool GetBoundingBox(Point& min, Point& max) const override;
-    EntityPtr clone() const override;
-    void transformBy(const geom::Xform& x) override;
-    double distanceTo(Point p) const override;
-    void writeDxf(dxf::Writer& out) const override;
     const std::string& PatternName() const;
     int PatternType() const;
     bool AssociativeHatch() const;
@@ -435,6 +441,11 @@ public:
     const HatchLoop& Loop(int index) const;
 
 protected:
+    EntityPtr clone() const override;
+    void transformBy(const geom::Xform& x) override;
+    double distanceTo(Point p) const override;
+    void writeDxf(dxf::Writer& out) const override;
+
     std::string pattern_ = "SOLID";
     int patternType_ = 0;
     bool associative_ = false;
@@ -453,9 +464,6 @@ private:
 class Dimension : public Entity {
 public:
     bool GetBoundingBox(Point& min, Point& max) const override;
-    void transformBy(const geom::Xform& x) override;
-    double distanceTo(Point p) const override;
-    void writeDxf(dxf::Writer& out) const override;
     // The dimension line's two ends (through the line point).
     void dimensionLine(Point& q1, Point& q2) const;
     // The measured value as the dimension shows it.
@@ -473,6 +481,10 @@ public:
     std::vector<EntityPtr> Geometry() const;
 
 protected:
+    void transformBy(const geom::Xform& x) override;
+    double distanceTo(Point p) const override;
+    void writeDxf(dxf::Writer& out) const override;
+
     Point ext1_, ext2_, textPos_, linePoint_;
     double rotation_ = 0;  // direction of the dimension line (rotated kind)
     std::string override_, style_ = "Standard";
@@ -491,6 +503,8 @@ public:
     std::string ObjectName() const override { return "AcDbAlignedDimension"; }
     std::string TypeName() const override { return "IAcadDimAligned"; }
     double Measurement() const override;
+
+protected:
     EntityPtr clone() const override;
 };
 
@@ -499,8 +513,10 @@ public:
     std::string ObjectName() const override { return "AcDbRotatedDimension"; }
     std::string TypeName() const override { return "IAcadDimRotated"; }
     double Measurement() const override;
-    EntityPtr clone() const override;
     double Rotation() const;
+
+protected:
+    EntityPtr clone() const override;
 };
 
 struct BlockDefinition;
@@ -510,10 +526,6 @@ public:
     std::string ObjectName() const override { return "AcDbBlockReference"; }
     std::string TypeName() const override { return "IAcadBlockReference"; }
     bool GetBoundingBox(Point& min, Point& max) const override;
-    EntityPtr clone() const override;
-    void transformBy(const geom::Xform& x) override;
-    double distanceTo(Point p) const override;
-    void writeDxf(dxf::Writer& out) const override;
     // The block's entities placed as this reference places them (not in model space).
     std::vector<EntityPtr> placedEntities() const;
     const std::string& Name() const;
@@ -527,6 +539,11 @@ public:
     std::vector<EntityPtr> Explode();
 
 protected:
+    EntityPtr clone() const override;
+    void transformBy(const geom::Xform& x) override;
+    double distanceTo(Point p) const override;
+    void writeDxf(dxf::Writer& out) const override;
+
     std::string name_;
     Point insertion_;
     double sx_ = 1, sy_ = 1, sz_ = 1, rotation_ = 0;
