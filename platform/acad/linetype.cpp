@@ -33,7 +33,8 @@ std::shared_ptr<LinetypeRecord> parseLinetype(const std::string& fileText, const
             if (sameName(n, name)) {
                 rec = std::make_shared<LinetypeRecord>();
                 TableAccess::name(*rec) = n;
-                TableAccess::description(*rec) = comma == std::string::npos ? "" : trim(line.substr(comma + 1));
+                TableAccess::description(*rec) =
+                    comma == std::string::npos ? "" : trim(line.substr(comma + 1));
             }
             continue;
         }

@@ -104,7 +104,8 @@ DoubleList PolylineBase::flatCoordinates(size_t stride) const {
 }
 void PolylineBase::setFlatCoordinates(const DoubleList& list, size_t stride) {
     check();
-    if (list.size() < stride || list.size() % stride != 0) throw Error("Lista de vértices no válida", -2147024809);
+    if (list.size() < stride || list.size() % stride != 0)
+        throw Error("Lista de vértices no válida", -2147024809);
     std::vector<Vertex> v(list.size() / stride);
     const double z = vertices_.empty() ? 0 : vertices_[0].p.z;
     for (size_t i = 0; i < v.size(); ++i) {
