@@ -139,8 +139,12 @@ void Form::Unload() {
 }
 
 bool Form::UserClose() {
-    if (unloaded_ || closing_) return unloaded_;
     if (!closeBox_) return false;
+    return closeByUser();
+}
+
+bool Form::closeByUser() {
+    if (unloaded_ || closing_) return unloaded_;
     closing_ = true;
     bool proceed = true;
     runHandler([this, &proceed] { proceed = onQueryUnload(CloseReason::User); });
@@ -155,7 +159,9 @@ bool Form::UserClose() {
 void Form::closeEvent(QCloseEvent* event) {
     // We destroy forms ourselves: the widget only ever gets hidden.
     event->ignore();
-    UserClose();
+    // The window's own close command (Alt+F4, the window menu) reaches a
+    // form without a close box too; its query-unload decides.
+    closeByUser();
 }
 
 void Form::keyPressEvent(QKeyEvent* event) {

@@ -18,7 +18,8 @@
 // Closes: the title bar's close box, Alt+F4 and Esc are a close by the user;
 // Unload() is a close by the program. Both call onQueryUnload(reason) first,
 // so each form reacts as it must (show the start menu, end the program...).
-// A form built without a close box ignores closes by the user (Esc too).
+// A form built without a close box ignores its title bar and Esc, but the
+// window's own close command (Alt+F4) still reaches its onQueryUnload.
 //
 // Controls: named with setObjectName, placed and sized in twips (15 twips a
 // pixel); see controls.h. Handlers: wire them with forms::onClick / forms::on
@@ -70,8 +71,8 @@ public:
     // Closes the form by program: onQueryUnload(Program), then the form is
     // hidden, forgotten by the registry and destroyed later.
     void Unload();
-    // A close by the user, as the title bar's close box does. Returns true
-    // when the form was unloaded.
+    // A close by the user, as the title bar's close box does (nothing
+    // without a close box). Returns true when the form was unloaded.
     bool UserClose();
 
     bool Visible() const;
@@ -121,6 +122,7 @@ protected:
 private:
     friend class Registry;
     void applyFlags();
+    bool closeByUser();  // onQueryUnload(User), then unload unless refused
     bool closeBox_ = true;
     bool minMax_ = true;
     bool unloaded_ = false;

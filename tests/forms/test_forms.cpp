@@ -69,7 +69,9 @@ TEST_F(FormsTest, UserClosesAreToldApartFromProgramCloses) {
         {"escape", true, true, true, {"load", "close-user"}},
         {"close event refused", true, false, false, {"load", "close-user"}},
         {"escape refused", true, false, false, {"load", "close-user"}},
-        {"close event, no close box", false, true, false, {"load"}},
+        // Alt+F4 still reaches a form without a close box; Esc does not.
+        {"close event, no close box", false, true, true, {"load", "close-user"}},
+        {"close event refused, no close box", false, false, false, {"load", "close-user"}},
         {"escape, no close box", false, true, false, {"load"}},
     };
     for (const Caso& c : casos) {
