@@ -73,6 +73,17 @@ constexpr int acByBlock = 0;
 // and reader, and the kinds that build or read others (dimensions, hatches,
 // block references) reach them; everyone else uses the members.
 
+// The host's own classes that reach an entity's data (copying, transforming,
+// reading and writing drawings).
+#define ACAD_HOST_FRIENDS              \
+    friend class acad::Document;       \
+    friend class acad::ModelSpace;     \
+    friend class dxf::Writer;          \
+    friend class dxf::Parser;          \
+    friend class acad::Dimension;      \
+    friend class acad::Hatch;          \
+    friend class acad::BlockReference;
+
 class Entity : public std::enable_shared_from_this<Entity> {
 public:
     virtual ~Entity();
@@ -135,13 +146,7 @@ protected:
 
 private:
     friend struct acad::EntityAccess;
-    friend class acad::Document;
-    friend class acad::ModelSpace;
-    friend class dxf::Writer;
-    friend class dxf::Parser;
-    friend class acad::Dimension;
-    friend class acad::Hatch;
-    friend class acad::BlockReference;
+    ACAD_HOST_FRIENDS
 };
 
 class Line : public Entity {
@@ -166,13 +171,7 @@ protected:
     Point a_, b_;
 
 private:
-    friend class acad::Document;
-    friend class acad::ModelSpace;
-    friend class dxf::Writer;
-    friend class dxf::Parser;
-    friend class acad::Dimension;
-    friend class acad::Hatch;
-    friend class acad::BlockReference;
+    ACAD_HOST_FRIENDS
 };
 
 // Shared by both polyline kinds: vertices with bulges and widths.
@@ -207,13 +206,7 @@ protected:
     void setFlatCoordinates(const DoubleList& list, size_t stride);
 
 private:
-    friend class acad::Document;
-    friend class acad::ModelSpace;
-    friend class dxf::Writer;
-    friend class dxf::Parser;
-    friend class acad::Dimension;
-    friend class acad::Hatch;
-    friend class acad::BlockReference;
+    ACAD_HOST_FRIENDS
 };
 
 // Old-style 2D polyline ("AcDb2dPolyline", "IAcadPolyline"): x,y,z triples.
@@ -262,13 +255,7 @@ protected:
     Vector dir_{1, 0, 0};  // unit
 
 private:
-    friend class acad::Document;
-    friend class acad::ModelSpace;
-    friend class dxf::Writer;
-    friend class dxf::Parser;
-    friend class acad::Dimension;
-    friend class acad::Hatch;
-    friend class acad::BlockReference;
+    ACAD_HOST_FRIENDS
 };
 
 class Arc : public Entity {
@@ -297,13 +284,7 @@ protected:
     double radius_ = 0, start_ = 0, end_ = 0;
 
 private:
-    friend class acad::Document;
-    friend class acad::ModelSpace;
-    friend class dxf::Writer;
-    friend class dxf::Parser;
-    friend class acad::Dimension;
-    friend class acad::Hatch;
-    friend class acad::BlockReference;
+    ACAD_HOST_FRIENDS
 };
 
 class Circle : public Entity {
@@ -326,13 +307,7 @@ protected:
     double radius_ = 0;
 
 private:
-    friend class acad::Document;
-    friend class acad::ModelSpace;
-    friend class dxf::Writer;
-    friend class dxf::Parser;
-    friend class acad::Dimension;
-    friend class acad::Hatch;
-    friend class acad::BlockReference;
+    ACAD_HOST_FRIENDS
 };
 
 class Text : public Entity {
@@ -372,13 +347,7 @@ protected:
     std::string style_ = "Standard";
 
 private:
-    friend class acad::Document;
-    friend class acad::ModelSpace;
-    friend class dxf::Writer;
-    friend class dxf::Parser;
-    friend class acad::Dimension;
-    friend class acad::Hatch;
-    friend class acad::BlockReference;
+    ACAD_HOST_FRIENDS
 };
 
 // Multi-line text, as read from other programs' drawings.
@@ -411,13 +380,7 @@ protected:
     std::string style_ = "Standard";
 
 private:
-    friend class acad::Document;
-    friend class acad::ModelSpace;
-    friend class dxf::Writer;
-    friend class dxf::Parser;
-    friend class acad::Dimension;
-    friend class acad::Hatch;
-    friend class acad::BlockReference;
+    ACAD_HOST_FRIENDS
 };
 
 // A hatch's boundary loop: polyline vertices (bulge on the segment leaving each).
