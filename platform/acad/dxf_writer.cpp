@@ -132,12 +132,18 @@ void header(Writer& w, const Document& doc, unsigned long seed) {
     w.point(10, mn);
     w.pair(9, "$EXTMAX");
     w.point(10, mx);
-    w.pair(9, "$LTSCALE");
-    w.real(40, varNum(v, "LTSCALE", 1));
-    w.pair(9, "$CELTSCALE");
-    w.real(40, varNum(v, "CELTSCALE", 1));
-    w.pair(9, "$TEXTSIZE");
-    w.real(40, varNum(v, "TEXTSIZE", 2.5));
+    // One header variable: its name, then its value under GROUP.
+    auto real = [&](const std::string& name, double fallback, int group = 40) {
+        w.pair(9, "$" + name);
+        w.real(group, varNum(v, name, fallback));
+    };
+    auto whole = [&](const std::string& name, double fallback = 0) {
+        w.pair(9, "$" + name);
+        w.pair(70, static_cast<int>(varNum(v, name, fallback)));
+    };
+    real("LTSCALE", 1);
+    real("CELTSCALE", 1);
+    real("TEXTSIZE", 2.5);
     w.pair(9, "$CLAYER");
     w.text(8, s.activeLayer->Name());
     w.pair(9, "$CELTYPE");
@@ -146,14 +152,8 @@ void header(Writer& w, const Document& doc, unsigned long seed) {
     w.text(7, s.activeTextStyle->Name());
     w.pair(9, "$DIMSTYLE");
     w.text(2, s.activeDimStyle->Name());
-    for (auto& d : kDimReals) {
-        w.pair(9, std::string("$") + d[0]);
-        w.real(40, varNum(v, d[0], 0));
-    }
-    for (auto& d : kDimInts) {
-        w.pair(9, std::string("$") + d[0]);
-        w.pair(70, static_cast<int>(varNum(v, d[0], 0)));
-    }
+    for (auto& d : kDimReals) real(d[0], 0);
+    for (auto& d : kDimInts) whole(d[0]);
     w.pair(9, "$DIMATFIT");
     w.pair(70, dimatfit(v));
     w.pair(9, "$DIMDSEP");
@@ -163,20 +163,13 @@ void header(Writer& w, const Document& doc, unsigned long seed) {
     w.pair(9, "$DIMPOST");
     w.text(1, varText(v, "DIMPOST", ""));
     for (const char* n : {"LUNITS", "LUPREC", "AUNITS", "AUPREC", "MIRRTEXT", "ORTHOMODE", "FILLMODE",
-                          "PDMODE", "DRAGMODE", "OSMODE"}) {
-        w.pair(9, std::string("$") + n);
-        w.pair(70, static_cast<int>(varNum(v, n, 0)));
-    }
-    w.pair(9, "$ANGBASE");
-    w.real(50, varNum(v, "ANGBASE", 0));
-    w.pair(9, "$ANGDIR");
-    w.pair(70, static_cast<int>(varNum(v, "ANGDIR", 0)));
-    w.pair(9, "$CHAMFERA");
-    w.real(40, varNum(v, "CHAMFERA", 0));
-    w.pair(9, "$CHAMFERB");
-    w.real(40, varNum(v, "CHAMFERB", 0));
-    w.pair(9, "$PLINEWID");
-    w.real(40, varNum(v, "PLINEWID", 0));
+                          "PDMODE", "DRAGMODE", "OSMODE"})
+        whole(n);
+    real("ANGBASE", 0, 50);
+    whole("ANGDIR");
+    real("CHAMFERA", 0);
+    real("CHAMFERB", 0);
+    real("PLINEWID", 0);
     w.pair(9, "$MEASUREMENT");
     w.pair(70, 1);
     w.pair(9, "$INSUNITS");
