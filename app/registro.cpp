@@ -2,10 +2,20 @@
 #include "app/programa.h"
 #include "platform/forms/forms.h"
 #include "start/INICIO.h"
+#include "bench_beam/formularios/registro.h"
+#include "facade/formularios/registro.h"
+#include "quersal/irregular/formularios/registro.h"
+#include "quersal/regular/formularios/registro.h"
+#include "zentariko/irregular/formularios/registro.h"
 #include "zentariko/regular/formularios/registro.h"
 
 void registrarFormularios(EstadoPrograma& estado) {
     (void)estado;
     registrarFormulariosInicio(estado);
     registrarFormulariosZentarikoRegular(estado);
+    registrarFormulariosZentarikoIrregular(estado);
+    registrarFormulariosVigaBanco(estado);
+    registrarFormulariosQuersalRegular(estado);
+    registrarFormulariosQuersalIrregular(estado);
+    registrarFormulariosFachada(estado);
 }

@@ -9,6 +9,10 @@
 #include <memory>
 #include <string>
 
+#include "estado/banco.h"
+#include "estado/contorno.h"
+#include "estado/fachada.h"
+#include "estado/quersal.h"
 #include "estado/tipos.h"
 #include "platform/acad/acad.h"
 
@@ -69,4 +73,8 @@ struct EstadoZentariko {
 struct EstadoPrograma {
     EstadoComun comun;
     EstadoZentariko zentariko;
+    EstadoContorno contorno;
+    EstadoBanco banco;
+    EstadoQuersal quersal;
+    EstadoFachada fachada;
 };

@@ -1,0 +1,4 @@
+// Program-wide values of the bench-beam generator and of the module drawer.
+#pragma once
+
+struct EstadoBanco {};

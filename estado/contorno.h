@@ -1,0 +1,4 @@
+// The outline picked for an irregular plan (ZENTARIKO and QUERSAL).
+#pragma once
+
+struct EstadoContorno {};

@@ -1,0 +1,4 @@
+// Program-wide values of the facade-section generator.
+#pragma once
+
+struct EstadoFachada {};

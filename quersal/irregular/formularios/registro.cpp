@@ -1,0 +1,7 @@
+#include "quersal/irregular/formularios/registro.h"
+
+#include "platform/forms/forms.h"
+
+void registrarFormulariosQuersalIrregular(EstadoPrograma& estado) {
+    (void)estado;
+}
