@@ -1,0 +1,257 @@
+#include "kit/contorno.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "kit/geometria.h"
+#include "kit/mensajes.h"
+#include "kit/numeros.h"
+
+namespace {
+
+// ---------------------------------------------------------------- the pick
+
+struct ContornoLeido {
+    std::vector<std::array<double, 2>> vertices;
+    double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+};
+
+// Vertices of a polyline of either kind; nullopt for any other entity.
+std::optional<std::vector<std::array<double, 2>>> leerVertices(const acad::EntityPtr& e) {
+    std::vector<std::array<double, 2>> v;
+    const std::string nombre = e->ObjectName();
+    if (nombre == "AcDbPolyline") {
+        auto lw = std::dynamic_pointer_cast<acad::LWPolyline>(e);
+        if (!lw) return std::nullopt;
+        const acad::DoubleList c = lw->Coordinates();
+        for (size_t i = 0; i + 1 < c.size(); i += 2) v.push_back({c[i], c[i + 1]});
+    } else if (nombre == "AcDb2dPolyline") {
+        auto pl = std::dynamic_pointer_cast<acad::Polyline>(e);
+        if (!pl) return std::nullopt;
+        const acad::DoubleList c = pl->Coordinates();
+        for (size_t i = 0; i + 2 < c.size(); i += 3) v.push_back({c[i], c[i + 1]});
+    } else {
+        return std::nullopt;
+    }
+    return v;
+}
+
+}  // namespace
+
+std::string mensajeAnchoContorno(double ancho) {
+    return "la suma total de las luces debe ser igual a  " + escribirNumero(std::nearbyint(ancho));
+}
+
+SeleccionContorno seleccionarContorno(EstadoPrograma& estado) {
+    acad::Document& doc = documentoDibujo(estado);
+    acad::EntityPtr entidad;
+    acad::Point punto;
+    try {
+        doc.Utility().GetEntity(entidad, punto, kPromptContorno);
+    } catch (const acad::Error&) {
+        // Esc: the user knows what happened; no message.
+        return SeleccionContorno::Cancelada;
+    }
+    const std::string nombre = entidad->ObjectName();
+    auto base = std::dynamic_pointer_cast<acad::PolylineBase>(entidad);
+    if ((nombre != "AcDbPolyline" && nombre != "AcDb2dPolyline") || !base || base->NumberOfVertices() == 0) {
+        mostrarAviso(kMensajeNoEsPolilinea);
+        return SeleccionContorno::NoEsPolilinea;
+    }
+    base->Closed(true);
+    doc.Regen(1);
+
+    auto vertices = leerVertices(entidad);
+    if (!vertices || vertices->empty()) {
+        mostrarAviso(kMensajeNoEsPolilinea);
+        return SeleccionContorno::NoEsPolilinea;
+    }
+    ContornoLeido l;
+    l.vertices = std::move(*vertices);
+    l.xMin = l.xMax = l.vertices[0][0];
+    l.yMin = l.yMax = l.vertices[0][1];
+    for (const auto& v : l.vertices) {
+        if (v[0] < l.xMin) l.xMin = v[0];
+        if (v[0] > l.xMax) l.xMax = v[0];
+    }
+    for (const auto& v : l.vertices) {
+        if (v[1] < l.yMin) l.yMin = v[1];
+        if (v[1] > l.yMax) l.yMax = v[1];
+    }
+
+    auto& c = estado.contorno;
+    c.polilineaContorno = entidad;
+    c.numVerticesContorno = static_cast<int>(l.vertices.size());
+    c.verticesContorno = std::move(l.vertices);
+    c.xMinContorno = l.xMin;
+    c.xMaxContorno = l.xMax;
+    c.yMinContorno = l.yMin;
+    c.yMaxContorno = l.yMax;
+    c.anchoContorno = std::fabs(l.yMax - l.yMin);
+    mostrarAviso(mensajeAnchoContorno(c.anchoContorno));
+    return SeleccionContorno::Hecha;
+}
+
+// ---------------------------------------------------------------- cut and pair
+
+namespace {
+
+constexpr double kTol = 1e-6;  // mm
+constexpr double kDosPi = 6.283185307179586;
+
+struct V2 {
+    double x = 0, y = 0;
+};
+V2 operator-(V2 a, V2 b) { return {a.x - b.x, a.y - b.y}; }
+V2 operator+(V2 a, V2 b) { return {a.x + b.x, a.y + b.y}; }
+V2 operator*(V2 a, double k) { return {a.x * k, a.y * k}; }
+double punto(V2 a, V2 b) { return a.x * b.x + a.y * b.y; }
+double cruz(V2 a, V2 b) { return a.x * b.y - a.y * b.x; }
+double largo(V2 a) { return std::hypot(a.x, a.y); }
+
+// One segment of the outline's loop: straight, or an arc given by its bulge.
+struct Tramo {
+    V2 a, b;
+    double bulge = 0;
+    // Arc only.
+    V2 centro;
+    double radio = 0;
+    double barrido = 0;  // signed included angle, radians (positive: counter-clockwise)
+
+    bool esArco() const { return bulge != 0; }
+
+    // Is P (on the arc's circle) within the arc's sweep?
+    bool enBarrido(V2 p) const {
+        double a0 = std::atan2(a.y - centro.y, a.x - centro.x);
+        double ap = std::atan2(p.y - centro.y, p.x - centro.x);
+        double d = barrido > 0 ? ap - a0 : a0 - ap;
+        while (d < 0) d += kDosPi;
+        while (d >= kDosPi) d -= kDosPi;
+        const double holgura = kTol / radio;
+        return d <= std::fabs(barrido) + holgura || d >= kDosPi - holgura;
+    }
+};
+
+std::vector<Tramo> leerBucle(const acad::EntityPtr& contorno) {
+    auto pl = std::dynamic_pointer_cast<acad::PolylineBase>(contorno);
+    if (!pl)
+        throw acad::Error("An " + contorno->ObjectName() + " was passed rather than a polyline.", -2147221504,
+                          "cortarYEmparejar");
+    const int n = pl->NumberOfVertices();
+    std::vector<Tramo> t;
+    for (int i = 0; i < n; ++i) {
+        acad::Point pa = pl->Coordinate(i), pb = pl->Coordinate((i + 1) % n);
+        Tramo s;
+        s.a = {pa.x, pa.y};
+        s.b = {pb.x, pb.y};
+        const double cuerda = largo(s.b - s.a);
+        if (cuerda <= kTol) continue;
+        s.bulge = pl->GetBulge(i);
+        if (s.esArco()) {
+            V2 dir = (s.b - s.a) * (1 / cuerda);
+            V2 izquierda{-dir.y, dir.x};
+            V2 medio = (s.a + s.b) * 0.5;
+            s.centro = medio + izquierda * (cuerda / 2 * (1 - s.bulge * s.bulge) / (2 * s.bulge));
+            s.radio = largo(s.a - s.centro);
+            s.barrido = 4 * std::atan(s.bulge);
+        }
+        t.push_back(s);
+    }
+    return t;
+}
+
+double distanciaTramo(const Tramo& s, V2 m) {
+    if (!s.esArco()) {
+        V2 ab = s.b - s.a;
+        double k = std::clamp(punto(m - s.a, ab) / punto(ab, ab), 0.0, 1.0);
+        return largo(m - (s.a + ab * k));
+    }
+    V2 r = m - s.centro;
+    double d = largo(r);
+    if (d > 0) {
+        V2 enCirculo = s.centro + r * (s.radio / d);
+        if (s.enBarrido(enCirculo)) return std::fabs(d - s.radio);
+    }
+    return std::min(largo(m - s.a), largo(m - s.b));
+}
+
+// Inside the loop or on it: on within kTol, else a non-zero winding number.
+bool dentroOSobre(const std::vector<Tramo>& bucle, V2 m) {
+    double giro = 0;
+    for (const Tramo& s : bucle) {
+        if (distanciaTramo(s, m) <= kTol) return true;
+        V2 pa = s.a - m, pb = s.b - m;
+        giro += std::atan2(cruz(pa, pb), punto(pa, pb));
+        if (s.esArco() && largo(m - s.centro) < s.radio) {
+            // Within the circle on the arc's side of the chord: the arc winds
+            // one whole turn more (or less) than its chord does.
+            const double lado = cruz(s.b - s.a, m - s.a);
+            if ((s.bulge > 0 && lado < 0) || (s.bulge < 0 && lado > 0)) giro += s.bulge > 0 ? kDosPi : -kDosPi;
+        }
+    }
+    return std::fabs(giro) > kDosPi / 2;
+}
+
+}  // namespace
+
+std::vector<TramoContorno> cortarYEmparejar(const acad::EntityPtr& contorno, const Punto& p, const Punto& q) {
+    if (!contorno) throw acad::Error("No se ha pasado ningún contorno", -2147221504, "cortarYEmparejar");
+    const std::vector<Tramo> bucle = leerBucle(contorno);
+    const V2 o{p.x, p.y};
+    const double l = largo(V2{q.x, q.y} - o);
+    std::vector<TramoContorno> resultado;
+    if (l <= 0 || bucle.empty()) return resultado;
+    const V2 u = (V2{q.x, q.y} - o) * (1 / l);
+
+    // Where the line meets the loop, as distances along it from p.
+    std::vector<double> t;
+    auto enLinea = [&](V2 x) { return std::fabs(cruz(u, x - o)) <= kTol; };
+    auto parametro = [&](V2 x) { return punto(u, x - o); };
+    for (const Tramo& s : bucle) {
+        if (enLinea(s.a)) t.push_back(parametro(s.a));
+        if (enLinea(s.b)) t.push_back(parametro(s.b));
+        if (!s.esArco()) {
+            const double da = cruz(u, s.a - o), db = cruz(u, s.b - o);
+            if (std::fabs(da) > kTol && std::fabs(db) > kTol && (da < 0) != (db < 0)) {
+                const double ta = parametro(s.a), tb = parametro(s.b);
+                t.push_back(ta + (tb - ta) * da / (da - db));
+            }
+            continue;
+        }
+        const V2 w = o - s.centro;
+        const double b = punto(u, w);
+        const double disc = b * b - (punto(w, w) - s.radio * s.radio);
+        const double h = std::fabs(cruz(u, s.centro - o));
+        std::vector<double> raices;
+        if (std::fabs(h - s.radio) <= kTol)
+            raices.push_back(-b);
+        else if (disc > 0)
+            raices = {-b - std::sqrt(disc), -b + std::sqrt(disc)};
+        for (double r : raices)
+            if (s.enBarrido(o + u * r)) t.push_back(r);
+    }
+    std::sort(t.begin(), t.end());
+    std::vector<double> unicos;
+    for (double v : t)
+        if (unicos.empty() || v - unicos.back() > kTol) unicos.push_back(v);
+
+    // Every gap between neighbouring points is wholly in or wholly out:
+    // runs of gaps that are in make the stretches.
+    std::optional<double> desde;
+    auto cerrar = [&](double hasta) {
+        Punto a{o.x + u.x * *desde, o.y + u.y * *desde, 0};
+        Punto z{o.x + u.x * hasta, o.y + u.y * hasta, 0};
+        resultado.push_back({a, z});
+        desde.reset();
+    };
+    for (size_t i = 0; i + 1 < unicos.size(); ++i) {
+        const double medio = (unicos[i] + unicos[i + 1]) / 2;
+        const bool dentro = dentroOSobre(bucle, o + u * medio);
+        if (dentro && !desde) desde = unicos[i];
+        if (!dentro && desde) cerrar(unicos[i]);
+    }
+    if (desde) cerrar(unicos.back());
+    return resultado;
+}
