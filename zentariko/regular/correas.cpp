@@ -48,7 +48,12 @@ void reflejar(const std::shared_ptr<acad::Polyline>& s, const Punto& P, const Fa
     s->Delete();
 }
 
-void lineaPlanta(EstadoPrograma& estado, const NaveZentariko& nave, const Punto& P, const Faldon& f) {
+void lineaPlanta(EstadoPrograma& estado, const NaveZentariko& nave, const EstadoSeccionNave& sec, const Punto& P,
+                 const Faldon& f) {
+    if (sec.correaEnPlanta) {
+        sec.correaEnPlanta(estado, P.y, f.anchoAla);
+        return;
+    }
     linea(estado, pt(nave.desplazamientoNave + f.anchoAla / 2, P.y),
           pt(nave.desplazamientoNave + nave.longitudNave - f.anchoAla / 2, P.y), "correas");
 }
@@ -85,6 +90,11 @@ void canalonLimahoya(EstadoPrograma& estado, const Punto& P, const Faldon& f, do
 void dibujarCorreasIzquierda(EstadoPrograma& estado, const NaveZentariko& nave, EstadoSeccionNave& sec) {
     if (nave.puenteGrua == "Si")
         sec.vigaPuente = dibujarGruaLadoIzquierdo(estado, sec.puntoGrua, sec.punto(22).y);
+    dibujarFaldonIzquierdo(estado, nave, sec);
+    dibujarDetallePilarIzquierdo(estado, sec, nave.yOrigen, nave.luzNave);
+}
+
+void dibujarFaldonIzquierdo(EstadoPrograma& estado, const NaveZentariko& nave, EstadoSeccionNave& sec) {
     const auto& sI = estado.zentariko.seccionIzda;
     const double c0 = sI[0], tc = sI[4];
     sec.cantoCorrea = calcularCantoCorrea(nave.alturaPortico);
@@ -99,7 +109,7 @@ void dibujarCorreasIzquierda(EstadoPrograma& estado, const NaveZentariko& nave, 
     if (nave.esPrimera == 1) {
         P = enY(nave.yOrigen - c0 / 2 - tc + 70 * std::cos(alfa) + d * std::sin(alfa), techo);
         auto alero = seccionGirada(estado, d, P, f);
-        lineaPlanta(estado, nave, P, f);
+        lineaPlanta(estado, nave, sec, P, f);
         const Punto B = mas(P, f, 0, d + 2);
         const Punto e1 = mas(B, f, -30, 0), e2 = mas(B, f, 10, 0);
         const Punto e3 = mas(e2, f, 0, -190), e4 = mas(e3, f, 250, 0);
@@ -119,11 +129,11 @@ void dibujarCorreasIzquierda(EstadoPrograma& estado, const NaveZentariko& nave, 
     }
     seccionGirada(estado, d, P, f);
     chapaCubierta(estado, P, f, d, yR - 20, -1 / m, sec.s1Cumbrera, sec.s1pCumbrera);
-    lineaPlanta(estado, nave, P, f);
+    lineaPlanta(estado, nave, sec, P, f);
 
     const Punto R = mas(sec.punto(32), f, -300, 0);
     seccionGirada(estado, d, R, f);
-    lineaPlanta(estado, nave, R, f);
+    lineaPlanta(estado, nave, sec, R, f);
 
     const double distancia = calcularDistancia(P, R);
     const int k = contarCorreasIntermedias(distancia);
@@ -131,15 +141,19 @@ void dibujarCorreasIzquierda(EstadoPrograma& estado, const NaveZentariko& nave, 
     for (int i = 0; i < k; ++i) {
         P = mas(P, f, paso, 0);
         seccionGirada(estado, d, P, f);
-        lineaPlanta(estado, nave, P, f);
+        lineaPlanta(estado, nave, sec, P, f);
     }
-    dibujarDetallePilarIzquierdo(estado, sec, nave.yOrigen, nave.luzNave);
 }
 
 void dibujarCorreasDerecha(EstadoPrograma& estado, const NaveZentariko& nave, EstadoSeccionNave& sec) {
     if (nave.puenteGrua == "Si")
         dibujarGruaLadoDerecho(estado, sec.puntoGrua, sec.punto(22).y, sec.vigaPuente, nave.yOrigen,
                                nave.luzNave);
+    dibujarFaldonDerecho(estado, nave, sec);
+    acotarLuzYDetallePilarDerecho(estado, sec, nave.yOrigen, nave.luzNave, nave.esUltima, nave.alturaTexto);
+}
+
+void dibujarFaldonDerecho(EstadoPrograma& estado, const NaveZentariko& nave, EstadoSeccionNave& sec) {
     const auto& sD = estado.zentariko.seccionDcha;
     const double c0 = sD[0], tc = sD[4];
     const double d = sec.cantoCorrea;
@@ -153,7 +167,7 @@ void dibujarCorreasDerecha(EstadoPrograma& estado, const NaveZentariko& nave, Es
     if (nave.esUltima == 1) {
         P = enY(yF + c0 / 2 + tc - 70 * std::cos(alfa) - d * std::sin(alfa), techo);
         seccionGirada(estado, d, P, f);
-        lineaPlanta(estado, nave, P, f);
+        lineaPlanta(estado, nave, sec, P, f);
         const Punto B = mas(P, f, 0, d + 2);
         const Punto e1 = mas(B, f, -30, 0), e2 = mas(B, f, 10, 0);
         const Punto e3 = mas(e2, f, 0, -190);
@@ -182,11 +196,11 @@ void dibujarCorreasDerecha(EstadoPrograma& estado, const NaveZentariko& nave, Es
         caballete->Layer("cubierta");
         caballete->SetBulge(0, -0.05);
     }
-    lineaPlanta(estado, nave, P, f);
+    lineaPlanta(estado, nave, sec, P, f);
 
     const Punto R = mas(sec.punto(32), f, -300, 0);
     reflejar(seccionGirada(estado, d, R, f), R, f, d);
-    lineaPlanta(estado, nave, R, f);
+    lineaPlanta(estado, nave, sec, R, f);
 
     const double distancia = calcularDistancia(P, R);
     const int k = contarCorreasIntermedias(distancia);
@@ -194,8 +208,7 @@ void dibujarCorreasDerecha(EstadoPrograma& estado, const NaveZentariko& nave, Es
     for (int i = 0; i < k; ++i) {
         P = mas(P, f, paso, 0);
         auto s = seccionGirada(estado, d, P, f);
-        lineaPlanta(estado, nave, P, f);
+        lineaPlanta(estado, nave, sec, P, f);
         reflejar(s, P, f, d);
     }
-    acotarLuzYDetallePilarDerecho(estado, sec, nave.yOrigen, nave.luzNave, nave.esUltima, nave.alturaTexto);
 }

@@ -20,3 +20,9 @@ void dibujarCorreasIzquierda(EstadoPrograma& estado, const NaveZentariko& nave, 
 // Far roof slope with the ridge cap (crane items first, ground line, span
 // dimension and far column foot last).
 void dibujarCorreasDerecha(EstadoPrograma& estado, const NaveZentariko& nave, EstadoSeccionNave& sec);
+// The slopes alone: purlins with their plan lines, gutter or valley, roof
+// sheet (and on the far slope the ridge cap), without crane items or feet.
+// The near slope sets sec.cantoCorrea and the sheet's ridge ends that the
+// far slope reads.
+void dibujarFaldonIzquierdo(EstadoPrograma& estado, const NaveZentariko& nave, EstadoSeccionNave& sec);
+void dibujarFaldonDerecho(EstadoPrograma& estado, const NaveZentariko& nave, EstadoSeccionNave& sec);

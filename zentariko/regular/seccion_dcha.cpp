@@ -19,7 +19,7 @@ void dibujarSeccionDerecha(EstadoPrograma& estado, const NaveZentariko& nave, Es
     auto portico = [](std::shared_ptr<acad::Line> l) { return enCapa(std::move(l), "portico"); };
 
     const double Lc = sec.longitudCartela;
-    const double X0 = estado.zentariko.longitudMaxima + 50 * nave.alturaTexto;
+    const double X0 = sec.xOrigenPlanta + estado.zentariko.longitudMaxima + 50 * nave.alturaTexto;
     const double G = X0 + nave.alturaPortico + 200;
     const double yF = nave.yOrigen + nave.luzNave, yR = nave.yOrigen + nave.luzNave / 2;
     const double m = nave.pendienteCubierta, alfa = std::atan(m);

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "estado/tipos.h"
 #include "platform/acad/acad.h"
@@ -21,6 +23,16 @@ struct PuntosVigaPuente {
 struct EstadoSeccionNave {
     double pi = 0;
     ReglasColumnas reglas{};
+
+    // Where the section stands and what the irregular plan, which draws the
+    // same section beside its picked outline, does differently: the plan's X
+    // origin (the eave level lies longitudMaxima + 50 text heights beyond
+    // it), the layer of the near haunch-end plate's two joining lines, and
+    // the plan line of a purlin at ordinate Y for a column flange width
+    // ANCHOALA (when empty, one line over the nave's own length).
+    double xOrigenPlanta = 0;
+    std::string capaUnionCartelaIzda = "portico";
+    std::function<void(EstadoPrograma& estado, double y, double anchoAla)> correaEnPlanta;
 
     // Points 0 to 40 of the frame section; point n in elements 3n, 3n+1, 3n+2.
     std::array<double, 123> puntosSeccion{};

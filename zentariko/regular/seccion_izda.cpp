@@ -20,7 +20,7 @@ void dibujarSeccionIzquierda(EstadoPrograma& estado, const NaveZentariko& nave, 
 
     sec.longitudCartela = calcularLongitudCartela(nave.luzNave);
     const double Lc = sec.longitudCartela;
-    const double X0 = estado.zentariko.longitudMaxima + 50 * nave.alturaTexto;
+    const double X0 = sec.xOrigenPlanta + estado.zentariko.longitudMaxima + 50 * nave.alturaTexto;
     const double G = X0 + nave.alturaPortico + 200;
     const double yN = nave.yOrigen, yR = nave.yOrigen + nave.luzNave / 2;
     const double m = nave.pendienteCubierta, alfa = std::atan(m);
@@ -129,7 +129,7 @@ void dibujarSeccionIzquierda(EstadoPrograma& estado, const NaveZentariko& nave, 
     ls[16] = portico(dibujarProlongacion(estado, P(3), P(2), 112, 112));
     set(27, inicio(ls[16]));
     set(28, fin(ls[16]));
-    placasUnion(estado, sec, 16, -1);
+    placasUnion(estado, sec, 16, -1, sec.capaUnionCartelaIzda);
     set(29, inicio(ls[18]));
     set(30, fin(ls[18]));
 

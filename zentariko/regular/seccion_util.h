@@ -30,13 +30,15 @@ inline Punto enY(double y, const Recta& r) { return {calcularXEnRecta(y, r.m, r.
 
 // The two 20-mm plates of a joint whose base line is in slot K: the contact
 // face at 20·LADO and the far face at 40·LADO (slots K + 1 and K + 2), and
-// the two end lines, all on "portico".
-inline void placasUnion(EstadoPrograma& estado, EstadoSeccionNave& sec, int k, double lado) {
+// the two end lines, all on "portico" unless CAPAUNION names the end lines'
+// layer.
+inline void placasUnion(EstadoPrograma& estado, EstadoSeccionNave& sec, int k, double lado,
+                        const std::string& capaUnion = "portico") {
     auto& ls = sec.lineasSeccion;
     const Punto s = inicio(ls[k]), e = fin(ls[k]);
     ls[k + 1] = enCapa(dibujarParalela(estado, s, e, 20 * lado), "portico");
     ls[k + 2] = enCapa(dibujarParalela(estado, s, e, 40 * lado), "portico");
-    unirExtremosLineasEnCapa(estado, ls[k], ls[k + 2], "portico");
+    unirExtremosLineasEnCapa(estado, ls[k], ls[k + 2], capaUnion);
 }
 
 }  // namespace zentariko_dibujo
