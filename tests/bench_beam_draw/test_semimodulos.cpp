@@ -33,13 +33,6 @@ bool hayLinea(Lienzo& l, acad::Point a, acad::Point b, double tol) {
     return false;
 }
 
-size_t contar(Lienzo& l, const std::string& capa) {
-    size_t n = 0;
-    for (const auto& e : l.ms())
-        if (!e->Erased() && e->Layer() == capa) ++n;
-    return n;
-}
-
 // Dimensions on "cotas" whose two measured points are A and B.
 int cotasEntre(Lienzo& l, acad::Point a, acad::Point b) {
     int n = 0;
@@ -68,7 +61,9 @@ TEST_P(PuntosSemimodulo, PuntosYPlacas) {
     v.tamano = c.tamano;
     dibujar(l, v);
     const auto& q = l.estado.banco.puntos;
-    if (!std::isnan(c.baseX)) EXPECT_NEAR(q.puntoBase.x, c.baseX, 0.01);
+    if (!std::isnan(c.baseX)) {
+        EXPECT_NEAR(q.puntoBase.x, c.baseX, 0.01);
+    }
     EXPECT_NEAR(q.puntoBase.y, c.baseY, 0.01);
     if (c.cordonLucernario > 0) {
         EXPECT_NEAR(q.longitudCordonLucernario, c.cordonLucernario, 0.01);
