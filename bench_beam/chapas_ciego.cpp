@@ -15,7 +15,8 @@ namespace {
 
 // A covering from A to B with its other face ESPESOR beside it, both ends
 // closed; returns the other face.
-std::shared_ptr<acad::Line> cubrir(const ContextoVigaBanco& ctx, const Punto& a, const Punto& b, double espesor) {
+std::shared_ptr<acad::Line> cubrir(const ContextoVigaBanco& ctx, const Punto& a, const Punto& b,
+                                   double espesor) {
     auto cara = linea(ctx, a, b);
     auto otra = paralela(ctx, a, b, espesor);
     unirExtremosLineas(ctx, cara, otra);
@@ -73,8 +74,8 @@ void panel(const ContextoVigaBanco& ctx, double semicanto, double h) {
              ciego.enX(a.x + pts.longitudCordonCiego / 4, 170), h);
 }
 
-void fibrocemento(const ContextoVigaBanco& ctx, double semicanto, double semimoduloLucernario, double espesorPlaca,
-                  double h) {
+void fibrocemento(const ContextoVigaBanco& ctx, double semicanto, double semimoduloLucernario,
+                  double espesorPlaca, double h) {
     const auto& p = ctx.pendientes;
     auto& pts = ctx.puntos;
     const auto ciego = lineasCiego(p, semicanto);
@@ -82,8 +83,8 @@ void fibrocemento(const ContextoVigaBanco& ctx, double semicanto, double semimod
     const double c7 = std::cos(p.anguloCubiertaLucernario);
 
     // Ridge piece: a leg down each side of the ridge and two 31.5-degree bends.
-    pts.superiorCubierta.alaSuperior =
-        enRecta(semimoduloLucernario - espesorPlaca - 5, p.tanCubiertaLucernario, p.ordenadaCubiertaAlaSuperior);
+    pts.superiorCubierta.alaSuperior = enRecta(semimoduloLucernario - espesorPlaca - 5,
+                                               p.tanCubiertaLucernario, p.ordenadaCubiertaAlaSuperior);
     const Punto f = cubierta.estacion(pts.extremoSuperiorCubierta(), 100, 0);
     const Punto p1 = cubierta.enX(f.x - 290 * c7, 100), p2 = cubierta.enX(f.x - 27.63 * c7, 100);
     linea(ctx, p1, p2);
@@ -135,8 +136,12 @@ void dibujarChapasCiego(const ContextoVigaBanco& ctx, const std::string& tipoCub
         return;
     }
     switch (*tipo) {
-        case TipoCubierta::Chapa: chapa(ctx, semicanto, alturaTextoBanco); break;
-        case TipoCubierta::Panel: panel(ctx, semicanto, alturaTextoBanco); break;
+        case TipoCubierta::Chapa:
+            chapa(ctx, semicanto, alturaTextoBanco);
+            break;
+        case TipoCubierta::Panel:
+            panel(ctx, semicanto, alturaTextoBanco);
+            break;
         case TipoCubierta::Fibrocemento:
             fibrocemento(ctx, semicanto, semimoduloLucernario, espesorPlacaCumbrera, alturaTextoBanco);
             break;

@@ -43,14 +43,15 @@ void etiqueta(const ContextoVigaBanco& ctx, const std::string& s, const Punto& p
 }
 
 // A fibre-cement label beside the lower end E of a roof sheet.
-void etiquetaFibrocemento(const ContextoVigaBanco& ctx, const LineasCordon& cubierta, double largo, const Punto& e,
-                          double h) {
+void etiquetaFibrocemento(const ContextoVigaBanco& ctx, const LineasCordon& cubierta, double largo,
+                          const Punto& e, double h) {
     etiqueta(ctx, "PLACA DE " + enteroTexto(largo), pt(e.x + 300, cubierta.y(e.x, 220)), h, cubierta.angulo);
 }
 
 // A sheet from A to B on the line at offset 100, its top face ESPESOR further
 // out, both ends closed; returns the top face.
-std::shared_ptr<acad::Line> hoja(const ContextoVigaBanco& ctx, const Punto& a, const Punto& b, double espesor) {
+std::shared_ptr<acad::Line> hoja(const ContextoVigaBanco& ctx, const Punto& a, const Punto& b,
+                                 double espesor) {
     auto inferior = linea(ctx, a, b);
     auto superior = paralela(ctx, a, b, espesor);
     unirExtremosLineas(ctx, inferior, superior);
@@ -60,8 +61,8 @@ std::shared_ptr<acad::Line> hoja(const ContextoVigaBanco& ctx, const Punto& a, c
 // The sheet roof: face sheet, corner flashing, roof sheet and, with
 // CUMBRERA, the flashing over the ridge. Labels and the sheet top level only
 // in the stand-alone drawing (ETIQUETAS).
-void chapa(const ContextoVigaBanco& ctx, double semicanto, double semimoduloLucernario, double espesorPlacaCumbrera,
-           double h, bool cumbrera, bool etiquetas) {
+void chapa(const ContextoVigaBanco& ctx, double semicanto, double semimoduloLucernario,
+           double espesorPlacaCumbrera, double h, bool cumbrera, bool etiquetas) {
     const auto& p = ctx.pendientes;
     auto& pts = ctx.puntos;
     const auto c = cordones(p, semicanto);
@@ -108,7 +109,8 @@ void chapa(const ContextoVigaBanco& ctx, double semicanto, double semimoduloLuce
                                            cruceLineas(c.cubierta, 132, c.ciego, 132));
     // The roof label's abscissa takes the face's cosine, as the drawing always has.
     etiqueta(ctx, "LONGITUD DE LA CHAPA = " + enteroTexto(largo + 70.7) + " mm.",
-             c.cubierta.enX(p.xEsquinaLucernario + pts.longitudCordonCubierta / 4 * std::cos(p.anguloLucernario), 152),
+             c.cubierta.enX(
+                 p.xEsquinaLucernario + pts.longitudCordonCubierta / 4 * std::cos(p.anguloLucernario), 152),
              h, p.anguloCubiertaLucernario);
 }
 
@@ -137,7 +139,8 @@ void panel(const ContextoVigaBanco& ctx, double semicanto, double h) {
              c.cara.enX(pts.longitudCordonLucernario / 4 * std::cos(p.anguloLucernario), 170), h,
              p.anguloLucernario);
     etiqueta(ctx, "PLACA DE " + enteroTexto(calcularDistancia(cc, d)),
-             c.cubierta.enX(p.xEsquinaLucernario + pts.longitudCordonCubierta / 4 * std::cos(p.anguloLucernario), 170),
+             c.cubierta.enX(
+                 p.xEsquinaLucernario + pts.longitudCordonCubierta / 4 * std::cos(p.anguloLucernario), 170),
              h, p.anguloCubiertaLucernario);
 }
 
@@ -180,7 +183,8 @@ void fibrocemento(const ContextoVigaBanco& ctx, double semicanto, double h) {
     }
 
     const Punto& eSC = pts.extremoSuperiorCubierta();
-    const Punto s1 = c.cubierta.estacion(eSC, 100, -60), s2 = c.cubierta.estacion(eSC, 100, -60 - fila->cumbrera);
+    const Punto s1 = c.cubierta.estacion(eSC, 100, -60),
+                s2 = c.cubierta.estacion(eSC, 100, -60 - fila->cumbrera);
     auto inferior = linea(ctx, s1, s2);
     auto superior = paralela(ctx, s1, s2, -60);
     pts.yChapasLucernario = inicio(superior).y;
@@ -198,7 +202,8 @@ void fibrocemento(const ContextoVigaBanco& ctx, double semicanto, double h) {
 }  // namespace
 
 void dibujarChapasLucernario(const ContextoVigaBanco& ctx, const std::string& tipoCubierta, double semicanto,
-                             double semimoduloLucernario, double espesorPlacaCumbrera, double alturaTextoBanco) {
+                             double semimoduloLucernario, double espesorPlacaCumbrera,
+                             double alturaTextoBanco) {
     const auto tipo = leerTipoCubierta(tipoCubierta);
     if (!tipo) {
         mostrarAviso("valor incorrecto");
@@ -209,12 +214,17 @@ void dibujarChapasLucernario(const ContextoVigaBanco& ctx, const std::string& ti
             // The ridge flashing is drawn also when the blind half is not.
             chapa(ctx, semicanto, semimoduloLucernario, espesorPlacaCumbrera, alturaTextoBanco, true, true);
             break;
-        case TipoCubierta::Panel: panel(ctx, semicanto, alturaTextoBanco); break;
-        case TipoCubierta::Fibrocemento: fibrocemento(ctx, semicanto, alturaTextoBanco); break;
+        case TipoCubierta::Panel:
+            panel(ctx, semicanto, alturaTextoBanco);
+            break;
+        case TipoCubierta::Fibrocemento:
+            fibrocemento(ctx, semicanto, alturaTextoBanco);
+            break;
     }
 }
 
-void dibujarChapasLucernarioSimple(const ContextoVigaBanco& ctx, double semicanto, double semimoduloLucernario,
-                                   double espesorPlacaCumbrera, bool soloLucernario) {
+void dibujarChapasLucernarioSimple(const ContextoVigaBanco& ctx, double semicanto,
+                                   double semimoduloLucernario, double espesorPlacaCumbrera,
+                                   bool soloLucernario) {
     chapa(ctx, semicanto, semimoduloLucernario, espesorPlacaCumbrera, 0, !soloLucernario, false);
 }

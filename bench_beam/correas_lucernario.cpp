@@ -21,8 +21,10 @@ void acotar(const ContextoVigaBanco& ctx, const LineasCordon& cordon, const Punt
 }
 
 void medirCordones(PuntosVigaBanco& pts) {
-    pts.longitudCordonLucernario = calcularDistancia(pts.extremoInferiorLucernario(), pts.extremoSuperiorLucernario());
-    pts.longitudCordonCubierta = calcularDistancia(pts.extremoInferiorCubierta(), pts.extremoSuperiorCubierta());
+    pts.longitudCordonLucernario =
+        calcularDistancia(pts.extremoInferiorLucernario(), pts.extremoSuperiorLucernario());
+    pts.longitudCordonCubierta =
+        calcularDistancia(pts.extremoInferiorCubierta(), pts.extremoSuperiorCubierta());
 }
 
 // The point S along the 7-degree roof's outer face line from its corner end.
@@ -66,7 +68,8 @@ void dibujarCorreasLucernario(const ContextoVigaBanco& ctx, double semicanto, co
     const auto disposicion = disponerCorreasCubiertaLucernario(*tipo, pts.longitudCordonCubierta);
     for (const auto& paso : disposicion.pasos) {
         if (paso.tipo == PasoCordon::Tipo::Correa)
-            dibujarCorrea(ctx, enCubierta(p, pts, paso.desde), p.anguloCubiertaLucernario, paso.volteada ? p.pi : 0);
+            dibujarCorrea(ctx, enCubierta(p, pts, paso.desde), p.anguloCubiertaLucernario,
+                          paso.volteada ? p.pi : 0);
         else
             acotar(ctx, cubierta, enCubierta(p, pts, paso.desde), enCubierta(p, pts, paso.hasta));
     }
@@ -80,18 +83,21 @@ void dibujarCorreasLucernarioSimple(const ContextoVigaBanco& ctx) {
     auto& pts = ctx.puntos;
     medirCordones(pts);
 
-    const auto c = situarCorreasCaraLucernario(p.anguloLucernario, p.ordenadaLucernarioAlaSuperior,
-                                               pts.extremoSuperiorLucernario(), std::numeric_limits<double>::infinity());
+    const auto c =
+        situarCorreasCaraLucernario(p.anguloLucernario, p.ordenadaLucernarioAlaSuperior,
+                                    pts.extremoSuperiorLucernario(), std::numeric_limits<double>::infinity());
     dibujarCorrea(ctx, c.inferior, p.anguloLucernario, p.pi);
     pts.xSegundaCorreaLucernario = 0;
     if (c.inferior.x + c.superior.x >= 1500) {
         const double x = (c.inferior.x + c.superior.x) / 2;
-        dibujarCorrea(ctx, enRecta(x, p.tanLucernario, p.ordenadaLucernarioAlaSuperior), p.anguloLucernario, 0);
+        dibujarCorrea(ctx, enRecta(x, p.tanLucernario, p.ordenadaLucernarioAlaSuperior), p.anguloLucernario,
+                      0);
         pts.xSegundaCorreaLucernario = x;
     }
     dibujarCorrea(ctx, c.superior, p.anguloLucernario, 0);
 
-    for (const auto& paso : disponerCorreasCubiertaLucernario(TipoCubierta::Chapa, pts.longitudCordonCubierta).pasos)
+    for (const auto& paso :
+         disponerCorreasCubiertaLucernario(TipoCubierta::Chapa, pts.longitudCordonCubierta).pasos)
         if (paso.tipo == PasoCordon::Tipo::Correa)
             dibujarCorrea(ctx, enCubierta(p, pts, paso.desde), p.anguloCubiertaLucernario, p.pi);
 }

@@ -83,7 +83,8 @@ DisposicionCordon ciegoLigero(double lc, double cumbrera) {
         r.pasos.push_back(P::correa(cumbrera + i * serie.paso, false));
         r.pasos.push_back(P::cota(cumbrera + (i - 1) * serie.paso, cumbrera + i * serie.paso));
     }
-    r.pasos.push_back(P::cota(cumbrera + serie.numero * serie.paso, cumbrera + (serie.numero + 1) * serie.paso));
+    r.pasos.push_back(
+        P::cota(cumbrera + serie.numero * serie.paso, cumbrera + (serie.numero + 1) * serie.paso));
     return r;
 }
 
@@ -113,18 +114,24 @@ DisposicionCordon ciegoFibrocemento(double lc) {
 
 DisposicionCordon disponerCorreasCubiertaLucernario(TipoCubierta tipo, double longitud) {
     switch (tipo) {
-        case TipoCubierta::Chapa: return cubiertaLucernarioLigera(longitud, 500, 700);
-        case TipoCubierta::Panel: return cubiertaLucernarioLigera(longitud, 125, 140);
-        case TipoCubierta::Fibrocemento: return cubiertaLucernarioFibrocemento(longitud);
+        case TipoCubierta::Chapa:
+            return cubiertaLucernarioLigera(longitud, 500, 700);
+        case TipoCubierta::Panel:
+            return cubiertaLucernarioLigera(longitud, 125, 140);
+        case TipoCubierta::Fibrocemento:
+            return cubiertaLucernarioFibrocemento(longitud);
     }
     return {};
 }
 
 DisposicionCordon disponerCorreasCiego(TipoCubierta tipo, double longitud) {
     switch (tipo) {
-        case TipoCubierta::Chapa: return ciegoLigero(longitud, 300);
-        case TipoCubierta::Panel: return ciegoLigero(longitud, 120);
-        case TipoCubierta::Fibrocemento: return ciegoFibrocemento(longitud);
+        case TipoCubierta::Chapa:
+            return ciegoLigero(longitud, 300);
+        case TipoCubierta::Panel:
+            return ciegoLigero(longitud, 120);
+        case TipoCubierta::Fibrocemento:
+            return ciegoFibrocemento(longitud);
     }
     return {};
 }

@@ -87,16 +87,21 @@ std::span<const FilaChapasFibrocementoLucernario> tablaChapasFibrocementoLucerna
 }
 
 const FilaChapasFibrocementoLucernario* buscarChapasFibrocementoLucernario(double longitud) {
-    return primeraQueCabe(kChapasFibrocementoLucernario, [longitud](const auto& f) { return longitud <= f.limite; });
+    return primeraQueCabe(kChapasFibrocementoLucernario,
+                          [longitud](const auto& f) { return longitud <= f.limite; });
 }
 
-std::span<const FilaCorreasFibrocementoCiego> tablaCorreasFibrocementoCiego() { return kCorreasFibrocementoCiego; }
+std::span<const FilaCorreasFibrocementoCiego> tablaCorreasFibrocementoCiego() {
+    return kCorreasFibrocementoCiego;
+}
 
 const FilaCorreasFibrocementoCiego* buscarCorreasFibrocementoCiego(double d) {
     return primeraQueCabe(kCorreasFibrocementoCiego, [d](const auto& f) { return d <= f.limite; });
 }
 
-std::span<const FilaChapasFibrocementoCiego> tablaChapasFibrocementoCiego() { return kChapasFibrocementoCiego; }
+std::span<const FilaChapasFibrocementoCiego> tablaChapasFibrocementoCiego() {
+    return kChapasFibrocementoCiego;
+}
 
 const FilaChapasFibrocementoCiego* buscarChapasFibrocementoCiego(double d) {
     return primeraQueCabe(kChapasFibrocementoCiego, [d](const auto& f) { return d <= f.limite; });

@@ -26,7 +26,8 @@ struct VigaCubierta : Lienzo {
     double semicanto = 80;
     double w3 = 5000;
 
-    explicit VigaCubierta(double l = 10000, double semimoduloLucernario = 5000, double semimoduloCiego = 5000) {
+    explicit VigaCubierta(double l = 10000, double semimoduloLucernario = 5000,
+                          double semimoduloCiego = 5000) {
         p.perfil = *buscarPerfilVigaBanco(160, "IPE");
         w3 = semimoduloLucernario;
         double w4 = semimoduloCiego;
@@ -36,7 +37,8 @@ struct VigaCubierta : Lienzo {
         ciego(5423.17);
     }
 
-    // Outer face lines of the upper flanges.
+    // Outer face lines of the upper flanges. Each chord's length is set as
+    // the half-modules set it.
     Punto enCara(double x) const { return {x, p.tanLucernario * x + p.ordenadaLucernarioAlaSuperior, 0}; }
     Punto enCubierta(double x) const {
         return {x, p.tanCubiertaLucernario * x + p.ordenadaCubiertaAlaSuperior, 0};
@@ -46,11 +48,13 @@ struct VigaCubierta : Lienzo {
     void cara(double xInferior, double xSuperior) {
         pts.inferiorLucernario.alaSuperior = enCara(xInferior);
         pts.superiorLucernario.alaSuperior = enCara(xSuperior);
+        pts.longitudCordonLucernario = (xSuperior - xInferior) / std::cos(p.anguloLucernario);
     }
     // The 7-degree chord LC long, from its corner end at X0.
     void cubierta(double lc, double x0 = 1320) {
         pts.inferiorCubierta.alaSuperior = enCubierta(x0);
         pts.superiorCubierta.alaSuperior = enCubierta(x0 + lc * std::cos(p.anguloCubiertaLucernario));
+        pts.longitudCordonCubierta = lc;
     }
     // The blind chord LC long, from its ridge end 20 beyond the ridge.
     void ciego(double lc) {
@@ -58,22 +62,28 @@ struct VigaCubierta : Lienzo {
         pts.superiorCiego.alaSuperior = enCiego(xr);
         pts.superiorCiego.alaInferior = {xr, p.tanCiego * xr + p.ordenadaCiegoAlaInferior, 0};
         pts.inferiorCiego.alaSuperior = enCiego(xr + lc * std::cos(p.anguloCiego));
+        pts.longitudCordonCiego = lc;
     }
 
     // S along the 7-degree chord from its corner end; S along the blind chord from its ridge end.
     Punto sCubierta(double s) const {
         return enCubierta(pts.extremoInferiorCubierta().x + s * std::cos(p.anguloCubiertaLucernario));
     }
-    Punto sCiego(double s) const { return enCiego(pts.extremoSuperiorCiego().x + s * std::cos(p.anguloCiego)); }
+    Punto sCiego(double s) const {
+        return enCiego(pts.extremoSuperiorCiego().x + s * std::cos(p.anguloCiego));
+    }
 
     // Line at offset K beyond the outer face of each chord's upper flange.
-    double yCara(double x, double k) const { return p.tanLucernario * x + (semicanto + k) / std::cos(p.anguloLucernario); }
+    double yCara(double x, double k) const {
+        return p.tanLucernario * x + (semicanto + k) / std::cos(p.anguloLucernario);
+    }
     double yCubierta(double x, double k) const {
         return p.tanCubiertaLucernario * x + p.ordenadaCubiertaLucernario +
                (semicanto + k) / std::cos(p.anguloCubiertaLucernario);
     }
     double yCiego(double x, double k) const {
-        return p.tanCiego * x + p.ordenadaCiego - (semicanto + k) * p.tanCiego / std::sin(kPi - p.anguloCiego);
+        return p.tanCiego * x + p.ordenadaCiego -
+               (semicanto + k) * p.tanCiego / std::sin(kPi - p.anguloCiego);
     }
 
     void activar(const std::string& capa) { doc->ActiveLayer(doc->Layers().Item(capa)); }

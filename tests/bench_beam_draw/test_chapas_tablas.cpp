@@ -14,10 +14,12 @@ struct FilaLucernario {
 
 // The skylight roof's table as written for the draughtsman, row by row.
 const std::vector<FilaLucernario> kLucernarioEsperado = {
-    {1020, 1520, 0, false}, {1200, 2000, 0, false},    {2000, 2500, 0, false},    {2070, 1250, 1520, false},
-    {2340, 1520, 1520, false}, {2400, 3000, 0, false}, {2520, 1520, 2000, false}, {2820, 2000, 1520, false},
-    {3050, 1250, 2500, false}, {3320, 1520, 2500, false}, {3470, 1250, 3000, false}, {3720, 1520, 3000, false},
-    {3800, 2000, 2500, false}, {4300, 2500, 2500, false}, {4700, 2500, 3000, false}, {5040, 1520, 3000, true},
+    {1020, 1520, 0, false},    {1200, 2000, 0, false},    {2000, 2500, 0, false},
+    {2070, 1250, 1520, false}, {2340, 1520, 1520, false}, {2400, 3000, 0, false},
+    {2520, 1520, 2000, false}, {2820, 2000, 1520, false}, {3050, 1250, 2500, false},
+    {3320, 1520, 2500, false}, {3470, 1250, 3000, false}, {3720, 1520, 3000, false},
+    {3800, 2000, 2500, false}, {4300, 2500, 2500, false}, {4700, 2500, 3000, false},
+    {5040, 1520, 3000, true},
 };
 
 TEST(ChapasTablas, LucernarioFilaAFila) {

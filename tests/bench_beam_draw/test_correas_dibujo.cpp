@@ -41,8 +41,8 @@ void esperarCota(const acad::DimAligned& d, const acad::Point& a, const acad::Po
 struct CasoCordon {
     std::string tipo;
     double longitud;
-    std::vector<double> correas;                    // stations, in drawing order
-    std::vector<std::pair<double, double>> cotas;   // stations, in drawing order
+    std::vector<double> correas;                   // stations, in drawing order
+    std::vector<std::pair<double, double>> cotas;  // stations, in drawing order
     std::vector<std::string> mensajes;
 };
 
@@ -54,21 +54,42 @@ TEST(CorreasLucernarioDibujo, CubiertaPorTipoYLongitud) {
     const double lc = 3772.51;
     const std::string msg = "correas en modulo 1 no dibujadas";
     const CasoCordon casos[] = {
-        {"Chapa", lc, {500, 3072.51, 1786.255}, {{3072.51, lc}, {0, 500}, {500, 1786.255}, {1786.255, 3072.51}}, {}},
+        {"Chapa",
+         lc,
+         {500, 3072.51, 1786.255},
+         {{3072.51, lc}, {0, 500}, {500, 1786.255}, {1786.255, 3072.51}},
+         {}},
         // Lengths measured between drawn points carry rounding: the thresholds
         // themselves are checked on the layouts; here a micrometre beyond.
-        {"Chapa", 2500.001, {500, 1800.001, 1150.0005},
-         {{1800.001, 2500.001}, {0, 500}, {500, 1150.0005}, {1150.0005, 1800.001}}, {}},
+        {"Chapa",
+         2500.001,
+         {500, 1800.001, 1150.0005},
+         {{1800.001, 2500.001}, {0, 500}, {500, 1150.0005}, {1150.0005, 1800.001}},
+         {}},
         {"Chapa", 2499, {500, 1799}, {{1799, 2499}, {0, 500}, {500, 1799}}, {}},
         // Below 1200: the end purlins and their end dimensions, no chain, no message.
         {"Chapa", 1199, {500, 499}, {{499, 1199}, {0, 500}}, {}},
-        {"Panel", 3700, {125, 3560, 1270, 2415}, {{3560, 3700}, {0, 125}, {125, 1270}, {1270, 2415}, {2415, 3560}}, {}},
+        {"Panel",
+         3700,
+         {125, 3560, 1270, 2415},
+         {{3560, 3700}, {0, 125}, {125, 1270}, {1270, 2415}, {2415, 3560}},
+         {}},
         {"Panel", 264, {125, 124}, {{124, 264}, {0, 125}}, {}},
-        {"Fibrocemento", lc, {150, 3582.51, 1350, 2550},
-         {{lc, 3582.51}, {0, 150}, {150, 1350}, {1350, 2550}, {2550, 3582.51}}, {}},
-        {"Fibrocemento", 2861, {150, 2671, 1170, 2070}, {{2861, 2671}, {0, 150}, {150, 1170}, {1170, 2070}, {2070, 2671}}, {}},
-        {"Fibrocemento", 5380, {150, 5190, 1350, 2550, 3870},
-         {{5380, 5190}, {0, 150}, {150, 1350}, {1350, 2550}, {2550, 3870}, {3870, 5190}}, {}},
+        {"Fibrocemento",
+         lc,
+         {150, 3582.51, 1350, 2550},
+         {{lc, 3582.51}, {0, 150}, {150, 1350}, {1350, 2550}, {2550, 3582.51}},
+         {}},
+        {"Fibrocemento",
+         2861,
+         {150, 2671, 1170, 2070},
+         {{2861, 2671}, {0, 150}, {150, 1170}, {1170, 2070}, {2070, 2671}},
+         {}},
+        {"Fibrocemento",
+         5380,
+         {150, 5190, 1350, 2550, 3870},
+         {{5380, 5190}, {0, 150}, {150, 1350}, {1350, 2550}, {2550, 3870}, {3870, 5190}},
+         {}},
         {"Fibrocemento", 5381, {150, 5191}, {{5381, 5191}, {0, 150}}, {msg}},
         // Any other roof type: the face only, then the message.
         {"chapa", lc, {}, {}, {"valor incorrecto"}},
@@ -86,7 +107,8 @@ TEST(CorreasLucernarioDibujo, CubiertaPorTipoYLongitud) {
         ASSERT_EQ(cs.size(), 2 + c.correas.size()) << nombre(c);
         for (size_t i = 0; i < c.correas.size(); ++i) {
             const auto& k = cs[2 + i];
-            EXPECT_PRED_FORMAT3(puntoCerca, k.pie, ap(v.sCubierta(c.correas[i])), 1e-6) << nombre(c) << " #" << i;
+            EXPECT_PRED_FORMAT3(puntoCerca, k.pie, ap(v.sCubierta(c.correas[i])), 1e-6)
+                << nombre(c) << " #" << i;
             EXPECT_NEAR(k.angulo, 7, 1e-9) << nombre(c);
             EXPECT_TRUE(k.volteada) << nombre(c);
             EXPECT_EQ(k.capa, "correas");
@@ -156,18 +178,32 @@ TEST(CorreasCiegoDibujo, PorTipoYLongitud) {
     const std::string msg = "Correas en semimódulo 2 no dibujadas";
     const CasoCordon casos[] = {
         // Six dimensions: valley, ridge, three middle ones, the closing one of 1055.
-        {"Chapa", 5000, {4520, 300, 1355, 2410, 3465},
-         {{5000, 4520}, {0, 300}, {300, 1355}, {1355, 2410}, {2410, 3465}, {3465, 4520}}, {}},
+        {"Chapa",
+         5000,
+         {4520, 300, 1355, 2410, 3465},
+         {{5000, 4520}, {0, 300}, {300, 1355}, {1355, 2410}, {2410, 3465}, {3465, 4520}},
+         {}},
         {"Chapa", 2080, {1600, 300, 950}, {{2080, 1600}, {0, 300}, {300, 950}, {950, 1600}}, {}},
         // Too short for a middle purlin: the two end purlins and dimensions, then the message.
         {"Chapa", 779, {299, 300}, {{779, 299}, {0, 300}}, {msg}},
-        {"Panel", 1900.001, {1420.001, 120, 770.0005},
-         {{1900.001, 1420.001}, {0, 120}, {120, 770.0005}, {770.0005, 1420.001}}, {}},
+        {"Panel",
+         1900.001,
+         {1420.001, 120, 770.0005},
+         {{1900.001, 1420.001}, {0, 120}, {120, 770.0005}, {770.0005, 1420.001}},
+         {}},
         {"Panel", 599, {119, 120}, {{599, 119}, {0, 120}}, {msg}},
         {"Fibrocemento", 1969.999, {1489.999, 170}, {{1969.999, 1489.999}, {0, 170}, {170, 1489.999}}, {}},
         {"Fibrocemento", 1971, {1491, 170, 1070}, {{1971, 1491}, {0, 170}, {170, 1070}, {1070, 1491}}, {}},
-        {"Fibrocemento", 5749.999, {5269.999, 170, 1103, 2036, 2970, 4120},
-         {{5749.999, 5269.999}, {0, 170}, {170, 1103}, {1103, 2036}, {2036, 2970}, {2970, 4120}, {4120, 5269.999}},
+        {"Fibrocemento",
+         5749.999,
+         {5269.999, 170, 1103, 2036, 2970, 4120},
+         {{5749.999, 5269.999},
+          {0, 170},
+          {170, 1103},
+          {1103, 2036},
+          {2036, 2970},
+          {2970, 4120},
+          {4120, 5269.999}},
          {}},
         {"Fibrocemento", 7551, {7071, 170}, {{7551, 7071}, {0, 170}}, {msg}},
         {"Teja", 5000, {}, {}, {"valor incorrecto"}},
@@ -183,7 +219,8 @@ TEST(CorreasCiegoDibujo, PorTipoYLongitud) {
         const auto cs = correas(v);
         ASSERT_EQ(cs.size(), c.correas.size()) << nombre(c);
         for (size_t i = 0; i < cs.size(); ++i) {
-            EXPECT_PRED_FORMAT3(puntoCerca, cs[i].pie, ap(v.sCiego(c.correas[i])), 1e-6) << nombre(c) << " #" << i;
+            EXPECT_PRED_FORMAT3(puntoCerca, cs[i].pie, ap(v.sCiego(c.correas[i])), 1e-6)
+                << nombre(c) << " #" << i;
             EXPECT_NEAR(cs[i].angulo, -v.p.anguloCiego * 180 / kPi, 1e-9) << nombre(c);
             EXPECT_EQ(cs[i].volteada, i == 0) << nombre(c) << " #" << i;
         }
@@ -215,10 +252,10 @@ TEST(CorreasModuloDibujo, LucernarioSimple) {
     const double c55 = std::cos(55 * kPi / 180);
     const double x1 = -80 * std::sin(55 * kPi / 180) + 280 * c55;
     const Caso casos[] = {
-        {1227.04, 3772.51, 2, 3},                    // standard module: x1 + x3 about 1184
-        {1500 - x1 + 240 * c55 + 1e-9, 3772.51, 3, 3},  // x1 + x3 at 1500
+        {1227.04, 3772.51, 2, 3},                        // standard module: x1 + x3 about 1184
+        {1500 - x1 + 240 * c55 + 1e-9, 3772.51, 3, 3},   // x1 + x3 at 1500
         {1500 - x1 + 240 * c55 - 0.01, 2500.001, 2, 3},  // just below
-        {1227.04, 1199, 2, 2},                       // short roof: end purlins only
+        {1227.04, 1199, 2, 2},                           // short roof: end purlins only
     };
     for (const auto& c : casos) {
         VigaCubierta v;

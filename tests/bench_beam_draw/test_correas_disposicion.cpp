@@ -114,7 +114,8 @@ std::vector<std::pair<double, double>> cotas(const DisposicionCordon& d) {
     return r;
 }
 
-void esperarCerca(const std::vector<double>& real, const std::vector<double>& esperado, const std::string& caso) {
+void esperarCerca(const std::vector<double>& real, const std::vector<double>& esperado,
+                  const std::string& caso) {
     ASSERT_EQ(real.size(), esperado.size()) << caso;
     for (size_t i = 0; i < real.size(); ++i) EXPECT_NEAR(real[i], esperado[i], 0.01) << caso << " #" << i;
 }
@@ -147,7 +148,11 @@ TEST(CorreasCubiertaLucernario, PorTipoYLongitud) {
     using C = TipoCubierta;
     const double lc = 3772.51;
     const CasoCordon casos[] = {
-        {C::Chapa, lc, {500, 3072.51, 1786.255}, {{3072.51, lc}, {0, 500}, {500, 1786.255}, {1786.255, 3072.51}}, false},
+        {C::Chapa,
+         lc,
+         {500, 3072.51, 1786.255},
+         {{3072.51, lc}, {0, 500}, {500, 1786.255}, {1786.255, 3072.51}},
+         false},
         {C::Chapa, 3700, {500, 3000, 1750}, {{3000, 3700}, {0, 500}, {500, 1750}, {1750, 3000}}, false},
         {C::Chapa, 2499, {500, 1799}, {{1799, 2499}, {0, 500}, {500, 1799}}, false},
         {C::Chapa, 2500, {500, 1800, 1150}, {{1800, 2500}, {0, 500}, {500, 1150}, {1150, 1800}}, false},
@@ -155,22 +160,43 @@ TEST(CorreasCubiertaLucernario, PorTipoYLongitud) {
         // Shorter than both end distances: end purlins and end dimensions only.
         {C::Chapa, 1199, {500, 499}, {{499, 1199}, {0, 500}}, false},
         {C::Chapa, 300, {500, -400}, {{-400, 300}, {0, 500}}, false},
-        {C::Panel, lc, {125, 3632.51, 1294.17, 2463.34},
-         {{3632.51, lc}, {0, 125}, {125, 1294.17}, {1294.17, 2463.34}, {2463.34, 3632.51}}, false},
-        {C::Panel, 3700, {125, 3560, 1270, 2415}, {{3560, 3700}, {0, 125}, {125, 1270}, {1270, 2415}, {2415, 3560}}, false},
+        {C::Panel,
+         lc,
+         {125, 3632.51, 1294.17, 2463.34},
+         {{3632.51, lc}, {0, 125}, {125, 1294.17}, {1294.17, 2463.34}, {2463.34, 3632.51}},
+         false},
+        {C::Panel,
+         3700,
+         {125, 3560, 1270, 2415},
+         {{3560, 3700}, {0, 125}, {125, 1270}, {1270, 2415}, {2415, 3560}},
+         false},
         {C::Panel, 1565, {125, 1425, 775}, {{1425, 1565}, {0, 125}, {125, 775}, {775, 1425}}, false},
         {C::Panel, 1564, {125, 1424}, {{1424, 1564}, {0, 125}, {125, 1424}}, false},
         {C::Panel, 265, {125, 125}, {{125, 265}, {0, 125}, {125, 125}}, false},
         {C::Panel, 264, {125, 124}, {{124, 264}, {0, 125}}, false},
-        {C::Fibrocemento, lc, {150, 3582.51, 1350, 2550},
-         {{lc, 3582.51}, {0, 150}, {150, 1350}, {1350, 2550}, {2550, 3582.51}}, false},
-        {C::Fibrocemento, 3700, {150, 3510, 1350, 2550}, {{3700, 3510}, {0, 150}, {150, 1350}, {1350, 2550}, {2550, 3510}}, false},
+        {C::Fibrocemento,
+         lc,
+         {150, 3582.51, 1350, 2550},
+         {{lc, 3582.51}, {0, 150}, {150, 1350}, {1350, 2550}, {2550, 3582.51}},
+         false},
+        {C::Fibrocemento,
+         3700,
+         {150, 3510, 1350, 2550},
+         {{3700, 3510}, {0, 150}, {150, 1350}, {1350, 2550}, {2550, 3510}},
+         false},
         // d = 1200 and 1201.
         {C::Fibrocemento, 1540, {150, 1350}, {{1540, 1350}, {0, 150}, {150, 1350}}, false},
-        {C::Fibrocemento, 1541, {150, 1351, 1150}, {{1541, 1351}, {0, 150}, {150, 1150}, {1150, 1351}}, false},
+        {C::Fibrocemento,
+         1541,
+         {150, 1351, 1150},
+         {{1541, 1351}, {0, 150}, {150, 1150}, {1150, 1351}},
+         false},
         // d = 5040 and 5041.
-        {C::Fibrocemento, 5380, {150, 5190, 1350, 2550, 3870},
-         {{5380, 5190}, {0, 150}, {150, 1350}, {1350, 2550}, {2550, 3870}, {3870, 5190}}, false},
+        {C::Fibrocemento,
+         5380,
+         {150, 5190, 1350, 2550, 3870},
+         {{5380, 5190}, {0, 150}, {150, 1350}, {1350, 2550}, {2550, 3870}, {3870, 5190}},
+         false},
         {C::Fibrocemento, 5381, {150, 5191}, {{5381, 5191}, {0, 150}}, true},
     };
     for (const auto& c : casos) {
@@ -241,8 +267,11 @@ TEST(CorreasCiego, PorTipoYLongitud) {
     using C = TipoCubierta;
     const CasoCordon casos[] = {
         // rest 4220, n 3, g 1055: six dimensions, the closing one 1055 long.
-        {C::Chapa, 5000, {4520, 300, 1355, 2410, 3465},
-         {{5000, 4520}, {0, 300}, {300, 1355}, {1355, 2410}, {2410, 3465}, {3465, 4520}}, false},
+        {C::Chapa,
+         5000,
+         {4520, 300, 1355, 2410, 3465},
+         {{5000, 4520}, {0, 300}, {300, 1355}, {1355, 2410}, {2410, 3465}, {3465, 4520}},
+         false},
         // rest exactly 1300: n 1, g 650.
         {C::Chapa, 2080, {1600, 300, 950}, {{2080, 1600}, {0, 300}, {300, 950}, {950, 1600}}, false},
         {C::Chapa, 2079, {1599, 300}, {{2079, 1599}, {0, 300}, {300, 1599}}, false},
@@ -255,18 +284,44 @@ TEST(CorreasCiego, PorTipoYLongitud) {
         {C::Panel, 1899, {1419, 120}, {{1899, 1419}, {0, 120}, {120, 1419}}, false},
         {C::Panel, 600, {120, 120}, {{600, 120}, {0, 120}, {120, 120}}, false},
         {C::Panel, 599, {119, 120}, {{599, 119}, {0, 120}}, true},
-        {C::Panel, 5423.17, {4943.17, 120, 1325.79, 2531.59, 3737.38},
-         {{5423.17, 4943.17}, {0, 120}, {120, 1325.79}, {1325.79, 2531.59}, {2531.59, 3737.38}, {3737.38, 4943.17}},
+        {C::Panel,
+         5423.17,
+         {4943.17, 120, 1325.79, 2531.59, 3737.38},
+         {{5423.17, 4943.17},
+          {0, 120},
+          {120, 1325.79},
+          {1325.79, 2531.59},
+          {2531.59, 3737.38},
+          {3737.38, 4943.17}},
          false},
         // d = 1320: band 1, closing dimension from 170 to 1490.
         {C::Fibrocemento, 1970, {1490, 170}, {{1970, 1490}, {0, 170}, {170, 1490}}, false},
-        {C::Fibrocemento, 1971, {1491, 170, 1070}, {{1971, 1491}, {0, 170}, {170, 1070}, {1070, 1491}}, false},
-        {C::Fibrocemento, 5750, {5270, 170, 1103, 2036, 2970, 4120},
-         {{5750, 5270}, {0, 170}, {170, 1103}, {1103, 2036}, {2036, 2970}, {2970, 4120}, {4120, 5270}}, false},
-        {C::Fibrocemento, 5751, {5271, 170, 1320, 2470, 3620, 4770},
-         {{5751, 5271}, {0, 170}, {170, 1320}, {1320, 2470}, {2470, 3620}, {3620, 4770}, {4770, 5271}}, false},
-        {C::Fibrocemento, 7550, {7070, 170, 1320, 2470, 3620, 4770, 5920},
-         {{7550, 7070}, {0, 170}, {170, 1320}, {1320, 2470}, {2470, 3620}, {3620, 4770}, {4770, 5920}, {5920, 7070}},
+        {C::Fibrocemento,
+         1971,
+         {1491, 170, 1070},
+         {{1971, 1491}, {0, 170}, {170, 1070}, {1070, 1491}},
+         false},
+        {C::Fibrocemento,
+         5750,
+         {5270, 170, 1103, 2036, 2970, 4120},
+         {{5750, 5270}, {0, 170}, {170, 1103}, {1103, 2036}, {2036, 2970}, {2970, 4120}, {4120, 5270}},
+         false},
+        {C::Fibrocemento,
+         5751,
+         {5271, 170, 1320, 2470, 3620, 4770},
+         {{5751, 5271}, {0, 170}, {170, 1320}, {1320, 2470}, {2470, 3620}, {3620, 4770}, {4770, 5271}},
+         false},
+        {C::Fibrocemento,
+         7550,
+         {7070, 170, 1320, 2470, 3620, 4770, 5920},
+         {{7550, 7070},
+          {0, 170},
+          {170, 1320},
+          {1320, 2470},
+          {2470, 3620},
+          {3620, 4770},
+          {4770, 5920},
+          {5920, 7070}},
          false},
         // d = 6901: the message after the two end purlins.
         {C::Fibrocemento, 7551, {7071, 170}, {{7551, 7071}, {0, 170}}, true},
@@ -316,7 +371,8 @@ TEST(CorreasCiego, RepartoDeCorreas) {
         int numero;
         double paso;
     };
-    const Caso casos[] = {{-0.5, -1, 0}, {0, 0, 0}, {1299, 0, 1299}, {1300, 1, 650}, {4220, 3, 1055}, {2600, 2, 866.67}};
+    const Caso casos[] = {{-0.5, -1, 0},  {0, 0, 0},       {1299, 0, 1299},
+                          {1300, 1, 650}, {4220, 3, 1055}, {2600, 2, 866.67}};
     for (const auto& c : casos) {
         const auto s = repartirCorreas(c.distancia);
         EXPECT_EQ(s.numero, c.numero) << c.distancia;
@@ -344,7 +400,8 @@ TEST(CorreasCaraLucernario, ViguetaPorDefecto) {
         bool media;
     };
     for (const Caso& c : {Caso{"Policarbonato Simple", true}, Caso{"Normal", false}, Caso{"", false}}) {
-        const auto r = situarCorreasCaraLucernario(a, ordenada, superior, umbralCorreaMediaLucernario(c.lucernario));
+        const auto r =
+            situarCorreasCaraLucernario(a, ordenada, superior, umbralCorreaMediaLucernario(c.lucernario));
         EXPECT_NEAR(r.inferior.x, 95.07, 0.005);
         EXPECT_NEAR(r.inferior.y, 275.25, 0.005);
         EXPECT_NEAR(r.superior.x, 1089.38, 1e-9);
@@ -366,9 +423,10 @@ TEST(CorreasCaraLucernario, UmbralInclusivo) {
     const auto r = situarCorreasCaraLucernario(a, ordenada, superior, 0);
     const double distancia = std::hypot(r.superior.x - r.inferior.x, r.superior.y - r.inferior.y);
     EXPECT_TRUE(situarCorreasCaraLucernario(a, ordenada, superior, distancia).media.has_value());
-    EXPECT_FALSE(situarCorreasCaraLucernario(a, ordenada, superior,
-                                             std::nextafter(distancia, std::numeric_limits<double>::infinity()))
-                     .media.has_value());
+    EXPECT_FALSE(
+        situarCorreasCaraLucernario(a, ordenada, superior,
+                                    std::nextafter(distancia, std::numeric_limits<double>::infinity()))
+            .media.has_value());
 }
 
 // ------------------------------------------------------------ side-view lines
