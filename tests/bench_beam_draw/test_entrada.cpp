@@ -185,9 +185,11 @@ TEST_P(FalsoTecho, PostesYCadena) {
         return e->Linetype() == "TRAZOS" && cerca(e->LinetypeScale(), 3.5, 1e-12);
     });
     EXPECT_EQ(discontinuas, c.seleccion == "Ambos" ? 2 : 1);
-    auto escuadras = l.de<acad::Polyline>("correas");
-    // Seats, one per post, and one bracket per ceiling.
-    EXPECT_EQ(static_cast<int>(escuadras.size()), c.postes + (c.seleccion == "Ambos" ? 2 : 1));
+    auto enCorreas = l.de<acad::Polyline>("correas");
+    // Seats, one per post, and one bracket per ceiling (the purlin sections,
+    // colour 2, share the layer).
+    auto escuadras = std::count_if(enCorreas.begin(), enCorreas.end(), [](const auto& e) { return e->Color() != 2; });
+    EXPECT_EQ(static_cast<int>(escuadras), c.postes + (c.seleccion == "Ambos" ? 2 : 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(
