@@ -14,7 +14,8 @@ static ExitHandler& handler() {
 bool terminarPrograma() {
     if (const ExitHandler& h = handler()) return h();
     cancelWaits();
-    QCoreApplication::quit();
+    // Not quit(): windows refusing their close would keep the program alive.
+    QCoreApplication::exit(0);
     return true;
 }
 

@@ -9,7 +9,7 @@ namespace forms {
 
 // Ends the program through the installed handler; returns false when the
 // end was refused (the user cancelled the question about unsaved changes).
-// Without a handler it cancels every wait and quits the event loop.
+// Without a handler it cancels every wait and ends every event loop.
 bool terminarPrograma();
 
 // Installs HANDLER (returns whether the program ends); an empty one restores

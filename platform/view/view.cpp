@@ -367,7 +367,11 @@ bool DrawingWindow::requestExit() {
     view_->cancelPick();
     forms::cancelWaits();
     emit exitAccepted();
-    QCoreApplication::quit();
+    // exit(), not quit(): quit() first closes every window and gives up when
+    // one refuses (a form's query-unload, a form without a close box), so
+    // whether the program ended depended on the order the windows were
+    // asked in. exit() ends every running event loop, nested ones included.
+    QCoreApplication::exit(0);
     return true;
 }
 

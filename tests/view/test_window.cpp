@@ -1,5 +1,6 @@
 // The drawing window offscreen: picks, opening and saving from the menu,
 // and the question about unsaved changes.
+#include <QApplication>
 #include <QFile>
 #include <QMenuBar>
 #include <QProcess>
@@ -10,7 +11,9 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include "platform/forms/forms.h"
 #include "platform/forms/messages.h"
+#include "platform/forms/program.h"
 #include "platform/view/palette.h"
 #include "platform/view/view.h"
 
@@ -259,4 +262,77 @@ TEST_F(Ventana, TheWindowRedrawsWhenTheDrawingChanges) {
     linea->Move({0, 0, 0}, {0, 25, 0});
     EXPECT_EQ(inked(abajo), 0);
     EXPECT_GT(inked(libre), 50);
+}
+
+namespace {
+
+// A dialog that may refuse the window system's close, as the generators'
+// dialogs and the start menu do.
+class Dialogo : public forms::Form {
+public:
+    Dialogo(const QString& nombre, bool rehusa, bool cajaCierre) : forms::Form(nombre), rehusa_(rehusa) {
+        SizeTwips(3000, 2000);
+        CloseBox(cajaCierre);
+    }
+
+protected:
+    bool onQueryUnload(forms::CloseReason) override { return !rehusa_; }
+
+private:
+    bool rehusa_;
+};
+
+}  // namespace
+
+// The program's end runs every event loop out, whichever windows are shown,
+// in whatever order, and whatever their closes answer.
+TEST(Salida, TheProgramEndsWhateverTheWindowsShownAndTheirCloses) {
+    enum class Como { Salir, CierreVentana };
+    struct Caso {
+        const char* como;
+        bool dialogoAntes;  // the dialog is shown before the drawing window
+        bool rehusa;        // its query-unload refuses a close by the user
+        bool cajaCierre;
+        bool minimizado;
+        Como salida;
+    };
+    const Caso casos[] = {
+        {"refusing dialog shown after the window", false, true, true, false, Como::Salir},
+        {"refusing dialog shown before the window", true, true, true, false, Como::Salir},
+        {"dialog without close box", false, false, false, false, Como::Salir},
+        {"minimised refusing dialog", false, true, true, true, Como::Salir},
+        {"window closed by the user, refusing dialog up", true, true, true, false, Como::CierreVentana},
+        {"window closed by the user, minimised dialog", false, true, false, true, Como::CierreVentana},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.como);
+        auto app = std::make_shared<acad::Application>();
+        app->ActiveDocument(std::make_shared<acad::Document>());
+        std::unique_ptr<Dialogo> antes, despues;
+        if (c.dialogoAntes) antes = std::make_unique<Dialogo>("Antes", c.rehusa, c.cajaCierre);
+        if (antes) antes->Show();
+        view::DrawingWindow w(app);
+        w.show();
+        if (!c.dialogoAntes) despues = std::make_unique<Dialogo>("Despues", c.rehusa, c.cajaCierre);
+        if (despues) despues->Show();
+        if (c.minimizado) (antes ? *antes : *despues).WindowState(forms::WindowState::Minimized);
+        const forms::ExitHandler previo = forms::setExitHandler([&w] { return w.requestExit(); });
+
+        bool aceptada = false;
+        QObject::connect(&w, &view::DrawingWindow::exitAccepted, [&] { aceptada = true; });
+        QTimer::singleShot(0, [&] {
+            if (c.salida == Como::Salir)
+                forms::terminarPrograma();
+            else
+                w.close();
+        });
+        // A program that does not end is ended by the watchdog with another code.
+        QTimer vigilante;
+        vigilante.setSingleShot(true);
+        QObject::connect(&vigilante, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        vigilante.start(3000);
+        EXPECT_EQ(QApplication::exec(), 0);
+        EXPECT_TRUE(aceptada);
+        forms::setExitHandler(previo);
+    }
 }

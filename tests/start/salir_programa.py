@@ -1,0 +1,105 @@
+#!/usr/bin/python3
+"""The real program, started as a user starts it on an X display (Xvfb),
+ends when the user clicks the start menu's "SALIR": the click is a real
+mouse click sent through the X server (xdotool), so it takes the program's
+own exit path. Repeated, since an exit that depends on the windows' order
+fails only some of the time.
+
+usage: salir_programa.py BREXO [DRAWING.dxf] [--veces N]
+"""
+import argparse
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+TITULO_INICIO = "BREXO S.A. PROGRAMAS DE DIBUJO"
+# "SALIR" (Command7) sits at left 1200, top 8280, 3555 x 850 twips, 15 twips
+# a pixel: its centre in the menu's client area.
+SALIR = (int((1200 + 3555 / 2) / 15), int((8280 + 850 / 2) / 15))
+
+
+def arrancar_xvfb():
+    """An Xvfb server on a free display; returns (process, display)."""
+    lectura, escritura = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(escritura), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        pass_fds=(escritura,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(escritura)
+    numero = b""
+    with os.fdopen(lectura, "rb") as f:
+        while not numero.endswith(b"\n"):
+            c = f.read(1)
+            if not c:
+                break
+            numero += c
+    if not numero.strip():
+        xvfb.kill()
+        sys.exit("Xvfb did not start")
+    return xvfb, ":" + numero.decode().strip()
+
+
+def esperar_ventana(entorno, titulo, limite=10.0):
+    """The id of the visible window called TITULO, waiting for it to be mapped."""
+    fin = time.monotonic() + limite
+    while time.monotonic() < fin:
+        r = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + titulo + "$"],
+                           env=entorno, capture_output=True, text=True)
+        ids = r.stdout.split()
+        if ids:
+            return ids[0]
+        time.sleep(0.05)
+    return None
+
+
+def una_vez(brexo, dibujo, entorno, vez):
+    args = [brexo] + ([dibujo] if dibujo else [])
+    programa = subprocess.Popen(args, env=entorno, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    try:
+        ventana = esperar_ventana(entorno, TITULO_INICIO)
+        if not ventana:
+            return "run %d: the start menu never appeared" % vez
+        # Let the menu take its first paint before the click.
+        time.sleep(0.2)
+        subprocess.run(["xdotool", "mousemove", "--sync", "--window", ventana, str(SALIR[0]), str(SALIR[1]),
+                        "click", "1"], env=entorno, check=True)
+        try:
+            codigo = programa.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            return "run %d: the program is still running 5 s after SALIR" % vez
+        if codigo != 0:
+            return "run %d: the program ended with code %d: %s" % (vez, codigo, programa.stderr.read()[-2000:])
+        return None
+    finally:
+        if programa.poll() is None:
+            programa.kill()
+            programa.wait()
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("brexo")
+    p.add_argument("dibujo", nargs="?")
+    p.add_argument("--veces", type=int, default=6)
+    a = p.parse_args()
+    xvfb, display = arrancar_xvfb()
+    try:
+        entorno = dict(os.environ)
+        entorno["DISPLAY"] = display
+        entorno["QT_QPA_PLATFORM"] = "xcb"
+        with tempfile.TemporaryDirectory(prefix="brexo-xdg-") as xdg:
+            entorno["XDG_RUNTIME_DIR"] = xdg
+            fallos = [f for f in (una_vez(a.brexo, a.dibujo, entorno, v + 1) for v in range(a.veces)) if f]
+    finally:
+        xvfb.kill()
+        xvfb.wait()
+    for f in fallos:
+        print(f)
+    if not fallos:
+        print("SALIR ended the program every time")
+    return 1 if fallos else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
