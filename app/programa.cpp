@@ -5,6 +5,7 @@
 
 #include "app/inicio_provisional.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/idioma.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/program.h"
 #include "platform/forms/wait.h"
@@ -31,6 +32,8 @@ QStringList progIdsPara(const QString& version) {
 
 std::unique_ptr<Programa> iniciar(const Opciones& opciones) {
     auto p = std::make_unique<Programa>();
+    // Qt's own buttons and file dialogs speak Spanish too.
+    forms::instalarTraduccionesQt();
 
     const QString recursos =
         opciones.carpetaRecursos.isEmpty() ? QCoreApplication::applicationDirPath() : opciones.carpetaRecursos;

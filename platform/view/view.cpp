@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -252,9 +253,9 @@ DrawingWindow::DrawingWindow(std::shared_ptr<acad::Application> app, QWidget* pa
     askFileName = [this](FileQuestion q) {
         const QString filter = QString::fromUtf8("Dibujos DXF (*.dxf)");
         if (q == FileQuestion::Open)
-            return QFileDialog::getOpenFileName(this, QString::fromUtf8("Abrir dibujo"), QString(), filter);
-        return QFileDialog::getSaveFileName(this, QString::fromUtf8("Guardar dibujo como"),
-                                            QString::fromStdString(document().FullName()), filter);
+            return QFileDialog::getOpenFileName(this, QString::fromUtf8("Abrir dibujo"), fileDialogStart(q), filter);
+        return QFileDialog::getSaveFileName(this, QString::fromUtf8("Guardar dibujo como"), fileDialogStart(q),
+                                            filter);
     };
 
     if (app_) {
@@ -298,6 +299,17 @@ void DrawingWindow::updateTitle() {
     const std::string& full = document().FullName();
     const QString name = full.empty() ? QString::fromUtf8("Sin título") : QFileInfo(QString::fromStdString(full)).fileName();
     setWindowTitle(QString::fromUtf8("%1%2 - Dibujo").arg(name, document().Saved() ? "" : "*"));
+}
+
+QString DrawingWindow::fileDialogStart(FileQuestion q) const {
+    // Never the folder the program happens to run in: the open drawing's
+    // folder, or the user's own.
+    const QString full = view_->document() ? QString::fromStdString(document().FullName()) : QString();
+    if (!full.isEmpty()) {
+        const QFileInfo fi(full);
+        if (fi.absoluteDir().exists()) return q == FileQuestion::Save ? fi.absoluteFilePath() : fi.absolutePath();
+    }
+    return QDir::homePath();
 }
 
 bool DrawingWindow::openFile(const QString& path) {

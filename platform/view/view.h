@@ -109,6 +109,9 @@ public:
     // Asks the user for a file name; tests replace it. Empty: cancelled.
     enum class FileQuestion { Open, Save };
     std::function<QString(FileQuestion)> askFileName;
+    // Where the file dialogs start: the open drawing's folder (its file, to
+    // save), else the user's home folder.
+    QString fileDialogStart(FileQuestion q) const;
 
     // The menu's actions, each with its message on failure.
     bool open();             // "Abrir…": question about unsaved work, name, open

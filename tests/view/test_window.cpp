@@ -1,7 +1,12 @@
 // The drawing window offscreen: picks, opening and saving from the menu,
 // and the question about unsaved changes.
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <QMenuBar>
 #include <QProcess>
 #include <QStatusBar>
@@ -12,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/forms/forms.h"
+#include "platform/forms/idioma.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/program.h"
 #include "platform/view/palette.h"
@@ -334,5 +340,70 @@ TEST(Salida, TheProgramEndsWhateverTheWindowsShownAndTheirCloses) {
         EXPECT_EQ(QApplication::exec(), 0);
         EXPECT_TRUE(aceptada);
         forms::setExitHandler(previo);
+    }
+}
+
+// The file dialogs start in the open drawing's folder, or in the user's home
+// folder for a drawing never saved (never where the program runs), and speak
+// Spanish.
+TEST_F(Ventana, FileDialogsStartBesideTheDrawingAndSpeakSpanish) {
+    ASSERT_TRUE(forms::instalarTraduccionesQt());
+    using Q = view::DrawingWindow::FileQuestion;
+    const QString guardado = dir.filePath("planta.dxf");
+    QTemporaryDir borrada;
+    const QString perdido = borrada.filePath("sub/ya_no.dxf");
+    struct Caso {
+        const char* como;
+        QString dibujo;  // the drawing's file; empty: never saved
+        QString abrir, guardar;
+    };
+    const Caso casos[] = {
+        {"never saved", "", QDir::homePath(), QDir::homePath()},
+        {"saved drawing", guardado, dir.path(), guardado},
+        {"its folder is gone", perdido, QDir::homePath(), QDir::homePath()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.como);
+        if (!c.dibujo.isEmpty()) {
+            QDir().mkpath(QFileInfo(c.dibujo).absolutePath());
+            ASSERT_TRUE(w->saveTo(c.dibujo));
+            if (c.dibujo == perdido) QDir(QFileInfo(perdido).absolutePath()).removeRecursively();
+        }
+        EXPECT_EQ(w->fileDialogStart(Q::Open), c.abrir);
+        EXPECT_EQ(w->fileDialogStart(Q::Save), c.guardar);
+    }
+
+    // The real dialogs, beside a saved drawing: read them while they wait,
+    // then cancel.
+    ASSERT_TRUE(w->saveTo(guardado));
+    struct Visto {
+        QString carpeta, boton, etiquetas;
+    };
+    auto mirar = [&](Q q) {
+        Visto v;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d) return;
+            v.carpeta = d->directory().absolutePath();
+            if (auto* caja = d->findChild<QDialogButtonBox*>())
+                if (QPushButton* b = caja->button(QDialogButtonBox::Open)) v.boton = b->text();
+            if (v.boton.isEmpty())
+                if (auto* caja = d->findChild<QDialogButtonBox*>())
+                    if (QPushButton* b = caja->button(QDialogButtonBox::Save)) v.boton = b->text();
+            for (const char* n : {"lookInLabel", "fileNameLabel"})
+                if (auto* l = d->findChild<QLabel*>(n)) v.etiquetas += l->text() + "|";
+            d->reject();
+        });
+        EXPECT_TRUE(w->askFileName(q).isEmpty());
+        v.boton.remove('&');
+        v.etiquetas.remove('&');
+        return v;
+    };
+    const QString carpeta = QFileInfo(dir.path()).absoluteFilePath();
+    for (Q q : {Q::Open, Q::Save}) {
+        const Visto v = mirar(q);
+        EXPECT_EQ(v.carpeta, carpeta);
+        EXPECT_EQ(v.boton, q == Q::Open ? "Abrir" : "Guardar");
+        EXPECT_EQ(v.etiquetas, "Ver en:|Nombre de fichero:|");
     }
 }
