@@ -5,7 +5,9 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTimer>
+#include <QWindow>
 #include <cmath>
 #include <stdexcept>
 
@@ -103,12 +105,57 @@ WindowState Form::WindowState() const {
     return WindowState::Normal;
 }
 
+namespace {
+
+// A window manager ignores a minimise asked before it has taken the window
+// in (a form shown and minimised at once, as after a run) and reports the
+// window normal. This watcher asks again once the window is exposed, that
+// is, mapped; a later change of state by the program drops it.
+class MinimizarAlExponer : public QObject {
+public:
+    static constexpr const char* kNombre = "forms_minimizarAlExponer";
+
+    MinimizarAlExponer(QWidget* form, QWindow* window) : QObject(form), form_(form), window_(window) {
+        setObjectName(kNombre);
+        window_->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == window_ && e->type() == QEvent::Expose && window_->isExposed()) {
+            window_->removeEventFilter(this);
+            // After the expose has been handled; dropped if this watcher goes first.
+            QMetaObject::invokeMethod(this, [this] { minimizar(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void minimizar() {
+        if (form_->isVisible()) {
+            // Through normal, so that a state the platform still believes
+            // minimised is sent to the window manager again.
+            const Qt::WindowStates s = form_->windowState();
+            form_->setWindowState(s & ~Qt::WindowMinimized);
+            form_->setWindowState(s | Qt::WindowMinimized);
+        }
+        deleteLater();
+    }
+
+    QWidget* form_;
+    QPointer<QWindow> window_;
+};
+
+}  // namespace
+
 void Form::WindowState(forms::WindowState state) {
     Form& f = Current();
+    delete f.findChild<MinimizarAlExponer*>(MinimizarAlExponer::kNombre, Qt::FindDirectChildrenOnly);
     Qt::WindowStates s = f.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
     if (state == WindowState::Minimized) s |= Qt::WindowMinimized;
     if (state == WindowState::Maximized) s |= Qt::WindowMaximized;
     f.setWindowState(s);
+    if (state == WindowState::Minimized && f.isVisible() && f.windowHandle() && !f.windowHandle()->isExposed())
+        new MinimizarAlExponer(&f, f.windowHandle());
 }
 
 void Form::SizeTwips(int width, int height) { resize(twips(width), twips(height)); }

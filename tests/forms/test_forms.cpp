@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
+#include <optional>
 
 #include "platform/acad/types.h"
 #include "test_forms.h"
@@ -119,4 +121,47 @@ TEST_F(FormsTest, AnErrorEscapingAHandlerIsShownNotFatal) {
     EXPECT_TRUE(mensajes.shown()[0].contains("Entidad borrada"));
     EXPECT_TRUE(mensajes.failures().isEmpty());
     delete boton;
+}
+
+// A dialog shown and minimised at once (as after a run) ends minimised even
+// when the window system, which had not mapped it yet, ignored the minimise
+// and reported it normal; a later request of the program wins.
+TEST_F(FormsTest, AMinimiseAskedBeforeTheWindowIsMappedHoldsOnceItIsMapped) {
+    registrar();
+    struct Caso {
+        const char* como;
+        bool ignorado;  // the window system reports the window normal before mapping it
+        std::optional<forms::WindowState> despues;  // asked by the program before the mapping
+        forms::WindowState esperado;
+    };
+    const Caso casos[] = {
+        {"minimise ignored before mapping", true, std::nullopt, forms::WindowState::Minimized},
+        {"minimise honoured", false, std::nullopt, forms::WindowState::Minimized},
+        {"restored by the program before mapping", true, forms::WindowState::Normal, forms::WindowState::Normal},
+        {"maximised by the program before mapping", false, forms::WindowState::Maximized,
+         forms::WindowState::Maximized},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.como);
+        forms::registry().clear();
+        registrar();
+        FormaPrueba& f = prueba();
+        f.Show();
+        f.WindowState(forms::WindowState::Minimized);
+        QWindow* w = f.windowHandle();
+        ASSERT_NE(w, nullptr);
+        ASSERT_FALSE(w->isExposed()) << "the window was mapped at once: nothing to test";
+        if (c.ignorado) {
+            // What the platform does when the window manager ignored the request.
+            w->setWindowStates(Qt::WindowNoState);
+            QWindowStateChangeEvent informe(Qt::WindowMinimized);
+            QCoreApplication::sendEvent(w, &informe);
+            ASSERT_EQ(f.WindowState(), forms::WindowState::Normal);
+        }
+        if (c.despues) f.WindowState(*c.despues);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f.WindowState(), c.esperado);
+        EXPECT_TRUE(f.Visible());
+    }
 }
