@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <regex>
+#include <ostream>
 
 #include "platform/acad/acad.h"
 #include "tests/acad/test_support.h"
@@ -443,6 +444,8 @@ struct Broken {
     std::string text;
     const char* says;  // part of the message
 };
+// Test output names the case, not its bytes.
+void PrintTo(const Broken& c, std::ostream* os) { *os << c.name; }
 
 class MalformedDxf : public Dxf, public ::testing::WithParamInterface<Broken> {};
 

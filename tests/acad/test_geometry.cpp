@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <ostream>
 
 #include "platform/acad/acad.h"
 
@@ -162,6 +163,8 @@ struct Meet {
     int extend;
     std::vector<Point> want;
 };
+// Test output names the case, not its bytes.
+void PrintTo(const Meet& c, std::ostream* os) { *os << c.name; }
 
 class IntersectWithCases : public ::testing::TestWithParam<Meet> {};
 

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QString>
 #include <cstdlib>
+#include <ostream>
 
 #include "tests/zentariko_dialogs/banco.h"
 
@@ -139,6 +140,8 @@ struct CasoCierre {
     const char* cerrado;  // the sub-dialog the user closes
     bool conEsc;
 };
+// Test output names the case, not its bytes.
+void PrintTo(const CasoCierre& c, std::ostream* os) { *os << c.nombre; }
 
 class CierreSubdialogo : public Cadena, public ::testing::WithParamInterface<CasoCierre> {};
 

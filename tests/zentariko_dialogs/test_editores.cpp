@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <cmath>
+#include <ostream>
 
 #include "tests/zentariko_dialogs/banco.h"
 #include "zentariko/regular/formularios/huecos.h"
@@ -104,6 +105,8 @@ struct CasoAltura {
     const char* boton;
     int esperadaIzda, esperadaDcha, altura;
 };
+// Test output names the case, not its bytes.
+void PrintTo(const CasoAltura& c, std::ostream* os) { *os << c.boton << " from " << c.izda << "/" << c.dcha; }
 
 class AlturaEditor : public EditorFachada, public ::testing::WithParamInterface<CasoAltura> {};
 
@@ -241,6 +244,8 @@ struct CasoSuma {
     const char* ultimo;
     const char* mensaje;
 };
+// Test output names the case, not its bytes.
+void PrintTo(const CasoSuma& c, std::ostream* os) { *os << c.nombre; }
 
 class SumaPorticos : public EditorPorticos, public ::testing::WithParamInterface<CasoSuma> {};
 

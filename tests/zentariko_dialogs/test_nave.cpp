@@ -1,6 +1,7 @@
 // The per-nave dialog: its values, and the even spread of the facade columns
 // that the facade editor then shows.
 #include <QListWidget>
+#include <ostream>
 
 #include "tests/zentariko_dialogs/banco.h"
 
@@ -15,6 +16,8 @@ struct CasoReparto {
     double hueco;      // every gap but the last
     const char* caja;  // what box 1A shows
 };
+// Test output names the case, not its bytes.
+void PrintTo(const CasoReparto& c, std::ostream* os) { *os << c.nombre; }
 
 class RepartoFachada : public Programa, public ::testing::WithParamInterface<CasoReparto> {};
 
@@ -53,6 +56,8 @@ struct CasoCajaNave {
     const char* caja;
     const char* texto;
 };
+// Test output names the case, not its bytes.
+void PrintTo(const CasoCajaNave& c, std::ostream* os) { *os << c.caja << " = \"" << c.texto << "\""; }
 
 class CajaNaveIncorrecta : public Programa, public ::testing::WithParamInterface<CasoCajaNave> {};
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QUrl>
+#include <ostream>
 
 #include "platform/shell/shell.h"
 #include "tests/zentariko_dialogs/banco.h"
@@ -39,6 +40,8 @@ struct CasoCaja {
     const char* caja;
     const char* texto;
 };
+// Test output names the case, not its bytes.
+void PrintTo(const CasoCaja& c, std::ostream* os) { *os << c.caja << " = \"" << c.texto << "\""; }
 
 class CajaIncorrecta : public Programa, public ::testing::WithParamInterface<CasoCaja> {};
 

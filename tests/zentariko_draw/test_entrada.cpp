@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+#include <ostream>
 
 #include "cad/preparar.h"
 #include "estado/EstadoPrograma.h"
@@ -75,6 +76,8 @@ struct CasoOrigenes {
     std::vector<double> yDibujo;       // argument 7 of each drawing call
     std::vector<double> yAlturaLibre;  // argument 4 of each free-height call
 };
+// Test output names the case, not its bytes.
+void PrintTo(const CasoOrigenes& c, std::ostream* os) { *os << c.nombre; }
 
 class OrigenesNaves : public ::testing::TestWithParam<CasoOrigenes> {};
 
@@ -209,7 +212,8 @@ TEST_P(TipoLineaYaCargado, NoSeCargaOtraVez) {
 
 INSTANTIATE_TEST_SUITE_P(Casos, TipoLineaYaCargado,
                          ::testing::Values("Trazo_y_punto", "TRAZO_Y_PUNTO", "trazo_y_punto",
-                                           "tRAZO_y_PUNTO"));
+                                           "tRAZO_y_PUNTO"),
+                         [](const auto& info) { return std::string(info.param); });
 
 struct CasoRechazo {
     std::string nombre;
@@ -217,6 +221,8 @@ struct CasoRechazo {
     int16_t porticos;
     bool sinDibujo;
 };
+// Test output names the case, not its bytes.
+void PrintTo(const CasoRechazo& c, std::ostream* os) { *os << c.nombre; }
 
 class EntradaRechaza : public ::testing::TestWithParam<CasoRechazo> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 
 #include "tests/zentariko_draw/lienzo_nave.h"
 #include "zentariko/regular/nave.h"
@@ -61,6 +62,8 @@ struct CasoMitad {
     bool conGrua;
     acad::Point grua;
 };
+// Test output names the case, not its bytes.
+void PrintTo(const CasoMitad& c, std::ostream* os) { *os << c.nombre; }
 
 const std::vector<CasoMitad>& casos() {
     static const std::vector<CasoMitad> v = {

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <vector>
+#include <ostream>
 
 #include "zentariko/regular/nave.h"
 
@@ -30,6 +31,8 @@ struct CasoSecciones {
     Fila nave_, izda, dcha;
     ReglasColumnas reglas;
 };
+// Test output names the case, not its bytes.
+void PrintTo(const CasoSecciones& c, std::ostream* os) { *os << c.nombre; }
 
 NaveZentariko nave(double luz, double altura, int16_t primera, int16_t ultima, std::string grua = "No") {
     NaveZentariko n;
