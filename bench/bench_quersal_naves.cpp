@@ -1,0 +1,100 @@
+// The naves of the largest regular QUERSAL building the dialogs allow: 10
+// naves with cranes, 100 modules; every nave's plan, section, dimensions and
+// axes drawn from module records as the module drawer returns them, then
+// saved. Reports entities and peak memory as counters.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+
+#include "cad/preparar.h"
+#include "cad/tiposlinea.h"
+#include "estado/EstadoPrograma.h"
+#include "platform/acad/acad.h"
+#include "quersal/regular/nave.h"
+
+namespace {
+
+// A module of 5000 + 5000 as the drawer returns it for nominal length 10000.
+ModuloVigaBanco registro() {
+    const double pi = 4 * std::atan(1.0);
+    ModuloVigaBanco r;
+    r.xFinCordonLucernario() = 1200;
+    r.xInicioCordonCubierta() = 1300;
+    r.xFinCordonCubierta() = 4980;
+    r.xInicioCordonCiego() = 5020;
+    r.xFinCordonCiego() = 9900;
+    r.longitudCordonLucernario() = 2000;
+    r.longitudCordonCubierta() = 3680 / std::cos(7 * pi / 180);
+    r.anguloCiego() = std::atan(2278.63 / 5000);
+    r.longitudCordonCiego() = 4880 / std::cos(r.anguloCiego());
+    r.xPrimeraCorreaLucernario() = 95.069;
+    r.xSegundaCorreaLucernario() = 700;
+    r.yBase() = -134.19;
+    r.yPlacaCumbrera() = 2128.68;
+    return r;
+}
+
+void BM_NavesMayores(benchmark::State& state) {
+    const auto ruta =
+        std::filesystem::temp_directory_path() / ("bench_quersal_" + std::to_string(::getpid()) + ".dxf");
+    int entidades = 0;
+    for (auto _ : state) {
+        auto estado = std::make_unique<EstadoPrograma>();
+        auto app = std::make_shared<acad::Application>();
+        auto doc = std::make_shared<acad::Document>();
+        app->ActiveDocument(doc);
+        estado->comun.acadApp = app;
+        estado->comun.acadDoc = doc;
+        estado->comun.acadDoc2 = doc;
+        asegurarTipoLinea(*estado, "Trazo_y_punto");
+        prepararDibujoQuersal(*estado, 250, estado->quersal.regular.osmodeGuardado);
+
+        auto& q = estado->quersal;
+        q.numModulos = 100;
+        for (int k = 1; k <= 100; ++k) {
+            q.semimodulosLucernario[k] = q.semimodulosCiegos[k] = 5000;
+            q.modulosVigaBanco[k] = registro();
+        }
+        q.regular.vigaRedActual = registro();
+        q.longitudTotal = 1000000;
+
+        // Every nave with a 15 t crane: inner lines of class 3, both edges 1.
+        const int16_t tamano = 750;
+        for (int i = 0; i < 10; ++i) {
+            NaveQuersal n;
+            n.numModulos = q.numModulos;
+            n.longitudModulo = 10000;
+            n.luzNave = 30000;
+            n.alturaNave = 10000;
+            n.alturaTexto = 250;
+            n.cargaNieve = 80;
+            n.origenYNave = 30000.0 * i;
+            n.esUltimaNave = i == 9 ? 1 : 0;
+            n.esPrimeraNave = i == 0 ? 1 : 0;
+            n.claseGruaInicio = i == 0 ? 1 : 3;
+            n.claseGruaFin = i == 9 ? 1 : 3;
+            n.tamanoPilarInicio = n.tamanoPilarFin = tamano;
+            n.longitudTotal = q.longitudTotal;
+            n.longitudNave = q.longitudTotal;
+            n.longitudNaveAnterior = i == 0 ? 0 : q.longitudTotal;
+            dibujarNaveQuersal(*estado, n);
+        }
+        doc->SaveAs(ruta.string());
+        entidades = doc->ModelSpace().Count();
+    }
+    std::filesystem::remove(ruta);
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    state.counters["entidades"] = entidades;
+    state.counters["memoria_pico_MB"] = static_cast<double>(uso.ru_maxrss) / 1024.0;
+}
+
+BENCHMARK(BM_NavesMayores)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
