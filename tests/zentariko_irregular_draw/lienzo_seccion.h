@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -75,6 +79,17 @@ struct LienzoSeccion {
         return v;
     }
     size_t cuenta() const { return static_cast<size_t>(doc->ModelSpace().Count()); }
+
+    // Saves the drawing and audits it; empty when the audit passed.
+    std::string guardarYAuditar(const std::string& nombre) {
+        const auto ruta =
+            std::filesystem::temp_directory_path() / (nombre + "_" + std::to_string(::getpid()) + ".dxf");
+        doc->SaveAs(ruta.string());
+        const std::string orden = std::string("/usr/bin/python3 ") + BREXO_AUDIT_SCRIPT + " " + ruta.string();
+        const int rc = std::system(orden.c_str());
+        std::filesystem::remove(ruta);
+        return rc == 0 ? "" : "audit failed: " + orden;
+    }
 };
 
 // A nave as the irregular nave drawing passes it on: span 20000, height
