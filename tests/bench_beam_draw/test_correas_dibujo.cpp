@@ -3,7 +3,11 @@
 // the upper flange, the messages, and the module drawer's twins.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -312,6 +316,30 @@ TEST(CorreasModuloDibujo, CiegoSimple) {
         EXPECT_EQ(colector.entidades().size(), 2 * cs.size());
         EXPECT_NEAR(v.estado.banco.modulo.puntos.longitudCordonCiego, c.lc, 1e-9);
     }
+}
+
+// The shortest chords: end purlins that meet (a closing dimension of no
+// length) or cross (no chain) still make a drawing that saves and audits.
+TEST(CorreasDibujo, CordonesCortosSeGuardanYAuditan) {
+    VigaCubierta v;
+    v.activar("correas");
+    for (double lc : {1200.0, 1199.0, 300.0}) {
+        v.cubierta(lc);
+        dibujarCorreasLucernario(v.ctx, 80, "Chapa", 35, "Normal");
+        dibujarCorreasLucernario(v.ctx, 80, "Panel", 35, "Normal");
+    }
+    for (double lc : {780.0, 600.0, 100.0}) {
+        v.ciego(lc);
+        dibujarCorreasCiego(v.ctx, 80, "Chapa");
+        dibujarCorreasCiego(v.ctx, 80, "Panel");
+    }
+    const auto ruta = (std::filesystem::temp_directory_path() /
+                       ("banco_correas_cortas_" + std::to_string(::getpid()) + ".dxf"))
+                          .string();
+    v.doc->SaveAs(ruta);
+    const std::string orden = std::string("/usr/bin/python3 ") + BREXO_AUDIT_SCRIPT + " " + ruta;
+    EXPECT_EQ(std::system(orden.c_str()), 0) << orden;
+    std::filesystem::remove(ruta);
 }
 
 }  // namespace
