@@ -2,7 +2,6 @@
 // chords, turn and slope of each section, the dimension chains 400 outside
 // the upper flange, the messages, and the module drawer's twins.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cmath>
