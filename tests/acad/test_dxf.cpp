@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <regex>
 #include <ostream>
 
@@ -207,6 +208,28 @@ TEST_F(Dxf, EveryEntityKindSurvivesSaveAndOpen) {
     EXPECT_EQ(back.Groups().Item(0)->Item(0)->ObjectName(), "AcDbLine");
     // Opened and saved again, the drawing is still sound.
     saveAudited(back, "otra_vez.dxf");
+}
+
+// The saved bytes of a reference drawing are pinned: a change to the writer
+// that alters its output (on purpose or not) shows here. Regenerate the file
+// with BREXO_UPDATE_REFERENCE=1 only for a deliberate change.
+TEST_F(Dxf, SavedBytesOfAReferenceDrawingArePinned) {
+    Document d;
+    buildEverything(d);
+    d.ModelSpace().InsertBlock({7000, 2000, 0}, ResourceFolder() + "\\pgrua1.dwg", 1, 1, 1, M_PI / 6);
+    std::string p = path("referencia.dxf");
+    d.SaveAs(p);
+    const std::string golden = BREXO_SOURCE_DIR "/tests/acad/data/referencia.dxf";
+    if (std::getenv("BREXO_UPDATE_REFERENCE")) acadtest::writeText(golden, acadtest::readText(p));
+    std::string want = acadtest::readText(golden), got = acadtest::readText(p);
+    ASSERT_FALSE(want.empty()) << golden;
+    if (got != want) {
+        size_t at = 0;
+        while (at < got.size() && at < want.size() && got[at] == want[at]) ++at;
+        FAIL() << "saved bytes differ from " << golden << " at byte " << at << ": \""
+               << got.substr(at > 40 ? at - 40 : 0, 80) << "\" instead of \""
+               << want.substr(at > 40 ? at - 40 : 0, 80) << "\"";
+    }
 }
 
 // The audit must refuse what ezdxf's loader would quietly mend, or a writer
