@@ -26,8 +26,8 @@ class ModelSpace;
 class Dimension;
 class Hatch;
 class BlockReference;
-struct EntityAccess;
-struct TableAccess;
+template <class Record>
+class Table;
 class Layers;
 class Linetypes;
 class TextStyles;
@@ -41,6 +41,7 @@ struct Prim;
 }  // namespace geom
 namespace dxf {
 class Writer;
+class DrawingWriter;
 class Parser;
 }  // namespace dxf
 
@@ -69,19 +70,27 @@ constexpr int acByBlock = 0;
 
 // ---------------------------------------------------------------- entities
 //
-// An entity kind's fields are the host's own: model space, the DXF writer
-// and reader, and the kinds that build or read others (dimensions, hatches,
-// block references) reach them; everyone else uses the members.
-
-// The host's own classes that reach an entity's data (copying, transforming,
-// reading and writing drawings).
-#define ACAD_HOST_FRIENDS              \
-    friend class acad::Document;       \
-    friend class acad::ModelSpace;     \
-    friend class dxf::Writer;          \
-    friend class dxf::Parser;          \
-    friend class acad::Dimension;      \
-    friend class acad::Hatch;          \
+// Entities' and table records' fields are the host's own. This is the one
+// list of the host's classes that reach them (building, copying, owning,
+// reading and writing drawings); everyone else uses the public members.
+#define ACAD_HOST_SERVICES                 \
+    friend class acad::Document;           \
+    friend class acad::ModelSpace;         \
+    friend class acad::Groups;             \
+    friend class acad::Linetypes;          \
+    template <class>                       \
+    friend class acad::Table;              \
+    friend class acad::dxf::Writer;        \
+    friend class acad::dxf::DrawingWriter; \
+    friend class acad::dxf::Parser;
+// ... and the entity kinds made of other entities: dimensions draw lines and
+// texts, hatches read their boundary objects, block references place their
+// block's entities. (These three name only the services: a class is its own
+// friend already.)
+#define ACAD_HOST_CLASSES         \
+    ACAD_HOST_SERVICES            \
+    friend class acad::Dimension; \
+    friend class acad::Hatch;     \
     friend class acad::BlockReference;
 
 class Entity : public std::enable_shared_from_this<Entity> {
@@ -145,8 +154,7 @@ protected:
     Entity(const Entity&) = default;
 
 private:
-    friend struct acad::EntityAccess;
-    ACAD_HOST_FRIENDS
+    ACAD_HOST_CLASSES
 };
 
 class Line : public Entity {
@@ -171,7 +179,7 @@ protected:
     Point a_, b_;
 
 private:
-    ACAD_HOST_FRIENDS
+    ACAD_HOST_CLASSES
 };
 
 // Shared by both polyline kinds: vertices with bulges and widths.
@@ -206,7 +214,7 @@ protected:
     void setFlatCoordinates(const DoubleList& list, size_t stride);
 
 private:
-    ACAD_HOST_FRIENDS
+    ACAD_HOST_CLASSES
 };
 
 // Old-style 2D polyline ("AcDb2dPolyline", "IAcadPolyline"): x,y,z triples.
@@ -255,7 +263,7 @@ protected:
     Vector dir_{1, 0, 0};  // unit
 
 private:
-    ACAD_HOST_FRIENDS
+    ACAD_HOST_CLASSES
 };
 
 class Arc : public Entity {
@@ -284,7 +292,7 @@ protected:
     double radius_ = 0, start_ = 0, end_ = 0;
 
 private:
-    ACAD_HOST_FRIENDS
+    ACAD_HOST_CLASSES
 };
 
 class Circle : public Entity {
@@ -307,7 +315,7 @@ protected:
     double radius_ = 0;
 
 private:
-    ACAD_HOST_FRIENDS
+    ACAD_HOST_CLASSES
 };
 
 class Text : public Entity {
@@ -347,7 +355,7 @@ protected:
     std::string style_ = "Standard";
 
 private:
-    ACAD_HOST_FRIENDS
+    ACAD_HOST_CLASSES
 };
 
 // Multi-line text, as read from other programs' drawings.
@@ -380,7 +388,7 @@ protected:
     std::string style_ = "Standard";
 
 private:
-    ACAD_HOST_FRIENDS
+    ACAD_HOST_CLASSES
 };
 
 // A hatch's boundary loop: polyline vertices (bulge on the segment leaving each).
@@ -402,6 +410,9 @@ public:
     void AppendOuterLoop(const std::vector<EntityPtr>& boundary);
     int NumberOfLoops() const;
     const HatchLoop& Loop(int index) const;
+    // ---- host-internal: a solid fill of LOOP with LIKE's properties and
+    // COLOR, in no drawing (a dimension's arrow heads).
+    static std::shared_ptr<Hatch> solidFill(const Entity& like, int color, HatchLoop loop);
 
 protected:
     EntityPtr clone() const override;
@@ -416,12 +427,7 @@ protected:
     std::vector<std::weak_ptr<Entity>> sources_;  // boundary objects of the outer loop
 
 private:
-    friend class acad::Document;
-    friend class acad::ModelSpace;
-    friend class dxf::Writer;
-    friend class dxf::Parser;
-    friend class acad::Dimension;
-    friend class acad::BlockReference;
+    ACAD_HOST_SERVICES
 };
 
 class Dimension : public Entity {
@@ -453,12 +459,7 @@ protected:
     std::string override_, style_ = "Standard";
 
 private:
-    friend class acad::Document;
-    friend class acad::ModelSpace;
-    friend class dxf::Writer;
-    friend class dxf::Parser;
-    friend class acad::Hatch;
-    friend class acad::BlockReference;
+    ACAD_HOST_SERVICES
 };
 
 class DimAligned : public Dimension {
@@ -512,15 +513,28 @@ protected:
     double sx_ = 1, sy_ = 1, sz_ = 1, rotation_ = 0;
 
 private:
-    friend class acad::Document;
-    friend class acad::ModelSpace;
-    friend class dxf::Writer;
-    friend class dxf::Parser;
-    friend class acad::Dimension;
-    friend class acad::Hatch;
+    ACAD_HOST_SERVICES
 };
 
 // ---------------------------------------------------------------- tables
+
+// A drawing's table of named records (layers, text styles, dimension
+// styles): adding a name that exists gives the existing record back; names
+// are found without regard to case; the walk follows the order of adding.
+template <class Record>
+class Table {
+public:
+    explicit Table(acad::Document* doc) : doc_(doc) {}
+    std::shared_ptr<Record> Add(const std::string& name);         // existing one returned
+    std::shared_ptr<Record> Item(const std::string& name) const;  // throws when missing
+    std::shared_ptr<Record> Item(int index) const;
+    int Count() const;
+    typename std::vector<std::shared_ptr<Record>>::const_iterator begin() const;
+    typename std::vector<std::shared_ptr<Record>>::const_iterator end() const;
+
+protected:
+    acad::Document* doc_;
+};
 
 class Layer {
 public:
@@ -531,26 +545,16 @@ public:
     void Linetype(const std::string& name);  // must be loaded
 
 private:
-    friend struct acad::TableAccess;
-    friend class acad::Document;
-    friend class dxf::Parser;
-    friend class acad::Layers;
+    ACAD_HOST_CLASSES
     std::string name_;
     int color_ = 7;
     std::string linetype_ = "Continuous";
     acad::Document* doc_ = nullptr;
 };
 
-class Layers {
+class Layers : public Table<acad::Layer> {
 public:
-    explicit Layers(acad::Document* doc) : doc_(doc) {}
-    std::shared_ptr<acad::Layer> Add(const std::string& name);         // existing one returned
-    std::shared_ptr<acad::Layer> Item(const std::string& name) const;  // throws when missing
-    std::shared_ptr<acad::Layer> Item(int index) const;
-    int Count() const;
-
-private:
-    acad::Document* doc_;
+    using Table::Table;
 };
 
 class LinetypeRecord {
@@ -561,10 +565,7 @@ public:
     double PatternLength() const;
 
 private:
-    friend struct acad::TableAccess;
-    friend class acad::Document;
-    friend class dxf::Parser;
-    friend class acad::Linetypes;
+    ACAD_HOST_CLASSES
     std::string name_, description_;
     std::vector<double> pattern_;
 };
@@ -580,6 +581,8 @@ public:
     void Load(const std::string& name, const std::string& file);
 
 private:
+    // The record NAME from a linetype file's text; nullptr when absent.
+    static std::shared_ptr<LinetypeRecord> parse(const std::string& fileText, const std::string& name);
     acad::Document* doc_;
 };
 
@@ -594,24 +597,15 @@ public:
     void Width(double w);
 
 private:
-    friend struct acad::TableAccess;
-    friend class acad::Document;
-    friend class dxf::Parser;
-    friend class acad::TextStyles;
+    ACAD_HOST_CLASSES
     std::string name_, font_ = "txt";
     double height_ = 0, width_ = 1;
     acad::Document* doc_ = nullptr;
 };
 
-class TextStyles {
+class TextStyles : public Table<TextStyle> {
 public:
-    explicit TextStyles(acad::Document* doc) : doc_(doc) {}
-    std::shared_ptr<TextStyle> Add(const std::string& name);
-    std::shared_ptr<TextStyle> Item(const std::string& name) const;
-    int Count() const;
-
-private:
-    acad::Document* doc_;
+    using Table::Table;
 };
 
 class DimStyle {
@@ -622,24 +616,15 @@ public:
     const std::map<std::string, Variant>& Variables() const;
 
 private:
-    friend struct acad::TableAccess;
-    friend class acad::Document;
-    friend class dxf::Parser;
-    friend class acad::DimStyles;
+    ACAD_HOST_CLASSES
     std::string name_;
     std::map<std::string, Variant> vars_;
     acad::Document* doc_ = nullptr;
 };
 
-class DimStyles {
+class DimStyles : public Table<DimStyle> {
 public:
-    explicit DimStyles(acad::Document* doc) : doc_(doc) {}
-    std::shared_ptr<DimStyle> Add(const std::string& name);
-    std::shared_ptr<DimStyle> Item(const std::string& name) const;
-    int Count() const;
-
-private:
-    acad::Document* doc_;
+    using Table::Table;  // a new style takes the current dimension settings
 };
 
 class Group {
@@ -651,10 +636,7 @@ public:
     void Delete();  // the group only, never its members
 
 private:
-    friend struct acad::TableAccess;
-    friend class acad::Document;
-    friend class dxf::Parser;
-    friend class acad::Groups;
+    ACAD_HOST_CLASSES
     std::string name_;
     std::vector<std::weak_ptr<Entity>> items_;
     acad::Document* doc_ = nullptr;
@@ -703,6 +685,12 @@ public:
     EntityPtr EntityAt(Point p, double tolerance) const;
 
 private:
+    // A new entity of kind T on the current layer, not yet in model space.
+    template <class T>
+    std::shared_ptr<T> make() const;
+    // Brings a block drawing's layers, linetypes, text styles and nested
+    // blocks into this drawing (those already here are kept as they are).
+    void bringTables(Document& src);
     acad::Document* doc_;
 };
 
@@ -775,32 +763,24 @@ public:
     // Whole-drawing extents; false for an empty drawing.
     bool Extents(Point& min, Point& max) const;
 
-    // ---- host-internal: what one drawing holds (defined in state.h)
+    // ---- host-internal: what one drawing holds (defined in state.h), its
+    // handles and its change counter (everything that changes the drawing
+    // marks it modified).
     struct State;
     State& state() { return *s_; }
     const State& state() const { return *s_; }
-
-private:
-    // Everything that changes the drawing marks it modified.
-    friend class acad::Application;
-    friend class acad::Entity;
-    friend class acad::BlockReference;
-    friend class acad::ModelSpace;
-    friend class acad::Layer;
-    friend class acad::Layers;
-    friend class acad::Linetypes;
-    friend class acad::TextStyle;
-    friend class acad::TextStyles;
-    friend class acad::DimStyle;
-    friend class acad::DimStyles;
-    friend class acad::Group;
-    friend class acad::Groups;
-    friend class dxf::Parser;
     std::string NewHandle();
     void MarkModified() { ++revision_; }
     void attachApplication(acad::Application* app) { app_ = app; }
+
+private:
     // Takes over OTHER's drawing (a freshly read file) in place.
     void adopt(Document& other);
+    // Makes this document the owner of everything its state holds.
+    void rebind();
+    // What callers may still hold of a drawing that is gone (closed, or
+    // replaced by Open) refuses every call instead of reaching it.
+    static void orphan(State& s);
     std::unique_ptr<State> s_;
     acad::Application* app_ = nullptr;
     unsigned long revision_ = 0, savedRevision_ = 0;
@@ -841,6 +821,11 @@ private:
     bool visible_ = false;
     PickService* picks_ = nullptr;
 };
+
+// Each table's members are built once, in that table's own file.
+extern template class Table<acad::Layer>;
+extern template class Table<TextStyle>;
+extern template class Table<DimStyle>;
 
 // Stands in for "the running application registered under a ProgID".
 namespace registry {

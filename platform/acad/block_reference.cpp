@@ -135,49 +135,46 @@ bool endsWithNoCase(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && sameName(s.substr(s.size() - tail.size()), tail);
 }
 
-// Brings the block drawing's layers, linetypes, text styles and nested blocks
-// into DOC (those already there are kept as they are).
-void bringTables(Document& doc, Document& src) {
+}  // namespace
+
+void ModelSpace::bringTables(Document& src) {
+    Document& doc = *doc_;
     auto& s = src.state();
     auto& d = doc.state();
     for (auto& lt : s.linetypes)
         if (!findLinetype(doc, lt->Name())) d.linetypes.push_back(lt);
     for (auto& l : s.layers)
         if (!findLayer(doc, l->Name())) {
-            TableAccess::owner(*l) = &doc;
+            l->doc_ = &doc;
             d.layers.push_back(l);
         }
-    for (auto& t : s.textStyles) {
-        bool have = false;
-        for (auto& x : d.textStyles) have = have || sameName(x->Name(), t->Name());
-        if (!have) {
-            TableAccess::owner(*t) = &doc;
+    for (auto& t : s.textStyles)
+        if (!d.textStyles.contains(t->Name())) {
+            t->doc_ = &doc;
             d.textStyles.push_back(t);
         }
-    }
     for (auto& b : s.blocks)
         if (!findBlock(doc, b->name)) {
-            for (auto& e : b->entities) EntityAccess::common(*e).doc = &doc;
+            for (auto& e : b->entities) e->common_.doc = &doc;
             d.blocks.push_back(b);
         }
 }
-
-}  // namespace
 
 std::shared_ptr<BlockReference> ModelSpace::InsertBlock(Point insertion, const std::string& path,
                                                         double xScale, double yScale, double zScale,
                                                         double rotation) {
     for (double v : {insertion.x, insertion.y, insertion.z, xScale, yScale, zScale, rotation})
-        if (!std::isfinite(v)) throw Error("Valor no válido", -2147024809, "InsertBlock");
+        if (!std::isfinite(v)) throw Error("Valor no válido", errors::kInvalidArgument, "InsertBlock");
     if (xScale == 0 || yScale == 0 || zScale == 0)
-        throw Error("Escala de bloque no válida", -2147024809, "InsertBlock");
+        throw Error("Escala de bloque no válida", errors::kInvalidArgument, "InsertBlock");
     std::string p = path;
     std::replace(p.begin(), p.end(), '\\', '/');
     if (endsWithNoCase(p, ".dwg")) p = p.substr(0, p.size() - 4) + ".dxf";
     auto slash = p.rfind('/');
     std::string stem = slash == std::string::npos ? p : p.substr(slash + 1);
     if (auto dot = stem.rfind('.'); dot != std::string::npos) stem = stem.substr(0, dot);
-    if (stem.empty()) throw Error("Nombre de bloque no válido: \"" + path + "\"", -2147024809, "InsertBlock");
+    if (stem.empty())
+        throw Error("Nombre de bloque no válido: \"" + path + "\"", errors::kInvalidArgument, "InsertBlock");
 
     auto def = findBlock(*doc_, stem);
     if (!def) {
@@ -186,7 +183,8 @@ std::shared_ptr<BlockReference> ModelSpace::InsertBlock(Point insertion, const s
         if (file.empty() && !path.empty() && (path[0] == '\\' || p[0] != '/'))
             file = findFileNoCase(ResourceFolder() + "/" + (p[0] == '/' ? p.substr(1) : p));
         if (file.empty())
-            throw Error("No se encuentra el dibujo del bloque \"" + path + "\"", -2147024894, "InsertBlock");
+            throw Error("No se encuentra el dibujo del bloque \"" + path + "\"", errors::kFileNotFound,
+                        "InsertBlock");
         Document src;
         try {
             dxf::read(readFile(file), src);
@@ -200,7 +198,7 @@ std::shared_ptr<BlockReference> ModelSpace::InsertBlock(Point insertion, const s
         if (auto dot = def->name.rfind('.'); dot != std::string::npos) def->name = def->name.substr(0, dot);
         def->base = src.state().insBase;
         def->entities = src.state().entities;
-        bringTables(*doc_, src);
+        bringTables(src);
         for (auto& e : def->entities) {
             e->common_.doc = doc_;
             e->common_.handle = doc_->NewHandle();

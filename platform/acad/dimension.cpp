@@ -157,15 +157,9 @@ std::vector<EntityPtr> Dimension::Geometry() const {
         } else if (asz > 0) {
             Point base = geom::add(q[i], geom::mul(inward, asz));
             Point side = geom::mul(n, asz / 6);
-            auto h = std::make_shared<Hatch>();
-            h->common_ = common_;
-            h->common_.handle.clear();
-            h->common_.color = colour(clrd);
-            h->pattern_ = "SOLID";
-            h->patternType_ = 1;
             Point b1 = geom::add(base, side), b2 = geom::sub(base, side);
-            h->loops_.push_back({{q[i].x, q[i].y, 0}, {b1.x, b1.y, 0}, {b2.x, b2.y, 0}});
-            out.push_back(h);
+            out.push_back(Hatch::solidFill(*this, colour(clrd),
+                                           {{q[i].x, q[i].y, 0}, {b1.x, b1.y, 0}, {b2.x, b2.y, 0}}));
         }
     }
     // Text: readable direction, above the line when DIMTAD is on.
@@ -185,12 +179,8 @@ std::vector<EntityPtr> Dimension::Geometry() const {
     t->rotation_ = geom::normAngle(ang);
     std::string style = doc ? docText(*doc, "DIMTXSTY", "Standard") : "Standard";
     t->style_ = "Standard";
-    if (doc)
-        for (auto& s : doc->state().textStyles)
-            if (sameName(s->Name(), style)) t->style_ = s->Name();
-    if (doc)
-        for (auto& s : doc->state().textStyles)
-            if (sameName(s->Name(), t->style_)) t->widthFactor_ = s->Width();
+    if (auto s = doc ? doc->state().textStyles.find(style) : nullptr) t->style_ = s->Name();
+    if (auto s = doc ? doc->state().textStyles.find(t->style_) : nullptr) t->widthFactor_ = s->Width();
     if (tad != 0) {
         t->align_ = acAlignmentBottomCenter;
         t->alignment_ = geom::add(along, geom::mul(up, gap));

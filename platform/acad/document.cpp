@@ -16,25 +16,33 @@
 
 namespace acad {
 
-// Case folding for names: ASCII and the accented Latin-1 letters (Ñ = ñ).
-static std::u32string foldName(const std::string& s) {
+// Case folding for names: ASCII and the accented Latin-1 letters (Ñ = ñ),
+// whether written as two-byte UTF-8 or as single bytes. Bytes outside a
+// two-byte sequence get keys of their own (above every character), and an
+// over-long sequence (C0 AF for "/") is two such bytes, not a character.
+std::u32string nameKey(const std::string& s) {
+    constexpr char32_t kByte = 0x110000;
+    auto fold = [](char32_t c) -> char32_t {
+        if (c >= 'A' && c <= 'Z') return c + 32;
+        if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
+        return c;
+    };
     std::u32string r;
     r.reserve(s.size());
     for (size_t i = 0; i < s.size();) {
         auto b = static_cast<unsigned char>(s[i]);
-        char32_t c = b;
-        if (b >= 0xC0 && b < 0xE0 && i + 1 < s.size() &&
+        if (b >= 0xC2 && b < 0xE0 && i + 1 < s.size() &&
             (static_cast<unsigned char>(s[i + 1]) & 0xC0) == 0x80) {
-            c = ((b & 0x1F) << 6) | (static_cast<unsigned char>(s[i + 1]) & 0x3F);
+            r += fold(
+                static_cast<char32_t>(((b & 0x1F) << 6) | (static_cast<unsigned char>(s[i + 1]) & 0x3F)));
             i += 2;
+        } else if (b < 0x80) {
+            r += fold(b);
+            ++i;
         } else {
+            r += kByte + fold(b);
             ++i;
         }
-        if (c >= 'A' && c <= 'Z')
-            c += 32;
-        else if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
-            c += 32;
-        r += c;
     }
     return r;
 }
@@ -42,7 +50,7 @@ static std::u32string foldName(const std::string& s) {
 bool sameName(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
     if (a == b) return true;
-    return foldName(a) == foldName(b);
+    return nameKey(a) == nameKey(b);
 }
 
 std::string upper(std::string s) {
@@ -68,23 +76,14 @@ std::string docText(const Document& doc, const std::string& name, const std::str
     return fallback;
 }
 
-template <class T>
-static std::shared_ptr<T> findNamed(const std::vector<std::shared_ptr<T>>& v, const std::string& name) {
-    for (auto& x : v)
-        if (sameName(x->Name(), name)) return x;
-    return nullptr;
-}
-
 std::shared_ptr<BlockDefinition> findBlock(const Document& doc, const std::string& name) {
-    for (auto& b : doc.state().blocks)
-        if (sameName(b->name, name)) return b;
-    return nullptr;
+    return doc.state().blocks.find(name);
 }
 std::shared_ptr<LinetypeRecord> findLinetype(const Document& doc, const std::string& name) {
-    return findNamed(doc.state().linetypes, name);
+    return doc.state().linetypes.find(name);
 }
 std::shared_ptr<acad::Layer> findLayer(const Document& doc, const std::string& name) {
-    return findNamed(doc.state().layers, name);
+    return doc.state().layers.find(name);
 }
 
 // ---------------------------------------------------------------- variables
@@ -190,20 +189,21 @@ Document::Document() : s_(std::make_unique<State>()) {
     savedRevision_ = revision_;
 }
 
-// Entities and records that callers may still hold once their drawing is
-// gone (closed, or replaced by Open) refuse every call instead of reaching it.
-static void orphan(Document::State& s) {
+void Document::orphan(State& s) {
     auto cut = [](const EntityPtr& e) {
-        EntityAccess::common(*e).doc = nullptr;
-        EntityAccess::common(*e).erased = true;
+        e->common_.doc = nullptr;
+        e->common_.erased = true;
     };
     for (auto& e : s.entities) cut(e);
     for (auto& b : s.blocks)
         for (auto& e : b->entities) cut(e);
-    for (auto& l : s.layers) TableAccess::owner(*l) = nullptr;
-    for (auto& t : s.textStyles) TableAccess::owner(*t) = nullptr;
-    for (auto& d : s.dimStyles) TableAccess::owner(*d) = nullptr;
-    for (auto& g : s.groups) TableAccess::orphan(*g);
+    for (auto& l : s.layers) l->doc_ = nullptr;
+    for (auto& t : s.textStyles) t->doc_ = nullptr;
+    for (auto& d : s.dimStyles) d->doc_ = nullptr;
+    for (auto& g : s.groups) {
+        g->doc_ = nullptr;
+        g->deleted_ = true;
+    }
 }
 
 Document::~Document() {
@@ -251,35 +251,38 @@ void Document::SetVariable(const std::string& name, const Variant& value) {
     std::string key = upper(name);
     if (key == "CLAYER") {
         auto s = std::get_if<std::string>(&value);
-        if (!s) throw Error("Valor no válido para la variable CLAYER", -2147024809);
+        if (!s) throw Error("Valor no válido para la variable CLAYER", errors::kInvalidArgument);
         auto l = findLayer(*this, *s);
         if (!l) throw Error("La capa \"" + *s + "\" no existe");
         ActiveLayer(l);
         return;
     }
     auto it = s_->vars.find(key);
-    if (it == s_->vars.end()) throw Error("Variable de sistema desconocida: " + name, -2147024809);
+    if (it == s_->vars.end())
+        throw Error("Variable de sistema desconocida: " + name, errors::kInvalidArgument);
     Variant v = value;
     if (key == "DIMTXSTY") {
         // The dimension text style must be one of the drawing's text styles.
         auto st = std::get_if<std::string>(&value);
         std::shared_ptr<TextStyle> found;
-        if (st) found = findNamed(s_->textStyles, *st);
-        if (!found) throw Error("El estilo de texto \"" + (st ? *st : std::string()) + "\" no existe", -2147024809);
+        if (st) found = s_->textStyles.find(*st);
+        if (!found)
+            throw Error("El estilo de texto \"" + (st ? *st : std::string()) + "\" no existe",
+                        errors::kInvalidArgument);
         v = found->name_;
     }
     // Keep each variable's own type; numbers convert as Automation does.
     if (std::holds_alternative<std::string>(it->second) != std::holds_alternative<std::string>(value))
-        throw Error("Valor no válido para la variable " + key, -2147024809);
+        throw Error("Valor no válido para la variable " + key, errors::kInvalidArgument);
     if (std::holds_alternative<int16_t>(it->second) && std::holds_alternative<double>(value)) {
         double d = std::get<double>(value);
         if (!std::isfinite(d) || d != std::round(d) || d < -32768 || d > 32767)
-            throw Error("Valor no válido para la variable " + key, -2147024809);
+            throw Error("Valor no válido para la variable " + key, errors::kInvalidArgument);
         v = static_cast<int16_t>(d);
     } else if (std::holds_alternative<double>(it->second) && std::holds_alternative<int16_t>(value)) {
         v = static_cast<double>(std::get<int16_t>(value));
     } else if (auto d = std::get_if<double>(&value); d && !std::isfinite(*d)) {
-        throw Error("Valor no válido para la variable " + key, -2147024809);
+        throw Error("Valor no válido para la variable " + key, errors::kInvalidArgument);
     }
     it->second = v;
     // The older DIMUNIT setting chooses the linear unit format too.
@@ -296,7 +299,8 @@ Variant Document::GetVariable(const std::string& name) const {
     if (key == "TEXTSTYLE") return s_->activeTextStyle->name_;
     if (key == "DIMSTYLE") return s_->activeDimStyle->name_;
     auto it = s_->vars.find(key);
-    if (it == s_->vars.end()) throw Error("Variable de sistema desconocida: " + name, -2147024809);
+    if (it == s_->vars.end())
+        throw Error("Variable de sistema desconocida: " + name, errors::kInvalidArgument);
     return it->second;
 }
 
@@ -306,20 +310,20 @@ void Document::Regen(int) {
     if (app_ && app_->onRegen) app_->onRegen();
 }
 
-void rebind(Document& doc) {
-    auto& s = doc.state();
-    for (auto& e : s.entities) EntityAccess::common(*e).doc = &doc;
+void Document::rebind() {
+    auto& s = *s_;
+    for (auto& e : s.entities) e->common_.doc = this;
     for (auto& b : s.blocks)
-        for (auto& e : b->entities) EntityAccess::common(*e).doc = &doc;
-    for (auto& l : s.layers) TableAccess::owner(*l) = &doc;
-    for (auto& t : s.textStyles) TableAccess::owner(*t) = &doc;
-    for (auto& d : s.dimStyles) TableAccess::owner(*d) = &doc;
-    for (auto& g : s.groups) TableAccess::owner(*g) = &doc;
+        for (auto& e : b->entities) e->common_.doc = this;
+    for (auto& l : s.layers) l->doc_ = this;
+    for (auto& t : s.textStyles) t->doc_ = this;
+    for (auto& d : s.dimStyles) d->doc_ = this;
+    for (auto& g : s.groups) g->doc_ = this;
 }
 
 void Document::adopt(Document& other) {
     std::swap(s_, other.s_);
-    rebind(*this);
+    rebind();
     orphan(*other.s_);
     ++revision_;
 }
@@ -387,52 +391,12 @@ std::string readFile(const std::string& path) {
     return ss.str();
 }
 
-// ---------------------------------------------------------------- layers
-
-const std::string& Layer::Name() const { return name_; }
-int Layer::Color() const { return color_; }
-void Layer::Color(int index) {
-    // A layer has a real colour: neither by layer nor by block.
-    if (index < 1 || index > 255) throw Error("Color no válido: " + std::to_string(index));
-    color_ = index;
-    if (doc_) doc_->MarkModified();
-}
-const std::string& Layer::Linetype() const { return linetype_; }
-void Layer::Linetype(const std::string& name) {
-    auto lt = doc_ ? findLinetype(*doc_, name) : nullptr;
-    if (!lt || sameName(name, "ByLayer") || sameName(name, "ByBlock"))
-        throw Error("El tipo de línea \"" + name + "\" no está cargado");
-    linetype_ = lt->Name();
-    if (doc_) doc_->MarkModified();
-}
-
-static void checkSymbolName(const std::string& name, const char* what) {
+void checkSymbolName(const std::string& name, const char* what) {
     if (name.empty() || name.size() > 255) throw Error(std::string("Nombre de ") + what + " no válido");
     for (unsigned char c : name)
         if (c < 32 || std::string("<>/\\\":;?*|,=`").find(static_cast<char>(c)) != std::string::npos)
             throw Error(std::string("Nombre de ") + what + " no válido: " + name);
 }
-
-std::shared_ptr<acad::Layer> Layers::Add(const std::string& name) {
-    if (auto l = findLayer(*doc_, name)) return l;
-    checkSymbolName(name, "capa");
-    auto l = std::make_shared<acad::Layer>();
-    l->name_ = name;
-    l->doc_ = doc_;
-    doc_->state().layers.push_back(l);
-    doc_->MarkModified();
-    return l;
-}
-std::shared_ptr<acad::Layer> Layers::Item(const std::string& name) const {
-    if (auto l = findLayer(*doc_, name)) return l;
-    throw Error("La capa \"" + name + "\" no existe");
-}
-std::shared_ptr<acad::Layer> Layers::Item(int index) const {
-    auto& v = doc_->state().layers;
-    if (index < 0 || index >= static_cast<int>(v.size())) throw Error("Índice de capa fuera de rango");
-    return v[index];
-}
-int Layers::Count() const { return static_cast<int>(doc_->state().layers.size()); }
 
 // ---------------------------------------------------------------- linetypes
 
@@ -457,154 +421,26 @@ std::shared_ptr<LinetypeRecord> Linetypes::Item(const std::string& name) const {
     throw Error("El tipo de línea \"" + name + "\" no está cargado");
 }
 
-// ---------------------------------------------------------------- text styles
-
-const std::string& TextStyle::Name() const { return name_; }
-const std::string& TextStyle::fontFile() const { return font_; }
-void TextStyle::fontFile(const std::string& f) {
-    font_ = f;
-    if (doc_) doc_->MarkModified();
-}
-double TextStyle::Height() const { return height_; }
-void TextStyle::Height(double h) {
-    if (!std::isfinite(h) || h < 0) throw Error("Altura de texto no válida");
-    height_ = h;
-    if (doc_) doc_->MarkModified();
-}
-double TextStyle::Width() const { return width_; }
-void TextStyle::Width(double w) {
-    if (!std::isfinite(w) || w <= 0) throw Error("Factor de anchura no válido");
-    width_ = w;
-    if (doc_) doc_->MarkModified();
-}
-
-std::shared_ptr<TextStyle> TextStyles::Add(const std::string& name) {
-    if (auto t = findNamed(doc_->state().textStyles, name)) return t;
-    checkSymbolName(name, "estilo de texto");
-    auto t = std::make_shared<TextStyle>();
-    t->name_ = name;
-    t->doc_ = doc_;
-    doc_->state().textStyles.push_back(t);
-    doc_->MarkModified();
-    return t;
-}
-std::shared_ptr<TextStyle> TextStyles::Item(const std::string& name) const {
-    if (auto t = findNamed(doc_->state().textStyles, name)) return t;
-    throw Error("El estilo de texto \"" + name + "\" no existe");
-}
-int TextStyles::Count() const { return static_cast<int>(doc_->state().textStyles.size()); }
-
-// ---------------------------------------------------------------- dimension styles
-
-const std::string& DimStyle::Name() const { return name_; }
-void DimStyle::CopyFrom(const acad::Document& source) {
-    vars_.clear();
-    for (auto& [k, v] : source.state().vars)
-        if (k.rfind("DIM", 0) == 0) vars_[k] = v;
-    if (doc_) doc_->MarkModified();
-}
-const std::map<std::string, Variant>& DimStyle::Variables() const { return vars_; }
-
-std::shared_ptr<DimStyle> DimStyles::Add(const std::string& name) {
-    if (auto d = findNamed(doc_->state().dimStyles, name)) return d;
-    checkSymbolName(name, "estilo de cota");
-    auto d = std::make_shared<DimStyle>();
-    d->name_ = name;
-    d->doc_ = doc_;
-    d->CopyFrom(*doc_);
-    doc_->state().dimStyles.push_back(d);
-    doc_->MarkModified();
-    return d;
-}
-std::shared_ptr<DimStyle> DimStyles::Item(const std::string& name) const {
-    if (auto d = findNamed(doc_->state().dimStyles, name)) return d;
-    throw Error("El estilo de cota \"" + name + "\" no existe");
-}
-int DimStyles::Count() const { return static_cast<int>(doc_->state().dimStyles.size()); }
-
-// ---------------------------------------------------------------- groups
-
-std::vector<EntityPtr> Group::live() const {
-    std::vector<EntityPtr> r;
-    for (auto& w : items_)
-        if (auto e = w.lock(); e && !e->Erased()) r.push_back(e);
-    return r;
-}
-const std::string& Group::Name() const { return name_; }
-void Group::AppendItems(const std::vector<EntityPtr>& items) {
-    if (deleted_ || !doc_) throw Error("El grupo ha sido borrado");
-    for (auto& e : items) {
-        if (!e || e->Erased() || e->Document() != doc_)
-            throw Error("Objeto no válido para el grupo \"" + name_ + "\"");
-    }
-    for (auto& e : items) {
-        bool dup = false;
-        for (auto& w : items_)
-            if (w.lock() == e) dup = true;
-        if (!dup) items_.push_back(e);
-    }
-    doc_->MarkModified();
-}
-int Group::Count() const {
-    if (deleted_) throw Error("El grupo ha sido borrado");
-    return static_cast<int>(live().size());
-}
-EntityPtr Group::Item(int index) const {
-    if (deleted_) throw Error("El grupo ha sido borrado");
-    auto v = live();
-    if (index < 0 || index >= static_cast<int>(v.size())) throw Error("Índice fuera de rango en el grupo");
-    return v[index];
-}
-void Group::Delete() {
-    if (deleted_ || !doc_) throw Error("El grupo ha sido borrado");
-    auto& g = doc_->state().groups;
-    g.erase(std::remove_if(g.begin(), g.end(), [this](auto& p) { return p.get() == this; }), g.end());
-    deleted_ = true;
-    items_.clear();
-    doc_->MarkModified();
-}
-
-std::shared_ptr<Group> Groups::Add(const std::string& name) {
-    if (findNamed(doc_->state().groups, name)) throw Error("El grupo \"" + name + "\" ya existe");
-    checkSymbolName(name, "grupo");
-    auto g = std::make_shared<Group>();
-    g->name_ = name;
-    g->doc_ = doc_;
-    doc_->state().groups.push_back(g);
-    doc_->MarkModified();
-    return g;
-}
-std::shared_ptr<Group> Groups::Item(int index) const {
-    auto& v = doc_->state().groups;
-    if (index < 0 || index >= static_cast<int>(v.size())) throw Error("Índice de grupo fuera de rango");
-    return v[index];
-}
-std::shared_ptr<Group> Groups::Item(const std::string& name) const {
-    if (auto g = findNamed(doc_->state().groups, name)) return g;
-    throw Error("El grupo \"" + name + "\" no existe");
-}
-int Groups::Count() const { return static_cast<int>(doc_->state().groups.size()); }
-
 // ---------------------------------------------------------------- picks
 
 static PickService* pickServiceOf(Document* doc) {
     auto app = doc->Application();
     auto svc = app ? app->GetPickService() : nullptr;
-    if (!svc) throw Error("No hay ventana de dibujo para designar", -2147352567, "Utility");
+    if (!svc) throw Error("No hay ventana de dibujo para designar", errors::kCallFailed, "Utility");
     return svc;
 }
 
 void Utility::GetEntity(EntityPtr& entity, Point& pickedPoint, const std::string& prompt) {
     auto r = pickServiceOf(doc_)->PickEntity(*doc_, prompt);
     if (!r || !r->entity || r->entity->Erased())
-        throw Error("Designación cancelada", -2147352567, "GetEntity");
+        throw Error("Designación cancelada", errors::kCallFailed, "GetEntity");
     entity = r->entity;
     pickedPoint = r->point;
 }
 
 Point Utility::GetPoint(const std::string& prompt) {
     auto r = pickServiceOf(doc_)->PickPoint(*doc_, prompt);
-    if (!r) throw Error("Designación cancelada", -2147352567, "GetPoint");
+    if (!r) throw Error("Designación cancelada", errors::kCallFailed, "GetPoint");
     return *r;
 }
 
@@ -612,7 +448,7 @@ Point Utility::GetPoint(const std::string& prompt) {
 
 Application::Application() = default;
 std::shared_ptr<acad::Document> Application::ActiveDocument() const {
-    if (!doc_) throw Error("No hay ningún dibujo abierto", -2147352567, "Application");
+    if (!doc_) throw Error("No hay ningún dibujo abierto", errors::kCallFailed, "Application");
     return doc_;
 }
 void Application::ActiveDocument(const std::shared_ptr<acad::Document>& doc) {
@@ -660,8 +496,8 @@ std::shared_ptr<Application> GetObject(const std::string& progId) {
     std::lock_guard<std::mutex> l(mu());
     auto it = table().find(upper(progId));
     if (it == table().end() || !it->second)
-        throw Error("No hay ninguna aplicación en ejecución registrada como \"" + progId + "\"", 429,
-                    "GetObject");
+        throw Error("No hay ninguna aplicación en ejecución registrada como \"" + progId + "\"",
+                    errors::kNoApplication, "GetObject");
     return it->second;
 }
 }  // namespace registry

@@ -30,7 +30,7 @@ struct Pair {
 };
 
 [[noreturn]] void fail(size_t line, const std::string& what) {
-    throw Error("DXF no válido (línea " + std::to_string(line) + "): " + what, -2145386443, "DXF");
+    throw Error("DXF no válido (línea " + std::to_string(line) + "): " + what, errors::kBadDrawing, "DXF");
 }
 
 std::string_view trim(std::string_view s) {
@@ -321,15 +321,14 @@ private:
     // The table's record named N (names without case), added when the drawing
     // has none yet.
     template <class T>
-    std::shared_ptr<T> tableRecord(std::vector<std::shared_ptr<T>>& table, const std::string& n,
-                                   bool* added = nullptr) {
-        for (auto& x : table)
-            if (sameName(x->name_, n)) return x;
-        auto x = std::make_shared<T>();
-        x->name_ = n;
-        x->doc_ = &doc_;
-        table.push_back(x);
-        if (added) *added = true;
+    std::shared_ptr<T> tableRecord(SymbolTable<T>& table, const std::string& n, bool* added = nullptr) {
+        auto [x, isNew] = table.addOrExisting(n, [&] {
+            auto r = std::make_shared<T>();
+            r->name_ = n;
+            r->doc_ = &doc_;
+            return r;
+        });
+        if (added) *added = isNew;
         return x;
     }
     void linetype(const Record& r) {
@@ -889,9 +888,7 @@ private:
         for (auto& [name, h] : names) {
             auto g = groups.find(h);
             if (g == groups.end() || !validName(name) || name[0] == '*') continue;
-            bool dup = false;
-            for (auto& x : doc_.state().groups) dup = dup || sameName(x->name_, name);
-            if (dup) continue;
+            if (doc_.state().groups.contains(name)) continue;
             auto grp = std::make_shared<Group>();
             grp->name_ = name;
             grp->doc_ = &doc_;
@@ -965,26 +962,16 @@ private:
             s.vars["DIMTXSTY"] = dimText;
         }
         if (auto l = findLayer(doc_, clayer_)) s.activeLayer = l;
-        for (auto& t : s.textStyles)
-            if (sameName(t->name_, textStyle_)) s.activeTextStyle = t;
-        for (auto& d : s.dimStyles)
-            if (sameName(d->name_, dimStyle_)) s.activeDimStyle = d;
+        if (auto t = s.textStyles.find(textStyle_)) s.activeTextStyle = t;
+        if (auto d = s.dimStyles.find(dimStyle_)) s.activeDimStyle = d;
     }
     void fixStyle(std::string& style) {
-        for (auto& t : doc_.state().textStyles)
-            if (sameName(t->name_, style)) {
-                style = t->name_;
-                return;
-            }
-        style = "Standard";
+        auto t = doc_.state().textStyles.find(style);
+        style = t ? t->name_ : "Standard";
     }
     void fixDimStyle(std::string& style) {
-        for (auto& d : doc_.state().dimStyles)
-            if (sameName(d->name_, style)) {
-                style = d->name_;
-                return;
-            }
-        style = "Standard";
+        auto d = doc_.state().dimStyles.find(style);
+        style = d ? d->name_ : "Standard";
     }
     // How many plain entities one reference to B stands for, nested blocks
     // expanded; throws on a block that contains itself. Memoised, so wide
@@ -1023,10 +1010,11 @@ private:
 
 void read(const std::string& bytes, Document& doc) {
     if (bytes.rfind("AutoCAD Binary DXF", 0) == 0)
-        throw Error("DXF binario no admitido: guarde el dibujo como DXF de texto", -2145386443, "DXF");
-    if (bytes.empty()) throw Error("El archivo está vacío", -2145386443, "DXF");
+        throw Error("DXF binario no admitido: guarde el dibujo como DXF de texto", errors::kBadDrawing,
+                    "DXF");
+    if (bytes.empty()) throw Error("El archivo está vacío", errors::kBadDrawing, "DXF");
     if (bytes.find('\0') != std::string::npos)
-        throw Error("El archivo no es un DXF de texto (contiene bytes nulos)", -2145386443, "DXF");
+        throw Error("El archivo no es un DXF de texto (contiene bytes nulos)", errors::kBadDrawing, "DXF");
     Parser(bytes, doc).run();
 }
 

@@ -78,13 +78,6 @@ void Writer::head(const Entity& e, const char* type) {
 
 namespace {
 
-struct Ids {
-    std::string vportTable, ltypeTable, layerTable, styleTable, viewTable, ucsTable, appidTable, dimTable,
-        brTable;
-    std::string msRecord, psRecord, root, groupDict, layoutDict, msLayout, psLayout;
-    std::map<std::string, std::string> styleHandles;  // upper-case name -> handle
-};
-
 const char* kDimReals[][2] = {{"DIMSCALE", "40"}, {"DIMASZ", "41"},  {"DIMEXO", "42"},   {"DIMDLI", "43"},
                               {"DIMEXE", "44"},   {"DIMRND", "45"},  {"DIMDLE", "46"},   {"DIMTXT", "140"},
                               {"DIMCEN", "141"},  {"DIMTSZ", "142"}, {"DIMLFAC", "144"}, {"DIMTVP", "145"},
@@ -115,72 +108,6 @@ int dsep(const std::map<std::string, Variant>& vars) {
     return s.empty() ? '.' : static_cast<unsigned char>(s[0]);
 }
 
-void header(Writer& w, const Document& doc, unsigned long seed) {
-    const auto& s = doc.state();
-    const auto& v = s.vars;
-    w.pair(0, "SECTION");
-    w.pair(2, "HEADER");
-    w.pair(9, "$ACADVER");
-    w.pair(1, "AC1015");
-    w.pair(9, "$DWGCODEPAGE");
-    w.pair(3, "ANSI_1252");
-    w.pair(9, "$INSBASE");
-    w.point(10, s.insBase);
-    Point mn{0, 0, 0}, mx{0, 0, 0};
-    if (!doc.Extents(mn, mx)) mn = mx = {0, 0, 0};
-    w.pair(9, "$EXTMIN");
-    w.point(10, mn);
-    w.pair(9, "$EXTMAX");
-    w.point(10, mx);
-    // One header variable: its name, then its value under GROUP.
-    auto real = [&](const std::string& name, double fallback, int group = 40) {
-        w.pair(9, "$" + name);
-        w.real(group, varNum(v, name, fallback));
-    };
-    auto whole = [&](const std::string& name, double fallback = 0) {
-        w.pair(9, "$" + name);
-        w.pair(70, static_cast<int>(varNum(v, name, fallback)));
-    };
-    real("LTSCALE", 1);
-    real("CELTSCALE", 1);
-    real("TEXTSIZE", 2.5);
-    w.pair(9, "$CLAYER");
-    w.text(8, s.activeLayer->Name());
-    w.pair(9, "$CELTYPE");
-    w.pair(6, "ByLayer");
-    w.pair(9, "$TEXTSTYLE");
-    w.text(7, s.activeTextStyle->Name());
-    w.pair(9, "$DIMSTYLE");
-    w.text(2, s.activeDimStyle->Name());
-    for (auto& d : kDimReals) real(d[0], 0);
-    for (auto& d : kDimInts) whole(d[0]);
-    w.pair(9, "$DIMATFIT");
-    w.pair(70, dimatfit(v));
-    w.pair(9, "$DIMDSEP");
-    w.pair(70, dsep(v));
-    w.pair(9, "$DIMTXSTY");
-    w.text(7, varText(v, "DIMTXSTY", "Standard"));
-    w.pair(9, "$DIMPOST");
-    w.text(1, varText(v, "DIMPOST", ""));
-    for (const char* n : {"LUNITS", "LUPREC", "AUNITS", "AUPREC", "MIRRTEXT", "ORTHOMODE", "FILLMODE",
-                          "PDMODE", "DRAGMODE", "OSMODE"})
-        whole(n);
-    real("ANGBASE", 0, 50);
-    whole("ANGDIR");
-    real("CHAMFERA", 0);
-    real("CHAMFERB", 0);
-    real("PLINEWID", 0);
-    w.pair(9, "$MEASUREMENT");
-    w.pair(70, 1);
-    w.pair(9, "$INSUNITS");
-    w.pair(70, 4);  // millimetres
-    w.pair(9, "$HANDSEED");
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%lX", seed);
-    w.pair(5, buf);
-    w.pair(0, "ENDSEC");
-}
-
 void tableHead(Writer& w, const char* name, const std::string& handle, int count, bool dim = false) {
     w.pair(0, "TABLE");
     w.pair(2, name);
@@ -199,136 +126,6 @@ void record(Writer& w, const char* type, const std::string& table, const char* s
     w.pair(330, table);
     w.pair(100, "AcDbSymbolTableRecord");
     w.pair(100, subclass);
-}
-
-struct AnonBlock {
-    std::string name, record;
-    const Dimension* dim;
-};
-
-void tables(Writer& w, const Document& doc, Ids& ids,
-            const std::vector<std::pair<std::string, std::string>>& blockRecords) {
-    const auto& s = doc.state();
-    w.pair(0, "SECTION");
-    w.pair(2, "TABLES");
-
-    tableHead(w, "VPORT", ids.vportTable, 1);
-    record(w, "VPORT", ids.vportTable, "AcDbViewportTableRecord");
-    Point mn{0, 0, 0}, mx{100, 100, 0};
-    if (!doc.Extents(mn, mx)) mn = {0, 0, 0}, mx = {100, 100, 0};
-    w.pair(2, "*Active");
-    w.pair(70, 0);
-    w.point(10, {0, 0, 0}, false);
-    w.point(11, {1, 1, 0}, false);
-    w.point(12, {(mn.x + mx.x) / 2, (mn.y + mx.y) / 2, 0}, false);
-    w.point(13, {0, 0, 0}, false);
-    w.point(14, {10, 10, 0}, false);
-    w.point(15, {10, 10, 0}, false);
-    w.point(16, {0, 0, 1});
-    w.point(17, {0, 0, 0});
-    w.real(40, std::max({mx.y - mn.y, (mx.x - mn.x) / 1.5, 1.0}) * 1.1);
-    w.real(41, 1.5);
-    w.real(42, 50);
-    w.real(43, 0);
-    w.real(44, 0);
-    w.real(50, 0);
-    w.real(51, 0);
-    for (auto [c, val] : {std::pair{71, 0}, {72, 100}, {73, 1}, {74, 3}, {75, 0}, {76, 0}, {77, 0}, {78, 0}})
-        w.pair(c, val);
-    w.pair(0, "ENDTAB");
-
-    tableHead(w, "LTYPE", ids.ltypeTable, static_cast<int>(s.linetypes.size()));
-    for (auto& lt : s.linetypes) {
-        record(w, "LTYPE", ids.ltypeTable, "AcDbLinetypeTableRecord");
-        w.text(2, lt->Name());
-        w.pair(70, 0);
-        w.text(3, lt->Description());
-        w.pair(72, 65);
-        w.pair(73, static_cast<int>(lt->Pattern().size()));
-        w.real(40, lt->PatternLength());
-        for (double d : lt->Pattern()) {
-            w.real(49, d);
-            w.pair(74, 0);
-        }
-    }
-    w.pair(0, "ENDTAB");
-
-    tableHead(w, "LAYER", ids.layerTable, static_cast<int>(s.layers.size()));
-    for (auto& l : s.layers) {
-        record(w, "LAYER", ids.layerTable, "AcDbLayerTableRecord");
-        w.text(2, l->Name());
-        w.pair(70, 0);
-        w.pair(62, l->Color() >= 1 && l->Color() <= 255 ? l->Color() : 7);
-        w.text(6, l->Linetype());
-        w.pair(370, -3);
-    }
-    w.pair(0, "ENDTAB");
-
-    tableHead(w, "STYLE", ids.styleTable, static_cast<int>(s.textStyles.size()));
-    for (auto& t : s.textStyles) {
-        record(w, "STYLE", ids.styleTable, "AcDbTextStyleTableRecord");
-        ids.styleHandles[upper(t->Name())] = w.lastHandle();
-        w.text(2, t->Name());
-        w.pair(70, 0);
-        w.real(40, t->Height());
-        w.real(41, t->Width());
-        w.real(50, 0);
-        w.pair(71, 0);
-        w.real(42, t->Height() > 0 ? t->Height() : 2.5);
-        w.text(3, t->fontFile());
-        w.pair(4, "");
-    }
-    w.pair(0, "ENDTAB");
-
-    tableHead(w, "VIEW", ids.viewTable, 0);
-    w.pair(0, "ENDTAB");
-    tableHead(w, "UCS", ids.ucsTable, 0);
-    w.pair(0, "ENDTAB");
-
-    tableHead(w, "APPID", ids.appidTable, 1);
-    record(w, "APPID", ids.appidTable, "AcDbRegAppTableRecord");
-    w.pair(2, "ACAD");
-    w.pair(70, 0);
-    w.pair(0, "ENDTAB");
-
-    tableHead(w, "DIMSTYLE", ids.dimTable, static_cast<int>(s.dimStyles.size()), true);
-    for (auto& d : s.dimStyles) {
-        record(w, "DIMSTYLE", ids.dimTable, "AcDbDimStyleTableRecord", 105);
-        w.text(2, d->Name());
-        w.pair(70, 0);
-        const auto& v = d->Variables();
-        for (auto& r : kDimReals) w.real(std::atoi(r[1]), varNum(v, r[0], 0));
-        for (auto& r : kDimInts) w.pair(std::atoi(r[1]), static_cast<int>(varNum(v, r[0], 0)));
-        w.pair(278, dsep(v));
-        w.pair(289, dimatfit(v));
-        auto st = ids.styleHandles.find(upper(varText(v, "DIMTXSTY", "Standard")));
-        if (st == ids.styleHandles.end()) st = ids.styleHandles.find("STANDARD");
-        if (st != ids.styleHandles.end()) w.pair(340, st->second);
-    }
-    w.pair(0, "ENDTAB");
-
-    tableHead(w, "BLOCK_RECORD", ids.brTable, static_cast<int>(2 + blockRecords.size()));
-    for (auto [name, handle] : std::initializer_list<std::pair<const char*, std::string*>>{
-             {"*Model_Space", &ids.msRecord}, {"*Paper_Space", &ids.psRecord}}) {
-        w.pair(0, "BLOCK_RECORD");
-        w.pair(5, *handle);
-        w.pair(330, ids.brTable);
-        w.pair(100, "AcDbSymbolTableRecord");
-        w.pair(100, "AcDbBlockTableRecord");
-        w.pair(2, name);
-        w.pair(340, name[1] == 'M' ? ids.msLayout : ids.psLayout);
-    }
-    for (auto& [name, handle] : blockRecords) {
-        w.pair(0, "BLOCK_RECORD");
-        w.pair(5, handle);
-        w.pair(330, ids.brTable);
-        w.pair(100, "AcDbSymbolTableRecord");
-        w.pair(100, "AcDbBlockTableRecord");
-        w.text(2, name);
-        w.pair(340, "0");
-    }
-    w.pair(0, "ENDTAB");
-    w.pair(0, "ENDSEC");
 }
 
 void blockBegin(Writer& w, const std::string& name, const std::string& record, Point base, int flags,
@@ -403,128 +200,380 @@ void layoutObject(Writer& w, const std::string& handle, const std::string& owner
 
 }  // namespace
 
-std::string write(const Document& doc) {
-    const auto& s = doc.state();
-    Writer w(doc, s.nextHandle);
-    Ids ids;
-    for (std::string* h :
-         {&ids.vportTable, &ids.ltypeTable, &ids.layerTable, &ids.styleTable, &ids.viewTable, &ids.ucsTable,
-          &ids.appidTable, &ids.dimTable, &ids.brTable, &ids.msRecord, &ids.psRecord, &ids.root,
-          &ids.groupDict, &ids.layoutDict, &ids.msLayout, &ids.psLayout})
-        *h = w.newHandle();
+// Writes one drawing: its sections in file order, the TABLES section as the
+// list of its tables, each part by a function of its own. Handles are given
+// in a fixed order, so the same drawing always gives the same bytes.
+class DrawingWriter {
+public:
+    explicit DrawingWriter(const Document& doc) : doc_(doc), s_(doc.state()), w_(doc, 0) {}
 
+    std::string write() {
+        fixedHandles();
+        blockRecords();
+        // The body comes first: the header needs the final handle seed.
+        tables();
+        blocks();
+        entities();
+        objects();
+        w_.pair(0, "EOF");
+        Writer head(doc_, 0);
+        header(head);
+        classes(head);
+        head.out += w_.out;
+        return std::move(head.out);
+    }
+
+private:
+    struct AnonBlock {
+        std::string name, record;
+        const Dimension* dim;
+    };
+
+    void fixedHandles() {
+        w_.next = s_.nextHandle;
+        for (std::string* h : {&vportTable_, &ltypeTable_, &layerTable_, &styleTable_, &viewTable_,
+                               &ucsTable_, &appidTable_, &dimTable_, &brTable_, &msRecord_, &psRecord_,
+                               &root_, &groupDict_, &layoutDict_, &msLayout_, &psLayout_})
+            *h = w_.newHandle();
+    }
     // Block records: block drawings, then one "*D" block per dimension.
-    std::vector<std::pair<std::string, std::string>> records;
-    for (auto& b : s.blocks) records.push_back({b->name, w.newHandle()});
-    std::vector<AnonBlock> anon;
-    int dimNo = 1;
-    for (auto& e : s.entities)
-        if (auto d = dynamic_cast<const Dimension*>(e.get())) {
-            AnonBlock a{"*D" + std::to_string(dimNo++), w.newHandle(), d};
-            records.push_back({a.name, a.record});
-            w.dimBlocks[d] = a.name;
-            anon.push_back(a);
+    void blockRecords() {
+        for (auto& b : s_.blocks) records_.push_back({b->name, w_.newHandle()});
+        int dimNo = 1;
+        for (auto& e : s_.entities)
+            if (auto d = dynamic_cast<const Dimension*>(e.get())) {
+                AnonBlock a{"*D" + std::to_string(dimNo++), w_.newHandle(), d};
+                records_.push_back({a.name, a.record});
+                w_.dimBlocks[d] = a.name;
+                anon_.push_back(a);
+            }
+    }
+
+    void begin(const char* section) {
+        w_.pair(0, "SECTION");
+        w_.pair(2, section);
+    }
+    void end() { w_.pair(0, "ENDSEC"); }
+
+    // ------------------------------------------------------------ header
+
+    void header(Writer& w) {
+        w.pair(0, "SECTION");
+        w.pair(2, "HEADER");
+        w.pair(9, "$ACADVER");
+        w.pair(1, "AC1015");
+        w.pair(9, "$DWGCODEPAGE");
+        w.pair(3, "ANSI_1252");
+        w.pair(9, "$INSBASE");
+        w.point(10, s_.insBase);
+        Point mn{0, 0, 0}, mx{0, 0, 0};
+        if (!doc_.Extents(mn, mx)) mn = mx = {0, 0, 0};
+        w.pair(9, "$EXTMIN");
+        w.point(10, mn);
+        w.pair(9, "$EXTMAX");
+        w.point(10, mx);
+        real(w, "LTSCALE", 1);
+        real(w, "CELTSCALE", 1);
+        real(w, "TEXTSIZE", 2.5);
+        w.pair(9, "$CLAYER");
+        w.text(8, s_.activeLayer->Name());
+        w.pair(9, "$CELTYPE");
+        w.pair(6, "ByLayer");
+        w.pair(9, "$TEXTSTYLE");
+        w.text(7, s_.activeTextStyle->Name());
+        w.pair(9, "$DIMSTYLE");
+        w.text(2, s_.activeDimStyle->Name());
+        dimensionVariables(w);
+        for (const char* n : {"LUNITS", "LUPREC", "AUNITS", "AUPREC", "MIRRTEXT", "ORTHOMODE", "FILLMODE",
+                              "PDMODE", "DRAGMODE", "OSMODE"})
+            whole(w, n);
+        real(w, "ANGBASE", 0, 50);
+        whole(w, "ANGDIR");
+        real(w, "CHAMFERA", 0);
+        real(w, "CHAMFERB", 0);
+        real(w, "PLINEWID", 0);
+        w.pair(9, "$MEASUREMENT");
+        w.pair(70, 1);
+        w.pair(9, "$INSUNITS");
+        w.pair(70, 4);  // millimetres
+        w.pair(9, "$HANDSEED");
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%lX", w_.next);
+        w.pair(5, buf);
+        w.pair(0, "ENDSEC");
+    }
+    // The current dimension settings, which some readers use instead of the
+    // style table.
+    void dimensionVariables(Writer& w) {
+        const auto& v = s_.vars;
+        for (auto& d : kDimReals) real(w, d[0], 0);
+        for (auto& d : kDimInts) whole(w, d[0]);
+        w.pair(9, "$DIMATFIT");
+        w.pair(70, dimatfit(v));
+        w.pair(9, "$DIMDSEP");
+        w.pair(70, dsep(v));
+        w.pair(9, "$DIMTXSTY");
+        w.text(7, varText(v, "DIMTXSTY", "Standard"));
+        w.pair(9, "$DIMPOST");
+        w.text(1, varText(v, "DIMPOST", ""));
+    }
+    // One header variable: its name, then its value under GROUP.
+    void real(Writer& w, const std::string& name, double fallback, int group = 40) {
+        w.pair(9, "$" + name);
+        w.real(group, varNum(s_.vars, name, fallback));
+    }
+    void whole(Writer& w, const std::string& name, double fallback = 0) {
+        w.pair(9, "$" + name);
+        w.pair(70, static_cast<int>(varNum(s_.vars, name, fallback)));
+    }
+
+    void classes(Writer& w) {
+        w.pair(0, "SECTION");
+        w.pair(2, "CLASSES");
+        w.pair(0, "ENDSEC");
+    }
+
+    // ------------------------------------------------------------ tables
+
+    void tables() {
+        begin("TABLES");
+        vport();
+        ltype();
+        layer();
+        style();
+        view();
+        ucs();
+        appid();
+        dimstyle();
+        blockRecord();
+        end();
+    }
+
+    void vport() {
+        tableHead(w_, "VPORT", vportTable_, 1);
+        record(w_, "VPORT", vportTable_, "AcDbViewportTableRecord");
+        Point mn{0, 0, 0}, mx{100, 100, 0};
+        if (!doc_.Extents(mn, mx)) mn = {0, 0, 0}, mx = {100, 100, 0};
+        w_.pair(2, "*Active");
+        w_.pair(70, 0);
+        w_.point(10, {0, 0, 0}, false);
+        w_.point(11, {1, 1, 0}, false);
+        w_.point(12, {(mn.x + mx.x) / 2, (mn.y + mx.y) / 2, 0}, false);
+        w_.point(13, {0, 0, 0}, false);
+        w_.point(14, {10, 10, 0}, false);
+        w_.point(15, {10, 10, 0}, false);
+        w_.point(16, {0, 0, 1});
+        w_.point(17, {0, 0, 0});
+        w_.real(40, std::max({mx.y - mn.y, (mx.x - mn.x) / 1.5, 1.0}) * 1.1);
+        w_.real(41, 1.5);
+        w_.real(42, 50);
+        w_.real(43, 0);
+        w_.real(44, 0);
+        w_.real(50, 0);
+        w_.real(51, 0);
+        for (auto [c, val] :
+             {std::pair{71, 0}, {72, 100}, {73, 1}, {74, 3}, {75, 0}, {76, 0}, {77, 0}, {78, 0}})
+            w_.pair(c, val);
+        w_.pair(0, "ENDTAB");
+    }
+
+    void ltype() {
+        tableHead(w_, "LTYPE", ltypeTable_, static_cast<int>(s_.linetypes.size()));
+        for (auto& lt : s_.linetypes) {
+            record(w_, "LTYPE", ltypeTable_, "AcDbLinetypeTableRecord");
+            w_.text(2, lt->Name());
+            w_.pair(70, 0);
+            w_.text(3, lt->Description());
+            w_.pair(72, 65);
+            w_.pair(73, static_cast<int>(lt->Pattern().size()));
+            w_.real(40, lt->PatternLength());
+            for (double d : lt->Pattern()) {
+                w_.real(49, d);
+                w_.pair(74, 0);
+            }
         }
-
-    // Body first: the header needs the final handle seed.
-    Writer body(doc, 0);
-    std::swap(body.next, w.next);
-    body.dimBlocks = w.dimBlocks;
-    tables(body, doc, ids, records);
-
-    body.pair(0, "SECTION");
-    body.pair(2, "BLOCKS");
-    blockBegin(body, "*Model_Space", ids.msRecord, {0, 0, 0}, 0, false);
-    blockEnd(body, ids.msRecord, false);
-    blockBegin(body, "*Paper_Space", ids.psRecord, {0, 0, 0}, 0, true);
-    blockEnd(body, ids.psRecord, true);
-    for (size_t i = 0; i < s.blocks.size(); ++i) {
-        auto& b = s.blocks[i];
-        const std::string& rec = records[i].second;
-        blockBegin(body, b->name, rec, b->base, 0, false);
-        body.owner = rec;
-        for (auto& e : b->entities) body.entity(*e);
-        blockEnd(body, rec, false);
+        w_.pair(0, "ENDTAB");
     }
-    for (auto& a : anon) {
-        blockBegin(body, a.name, a.record, {0, 0, 0}, 1, false);
-        body.owner = a.record;
-        for (auto& e : a.dim->Geometry()) body.entity(*e);
-        blockEnd(body, a.record, false);
+
+    void layer() {
+        tableHead(w_, "LAYER", layerTable_, static_cast<int>(s_.layers.size()));
+        for (auto& l : s_.layers) {
+            record(w_, "LAYER", layerTable_, "AcDbLayerTableRecord");
+            w_.text(2, l->Name());
+            w_.pair(70, 0);
+            w_.pair(62, l->Color() >= 1 && l->Color() <= 255 ? l->Color() : 7);
+            w_.text(6, l->Linetype());
+            w_.pair(370, -3);
+        }
+        w_.pair(0, "ENDTAB");
     }
-    body.pair(0, "ENDSEC");
 
-    body.pair(0, "SECTION");
-    body.pair(2, "ENTITIES");
-    body.owner = ids.msRecord;
-    for (auto& e : s.entities) body.entity(*e);
-    body.pair(0, "ENDSEC");
+    void style() {
+        tableHead(w_, "STYLE", styleTable_, static_cast<int>(s_.textStyles.size()));
+        for (auto& t : s_.textStyles) {
+            record(w_, "STYLE", styleTable_, "AcDbTextStyleTableRecord");
+            styleHandles_[upper(t->Name())] = w_.lastHandle();
+            w_.text(2, t->Name());
+            w_.pair(70, 0);
+            w_.real(40, t->Height());
+            w_.real(41, t->Width());
+            w_.real(50, 0);
+            w_.pair(71, 0);
+            w_.real(42, t->Height() > 0 ? t->Height() : 2.5);
+            w_.text(3, t->fontFile());
+            w_.pair(4, "");
+        }
+        w_.pair(0, "ENDTAB");
+    }
 
-    body.pair(0, "SECTION");
-    body.pair(2, "OBJECTS");
-    body.pair(0, "DICTIONARY");
-    body.pair(5, ids.root);
-    body.pair(330, "0");
-    body.pair(100, "AcDbDictionary");
-    body.pair(281, 1);
-    body.pair(3, "ACAD_GROUP");
-    body.pair(350, ids.groupDict);
-    body.pair(3, "ACAD_LAYOUT");
-    body.pair(350, ids.layoutDict);
+    void view() {
+        tableHead(w_, "VIEW", viewTable_, 0);
+        w_.pair(0, "ENDTAB");
+    }
+    void ucs() {
+        tableHead(w_, "UCS", ucsTable_, 0);
+        w_.pair(0, "ENDTAB");
+    }
+    void appid() {
+        tableHead(w_, "APPID", appidTable_, 1);
+        record(w_, "APPID", appidTable_, "AcDbRegAppTableRecord");
+        w_.pair(2, "ACAD");
+        w_.pair(70, 0);
+        w_.pair(0, "ENDTAB");
+    }
 
+    void dimstyle() {
+        tableHead(w_, "DIMSTYLE", dimTable_, static_cast<int>(s_.dimStyles.size()), true);
+        for (auto& d : s_.dimStyles) {
+            record(w_, "DIMSTYLE", dimTable_, "AcDbDimStyleTableRecord", 105);
+            w_.text(2, d->Name());
+            w_.pair(70, 0);
+            const auto& v = d->Variables();
+            for (auto& r : kDimReals) w_.real(std::atoi(r[1]), varNum(v, r[0], 0));
+            for (auto& r : kDimInts) w_.pair(std::atoi(r[1]), static_cast<int>(varNum(v, r[0], 0)));
+            w_.pair(278, dsep(v));
+            w_.pair(289, dimatfit(v));
+            auto st = styleHandles_.find(upper(varText(v, "DIMTXSTY", "Standard")));
+            if (st == styleHandles_.end()) st = styleHandles_.find("STANDARD");
+            if (st != styleHandles_.end()) w_.pair(340, st->second);
+        }
+        w_.pair(0, "ENDTAB");
+    }
+
+    void blockRecord() {
+        tableHead(w_, "BLOCK_RECORD", brTable_, static_cast<int>(2 + records_.size()));
+        blockRecordEntry("*Model_Space", msRecord_, msLayout_);
+        blockRecordEntry("*Paper_Space", psRecord_, psLayout_);
+        for (auto& [name, handle] : records_) blockRecordEntry(name, handle, "0");
+        w_.pair(0, "ENDTAB");
+    }
+    void blockRecordEntry(const std::string& name, const std::string& handle, const std::string& layout) {
+        w_.pair(0, "BLOCK_RECORD");
+        w_.pair(5, handle);
+        w_.pair(330, brTable_);
+        w_.pair(100, "AcDbSymbolTableRecord");
+        w_.pair(100, "AcDbBlockTableRecord");
+        w_.text(2, name);
+        w_.pair(340, layout);
+    }
+
+    // ------------------------------------------------------------ blocks and entities
+
+    void blocks() {
+        begin("BLOCKS");
+        blockBegin(w_, "*Model_Space", msRecord_, {0, 0, 0}, 0, false);
+        blockEnd(w_, msRecord_, false);
+        blockBegin(w_, "*Paper_Space", psRecord_, {0, 0, 0}, 0, true);
+        blockEnd(w_, psRecord_, true);
+        for (size_t i = 0; i < s_.blocks.size(); ++i) {
+            auto& b = s_.blocks[i];
+            const std::string& rec = records_[i].second;
+            blockBegin(w_, b->name, rec, b->base, 0, false);
+            w_.owner = rec;
+            for (auto& e : b->entities) w_.entity(*e);
+            blockEnd(w_, rec, false);
+        }
+        for (auto& a : anon_) {
+            blockBegin(w_, a.name, a.record, {0, 0, 0}, 1, false);
+            w_.owner = a.record;
+            for (auto& e : a.dim->Geometry()) w_.entity(*e);
+            blockEnd(w_, a.record, false);
+        }
+        end();
+    }
+
+    void entities() {
+        begin("ENTITIES");
+        w_.owner = msRecord_;
+        for (auto& e : s_.entities) w_.entity(*e);
+        end();
+    }
+
+    // ------------------------------------------------------------ objects
+
+    void objects() {
+        begin("OBJECTS");
+        dictionary(root_, "0", {{"ACAD_GROUP", groupDict_}, {"ACAD_LAYOUT", layoutDict_}});
+        groupsWithMembers();
+        std::vector<std::pair<std::string, std::string>> names;
+        for (size_t i = 0; i < groups_.size(); ++i)
+            names.push_back({groups_[i].first->Name(), groupHandles_[i]});
+        dictionary(groupDict_, root_, names);
+        dictionary(layoutDict_, root_, {{"Layout1", psLayout_}, {"Model", msLayout_}});
+        for (size_t i = 0; i < groups_.size(); ++i) group(groupHandles_[i], groups_[i].second);
+        layoutObject(w_, msLayout_, layoutDict_, "Model", 0, msRecord_);
+        layoutObject(w_, psLayout_, layoutDict_, "Layout1", 1, psRecord_);
+        end();
+    }
+    void dictionary(const std::string& handle, const std::string& owner,
+                    const std::vector<std::pair<std::string, std::string>>& entries) {
+        w_.pair(0, "DICTIONARY");
+        w_.pair(5, handle);
+        w_.pair(330, owner);
+        w_.pair(100, "AcDbDictionary");
+        w_.pair(281, 1);
+        for (auto& [name, h] : entries) {
+            w_.text(3, name);
+            w_.pair(350, h);
+        }
+    }
     // Groups with no member left carry nothing: they are not written.
-    std::vector<std::pair<const Group*, std::vector<std::string>>> groups;
-    for (auto& g : s.groups) {
-        std::vector<std::string> members;
-        for (auto& e : TableAccess::members(*g))
-            if (e->Document() == &doc && !e->Handle().empty()) members.push_back(e->Handle());
-        if (!members.empty()) groups.push_back({g.get(), std::move(members)});
+    void groupsWithMembers() {
+        for (auto& g : s_.groups) {
+            std::vector<std::string> members;
+            for (auto& e : g->live())
+                if (e->Document() == &doc_ && !e->Handle().empty()) members.push_back(e->Handle());
+            if (!members.empty()) groups_.push_back({g.get(), std::move(members)});
+        }
+        for (size_t i = 0; i < groups_.size(); ++i) groupHandles_.push_back(w_.newHandle());
     }
-    std::vector<std::string> groupHandles;
-    for (size_t i = 0; i < groups.size(); ++i) groupHandles.push_back(body.newHandle());
-    body.pair(0, "DICTIONARY");
-    body.pair(5, ids.groupDict);
-    body.pair(330, ids.root);
-    body.pair(100, "AcDbDictionary");
-    body.pair(281, 1);
-    for (size_t i = 0; i < groups.size(); ++i) {
-        body.text(3, groups[i].first->Name());
-        body.pair(350, groupHandles[i]);
+    void group(const std::string& handle, const std::vector<std::string>& members) {
+        w_.pair(0, "GROUP");
+        w_.pair(5, handle);
+        w_.pair(102, "{ACAD_REACTORS");
+        w_.pair(330, groupDict_);
+        w_.pair(102, "}");
+        w_.pair(330, groupDict_);
+        w_.pair(100, "AcDbGroup");
+        w_.pair(300, "");
+        w_.pair(70, 0);
+        w_.pair(71, 1);
+        for (auto& h : members) w_.pair(340, h);
     }
-    body.pair(0, "DICTIONARY");
-    body.pair(5, ids.layoutDict);
-    body.pair(330, ids.root);
-    body.pair(100, "AcDbDictionary");
-    body.pair(281, 1);
-    body.pair(3, "Layout1");
-    body.pair(350, ids.psLayout);
-    body.pair(3, "Model");
-    body.pair(350, ids.msLayout);
-    for (size_t i = 0; i < groups.size(); ++i) {
-        body.pair(0, "GROUP");
-        body.pair(5, groupHandles[i]);
-        body.pair(102, "{ACAD_REACTORS");
-        body.pair(330, ids.groupDict);
-        body.pair(102, "}");
-        body.pair(330, ids.groupDict);
-        body.pair(100, "AcDbGroup");
-        body.pair(300, "");
-        body.pair(70, 0);
-        body.pair(71, 1);
-        for (auto& h : groups[i].second) body.pair(340, h);
-    }
-    layoutObject(body, ids.msLayout, ids.layoutDict, "Model", 0, ids.msRecord);
-    layoutObject(body, ids.psLayout, ids.layoutDict, "Layout1", 1, ids.psRecord);
-    body.pair(0, "ENDSEC");
-    body.pair(0, "EOF");
 
-    Writer head(doc, 0);
-    header(head, doc, body.next);
-    head.pair(0, "SECTION");
-    head.pair(2, "CLASSES");
-    head.pair(0, "ENDSEC");
-    head.out += body.out;
-    return std::move(head.out);
-}
+    const Document& doc_;
+    const Document::State& s_;
+    Writer w_;
+    std::string vportTable_, ltypeTable_, layerTable_, styleTable_, viewTable_, ucsTable_, appidTable_,
+        dimTable_, brTable_;
+    std::string msRecord_, psRecord_, root_, groupDict_, layoutDict_, msLayout_, psLayout_;
+    std::map<std::string, std::string> styleHandles_;           // upper-case name -> handle
+    std::vector<std::pair<std::string, std::string>> records_;  // block name, record handle
+    std::vector<AnonBlock> anon_;
+    std::vector<std::pair<const Group*, std::vector<std::string>>> groups_;
+    std::vector<std::string> groupHandles_;
+};
+
+std::string write(const Document& doc) { return DrawingWriter(doc).write(); }
 
 }  // namespace acad::dxf

@@ -11,7 +11,7 @@ namespace acad {
 Entity::~Entity() = default;
 
 void Entity::check() const {
-    if (common_.erased) throw Error("El objeto ha sido borrado", -2145386420);
+    if (common_.erased) throw Error("El objeto ha sido borrado", errors::kObjectErased);
 }
 void Entity::touch() {
     if (common_.doc) common_.doc->MarkModified();
@@ -129,9 +129,10 @@ double Entity::distanceTo(Point p) const {
 
 DoubleList Entity::IntersectWith(const EntityPtr& other, int extendOption) const {
     check();
-    if (!other) throw Error("Objeto no válido", -2147024809, "IntersectWith");
+    if (!other) throw Error("Objeto no válido", errors::kInvalidArgument, "IntersectWith");
     other->check();
-    if (extendOption < 0 || extendOption > 3) throw Error("Opción de prolongación no válida", -2147024809);
+    if (extendOption < 0 || extendOption > 3)
+        throw Error("Opción de prolongación no válida", errors::kInvalidArgument);
     std::vector<geom::Prim> mine, theirs;
     primitives(mine, extendOption == acExtendThisEntity || extendOption == acExtendBoth);
     other->primitives(theirs, extendOption == acExtendOtherEntity || extendOption == acExtendBoth);
@@ -177,25 +178,25 @@ void ModelSpace::append(const EntityPtr& e) {
 }
 
 template <class T>
-static std::shared_ptr<T> make(Document* doc) {
+std::shared_ptr<T> ModelSpace::make() const {
     auto e = std::make_shared<T>();
-    EntityAccess::common(*e).doc = doc;
-    EntityAccess::common(*e).layer = doc->state().activeLayer->Name();
+    e->common_.doc = doc_;
+    e->common_.layer = doc_->state().activeLayer->Name();
     return e;
 }
 
 static void checkPoint(Point p) {
     if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
-        throw Error("Punto no válido", -2147024809);
+        throw Error("Punto no válido", errors::kInvalidArgument);
 }
 static void checkNumber(double d) {
-    if (!std::isfinite(d)) throw Error("Valor no válido", -2147024809);
+    if (!std::isfinite(d)) throw Error("Valor no válido", errors::kInvalidArgument);
 }
 
 std::shared_ptr<Line> ModelSpace::AddLine(Point start, Point end) {
     checkPoint(start);
     checkPoint(end);
-    auto e = make<Line>(doc_);
+    auto e = make<Line>();
     e->a_ = start;
     e->b_ = end;
     append(e);
@@ -205,9 +206,9 @@ std::shared_ptr<Line> ModelSpace::AddLine(Point start, Point end) {
 std::shared_ptr<Polyline> ModelSpace::AddPolyline(const DoubleList& xyz) {
     if (xyz.size() < 6 || xyz.size() % 3 != 0)
         throw Error("Lista de vértices no válida: se esperan ternas x, y, z de al menos dos vértices",
-                    -2147024809);
+                    errors::kInvalidArgument);
     for (double d : xyz) checkNumber(d);
-    auto e = make<Polyline>(doc_);
+    auto e = make<Polyline>();
     e->Coordinates(xyz);
     append(e);
     return e;
@@ -216,9 +217,9 @@ std::shared_ptr<Polyline> ModelSpace::AddPolyline(const DoubleList& xyz) {
 std::shared_ptr<LWPolyline> ModelSpace::AddLightWeightPolyline(const DoubleList& xy) {
     if (xy.size() < 4 || xy.size() % 2 != 0)
         throw Error("Lista de vértices no válida: se esperan pares x, y de al menos dos vértices",
-                    -2147024809);
+                    errors::kInvalidArgument);
     for (double d : xy) checkNumber(d);
-    auto e = make<LWPolyline>(doc_);
+    auto e = make<LWPolyline>();
     e->Coordinates(xy);
     append(e);
     return e;
@@ -227,8 +228,9 @@ std::shared_ptr<LWPolyline> ModelSpace::AddLightWeightPolyline(const DoubleList&
 std::shared_ptr<Ray> ModelSpace::AddRay(Point base, Point second) {
     checkPoint(base);
     checkPoint(second);
-    if (geom::dist(base, second) == 0) throw Error("Los dos puntos del rayo coinciden", -2147024809);
-    auto e = make<Ray>(doc_);
+    if (geom::dist(base, second) == 0)
+        throw Error("Los dos puntos del rayo coinciden", errors::kInvalidArgument);
+    auto e = make<Ray>();
     e->base_ = base;
     e->dir_ = geom::unit(geom::sub(second, base));
     append(e);
@@ -239,8 +241,8 @@ std::shared_ptr<Arc> ModelSpace::AddArc(Point center, double radius, double star
     checkPoint(center);
     checkNumber(startAngle);
     checkNumber(endAngle);
-    if (!std::isfinite(radius) || radius <= 0) throw Error("Radio no válido", -2147024809);
-    auto e = make<Arc>(doc_);
+    if (!std::isfinite(radius) || radius <= 0) throw Error("Radio no válido", errors::kInvalidArgument);
+    auto e = make<Arc>();
     e->center_ = center;
     e->radius_ = radius;
     e->start_ = geom::normAngle(startAngle);
@@ -251,8 +253,8 @@ std::shared_ptr<Arc> ModelSpace::AddArc(Point center, double radius, double star
 
 std::shared_ptr<Circle> ModelSpace::AddCircle(Point center, double radius) {
     checkPoint(center);
-    if (!std::isfinite(radius) || radius <= 0) throw Error("Radio no válido", -2147024809);
-    auto e = make<Circle>(doc_);
+    if (!std::isfinite(radius) || radius <= 0) throw Error("Radio no válido", errors::kInvalidArgument);
+    auto e = make<Circle>();
     e->center_ = center;
     e->radius_ = radius;
     append(e);
@@ -261,8 +263,9 @@ std::shared_ptr<Circle> ModelSpace::AddCircle(Point center, double radius) {
 
 std::shared_ptr<Text> ModelSpace::AddText(const std::string& text, Point insertion, double height) {
     checkPoint(insertion);
-    if (!std::isfinite(height) || height <= 0) throw Error("Altura de texto no válida", -2147024809);
-    auto e = make<Text>(doc_);
+    if (!std::isfinite(height) || height <= 0)
+        throw Error("Altura de texto no válida", errors::kInvalidArgument);
+    auto e = make<Text>();
     e->text_ = text;
     e->insertion_ = insertion;
     e->alignment_ = insertion;
@@ -276,9 +279,9 @@ std::shared_ptr<Text> ModelSpace::AddText(const std::string& text, Point inserti
 
 std::shared_ptr<Hatch> ModelSpace::AddHatch(int patternType, const std::string& patternName,
                                             bool associative) {
-    if (patternType < 0 || patternType > 2) throw Error("Tipo de patrón no válido", -2147024809);
-    if (patternName.empty()) throw Error("Nombre de patrón vacío", -2147024809);
-    auto e = make<Hatch>(doc_);
+    if (patternType < 0 || patternType > 2) throw Error("Tipo de patrón no válido", errors::kInvalidArgument);
+    if (patternName.empty()) throw Error("Nombre de patrón vacío", errors::kInvalidArgument);
+    auto e = make<Hatch>();
     e->patternType_ = patternType;
     e->pattern_ = upper(patternName);
     e->associative_ = associative;
@@ -290,7 +293,7 @@ std::shared_ptr<DimAligned> ModelSpace::AddDimAligned(Point ext1, Point ext2, Po
     checkPoint(ext1);
     checkPoint(ext2);
     checkPoint(textPosition);
-    auto e = make<DimAligned>(doc_);
+    auto e = make<DimAligned>();
     e->ext1_ = ext1;
     e->ext2_ = ext2;
     e->textPos_ = textPosition;
@@ -308,7 +311,7 @@ std::shared_ptr<DimRotated> ModelSpace::AddDimRotated(Point ext1, Point ext2, Po
     checkPoint(ext2);
     checkPoint(dimLinePoint);
     checkNumber(rotation);
-    auto e = make<DimRotated>(doc_);
+    auto e = make<DimRotated>();
     e->ext1_ = ext1;
     e->ext2_ = ext2;
     e->linePoint_ = dimLinePoint;

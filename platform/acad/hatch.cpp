@@ -43,9 +43,9 @@ HatchLoop loopOfPolyline(const PolylineBase& pl, double eps) {
                     geom::dist({loop.front().x, loop.front().y, 0}, {loop.back().x, loop.back().y, 0}) <= eps;
     if (repeated) loop.pop_back();
     if (!pl.Closed() && !repeated)
-        throw Error("El contorno del sombreado no es cerrado", -2147024809, "AppendOuterLoop");
+        throw Error("El contorno del sombreado no es cerrado", errors::kInvalidArgument, "AppendOuterLoop");
     if (loop.size() < 2 || (loop.size() == 2 && loop[0].bulge == 0 && loop[1].bulge == 0))
-        throw Error("El contorno del sombreado no encierra ninguna superficie", -2147024809,
+        throw Error("El contorno del sombreado no encierra ninguna superficie", errors::kInvalidArgument,
                     "AppendOuterLoop");
     return loop;
 }
@@ -65,7 +65,8 @@ HatchLoop loopOfPieces(const std::vector<EntityPtr>& items, double eps) {
             double sweep = geom::normAngle(a->EndAngle() - a->StartAngle());
             pieces.push_back({a->StartPoint(), a->EndPoint(), std::tan(sweep / 4)});
         } else {
-            throw Error("Objeto no válido para el contorno del sombreado", -2147024809, "AppendOuterLoop");
+            throw Error("Objeto no válido para el contorno del sombreado", errors::kInvalidArgument,
+                        "AppendOuterLoop");
         }
     }
     HatchLoop loop;
@@ -74,7 +75,8 @@ HatchLoop loopOfPieces(const std::vector<EntityPtr>& items, double eps) {
         Piece p = pieces[i];
         if (geom::dist(p.a, at) > eps) {
             if (geom::dist(p.b, at) > eps)
-                throw Error("El contorno del sombreado no es cerrado", -2147024809, "AppendOuterLoop");
+                throw Error("El contorno del sombreado no es cerrado", errors::kInvalidArgument,
+                            "AppendOuterLoop");
             std::swap(p.a, p.b);
             p.bulge = -p.bulge;
         }
@@ -82,7 +84,7 @@ HatchLoop loopOfPieces(const std::vector<EntityPtr>& items, double eps) {
         at = p.b;
     }
     if (geom::dist(at, pieces[0].a) > eps)
-        throw Error("El contorno del sombreado no es cerrado", -2147024809, "AppendOuterLoop");
+        throw Error("El contorno del sombreado no es cerrado", errors::kInvalidArgument, "AppendOuterLoop");
     return loop;
 }
 
@@ -90,12 +92,13 @@ HatchLoop loopOfPieces(const std::vector<EntityPtr>& items, double eps) {
 
 void Hatch::AppendOuterLoop(const std::vector<EntityPtr>& boundary) {
     check();
-    if (boundary.empty()) throw Error("Contorno vacío", -2147024809, "AppendOuterLoop");
+    if (boundary.empty()) throw Error("Contorno vacío", errors::kInvalidArgument, "AppendOuterLoop");
     Point mn, mx;
     bool any = false;
     for (auto& e : boundary) {
         if (!e)
-            throw Error("Objeto no válido para el contorno del sombreado", -2147024809, "AppendOuterLoop");
+            throw Error("Objeto no válido para el contorno del sombreado", errors::kInvalidArgument,
+                        "AppendOuterLoop");
         e->check();
         Point a, b;
         if (e->GetBoundingBox(a, b)) {
@@ -164,6 +167,17 @@ double Hatch::distanceTo(Point p) const {
         for (auto& pr : prims) best = std::min(best, geom::distance(pr, p));
     }
     return best;
+}
+
+std::shared_ptr<Hatch> Hatch::solidFill(const Entity& like, int color, HatchLoop loop) {
+    auto h = std::make_shared<Hatch>();
+    h->common_ = like.common_;
+    h->common_.handle.clear();
+    h->common_.color = color;
+    h->pattern_ = "SOLID";
+    h->patternType_ = 1;
+    h->loops_.push_back(std::move(loop));
+    return h;
 }
 
 void Hatch::writeDxf(dxf::Writer& w) const {

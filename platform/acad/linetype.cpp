@@ -17,7 +17,7 @@ std::string trim(const std::string& s) {
 }
 }  // namespace
 
-std::shared_ptr<LinetypeRecord> parseLinetype(const std::string& fileText, const std::string& name) {
+std::shared_ptr<LinetypeRecord> Linetypes::parse(const std::string& fileText, const std::string& name) {
     std::istringstream in(fileText);
     std::string line;
     std::shared_ptr<LinetypeRecord> rec;
@@ -32,9 +32,8 @@ std::shared_ptr<LinetypeRecord> parseLinetype(const std::string& fileText, const
             std::string n = trim(line.substr(1, comma == std::string::npos ? std::string::npos : comma - 1));
             if (sameName(n, name)) {
                 rec = std::make_shared<LinetypeRecord>();
-                TableAccess::name(*rec) = n;
-                TableAccess::description(*rec) =
-                    comma == std::string::npos ? "" : trim(line.substr(comma + 1));
+                rec->name_ = n;
+                rec->description_ = comma == std::string::npos ? "" : trim(line.substr(comma + 1));
             }
             continue;
         }
@@ -59,7 +58,7 @@ std::shared_ptr<LinetypeRecord> parseLinetype(const std::string& fileText, const
                 char* end = nullptr;
                 double v = std::strtod(item.c_str(), &end);
                 if (end == item.c_str() || *end != '\0' || !std::isfinite(v)) break;
-                if (TableAccess::pattern(*rec).size() < 12) TableAccess::pattern(*rec).push_back(v);
+                if (rec->pattern_.size() < 12) rec->pattern_.push_back(v);
             }
             return rec;
         }
@@ -69,7 +68,7 @@ std::shared_ptr<LinetypeRecord> parseLinetype(const std::string& fileText, const
 
 void Linetypes::Load(const std::string& name, const std::string& file) {
     if (findLinetype(*doc_, name))
-        throw Error("El tipo de línea \"" + name + "\" ya está cargado", -2145386405, "Load");
+        throw Error("El tipo de línea \"" + name + "\" ya está cargado", errors::kLoadFailed, "Load");
     std::string p = file;
     std::replace(p.begin(), p.end(), '\\', '/');
     std::string found = p.empty() ? std::string() : findFileNoCase(p);
@@ -79,10 +78,12 @@ void Linetypes::Load(const std::string& name, const std::string& file) {
             findFileNoCase(ResourceFolder() + "/" + (slash == std::string::npos ? p : p.substr(slash + 1)));
     }
     if (found.empty())
-        throw Error("No se encuentra el archivo de tipos de línea \"" + file + "\"", -2145386405, "Load");
-    auto rec = parseLinetype(readFile(found), name);
+        throw Error("No se encuentra el archivo de tipos de línea \"" + file + "\"", errors::kLoadFailed,
+                    "Load");
+    auto rec = parse(readFile(found), name);
     if (!rec)
-        throw Error("El tipo de línea \"" + name + "\" no está en \"" + file + "\"", -2145386405, "Load");
+        throw Error("El tipo de línea \"" + name + "\" no está en \"" + file + "\"", errors::kLoadFailed,
+                    "Load");
     doc_->state().linetypes.push_back(rec);
     doc_->MarkModified();
 }

@@ -8,7 +8,7 @@ namespace acad {
 void PolylineBase::checkIndex(int index) const {
     check();
     if (index < 0 || index >= static_cast<int>(vertices_.size()))
-        throw Error("Índice de vértice fuera de rango: " + std::to_string(index), -2147024809);
+        throw Error("Índice de vértice fuera de rango: " + std::to_string(index), errors::kInvalidArgument);
 }
 bool PolylineBase::Closed() const {
     check();
@@ -33,7 +33,7 @@ double PolylineBase::GetBulge(int index) const {
 }
 void PolylineBase::SetBulge(int index, double bulge) {
     checkIndex(index);
-    if (!std::isfinite(bulge)) throw Error("Curvatura no válida", -2147024809);
+    if (!std::isfinite(bulge)) throw Error("Curvatura no válida", errors::kInvalidArgument);
     vertices_[index].bulge = bulge;
     touch();
 }
@@ -45,7 +45,7 @@ void PolylineBase::GetWidth(int index, double& startWidth, double& endWidth) con
 void PolylineBase::SetWidth(int index, double startWidth, double endWidth) {
     checkIndex(index);
     if (!std::isfinite(startWidth) || !std::isfinite(endWidth) || startWidth < 0 || endWidth < 0)
-        throw Error("Anchura no válida", -2147024809);
+        throw Error("Anchura no válida", errors::kInvalidArgument);
     vertices_[index].startWidth = startWidth;
     vertices_[index].endWidth = endWidth;
     touch();
@@ -56,7 +56,7 @@ double PolylineBase::ConstantWidth() const {
 }
 void PolylineBase::ConstantWidth(double width) {
     check();
-    if (!std::isfinite(width) || width < 0) throw Error("Anchura no válida", -2147024809);
+    if (!std::isfinite(width) || width < 0) throw Error("Anchura no válida", errors::kInvalidArgument);
     constantWidth_ = width;
     for (auto& v : vertices_) v.startWidth = v.endWidth = width;
     touch();
@@ -105,7 +105,7 @@ DoubleList PolylineBase::flatCoordinates(size_t stride) const {
 void PolylineBase::setFlatCoordinates(const DoubleList& list, size_t stride) {
     check();
     if (list.size() < stride || list.size() % stride != 0)
-        throw Error("Lista de vértices no válida", -2147024809);
+        throw Error("Lista de vértices no válida", errors::kInvalidArgument);
     std::vector<Vertex> v(list.size() / stride);
     const double z = vertices_.empty() ? 0 : vertices_[0].p.z;
     for (size_t i = 0; i < v.size(); ++i) {

@@ -4,14 +4,17 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/acad/acad.h"
+#include "platform/acad/symbol_table.h"
 
 namespace acad {
 
 // A block read from a drawing file: its entities relative to BASE.
 struct BlockDefinition {
+    const std::string& Name() const { return name; }
     std::string name;
     Point base;
     std::vector<EntityPtr> entities;
@@ -19,12 +22,12 @@ struct BlockDefinition {
 
 struct Document::State {
     std::vector<EntityPtr> entities;  // model space, in drawing order
-    std::vector<std::shared_ptr<acad::Layer>> layers;
-    std::vector<std::shared_ptr<LinetypeRecord>> linetypes;
-    std::vector<std::shared_ptr<TextStyle>> textStyles;
-    std::vector<std::shared_ptr<DimStyle>> dimStyles;
-    std::vector<std::shared_ptr<Group>> groups;
-    std::vector<std::shared_ptr<BlockDefinition>> blocks;
+    SymbolTable<acad::Layer> layers;
+    SymbolTable<LinetypeRecord> linetypes;
+    SymbolTable<TextStyle> textStyles;
+    SymbolTable<DimStyle> dimStyles;
+    SymbolTable<Group> groups;
+    SymbolTable<BlockDefinition> blocks;
     std::map<std::string, Variant> vars;  // upper-case names
     std::shared_ptr<acad::Layer> activeLayer;
     std::shared_ptr<TextStyle> activeTextStyle;
@@ -32,32 +35,23 @@ struct Document::State {
     unsigned long nextHandle = 0x100;
     std::string fullName;
     Point insBase;  // the drawing's insertion base (block drawings)
-};
 
-// An entity's common fields, for the host's helpers that belong to no entity
-// class (model space building, closing and re-owning drawings).
-struct EntityAccess {
-    static Entity::Common& common(Entity& e) { return e.common_; }
-};
-
-// Table records' fields, for the same helpers and the linetype file reader.
-struct TableAccess {
-    template <class T>
-    static acad::Document*& owner(T& record) {
-        return record.doc_;
+    // The table that holds records of kind R.
+    template <class R>
+    SymbolTable<R>& table() {
+        if constexpr (std::is_same_v<R, acad::Layer>)
+            return layers;
+        else if constexpr (std::is_same_v<R, TextStyle>)
+            return textStyles;
+        else
+            return dimStyles;
     }
-    static void orphan(Group& g) {
-        g.doc_ = nullptr;
-        g.deleted_ = true;
-    }
-    static std::vector<EntityPtr> members(const Group& g) { return g.live(); }
-    static std::string& name(LinetypeRecord& r) { return r.name_; }
-    static std::string& description(LinetypeRecord& r) { return r.description_; }
-    static std::vector<double>& pattern(LinetypeRecord& r) { return r.pattern_; }
 };
 
-// Names compared without regard to case (ASCII).
+// Names compared without regard to case (ASCII and accented Latin-1).
 bool sameName(const std::string& a, const std::string& b);
+// Refuses a name the tables cannot hold; WHAT names the record ("capa").
+void checkSymbolName(const std::string& name, const char* what);
 std::string upper(std::string s);
 
 // A variable's value as a number (16-bit integer or double); FALLBACK otherwise.
@@ -69,13 +63,9 @@ std::shared_ptr<BlockDefinition> findBlock(const Document& doc, const std::strin
 std::shared_ptr<LinetypeRecord> findLinetype(const Document& doc, const std::string& name);
 std::shared_ptr<acad::Layer> findLayer(const Document& doc, const std::string& name);
 
-// Gives every entity, record and block of DOC's state DOC as owner.
-void rebind(Document& doc);
 // The default system variables of a new drawing.
 std::map<std::string, Variant> defaultVariables();
 
-// Linetype file: the record NAME from the file's text; nullptr when absent.
-std::shared_ptr<LinetypeRecord> parseLinetype(const std::string& fileText, const std::string& name);
 // Reads a whole file; throws acad::Error naming it when it cannot be read.
 std::string readFile(const std::string& path);
 // Finds PATH, its file name compared without case; empty when missing.

@@ -29,7 +29,8 @@ void anchorOf(int align, double& fx, double& fy) {
 }
 
 void checkAlignment(int a) {
-    if (a < acAlignmentLeft || a > acAlignmentBottomRight) throw Error("Alineación no válida", -2147024809);
+    if (a < acAlignmentLeft || a > acAlignmentBottomRight)
+        throw Error("Alineación no válida", errors::kInvalidArgument);
 }
 
 }  // namespace
@@ -64,7 +65,7 @@ double Text::Height() const {
 }
 void Text::Height(double h) {
     check();
-    if (!std::isfinite(h) || h <= 0) throw Error("Altura de texto no válida", -2147024809);
+    if (!std::isfinite(h) || h <= 0) throw Error("Altura de texto no válida", errors::kInvalidArgument);
     height_ = h;
     touch();
 }
@@ -97,7 +98,7 @@ double Text::Rotation() const {
 }
 void Text::Rotation(double r) {
     check();
-    if (!std::isfinite(r)) throw Error("Ángulo no válido", -2147024809);
+    if (!std::isfinite(r)) throw Error("Ángulo no válido", errors::kInvalidArgument);
     rotation_ = geom::normAngle(r);
     touch();
 }
@@ -107,10 +108,9 @@ const std::string& Text::StyleName() const {
 }
 void Text::StyleName(const std::string& s) {
     check();
-    auto& styles = common_.doc->state().textStyles;
-    auto it = std::find_if(styles.begin(), styles.end(), [&](auto& t) { return sameName(t->Name(), s); });
-    if (it == styles.end()) throw Error("El estilo de texto \"" + s + "\" no existe");
-    style_ = (*it)->Name();
+    auto style = common_.doc->state().textStyles.find(s);
+    if (!style) throw Error("El estilo de texto \"" + s + "\" no existe");
+    style_ = style->Name();
     touch();
 }
 double Text::ScaleFactor() const {
@@ -119,7 +119,7 @@ double Text::ScaleFactor() const {
 }
 void Text::ScaleFactor(double f) {
     check();
-    if (!std::isfinite(f) || f <= 0) throw Error("Factor de anchura no válido", -2147024809);
+    if (!std::isfinite(f) || f <= 0) throw Error("Factor de anchura no válido", errors::kInvalidArgument);
     widthFactor_ = f;
     touch();
 }

@@ -14,6 +14,17 @@ struct Point {
 };
 using Vector = Point;
 
+// Error numbers of failing host calls, as Automation clients see them.
+namespace errors {
+constexpr long kInvalidArgument = -2147024809;  // a value the call cannot take
+constexpr long kFileNotFound = -2147024894;     // a named file is missing
+constexpr long kCallFailed = -2147352567;       // the call could not be served (no window, cancelled)
+constexpr long kBadDrawing = -2145386443;       // a drawing file that cannot be read
+constexpr long kObjectErased = -2145386420;     // the object was deleted
+constexpr long kLoadFailed = -2145386405;       // a linetype already loaded, or not in its file
+constexpr long kNoApplication = 429;            // no running application under that ProgID
+}  // namespace errors
+
 // A failing host call, as an Automation call raising an error.
 class Error : public std::runtime_error {
 public:

@@ -49,6 +49,67 @@ TEST(Tables, AddingAnExistingNameGivesTheSameRecordWhateverItsCase) {
     EXPECT_THROW(d.Layers().Add("a/b"), Error);
 }
 
+// Layers, text styles and dimension styles share one table: the same
+// answers for adding, finding by name or index, counting and walking.
+template <class T>
+class EveryTable : public ::testing::Test {};
+struct LayerTable {
+    static auto& of(Document& d) { return d.Layers(); }
+    static constexpr const char* first = "0";
+};
+struct TextStyleTable {
+    static auto& of(Document& d) { return d.TextStyles(); }
+    static constexpr const char* first = "Standard";
+};
+struct DimStyleTable {
+    static auto& of(Document& d) { return d.DimStyles(); }
+    static constexpr const char* first = "Standard";
+};
+using Tables3 = ::testing::Types<LayerTable, TextStyleTable, DimStyleTable>;
+TYPED_TEST_SUITE(EveryTable, Tables3);
+
+TYPED_TEST(EveryTable, AddFindCountAndWalkInTheOrderOfAdding) {
+    Document d;
+    auto& t = TypeParam::of(d);
+    ASSERT_EQ(t.Count(), 1);
+    EXPECT_EQ(t.Item(0)->Name(), TypeParam::first);
+    auto a = t.Add("Ñave");
+    auto b = t.Add("cotas");
+    unsigned long rev = d.Revision();
+    EXPECT_EQ(t.Add("ñAVE"), a);  // an existing name changes nothing
+    EXPECT_EQ(d.Revision(), rev);
+    EXPECT_EQ(t.Item("COTAS"), b);
+    EXPECT_EQ(t.Item(1), a);
+    EXPECT_EQ(t.Item(2), b);
+    EXPECT_THROW(t.Item(3), Error);
+    EXPECT_THROW(t.Item(-1), Error);
+    EXPECT_THROW(t.Item("ejes"), Error);
+    EXPECT_THROW(t.Add("a*b"), Error);
+    std::vector<std::string> walked;
+    for (auto& r : t) walked.push_back(r->Name());
+    EXPECT_EQ(walked, (std::vector<std::string>{TypeParam::first, "Ñave", "cotas"}));
+    EXPECT_EQ(t.Count(), 3);
+}
+
+// Names match without regard to case, but an over-long byte sequence that
+// decodes to "/" is not the name "/" (nor "a" the over-long "A").
+TEST(Tables, OverLongSequencesAreNotTheCharacterTheySpell) {
+    Document d;
+    auto a = d.Layers().Add("capa\xC1\x81");
+    EXPECT_THROW(d.Layers().Item("capaa"), Error);
+    EXPECT_THROW(d.Layers().Item("capaA"), Error);
+    EXPECT_EQ(d.Layers().Item("CAPA\xC1\x81"), a);
+}
+
+// Thousands of names are found through the tables' index, not a walk.
+TEST(Tables, ManyNamesAreAddedAndFoundQuickly) {
+    Document d;
+    for (int i = 0; i < 30000; ++i) d.Layers().Add("capa" + std::to_string(i));
+    for (int i = 0; i < 30000; ++i)
+        ASSERT_EQ(d.Layers().Item("CAPA" + std::to_string(i))->Name(), "capa" + std::to_string(i));
+    EXPECT_EQ(d.Layers().Count(), 30001);
+}
+
 TEST(Tables, LayerColourAndLinetypeMustBeValid) {
     Document d;
     auto l = d.Layers().Add("ejes");

@@ -1,0 +1,24 @@
+// The dimension style table: each style keeps a copy of the DIM* variables.
+#include "platform/acad/tables.h"
+
+namespace acad {
+
+template <>
+struct TableKind<DimStyle> {
+    static constexpr const char* noun = "estilo de cota";
+    static constexpr const char* the = "El estilo de cota";
+    // A new style takes the drawing's current dimension settings.
+    static void start(DimStyle& d, Document& doc) { d.CopyFrom(doc); }
+};
+template class Table<DimStyle>;
+
+const std::string& DimStyle::Name() const { return name_; }
+void DimStyle::CopyFrom(const acad::Document& source) {
+    vars_.clear();
+    for (auto& [k, v] : source.state().vars)
+        if (k.rfind("DIM", 0) == 0) vars_[k] = v;
+    if (doc_) doc_->MarkModified();
+}
+const std::map<std::string, Variant>& DimStyle::Variables() const { return vars_; }
+
+}  // namespace acad
