@@ -461,4 +461,29 @@ TEST(NaveQuersal, DiecinueveArgumentos) {
     EXPECT_EQ(a.recuento(), b.recuento());
 }
 
+// Flags count only when they equal 1: a nave flagged 2 draws as a nave
+// that is neither the first nor the last.
+TEST(NaveQuersal, BanderasDistintasDeUno) {
+    PorDefecto dos, cero;
+    for (PorDefecto* o : {&dos, &cero}) {
+        NaveQuersal a;
+        a.numModulos = 5;
+        a.longitudModulo = 10000;
+        a.luzNave = 30000;
+        a.alturaNave = 10000;
+        a.alturaTexto = 250;
+        a.cargaNieve = 80;
+        a.origenYNave = 30000;
+        a.esPrimeraNave = a.esUltimaNave = o == &dos ? 2 : 0;
+        a.tamanoPilarInicio = a.tamanoPilarFin = 500;
+        a.longitudTotal = 50000;
+        a.longitudNave = a.longitudNaveAnterior = 50000;
+        dibujarNaveQuersal(o->estado, a);
+    }
+    EXPECT_EQ(dos.recuento(), cero.recuento());
+    // Neither the overall dimension nor the far chain; one span dimension per view.
+    EXPECT_EQ(cuantasCotas(dos, {0, 30000}, {50000, 30000}, {25000, 30000 - 2250}, 50000), 0);
+    EXPECT_EQ(en(dos.recuento(), "cotas", kCota), 2 + 5 + 5);
+}
+
 }  // namespace
