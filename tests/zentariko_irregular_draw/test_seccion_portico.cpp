@@ -177,6 +177,43 @@ TEST(SeccionIrregular, CarasSegunVecinos) {
     }
 }
 
+// The far column: the last nave draws its outer face and the inner face of
+// its outer flange; with a nave beyond, neither, and the column's top is the
+// level cut from the outer surface to P19. No dimension either way.
+TEST(SeccionIrregular, CarasLejanasSegunVecinos) {
+    struct Caso {
+        const char* nombre;
+        bool ultima;
+        ReglasColumnas reglas;
+    };
+    const Caso casos[] = {
+        {"ultima variable", true, {0, 0, 0, 0}},
+        {"ultima recta", true, {1, 1, 0, 0}},
+        {"con nave lejana", false, {1, 1, 0, 1}},
+    };
+    for (const auto& c : casos) {
+        LienzoSeccion l(rectangulo(40000));
+        const auto f = c.reglas.rectoDcha ? fila(500, 500, 10) : fila(250, 750, 10);
+        l.estado.zentariko.seccionNave = l.estado.zentariko.seccionIzda = l.estado.zentariko.seccionDcha = f;
+        auto sec = iniciarSeccionIrregular(l.estado, c.reglas);
+        const auto nave = naveEjemplo(20000, 0, false, c.ultima);
+        dibujarSeccionIzquierdaIrregular(l.estado, nave, sec);
+        const size_t mitad = l.cuenta();
+        const size_t cotas = l.de<acad::Dimension>("cotas").size();
+        dibujarSeccionDerechaIrregular(l.estado, nave, sec);
+        auto portico = l.de<acad::Line>("portico", mitad);
+        EXPECT_EQ(hayLinea(portico, sec.punto(6), sec.punto(7)), c.ultima) << c.nombre;
+        EXPECT_EQ(hayLinea(portico, sec.punto(22), sec.punto(23)), c.ultima) << c.nombre;
+        EXPECT_TRUE(hayLinea(portico, sec.punto(6), sec.punto(8))) << c.nombre;
+        if (c.reglas.hayNaveDcha == 1) {
+            EXPECT_PRED_FORMAT3(puntoCerca, sec.punto(7), (Punto{sec.punto(19).x, 22000 + 260, 0}), 1e-9);
+            EXPECT_TRUE(hayLinea(portico, sec.punto(7), sec.punto(19))) << c.nombre;
+        }
+        // Only the ground line's span dimension is added.
+        EXPECT_EQ(l.de<acad::Dimension>("cotas").size(), cotas + 1) << c.nombre;
+    }
+}
+
 TEST(SeccionIrregular, CotasDeAltura) {
     struct Caso {
         bool primera, libre;
