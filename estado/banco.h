@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "estado/tipos.h"
 
@@ -110,6 +111,8 @@ struct EstadoModuloVigaBanco {
 };
 
 struct EstadoBanco {
+    // The module length as typed in the dialog's box ltotal.
+    std::string longitudNominal;
     // The stand-alone drawing's slope set; the facade's calcularAlturaPinon
     // writes part of it.
     PendientesVigaBanco pendientes;
