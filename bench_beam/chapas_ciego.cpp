@@ -1,5 +1,5 @@
 // Roof covering of the blind half in side view: one sheet or panel, or the
-// fibre-cement ridge piece bent over the ridge and one to three stock sheets.
+// fibre-cement ridge cap bent over the ridge and one to three stock sheets.
 #include "bench_beam/chapas_ciego.h"
 
 #include <cmath>

@@ -256,7 +256,7 @@ TEST(ChapasCiegoDibujo, Panel) {
                         (acad::Point{xa + 5423.17 / 4, v.yCiego(xa + 5423.17 / 4, 170), 0}), 1e-6);
 }
 
-// Fibre cement on the blind chord: the ridge piece always, then the stock
+// Fibre cement on the blind chord: the ridge cap always, then the stock
 // sheets of d = chord − 650, labelled with their stock length.
 TEST(ChapasCiegoDibujo, FibrocementoPorLongitud) {
     struct Caso {
@@ -289,7 +289,7 @@ TEST(ChapasCiegoDibujo, FibrocementoPorLongitud) {
         // Ridge piece: six lines and two 31.5-degree bends; four lines a sheet.
         esperarEntidades(v, 6 + 4 * c.hojas.size(), 2, ts.size(), "d " + std::to_string(c.d));
         for (const auto& b : v.de<acad::Polyline>()) EXPECT_NEAR(b->GetBulge(0), -0.1383167599560611, 1e-12);
-        // The ridge piece's skylight leg ends 27.63 down the roof from the foot of
+        // The ridge cap's skylight leg ends 27.63 down the roof from the foot of
         // the point 20 before the ridge; its top there, plus 3.176, is the level.
         const double xp2 = 4980 - 160 * s7 - 27.63 * c7;
         EXPECT_NEAR(v.pts.yChapasCiego, v.yCubierta(xp2, 160) + 3.176, 1e-6) << c.d;
