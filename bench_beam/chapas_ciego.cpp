@@ -82,7 +82,7 @@ void fibrocemento(const ContextoVigaBanco& ctx, double semicanto, double semimod
     const LineasCordon cubierta{p.anguloCubiertaLucernario, p.ordenadaCubiertaLucernario, semicanto};
     const double c7 = std::cos(p.anguloCubiertaLucernario);
 
-    // Ridge piece: a leg down each side of the ridge and two 31.5-degree bends.
+    // Ridge cap: a leg down each side of the ridge and two 31.5-degree bends.
     pts.superiorCubierta.alaSuperior = enRecta(semimoduloLucernario - espesorPlaca - 5,
                                                p.tanCubiertaLucernario, p.ordenadaCubiertaAlaSuperior);
     const Punto f = cubierta.estacion(pts.extremoSuperiorCubierta(), 100, 0);

@@ -286,7 +286,7 @@ TEST(ChapasCiegoDibujo, FibrocementoPorLongitud) {
         EXPECT_EQ(v.mensajes, c.hojas.empty() ? std::vector<std::string>{"chapas en modulo 1 no dibujadas"}
                                               : std::vector<std::string>{})
             << c.d;
-        // Ridge piece: six lines and two 31.5-degree bends; four lines a sheet.
+        // Ridge cap: six lines and two 31.5-degree bends; four lines a sheet.
         esperarEntidades(v, 6 + 4 * c.hojas.size(), 2, ts.size(), "d " + std::to_string(c.d));
         for (const auto& b : v.de<acad::Polyline>()) EXPECT_NEAR(b->GetBulge(0), -0.1383167599560611, 1e-12);
         // The ridge cap's skylight leg ends 27.63 down the roof from the foot of
