@@ -5,6 +5,7 @@
 #include "bench_beam/contexto.h"
 #include "bench_beam/perfiles.h"
 #include "bench_beam/semimodulos.h"
+#include "bench_beam/semimodulos_comun.h"
 #include "cad/preparar.h"
 #include "kit/mensajes.h"
 #include "kit/numeros.h"
@@ -55,7 +56,8 @@ private:
 
 }  // namespace
 
-CampoVigaBanco comprobarVigaBanco(const std::string& seleccion, const std::string& L, const std::string& W3,
+CampoVigaBanco comprobarVigaBanco(const std::string& seleccion, const std::string& tipoPerfil, int tamanoPerfil,
+                                  const std::string& L, const std::string& W3,
                                   const std::string& W4, const std::string& giro, const std::string& h) {
     CampoVigaBanco fallo = CampoVigaBanco::Ninguno;
     auto m = leerMedidas(L, W3, W4, giro, h, fallo);
@@ -65,13 +67,16 @@ CampoVigaBanco comprobarVigaBanco(const std::string& seleccion, const std::strin
     if (m->W4 < 0) return CampoVigaBanco::Derecho;
     if (!(std::abs(m->giro) < 90)) return CampoVigaBanco::Giro;
     if (!(m->h > 0)) return CampoVigaBanco::Escala;
-    if (seleccion == "Ambos" || seleccion == "Izquierdo") {
-        // The corner K lies on the chord axes, whatever the profile.
-        PendientesVigaBanco p;
-        p.perfil = perfilModuloVigaBanco();
-        double inicial = 0, l = m->L, w3 = m->W3, w4 = m->W4;
-        calcularPendientesVigaBanco(p, inicial, l, w3, w4, m->giro);
-        if (!(w3 > p.xEsquinaLucernario + 100)) return CampoVigaBanco::Izquierdo;
+    // The chord ends need the slope set; the corner K lies on the axes, whatever the profile.
+    PendientesVigaBanco p;
+    p.perfil = buscarPerfilVigaBanco(tamanoPerfil, tipoPerfil).value_or(perfilModuloVigaBanco());
+    double inicial = 0, l = m->L, w3 = m->W3, w4 = m->W4;
+    calcularPendientesVigaBanco(p, inicial, l, w3, w4, m->giro);
+    if ((seleccion == "Ambos" || seleccion == "Izquierdo") && !(w3 > p.xEsquinaLucernario + 100))
+        return CampoVigaBanco::Izquierdo;
+    if (seleccion == "Ambos" || seleccion == "Derecho") {
+        const double xCumbrera = w3 + p.perfil.espesorPlacaCumbrera + 5, xValle = xValleCiego(p);
+        if (!(xValle > xCumbrera + 100 && xValle < p.xFinModulo)) return CampoVigaBanco::Derecho;
     }
     return CampoVigaBanco::Ninguno;
 }
@@ -88,7 +93,7 @@ void dibujarVigaBanco(EstadoPrograma& estado, const std::string& seleccionSemimo
     auto& p = banco.pendientes;
     auto& q = banco.puntos;
 
-    if (comprobarVigaBanco(seleccionSemimodulo, longitudNominal, semimoduloLucernario, semimoduloCiego, giroViga,
+    if (comprobarVigaBanco(seleccionSemimodulo, tipoPerfil, tamanoPerfil, longitudNominal, semimoduloLucernario, semimoduloCiego, giroViga,
                            alturaTextoBanco) != CampoVigaBanco::Ninguno) {
         mostrarAviso(kMensajeValorIncorrecto);
         return;

@@ -15,10 +15,15 @@ enum class CampoVigaBanco { Ninguno, Longitud, Izquierdo, Derecho, Giro, Escala 
 
 // Which value, if any, is not one a run can draw: a number not read from its
 // text (',' or '.' as separator), a text height or module length not above
-// 0, a negative half, a turn of 90 degrees or more either way, or a skylight
+// 0, a negative half, a turn of 90 degrees or more either way, a skylight
 // half that is drawn ("Ambos" or "Izquierdo") no longer than its corner K
-// plus 100 (shorter ones draw their chords inverted).
-CampoVigaBanco comprobarVigaBanco(const std::string& seleccionSemimodulo, const std::string& longitudNominal,
+// plus 100, or a blind half that is drawn ("Ambos" or "Derecho") whose chord
+// would not end between 100 beyond its ridge end and the module's end (both
+// would draw their chords inverted or running past the module). The profile
+// (TIPOPERFIL, TAMANOPERFIL) sets the blind chord's ends; an unknown size is
+// left to the entry.
+CampoVigaBanco comprobarVigaBanco(const std::string& seleccionSemimodulo, const std::string& tipoPerfil,
+                                  int tamanoPerfil, const std::string& longitudNominal,
                                   const std::string& semimoduloLucernario, const std::string& semimoduloCiego,
                                   const std::string& giroViga, const std::string& alturaTextoBanco);
 

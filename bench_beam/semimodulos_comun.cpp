@@ -1,5 +1,7 @@
 #include "bench_beam/semimodulos_comun.h"
 
+#include <cmath>
+
 #include "bench_beam/primitivas.h"
 #include "bench_beam/semimodulos.h"
 
@@ -14,6 +16,14 @@ UnionValle unionValleEstandar(const PendientesVigaBanco& p) {
     const Punto u = esquina(p.ordenadaCiegoEstandarAlaSuperior, p.ordenadaLucernarioEstandarAlaSuperior);
     const Punto l = esquina(p.ordenadaCiegoEstandarAlaInferior, p.ordenadaLucernarioEstandarAlaInferior);
     return {(l.y - u.y) / (l.x - u.x), u};
+}
+
+double xValleCiego(const PendientesVigaBanco& p) {
+    const UnionValle u = unionValleEstandar(p);
+    const double mj = u.pendiente;
+    const double xu = u.superior.x + (p.xFinModulo - p.longitudEstandar);
+    const double cValle = u.superior.y - mj * xu - p.perfil.espesorPlacaValle / std::cos(std::atan(mj));
+    return (p.ordenadaCiegoAlaSuperior - cValle) / (mj - p.tanCiego);
 }
 
 void dibujarPlacasCumbrera(const ContextoVigaBanco& ctx, double W3) {

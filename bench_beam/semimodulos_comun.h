@@ -12,6 +12,10 @@ struct UnionValle {
 UnionValle unionValleEstandar(const PendientesVigaBanco& p);
 inline double pendienteUnionValleEstandar(const PendientesVigaBanco& p) { return unionValleEstandar(p).pendiente; }
 
+// The x of the blind chord's valley end on the outer face of its upper
+// flange: where that face meets the end plate's face towards the ridge.
+double xValleCiego(const PendientesVigaBanco& p);
+
 // The pair of ridge plates about the ridge x = W3: four vertical lines from
 // placaCumbreraArriba above to placaCumbreraAbajo below the 7-degree axis,
 // and the top and bottom edges. Sets puntos.puntoPlacaCumbrera to (W3, lower

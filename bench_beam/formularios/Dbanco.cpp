@@ -158,7 +158,8 @@ void Dbanco::dibujar() {
     const std::string seleccion = Semimodulo->currentText().toStdString();
 
     // Every box is checked before anything is hidden or drawn.
-    const auto campo = comprobarVigaBanco(seleccion, txt(ltotal), txt(iz), txt(dch), txt(Inclinacion), txt(Escala));
+    const auto campo = comprobarVigaBanco(seleccion, textoLista(Tperfil).toStdString(), textoLista(Longitud).toInt(),
+                                          txt(ltotal), txt(iz), txt(dch), txt(Inclinacion), txt(Escala));
     if (campo != CampoVigaBanco::Ninguno) {
         forms::mostrarMensaje(kMensajeValorIncorrecto);
         QLineEdit* caja = campo == CampoVigaBanco::Longitud    ? ltotal

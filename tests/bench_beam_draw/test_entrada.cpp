@@ -54,7 +54,7 @@ TEST_P(ValoresIncorrectos, AvisoYNadaDibujado) {
     l.doc->SetVariable("OSMODE", int16_t{37});
     ocultaciones = 0;
     const auto& v = c.viga;
-    EXPECT_EQ(comprobarVigaBanco(v.seleccion, v.L, v.W3, v.W4, v.giro, v.h), c.campo);
+    EXPECT_EQ(comprobarVigaBanco(v.seleccion, v.tipo, v.tamano, v.L, v.W3, v.W4, v.giro, v.h), c.campo);
     dibujar(l, v);
     EXPECT_EQ(l.mensajes, std::vector<std::string>{"el valor introducido no es correcto"});
     EXPECT_EQ(l.ms().Count(), 0);
@@ -71,6 +71,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // Shorter than K + 100 the skylight chords come out inverted.
                       CasoMalo{"izquierdo_corto", con(&Viga::W3, "1375"), CampoVigaBanco::Izquierdo},
                       CasoMalo{"derecho_negativo", con(&Viga::W4, "-0,5"), CampoVigaBanco::Derecho},
+                      // A blind half this short falls nearly as steeply as the valley joint: its chord
+                      // would end before its ridge end (0) or past the module's end (500).
+                      CasoMalo{"derecho_cero", con(&Viga::W4, "0"), CampoVigaBanco::Derecho},
+                      CasoMalo{"derecho_cero_solo", con(&Viga::W4, "0", "Derecho"), CampoVigaBanco::Derecho},
+                      CasoMalo{"derecho_corto", con(&Viga::W4, "500"), CampoVigaBanco::Derecho},
                       CasoMalo{"giro_90", con(&Viga::giro, "90"), CampoVigaBanco::Giro},
                       CasoMalo{"giro_menos_120", con(&Viga::giro, "-120"), CampoVigaBanco::Giro},
                       CasoMalo{"giro_dos_separadores", con(&Viga::giro, "1,2.3"), CampoVigaBanco::Giro},
@@ -80,9 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(VigaBanco, ValoresAceptados) {
     // Both separators; a short skylight half is fine when only the blind half is drawn.
-    EXPECT_EQ(comprobarVigaBanco("Ambos", "10000", "5000,5", "4999.5", "-89,9", "2.5"), CampoVigaBanco::Ninguno);
-    EXPECT_EQ(comprobarVigaBanco("Derecho", "10000", "0", "5000", "0", "35"), CampoVigaBanco::Ninguno);
-    EXPECT_EQ(comprobarVigaBanco("Izquierdo", "10000", "5000", "0", "0", "35"), CampoVigaBanco::Ninguno);
+    EXPECT_EQ(comprobarVigaBanco("Ambos", "IPE", 160, "10000", "5000,5", "4999.5", "-89,9", "2.5"), CampoVigaBanco::Ninguno);
+    EXPECT_EQ(comprobarVigaBanco("Derecho", "IPN", 200, "10000", "0", "5000", "0", "35"), CampoVigaBanco::Ninguno);
+    EXPECT_EQ(comprobarVigaBanco("Izquierdo", "IPE", 140, "10000", "5000", "0", "0", "35"), CampoVigaBanco::Ninguno);
 }
 
 TEST(VigaBanco, TamanoDePerfilDesconocidoOcultaYNoDibuja) {
