@@ -119,10 +119,23 @@ TEST(VigaBanco, OsmodeVuelveTrasUnaEjecucionNormalYTrasUnFallo) {
 
 TEST(VigaBanco, GiroEnPlantaSinCubiertaNiFalsoTecho) {
     Lienzo l;
+    dibujar(l, {});  // a run with sheets first: their top level must not carry over
+    ASSERT_TRUE(l.estado.banco.puntos.hayChapasLucernario);
     Viga v;
     v.giro = "30";
+    for (auto& e : std::vector<acad::EntityPtr>(l.ms().begin(), l.ms().end())) e->Delete();
     l.doc->ActiveLayer(l.doc->Layers().Item("cotas"));
     dibujar(l, v);
+    EXPECT_FALSE(l.estado.banco.puntos.hayChapasLucernario);
+    EXPECT_EQ(l.estado.banco.puntos.yChapasLucernario, 0);
+    // At x = −500 only the heights of K and of the base: no dimension to a sheet top.
+    int izquierda = 0;
+    for (const auto& d : l.de<acad::DimAligned>("cotas"))
+        if (cerca(d->ExtLine1Point().x, -500, 1e-9)) {
+            ++izquierda;
+            EXPECT_EQ(d->ExtLine2Point().y, 0);
+        }
+    EXPECT_EQ(izquierda, 2);
     const double k = std::cos(std::atan(1.0) * 4 / 6);
     EXPECT_EQ(l.doc->ActiveLayer()->Name(), "cotas") << "the active layer is not changed";
     EXPECT_EQ(l.de<acad::Polyline>().size(), 0u);
