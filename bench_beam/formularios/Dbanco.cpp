@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <cmath>
 #include <exception>
+#include <initializer_list>
 #include <string>
 
 #include "bench_beam/entrada.h"
@@ -96,6 +97,10 @@ Dbanco::Dbanco(EstadoPrograma& estado) : forms::Form("Dbanco"), estado_(estado) 
     Inclinacion = forms::addTextBox(f3, "Inclinacion", "", 2655, 4470, 1695, 360);
     etiqueta(f3, "Label6", "Altura del texto", 600, 5160, 1980);
     Escala = forms::addTextBox(f3, "Escala", "", 2655, 5040, 1695, 360);
+    // Boxes and lists keep a white ground inside the coloured frame.
+    for (QWidget* w : std::initializer_list<QWidget*>{Tperfil, Longitud, Cubierta, Lucernario, Falsotecho,
+                                                      Inclinacion, Escala})
+        forms::setColors(w, Qt::black, Qt::white);
 
     forms::onClick(dibujarBtn, this, [this] { dibujar(); });
     forms::onClick(volverBtn, this, [this] { volver(); });
