@@ -2,6 +2,7 @@
 // roof type and the sheet top level the entry's left dimension reaches.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,50 @@ TEST(ChapasViga, PorDefectoPorTipoDeCubierta) {
         }
         EXPECT_EQ(de48, c.cubierta == "Panel" ? 0 : 2) << c.cubierta;
         EXPECT_EQ(de31, c.cubierta == "Panel" ? 0 : 2) << c.cubierta;
+    }
+}
+
+// One half alone: the skylight half keeps its ridge flashing for a sheet
+// roof; the blind half alone sets the ridge point of the 7-degree chord for
+// its fibre-cement ridge cap, whose top the entry's dimension reaches.
+TEST(ChapasViga, UnaMitadSola) {
+    struct Caso {
+        std::string seleccion, cubierta;
+        std::vector<std::string> etiquetas;
+        size_t dobleces;
+    };
+    const Caso casos[] = {
+        {"Izquierdo", "Chapa", {"PLACA TRANSLUCIDA DE 1934", "LONGITUD DE LA CHAPA = 3978 mm."}, 4},
+        {"Izquierdo", "Fibrocemento", {"PLACA TRANSLUCIDA DE 1934", "PLACA DE 1250", "PLACA DE 3000"}, 2},
+        {"Derecho", "Chapa", {"PLACA DE 4843"}, 0},
+        {"Derecho", "Fibrocemento", {"PLACA DE 1520", "PLACA DE 1520", "PLACA DE 2500"}, 2},
+    };
+    for (const auto& c : casos) {
+        const std::string caso = c.seleccion + " " + c.cubierta;
+        Lienzo l;
+        int16_t tamano = 160;
+        dibujarVigaBanco(l.estado, c.seleccion, "IPE", tamano, "10000", "5000", "5000", "0", "35", c.cubierta,
+                         "Normal", "", "", "", "", "No");
+        EXPECT_TRUE(l.mensajes.empty()) << caso;
+        std::vector<std::string> ts;
+        for (const auto& t : l.de<acad::Text>("cubierta")) ts.push_back(t->TextString());
+        EXPECT_EQ(ts, c.etiquetas) << caso;
+        EXPECT_EQ(l.de<acad::Polyline>("cubierta").size(), c.dobleces) << caso;
+        const auto& p = l.estado.banco.pendientes;
+        const auto& pts = l.estado.banco.puntos;
+        if (c.seleccion == "Derecho" && c.cubierta == "Fibrocemento") {
+            const double a7 = p.anguloCubiertaLucernario;
+            EXPECT_NEAR(pts.extremoSuperiorCubierta().x, 4980, 1e-9);
+            const double x = 4980 - 160 * std::sin(a7) - 27.63 * std::cos(a7);
+            EXPECT_NEAR(
+                pts.yChapasCiego,
+                p.tanCubiertaLucernario * x + p.ordenadaCubiertaLucernario + 240 / std::cos(a7) + 3.176,
+                1e-6);
+            bool hallada = false;
+            for (const auto& d : l.de<acad::DimAligned>("cotas"))
+                hallada |= cerca(d->ExtLine2Point().y, pts.yChapasCiego, 1e-9);
+            EXPECT_TRUE(hallada);
+        }
     }
 }
 
