@@ -4,7 +4,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -94,7 +93,8 @@ struct LienzoSeccion {
 
 // A nave as the irregular nave drawing passes it on: span 20000, height
 // 8000, slope 10 %, text height 250, first and last, no crane.
-inline NaveZentariko naveEjemplo(double luz = 20000, double yOrigen = 0, bool primera = true, bool ultima = true) {
+inline NaveZentariko naveEjemplo(double luz = 20000, double yOrigen = 0, bool primera = true,
+                                 bool ultima = true) {
     NaveZentariko n;
     n.alturaPortico = 8000;
     n.luzNave = luz;
@@ -117,7 +117,8 @@ inline bool cerca(double a, double b, double tol) { return std::abs(a - b) <= to
 
 inline ::testing::AssertionResult puntoCerca(const char* ea, const char*, const char*, const Punto& real,
                                              const Punto& esperado, double tol) {
-    if (cerca(real.x, esperado.x, tol) && cerca(real.y, esperado.y, tol)) return ::testing::AssertionSuccess();
+    if (cerca(real.x, esperado.x, tol) && cerca(real.y, esperado.y, tol))
+        return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << ea << " = (" << real.x << ", " << real.y << "), expected ("
                                          << esperado.x << ", " << esperado.y << ") within " << tol;
 }
@@ -127,7 +128,9 @@ inline Punto P(const acad::Point& p) { return {p.x, p.y, 0}; }
 // A line from A to B, either way round, among LINEAS.
 inline bool hayLinea(const std::vector<std::shared_ptr<acad::Line>>& lineas, const Punto& a, const Punto& b,
                      double tol = 1e-6) {
-    auto igual = [&](const acad::Point& p, const Punto& q) { return cerca(p.x, q.x, tol) && cerca(p.y, q.y, tol); };
+    auto igual = [&](const acad::Point& p, const Punto& q) {
+        return cerca(p.x, q.x, tol) && cerca(p.y, q.y, tol);
+    };
     for (const auto& l : lineas)
         if ((igual(l->StartPoint(), a) && igual(l->EndPoint(), b)) ||
             (igual(l->StartPoint(), b) && igual(l->EndPoint(), a)))

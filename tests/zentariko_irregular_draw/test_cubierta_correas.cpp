@@ -103,7 +103,8 @@ TEST(CubiertaIrregular, CorreasIntermediasEquidistantes) {
         const double paso = ys[2] - ys[1];
         EXPECT_LE(paso / c, 1500 + 1e-9) << luz;
         EXPECT_GT(paso / c * (ys.size() - 2), 1500 * (ys.size() - 3)) << luz;
-        for (size_t i = 2; i + 1 < ys.size(); ++i) EXPECT_NEAR(ys[i + 1] - ys[i], paso, 1e-6) << luz << " " << i;
+        for (size_t i = 2; i + 1 < ys.size(); ++i)
+            EXPECT_NEAR(ys[i + 1] - ys[i], paso, 1e-6) << luz << " " << i;
     }
 }
 
@@ -111,7 +112,8 @@ std::vector<std::pair<double, double>> vertices(const acad::PolylineBase& p, dou
     std::vector<std::pair<double, double>> v;
     for (int i = 0; i < p.NumberOfVertices(); ++i) {
         const auto q = p.Coordinate(i);
-        v.push_back({std::round(q.x * 1e4) / 1e4, std::round((std::isnan(yEspejo) ? q.y : 2 * yEspejo - q.y) * 1e4) / 1e4});
+        v.push_back({std::round(q.x * 1e4) / 1e4,
+                     std::round((std::isnan(yEspejo) ? q.y : 2 * yEspejo - q.y) * 1e4) / 1e4});
     }
     std::sort(v.begin(), v.end());
     return v;
@@ -126,7 +128,8 @@ TEST(CubiertaIrregular, FaldonLejanoEsElEspejoDelCercano) {
         LienzoSeccion l(rectangulo(extremo ? 20000 : 60000));
         filas(l, fila(500, 500, 10));
         const double yOrigen = extremo ? 0 : 20000;
-        auto sec = iniciarSeccionIrregular(l.estado, {1, 1, int16_t(extremo ? 0 : 1), int16_t(extremo ? 0 : 1)});
+        auto sec =
+            iniciarSeccionIrregular(l.estado, {1, 1, int16_t(extremo ? 0 : 1), int16_t(extremo ? 0 : 1)});
         const auto nave = naveEjemplo(20000, yOrigen, extremo, extremo);
         dibujarSeccionIzquierdaIrregular(l.estado, nave, sec);
         const size_t mitad = l.cuenta();
@@ -146,20 +149,25 @@ TEST(CubiertaIrregular, FaldonLejanoEsElEspejoDelCercano) {
             for (size_t i = desde; i < hasta; ++i) {
                 auto ln = std::dynamic_pointer_cast<acad::Line>(l.ms().Item(int(i)));
                 if (!ln || ln->Layer() != "cubierta") continue;
-                auto y = [&](double v) { return std::round((std::isnan(espejo) ? v : 2 * espejo - v) * 1e4) / 1e4; };
-                std::vector<std::pair<double, double>> e{{std::round(ln->StartPoint().x * 1e4) / 1e4, y(ln->StartPoint().y)},
-                                                         {std::round(ln->EndPoint().x * 1e4) / 1e4, y(ln->EndPoint().y)}};
+                auto y = [&](double v) {
+                    return std::round((std::isnan(espejo) ? v : 2 * espejo - v) * 1e4) / 1e4;
+                };
+                std::vector<std::pair<double, double>> e{
+                    {std::round(ln->StartPoint().x * 1e4) / 1e4, y(ln->StartPoint().y)},
+                    {std::round(ln->EndPoint().x * 1e4) / 1e4, y(ln->EndPoint().y)}};
                 std::sort(e.begin(), e.end());
                 s.insert(e);
             }
             return s;
         };
-        EXPECT_EQ(lineasCubierta(l.trasContorno, mitad, yR), lineasCubierta(mitad, l.cuenta(), NAN)) << extremo;
+        EXPECT_EQ(lineasCubierta(l.trasContorno, mitad, yR), lineasCubierta(mitad, l.cuenta(), NAN))
+            << extremo;
 
         auto ordenadas = [&](size_t desde, size_t hasta, double espejo) {
             std::set<double> s;
             for (const auto& [y, v] : correasEnPlanta(l, desde))
-                if ((y < yR) == (hasta == mitad)) s.insert(std::round((std::isnan(espejo) ? y : 2 * espejo - y) * 1e4) / 1e4);
+                if ((y < yR) == (hasta == mitad))
+                    s.insert(std::round((std::isnan(espejo) ? y : 2 * espejo - y) * 1e4) / 1e4);
             return s;
         };
         const auto yCerca = ordenadas(l.trasContorno, mitad, yR), yLejos = ordenadas(mitad, l.cuenta(), NAN);
@@ -192,7 +200,8 @@ TEST(CubiertaIrregular, Caballete) {
             EXPECT_PRED_FORMAT3(puntoCerca, P(caps[i]->Coordinate(0)), inicios[i], 1e-9);
             EXPECT_NEAR(std::hypot(caps[i]->Coordinate(1).x - caps[i]->Coordinate(0).x,
                                    caps[i]->Coordinate(1).y - caps[i]->Coordinate(0).y),
-                        cuerdas[i], 1e-6) << pendiente << " " << i;
+                        cuerdas[i], 1e-6)
+                << pendiente << " " << i;
             // Both ends at one X, mirrored about the ridge axis.
             EXPECT_NEAR(caps[i]->Coordinate(1).x, caps[i]->Coordinate(0).x, 1e-6);
             EXPECT_NEAR(caps[i]->Coordinate(1).y + caps[i]->Coordinate(0).y, 2 * 12000, 1e-6);
@@ -211,7 +220,10 @@ struct Contorno {
 };
 
 const Contorno kContornos[] = {
-    {"rectangulo", rectangulo(20000), [](double) { return std::vector<std::pair<double, double>>{{1000, 61000}}; }},
+    {"rectangulo", rectangulo(20000),
+     [](double) {
+         return std::vector<std::pair<double, double>>{{1000, 61000}};
+     }},
     {"en L",
      {{1000, 2000}, {61000, 2000}, {61000, 12000}, {31000, 12000}, {31000, 22000}, {1000, 22000}},
      [](double y) {
@@ -219,9 +231,17 @@ const Contorno kContornos[] = {
      }},
     {"lado inclinado",
      {{1000, 2000}, {61000, 2000}, {51000, 22000}, {1000, 22000}},
-     [](double y) { return std::vector<std::pair<double, double>>{{1000, 61000 - (y - 2000) / 2}}; }},
+     [](double y) {
+         return std::vector<std::pair<double, double>>{{1000, 61000 - (y - 2000) / 2}};
+     }},
     {"con entrante",
-     {{1000, 2000}, {61000, 2000}, {61000, 22000}, {41000, 22000}, {41000, 15000}, {21000, 15000}, {21000, 22000},
+     {{1000, 2000},
+      {61000, 2000},
+      {61000, 22000},
+      {41000, 22000},
+      {41000, 15000},
+      {21000, 15000},
+      {21000, 22000},
       {1000, 22000}},
      [](double y) {
          if (y < 15000) return std::vector<std::pair<double, double>>{{1000, 61000}};

@@ -69,7 +69,8 @@ TEST(GruaIrregular, NaveConGrua) {
     auto bloques = l.de<acad::BlockReference>("grua");
     ASSERT_EQ(bloques.size(), 3u);
     const Punto f{aF.x - 609.41, y0 + 14000, 0};
-    const Punto insercion[] = {{aN.x - 177, aN.y - 304, 0}, {aF.x - 177, aF.y - 3110, 0}, {f.x + 658, y0 + 13219, 0}};
+    const Punto insercion[] = {
+        {aN.x - 177, aN.y - 304, 0}, {aF.x - 177, aF.y - 3110, 0}, {f.x + 658, y0 + 13219, 0}};
     for (int i = 0; i < 3; ++i) {
         EXPECT_PRED_FORMAT3(puntoCerca, P(bloques[i]->InsertionPoint()), insercion[i], 1e-6) << i;
         EXPECT_EQ(bloques[i]->Rotation(), 0.0);
@@ -101,7 +102,8 @@ TEST(GruaIrregular, SinGruaNiUnElemento) {
 }
 
 // Stage 1 and the section, nave by nave, as the nave drawing runs them.
-void dibujarSecciones(LienzoSeccion& l, const std::vector<double>& luces, const std::vector<std::string>& gruas) {
+void dibujarSecciones(LienzoSeccion& l, const std::vector<double>& luces,
+                      const std::vector<std::string>& gruas) {
     double y = 0;
     const int n = static_cast<int>(luces.size());
     for (int i = 0; i < n; ++i) {
@@ -135,7 +137,8 @@ TEST(PiesIrregular, SueloCotasYPiesDeUnaYTresNaves) {
         auto cotas = l.de<acad::DimAligned>("cotas");
         std::vector<std::shared_ptr<acad::DimAligned>> luces;
         for (const auto& d : cotas)
-            if (cerca(d->ExtLine1Point().x, XG, 1e-9) && cerca(d->ExtLine2Point().x, XG, 1e-9)) luces.push_back(d);
+            if (cerca(d->ExtLine1Point().x, XG, 1e-9) && cerca(d->ExtLine2Point().x, XG, 1e-9))
+                luces.push_back(d);
         ASSERT_EQ(suelos.size(), c.luces.size());
         ASSERT_EQ(luces.size(), c.luces.size());
         double y0 = 2000;
@@ -153,7 +156,8 @@ TEST(PiesIrregular, SueloCotasYPiesDeUnaYTresNaves) {
             EXPECT_DOUBLE_EQ(luces[i]->ExtLine1Point().y, y0);
             EXPECT_DOUBLE_EQ(luces[i]->ExtLine2Point().y, y1);
             // Text 9 text heights beyond the ground line, mid-span.
-            EXPECT_PRED_FORMAT3(puntoCerca, P(luces[i]->TextPosition()), (Punto{XG + 900, (y0 + y1) / 2, 0}), 1e-9);
+            EXPECT_PRED_FORMAT3(puntoCerca, P(luces[i]->TextPosition()), (Punto{XG + 900, (y0 + y1) / 2, 0}),
+                                1e-9);
             ejesPies.insert(std::lround(y0));
             y0 = y1;
         }

@@ -15,7 +15,8 @@ namespace {
 TEST(ObraIrregular, ParcelaEnLConGruaYPilaresRectos) {
     // 60 m by 45 m; the upper 20 m cover only the first 30 m along X.
     LienzoSeccion l({{0, 0}, {60000, 0}, {60000, 25000}, {30000, 25000}, {30000, 45000}, {0, 45000}});
-    l.estado.contorno.verticesContorno = {{0, 0}, {60000, 0}, {60000, 25000}, {30000, 25000}, {30000, 45000}, {0, 45000}};
+    l.estado.contorno.verticesContorno = {{0, 0},         {60000, 0},     {60000, 25000},
+                                          {30000, 25000}, {30000, 45000}, {0, 45000}};
     l.estado.contorno.anchoContorno = 45000;
     // The ZENTARIKO set-up attaches its second document reference anew.
     acad::registry::Register("Autocad.Application.16", l.app);

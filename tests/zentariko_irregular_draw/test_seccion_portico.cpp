@@ -172,7 +172,8 @@ TEST(SeccionIrregular, CarasSegunVecinos) {
         }
         if (c.reglas.rectoIzda == 0) {
             for (auto [a, b] : {std::pair{10, 1}, {12, 9}, {13, 14}, {20, 21}, {24, 25}, {26, 3}})
-                EXPECT_TRUE(hayLinea(portico, sec.punto(a), sec.punto(b))) << c.nombre << " " << a << "-" << b;
+                EXPECT_TRUE(hayLinea(portico, sec.punto(a), sec.punto(b)))
+                    << c.nombre << " " << a << "-" << b;
         }
     }
 }

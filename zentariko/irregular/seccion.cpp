@@ -13,7 +13,9 @@ using namespace zentariko_dibujo;
 namespace {
 
 // The near column axis of the nave, as an ordinate of the drawing.
-double yAbsoluto(const EstadoPrograma& estado, double yOrigen) { return estado.contorno.yMinContorno + yOrigen; }
+double yAbsoluto(const EstadoPrograma& estado, double yOrigen) {
+    return estado.contorno.yMinContorno + yOrigen;
+}
 
 // The nave's arguments as the regular section routines read them: with the
 // absolute Y origin.

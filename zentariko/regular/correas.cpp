@@ -48,8 +48,8 @@ void reflejar(const std::shared_ptr<acad::Polyline>& s, const Punto& P, const Fa
     s->Delete();
 }
 
-void lineaPlanta(EstadoPrograma& estado, const NaveZentariko& nave, const EstadoSeccionNave& sec, const Punto& P,
-                 const Faldon& f) {
+void lineaPlanta(EstadoPrograma& estado, const NaveZentariko& nave, const EstadoSeccionNave& sec,
+                 const Punto& P, const Faldon& f) {
     if (sec.correaEnPlanta) {
         sec.correaEnPlanta(estado, P.y, f.anchoAla);
         return;
