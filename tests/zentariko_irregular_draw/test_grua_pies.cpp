@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "tests/zentariko_irregular_draw/lienzo_seccion.h"
+#include "zentariko/irregular/entrada.h"
 
 using namespace seccion_prueba;
 
@@ -99,6 +103,48 @@ TEST(GruaIrregular, SinGruaNiUnElemento) {
         dibujarSeccionPorticoIrregular(l.estado, nave, {1, 1, 0, 0});
     }
     EXPECT_TRUE(l.de<acad::Entity>("grua").empty());
+}
+
+// A crane nave whose block drawing is missing from the program's folder:
+// the entry refuses before anything is drawn, naming the block.
+TEST(GruaIrregular, BloqueQueFaltaNoDibujaNada) {
+    const auto carpeta =
+        std::filesystem::temp_directory_path() / ("bloques_irregular_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(carpeta);
+    const std::string anterior = acad::ResourceFolder();
+    for (const auto& f : std::filesystem::directory_iterator(anterior))
+        if (f.path().filename() != "pgrua2.dxf")
+            std::filesystem::copy(f.path(), carpeta / f.path().filename());
+    acad::SetResourceFolder(carpeta.string());
+    struct Restaurar {
+        std::string c;
+        std::filesystem::path p;
+        ~Restaurar() {
+            acad::SetResourceFolder(c);
+            std::filesystem::remove_all(p);
+        }
+    } restaurar{anterior, carpeta};
+
+    LienzoSeccion l;
+    l.estado.contorno.verticesContorno = {{1000, 2000}, {61000, 2000}, {61000, 22000}, {1000, 22000}};
+    auto& c = l.estado.comun;
+    c.numNaves = 2;
+    c.lucesNave = {10000, 10000};
+    c.puenteGruaNave = {"No", "Si"};
+    l.estado.zentariko.pendientePorcentaje = 10;
+    l.estado.zentariko.distPorticos[1] = 60000;
+    double naves = 2, altura = 8000, texto = 250;
+    int16_t porticos = 0;
+    bool libre = false;
+    const size_t capas = l.doc->Layers().Count();
+    try {
+        dibujarPlantaIrregularZentariko(l.estado, naves, altura, porticos, texto, libre);
+        ADD_FAILURE() << "drawn without the block";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("pgrua2"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(l.cuenta(), l.trasContorno);
+    EXPECT_EQ(l.doc->Layers().Count(), capas);
 }
 
 // Stage 1 and the section, nave by nave, as the nave drawing runs them.
