@@ -1,15 +1,16 @@
 // The naves of the largest regular QUERSAL building the dialogs allow: 10
-// naves with cranes, 100 modules; every nave's plan, section, dimensions and
-// axes drawn from module records as the module drawer returns them, then
-// saved. Reports entities and peak memory as counters.
+// naves with cranes, 100 modules; the module row drawn by the module drawer,
+// then every nave's plan, section, dimensions and axes, then saved. The
+// elevation's own lines and dimensions are the entry's and are left out. Reports entities and peak memory as
+// counters.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <filesystem>
 #include <memory>
 
+#include "bench_beam/modulo.h"
 #include "cad/preparar.h"
 #include "cad/tiposlinea.h"
 #include "estado/EstadoPrograma.h"
@@ -17,26 +18,6 @@
 #include "quersal/regular/nave.h"
 
 namespace {
-
-// A module of 5000 + 5000 as the drawer returns it for nominal length 10000.
-ModuloVigaBanco registro() {
-    const double pi = 4 * std::atan(1.0);
-    ModuloVigaBanco r;
-    r.xFinCordonLucernario() = 1200;
-    r.xInicioCordonCubierta() = 1300;
-    r.xFinCordonCubierta() = 4980;
-    r.xInicioCordonCiego() = 5020;
-    r.xFinCordonCiego() = 9900;
-    r.longitudCordonLucernario() = 2000;
-    r.longitudCordonCubierta() = 3680 / std::cos(7 * pi / 180);
-    r.anguloCiego() = std::atan(2278.63 / 5000);
-    r.longitudCordonCiego() = 4880 / std::cos(r.anguloCiego());
-    r.xPrimeraCorreaLucernario() = 95.069;
-    r.xSegundaCorreaLucernario() = 700;
-    r.yBase() = -134.19;
-    r.yPlacaCumbrera() = 2128.68;
-    return r;
-}
 
 void BM_NavesMayores(benchmark::State& state) {
     const auto ruta =
@@ -53,13 +34,15 @@ void BM_NavesMayores(benchmark::State& state) {
         asegurarTipoLinea(*estado, "Trazo_y_punto");
         prepararDibujoQuersal(*estado, 250, estado->quersal.regular.osmodeGuardado);
 
+        // The module row as the elevation draws it, one module drawer call each.
         auto& q = estado->quersal;
         q.numModulos = 100;
         for (int k = 1; k <= 100; ++k) {
             q.semimodulosLucernario[k] = q.semimodulosCiegos[k] = 5000;
-            q.modulosVigaBanco[k] = registro();
+            q.regular.vigaRedActual = dibujarModuloVigaBanco(
+                *estado, 10000, Punto{10000.0 * (k - 1), -10000, 0}, 5000, 5000, q.orientacion, 0, 25);
+            q.modulosVigaBanco[k] = q.regular.vigaRedActual;
         }
-        q.regular.vigaRedActual = registro();
         q.longitudTotal = 1000000;
 
         // Every nave with a 15 t crane: inner lines of class 3, both edges 1.
