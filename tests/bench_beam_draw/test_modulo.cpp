@@ -165,6 +165,21 @@ TEST(ModuloVigaBanco, GrupoVBAjenoIntacto) {
     }
 }
 
+// A failure part-way (here the linetype file cannot be found for the false
+// ceiling) propagates, leaves the user's group alone and no group of its own.
+TEST(ModuloVigaBanco, UnFalloNoDejaGrupos) {
+    Lienzo l;
+    auto suya = l.ms().AddLine({0, 0, 0}, {100, 50, 0});
+    l.doc->Groups().Add("VB")->AppendItems({suya});
+    const std::string carpeta = acad::ResourceFolder();
+    acad::SetResourceFolder("/no/existe");
+    EXPECT_THROW(dibujarModuloVigaBanco(l.estado, 10000, {500, 0, 0}, 5000, 5000, 1, 0, 25), acad::Error);
+    acad::SetResourceFolder(carpeta);
+    ASSERT_EQ(l.doc->Groups().Count(), 1);
+    EXPECT_EQ(l.doc->Groups().Item("VB")->Count(), 1);
+    EXPECT_FALSE(suya->Erased());
+}
+
 // No layer of its own: the current layer, with the cleats on "0"; the blind
 // half leaves "0" current; the false ceiling's scale is the caller's.
 TEST(ModuloVigaBanco, CapasYEscalaDelFalsoTecho) {

@@ -211,3 +211,43 @@ INSTANTIATE_TEST_SUITE_P(VigaBanco, Seleccion,
                          [](const auto& i) { return i.param.seleccion; });
 
 }  // namespace
+
+namespace {
+
+// The ridge end plate alone: four vertical lines and the top and bottom edges.
+struct CasoPlaca {
+    int16_t tamano;
+    std::vector<double> xs;
+};
+
+class PlacaCumbrera : public ::testing::TestWithParam<CasoPlaca> {};
+
+TEST_P(PlacaCumbrera, SeisLineas) {
+    const auto& c = GetParam();
+    Lienzo l;
+    auto& p = l.estado.banco.pendientes;
+    p.perfil = *buscarPerfilVigaBanco(c.tamano, "IPE");
+    double inicial = 0, L = 10000, W3 = 5000, W4 = 5000;
+    calcularPendientesVigaBanco(p, inicial, L, W3, W4, 0);
+    dibujarPlacaCumbrera(contextoVigaBanco(l.estado), 5000);
+    auto lineas = l.de<acad::Line>();
+    ASSERT_EQ(lineas.size(), 6u);
+    const double y7 = p.tanCubiertaLucernario * c.xs[0] + p.ordenadaCubiertaLucernario;
+    const double arriba = y7 + p.perfil.placaCumbreraArriba, abajo = y7 - p.perfil.placaCumbreraAbajo;
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_PRED_FORMAT3(puntoCerca, lineas[i]->StartPoint(), (acad::Point{c.xs[i], arriba, 0}), 1e-9);
+        EXPECT_PRED_FORMAT3(puntoCerca, lineas[i]->EndPoint(), (acad::Point{c.xs[i], abajo, 0}), 1e-9);
+    }
+    EXPECT_PRED_FORMAT3(puntoCerca, lineas[4]->StartPoint(), (acad::Point{c.xs[0], arriba, 0}), 1e-9);
+    EXPECT_PRED_FORMAT3(puntoCerca, lineas[4]->EndPoint(), (acad::Point{c.xs[3], arriba, 0}), 1e-9);
+    EXPECT_PRED_FORMAT3(puntoCerca, lineas[5]->StartPoint(), (acad::Point{c.xs[0], abajo, 0}), 1e-9);
+    EXPECT_PRED_FORMAT3(puntoCerca, lineas[5]->EndPoint(), (acad::Point{c.xs[3], abajo, 0}), 1e-9);
+    for (const auto& e : lineas) EXPECT_EQ(e->Layer(), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(VigaBanco, PlacaCumbrera,
+                         ::testing::Values(CasoPlaca{160, {4980, 4995, 5005, 5020}},
+                                           CasoPlaca{140, {4985, 4995, 5005, 5015}},
+                                           CasoPlaca{200, {4980, 4995, 5005, 5020}}));
+
+}  // namespace
