@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "bench_beam/entrada.h"
 #include "bench_beam/modulo.h"
@@ -172,8 +173,11 @@ TEST(ModuloVigaBanco, UnFalloNoDejaGrupos) {
     auto suya = l.ms().AddLine({0, 0, 0}, {100, 50, 0});
     l.doc->Groups().Add("VB")->AppendItems({suya});
     const std::string carpeta = acad::ResourceFolder();
+    const auto actual = std::filesystem::current_path();
     acad::SetResourceFolder("/no/existe");
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
     EXPECT_THROW(dibujarModuloVigaBanco(l.estado, 10000, {500, 0, 0}, 5000, 5000, 1, 0, 25), acad::Error);
+    std::filesystem::current_path(actual);
     acad::SetResourceFolder(carpeta);
     ASSERT_EQ(l.doc->Groups().Count(), 1);
     EXPECT_EQ(l.doc->Groups().Item("VB")->Count(), 1);
