@@ -89,6 +89,16 @@ std::optional<double> leerParteEntera(std::string_view texto) {
 std::optional<int16_t> redondearEntero16(double valor) { return redondear<int16_t>(valor); }
 std::optional<int32_t> redondearEntero32(double valor) { return redondear<int32_t>(valor); }
 
+bool esLongitudAdmisible(double valor, Longitud tipo) {
+    if (!std::isfinite(valor) || std::fabs(valor) > kLongitudMaxima) return false;
+    switch (tipo) {
+    case Longitud::Positiva: return valor > 0;
+    case Longitud::NoNegativa: return valor >= 0;
+    case Longitud::ConSigno: return true;
+    }
+    return false;
+}
+
 double parteEntera(double valor) { return std::floor(valor); }
 
 std::string escribirNumero(double valor) {

@@ -18,6 +18,20 @@
 
 inline constexpr const char* kMensajeValorIncorrecto = "el valor introducido no es correcto";
 
+// Greatest length a box accepts, in millimetres (1 km): no building has a
+// span, length, offset, height or gap beyond it, and drawings grow with it.
+inline constexpr double kLongitudMaxima = 1'000'000;
+
+// Which lengths a length box takes, besides the limit above.
+enum class Longitud {
+    Positiva,    // > 0: spans, lengths, heights
+    NoNegativa,  // >= 0
+    ConSigno,    // any sign: offsets, gaps checked by their own rule
+};
+
+// True when VALOR is a length of that kind within kLongitudMaxima.
+bool esLongitudAdmisible(double valor, Longitud tipo);
+
 // The text as a double.
 std::optional<double> leerNumero(std::string_view texto);
 

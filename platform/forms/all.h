@@ -1,6 +1,7 @@
 // Everything of the form layer.
 #pragma once
 
+#include "platform/forms/cadena.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/events.h"
 #include "platform/forms/forms.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cad/enlace.h"
+#include "cad/osmode.h"
 #include "cad/preparar.h"
 #include "cad/tiposlinea.h"
 
@@ -221,6 +222,29 @@ TEST_F(Preparar, ModoDeReferenciaAObjetos) {
             EXPECT_EQ(entero("OSMODE"), 37);
         }
     }
+}
+
+// A run that fails after its set-up still leaves OSMODE as the user had it:
+// the run's guard writes it back however the run ends.
+TEST_F(Preparar, GuardaDeOsmodeLoDevuelveAunqueFalleLaCorrida) {
+    const struct {
+        const char* como;
+        bool falla;
+    } casos[] = {{"run ends normally", false}, {"run throws after its set-up", true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.como);
+        doc->SetVariable("OSMODE", int16_t{37});
+        try {
+            GuardaOsmode osmode(estado.comun.acadDoc2);
+            prepararDibujoQuersal(estado, 250, estado.comun.osmodeGuardado);
+            EXPECT_EQ(entero("OSMODE"), 0);
+            if (c.falla) throw acad::Error("fallo", 5, "prueba");
+        } catch (const acad::Error&) {
+        }
+        EXPECT_EQ(entero("OSMODE"), 37);
+    }
+    // Without a drawing the guard does nothing, and never throws.
+    EXPECT_NO_THROW(GuardaOsmode(nullptr));
 }
 
 TEST_F(Preparar, ZentarikoVuelveAEnlazarPorLaVersion) {

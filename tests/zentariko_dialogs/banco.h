@@ -32,10 +32,20 @@ public:
 // step runs, so a step that enters a wait loop does not stop the script.
 class Guion {
 public:
+    static constexpr int kLimiteSegundos = 20;
     void paso(std::function<void()> f) { pasos_.push_back(std::move(f)); }
     // Queues the steps, then runs ACCION (which may wait in a chain).
     void correr(const std::function<void()>& accion) {
         programar();
+        // A chain that hangs fails instead of blocking the suite: its waits
+        // are cancelled as at program exit.
+        QTimer vigilante;
+        vigilante.setSingleShot(true);
+        QObject::connect(&vigilante, &QTimer::timeout, [] {
+            ADD_FAILURE() << "the chain did not end within " << kLimiteSegundos << " s";
+            forms::cancelWaits();
+        });
+        vigilante.start(kLimiteSegundos * 1000);
         accion();
         // Steps left over (a chain that ended early) still run, then stop.
         for (int i = 0; i < 200 && !pasos_.empty(); ++i) QCoreApplication::processEvents();

@@ -227,6 +227,42 @@ TEST_F(Cadena, BloqueDeGruaAusenteNoDibujaNada) {
     EXPECT_EQ(estado.comun.puenteGruaNave[0], "Si");  // what was entered is kept
 }
 
+struct CasoEnteras {
+    const char* pinter;
+    const char* pendiente;
+    int porticos;
+    int pendientePorcentaje;
+};
+
+class CajasEnteras : public Cadena, public ::testing::WithParamInterface<CasoEnteras> {};
+
+// The whole-number boxes take a fraction, rounded half to even, and the
+// chain starts; left early, the chain puts the building back.
+TEST_P(CajasEnteras, RedondeanAlParYLaCadenaEmpieza) {
+    const auto& c = GetParam();
+    int porticos = -1, pendiente = -1;
+    guion.paso([&, this] {
+        ASSERT_TRUE(visible("przentariko2"));
+        porticos = estado.zentariko.numPorticosIntermedios;
+        pendiente = estado.zentariko.pendientePorcentaje;
+        forms::form("przentariko2").close();
+    });
+    abrirPrincipal();
+    escribir("Przentariko", "pinter", c.pinter);
+    escribir("Przentariko", "pendiente", c.pendiente);
+    guion.correr([] { pulsar("Przentariko", "CommandButton1"); });
+    EXPECT_TRUE(guion.terminado());
+    EXPECT_EQ(porticos, c.porticos);
+    EXPECT_EQ(pendiente, c.pendientePorcentaje);
+    EXPECT_EQ(estado.zentariko.numPorticosIntermedios, 0);
+    EXPECT_EQ(estado.zentariko.pendientePorcentaje, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, CajasEnteras,
+                         ::testing::Values(CasoEnteras{"2,4", "10,5", 2, 10}, CasoEnteras{"2,5", "11,5", 2, 12},
+                                           CasoEnteras{"3,5", "9,4", 4, 9}, CasoEnteras{"48,6", "1", 49, 1}),
+                         [](const auto& info) { return "caso_" + std::to_string(info.index); });
+
 // Naves that all end before the origin leave no length to spread the frames on.
 TEST_F(Cadena, EdificioSinLongitudVuelveAlDialogo) {
     nave("20000", "30000", "-60000");

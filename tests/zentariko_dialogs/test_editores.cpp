@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "tests/zentariko_dialogs/banco.h"
-#include "zentariko/regular/formularios/huecos.h"
+#include "kit/huecos.h"
 
 namespace {
 

@@ -76,12 +76,41 @@ TEST_P(CajaNaveIncorrecta, SeRechazaYElDialogoSigue) {
 
 INSTANTIATE_TEST_SUITE_P(Casos, CajaNaveIncorrecta,
                          ::testing::Values(CasoCajaNave{"luz", "0"}, CasoCajaNave{"luz", "treinta"},
+                                           CasoCajaNave{"luz", "99999999999"}, CasoCajaNave{"luz", "1000000,5"},
                                            CasoCajaNave{"pinterf", "50"}, CasoCajaNave{"pinterf", "-1"},
-                                           CasoCajaNave{"pinterf", "4,5"}, CasoCajaNave{"longitud", "-50000"},
-                                           CasoCajaNave{"longitud", ""}, CasoCajaNave{"desplaz", "1e"}),
+                                           CasoCajaNave{"pinterf", "49,5"}, CasoCajaNave{"longitud", "-50000"},
+                                           CasoCajaNave{"longitud", "2e6"}, CasoCajaNave{"longitud", ""},
+                                           CasoCajaNave{"desplaz", "1e"}, CasoCajaNave{"desplaz", "-1000001"}),
                          [](const auto& info) {
                              return std::string(info.param.caja) + "_" + std::to_string(info.index);
                          });
+
+struct CasoRedondeo {
+    const char* texto;
+    int pilares;
+};
+
+class PilaresRedondeados : public Programa, public ::testing::WithParamInterface<CasoRedondeo> {};
+
+// The columns box is a 16-bit whole number: a fraction goes to the nearest,
+// a half to the even neighbour; the length limit is 1 km, 1 km included.
+TEST_P(PilaresRedondeados, SeAceptanYRepartenLaLuz) {
+    const auto& c = GetParam();
+    forms::form("przentariko2").Show();
+    escribir("przentariko2", "pinterf", c.texto);
+    escribir("przentariko2", "luz", "1000000");
+    pulsar("przentariko2", "CommandButton1");
+    EXPECT_EQ(estado.zentariko.numPilaresFachadaIzda, c.pilares);
+    EXPECT_EQ(estado.zentariko.numPilaresFachadaDcha, c.pilares);
+    EXPECT_EQ(estado.comun.luzActual, 1000000);
+    EXPECT_TRUE(visible("Przentariko4"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, PilaresRedondeados,
+                         ::testing::Values(CasoRedondeo{"2,4", 2}, CasoRedondeo{"2,5", 2}, CasoRedondeo{"3,5", 4},
+                                           CasoRedondeo{"4,5", 4}, CasoRedondeo{"48,6", 49},
+                                           CasoRedondeo{"-0,4", 0}),
+                         [](const auto& info) { return "caso_" + std::to_string(info.index); });
 
 // A negative offset is a number like any other.
 TEST_F(Programa, DesplazamientoNegativoSeAcepta) {

@@ -1,11 +1,11 @@
 #include "zentariko/regular/entrada.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include "cad/preparar.h"
 #include "cad/tiposlinea.h"
 #include "kit/alturalibre.h"
+#include "kit/errores.h"
 #include "zentariko/regular/grua.h"
 
 namespace {
@@ -90,14 +90,20 @@ std::string comprobarPlantaRegularZentariko(const EstadoPrograma& estado, double
     return {};
 }
 
+std::string comprobarDibujoPlantaRegular(const EstadoPrograma& estado, double numNaves,
+                                         int16_t numPorticosIntermedios) {
+    if (auto problema = comprobarPlantaRegularZentariko(estado, numNaves); !problema.empty()) return problema;
+    if (numPorticosIntermedios < 0 || numPorticosIntermedios > kMaxPorticosIntermedios)
+        return "El numero de porticos intermedios debe estar entre 0 y 49";
+    return comprobarBloquesGrua(estado);
+}
+
 void dibujarPlantaRegularZentariko(EstadoPrograma& estado, double& numNaves, double& alturaPortico,
                                    int16_t& numPorticosIntermedios, double& alturaTexto,
                                    bool& alturaLibreInterior, const ServiciosPlantaRegular& servicios) {
-    if (auto problema = comprobarPlantaRegularZentariko(estado, numNaves); !problema.empty())
-        throw std::runtime_error(problema);
-    if (numPorticosIntermedios < 0 || numPorticosIntermedios > kMaxPorticosIntermedios)
-        throw std::runtime_error("El numero de porticos intermedios debe estar entre 0 y 49");
-    if (auto falta = comprobarBloquesGrua(estado); !falta.empty()) throw std::runtime_error(falta);
+    if (auto problema = comprobarDibujoPlantaRegular(estado, numNaves, numPorticosIntermedios);
+        !problema.empty())
+        throw ErrorGenerador(problema);
 
     auto calcularAlturaLibre = servicios.calcularAlturaLibre;
     if (!calcularAlturaLibre) {

@@ -49,9 +49,16 @@ AlturaLibreNave prepararArgumentosAlturaLibre(const EstadoPrograma& estado, int 
 // first problem found, or "" when the run can go ahead.
 std::string comprobarPlantaRegularZentariko(const EstadoPrograma& estado, double numNaves);
 
+// Everything the drawing itself checks before it draws: the above, the
+// number of intermediate frames and the crane blocks. The dialog calls it
+// once its chain is over, so a refusal reads as worded here.
+std::string comprobarDibujoPlantaRegular(const EstadoPrograma& estado, double numNaves,
+                                         int16_t numPorticosIntermedios);
+
 // Draws the whole regular plan: linetype, set-up, free-height maximum, every
-// nave, then shows the drawing whole. Throws std::runtime_error with a Spanish
-// text, before anything is drawn, when the building cannot be drawn.
+// nave, then shows the drawing whole. Throws ErrorGenerador with the text of
+// comprobarDibujoPlantaRegular, before anything is drawn, when the building
+// cannot be drawn.
 void dibujarPlantaRegularZentariko(EstadoPrograma& estado, double& numNaves, double& alturaPortico,
                                    int16_t& numPorticosIntermedios, double& alturaTexto,
                                    bool& alturaLibreInterior, const ServiciosPlantaRegular& servicios = {});

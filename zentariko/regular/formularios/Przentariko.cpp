@@ -1,57 +1,18 @@
 #include "zentariko/regular/formularios/Przentariko.h"
 
 #include <QFileInfo>
-#include <exception>
 
 #include "kit/direcciones.h"
-#include "kit/numeros.h"
-#include "platform/acad/acad.h"
+#include "kit/formularios/cajas.h"
+#include "kit/formularios/error_dibujo.h"
+#include "kit/huecos.h"
 #include "platform/shell/shell.h"
 #include "zentariko/regular/entrada.h"
-#include "zentariko/regular/formularios/cadena.h"
-#include "zentariko/regular/formularios/cadena_estado.h"
-#include "zentariko/regular/formularios/huecos.h"
 #include "zentariko/regular/formularios/przentariko2.h"
 
 namespace {
 
 const char* const kTitulo = "BREXO S.A. DIBUJO DE PLANTAS ZENTARIKO (PLANTA REGULAR)";
-
-// What a chain may write, so that a chain that does not reach the drawing
-// leaves the building as it found it.
-struct CopiaEdificio {
-    EstadoZentariko zentariko;
-    double numNaves, alturaTexto, luzActual;
-    std::array<double, 10> lucesNave;
-    std::array<std::string, 10> puenteGruaNave;
-    std::string puenteGruaActual;
-
-    explicit CopiaEdificio(const EstadoPrograma& e)
-        : zentariko(e.zentariko),
-          numNaves(e.comun.numNaves),
-          alturaTexto(e.comun.alturaTexto),
-          luzActual(e.comun.luzActual),
-          lucesNave(e.comun.lucesNave),
-          puenteGruaNave(e.comun.puenteGruaNave),
-          puenteGruaActual(e.comun.puenteGruaActual) {}
-
-    void restaurar(EstadoPrograma& e) const {
-        e.zentariko = zentariko;
-        e.comun.numNaves = numNaves;
-        e.comun.alturaTexto = alturaTexto;
-        e.comun.luzActual = luzActual;
-        e.comun.lucesNave = lucesNave;
-        e.comun.puenteGruaNave = puenteGruaNave;
-        e.comun.puenteGruaActual = puenteGruaActual;
-    }
-};
-
-// Closes every dialog of the chain.
-void cerrarCadena() {
-    for (const char* nombre : {"Przentariko4", "Przentariko3", "przentariko2", "Przentariko"}) {
-        if (auto* f = forms::registry().loaded(nombre)) f->Unload();
-    }
-}
 
 QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& texto, int left, int top, int width) {
     auto* l = forms::addLabel(padre, nombre, texto, left, top, width, 360);
@@ -109,13 +70,13 @@ void Przentariko::onLoad() {
 }
 
 bool Przentariko::onQueryUnload(forms::CloseReason reason) {
-    if (reason == forms::CloseReason::User) zentariko::mostrarInicio();
+    if (reason == forms::CloseReason::User) forms::mostrarInicio();
     return true;
 }
 
 void Przentariko::volver() {
     Hide();
-    zentariko::mostrarInicio();
+    forms::mostrarInicio();
 }
 
 void Przentariko::ayuda() {
@@ -129,102 +90,110 @@ void Przentariko::ayuda() {
 }
 
 void Przentariko::continuar() {
-    if (zentariko::cadenaEnCurso()) return;
+    if (forms::Cadena::enCurso()) return;
+    const auto datos = leerDatos();
+    if (!datos) return;
 
-    // Every box is checked before anything is stored or hidden.
-    const auto altura = zentariko::leerCajaPositiva(ALTURA);
-    if (!altura) return;
-    const auto texto = zentariko::leerCajaPositiva(escala);
-    if (!texto) return;
-    const auto porticos = zentariko::leerCajaEntera(pinter, 0, kMaxHuecos - 1);
-    if (!porticos) return;
-    const auto naves = zentariko::leerCajaEntera(nnaves, 1, 10);
-    if (!naves) return;
-    const auto pend = zentariko::leerCajaEntera(pendiente, 1, 32767);
-    if (!pend) return;
+    // A chain that does not reach the drawing leaves the building as it was.
+    forms::Cadena cadena(*this, {"Przentariko4", "Przentariko3", "przentariko2"});
+    auto& c = estado_.comun;
+    cadena.guardar(estado_.zentariko, c.numNaves, c.alturaTexto, c.luzActual, c.lucesNave, c.puenteGruaNave,
+                   c.puenteGruaActual);
+    guardarDatos(*datos);
+    if (!pedirNaves(cadena)) return;
+    if (!repartirPorticos()) return;
+    if (!cadena.esperar("Przentariko3")) return;
+    cadena.confirmar();
+    dibujar(datos->alturaPortico);
+}
+
+// Every box is checked before anything is stored or hidden.
+std::optional<Przentariko::Datos> Przentariko::leerDatos() {
+    const auto altura = leerCajaLongitud(ALTURA);
+    if (!altura) return std::nullopt;
+    const auto texto = leerCajaLongitud(escala);
+    if (!texto) return std::nullopt;
+    const auto porticos = leerCajaEntera(pinter, 0, kMaxHuecos - 1);
+    if (!porticos) return std::nullopt;
+    const auto naves = leerCajaCuenta(nnaves, 1, 10);
+    if (!naves) return std::nullopt;
+    const auto pend = leerCajaEntera(pendiente, 1, 32767);
+    if (!pend) return std::nullopt;
+    const Datos d{*altura, *texto, *porticos, *naves, *pend};
     // Without a drawing nothing could be drawn: say so before the chain.
-    if (auto problema = comprobarPlantaRegularZentariko(estado_, *naves); !problema.empty()) {
+    if (auto problema = comprobarPlantaRegularZentariko(estado_, d.naves); !problema.empty()) {
         forms::mostrarMensaje(problema);
-        return;
+        return std::nullopt;
     }
+    return d;
+}
 
-    const CopiaEdificio copia(estado_);
+void Przentariko::guardarDatos(const Datos& d) {
     auto& c = estado_.comun;
     auto& z = estado_.zentariko;
-    double alturaPortico = *altura;
-    c.alturaTexto = *texto;
-    z.numPorticosIntermedios = *porticos;
-    c.numNaves = *naves;
-    z.pendientePorcentaje = *pend;
+    c.alturaTexto = d.alturaTexto;
+    z.numPorticosIntermedios = d.porticos;
+    c.numNaves = d.naves;
+    z.pendientePorcentaje = d.pendiente;
     z.pilaresExterioresRectos = pex->isChecked();
     z.alturaLibreInterior = ALI->isChecked();
     z.longitudMaxima = 0;
+}
 
-    zentariko::marcarCadena(true);
-    // A chain that ends early puts the building back; a user's close also
-    // closes the chain's dialogs and brings back the start menu.
-    auto abandonar = [&](bool volverAlDialogo) {
-        const bool porUsuario = zentariko::cadenaCanceladaPorUsuario();
-        zentariko::marcarCadena(false);
-        copia.restaurar(estado_);
-        if (volverAlDialogo) {
-            for (const char* nombre : {"Przentariko4", "Przentariko3"}) {
-                if (auto* f = forms::registry().loaded(nombre)) f->Unload();
-            }
-            if (auto* f = forms::registry().loaded("przentariko2")) f->Hide();
-            Show();
-            return;
-        }
-        if (!porUsuario) return;  // the program is quitting
-        cerrarCadena();
-        zentariko::mostrarInicio();
-    };
-
-    for (int i = 0; i < c.numNaves; ++i) {
-        z.naveActual = static_cast<int16_t>(i);
-        auto& p2 = forms::form<przentariko2>("przentariko2");
-        p2.ponerNave(i + 1);
-        p2.Show();
-        Visible(false);
-        if (forms::waitUntilVisible("Przentariko") == forms::WaitResult::Cancelled) return abandonar(false);
-        c.lucesNave[i] = c.luzActual;
-        c.puenteGruaNave[i] = c.puenteGruaActual;
-        z.longitudesNavePortico[i] = z.longitudNaveActualPortico;
-        z.desplazamientosNavePortico[i] = z.desplazamientoActualPortico;
-        if (z.desplazamientoActualPortico + z.longitudNaveActualPortico > z.longitudMaxima)
-            z.longitudMaxima = z.desplazamientoActualPortico + z.longitudNaveActualPortico;
+// Each nave's dialog and facade editor, one nave after the other.
+bool Przentariko::pedirNaves(forms::Cadena& cadena) {
+    for (int i = 0; i < estado_.comun.numNaves; ++i) {
+        estado_.zentariko.naveActual = static_cast<int16_t>(i);
+        forms::form<przentariko2>("przentariko2").ponerNave(i + 1);
+        if (!cadena.esperar("przentariko2")) return false;
+        guardarNave(i);
     }
+    return true;
+}
 
+void Przentariko::guardarNave(int i) {
+    auto& c = estado_.comun;
+    auto& z = estado_.zentariko;
+    c.lucesNave[i] = c.luzActual;
+    c.puenteGruaNave[i] = c.puenteGruaActual;
+    z.longitudesNavePortico[i] = z.longitudNaveActualPortico;
+    z.desplazamientosNavePortico[i] = z.desplazamientoActualPortico;
+    if (z.desplazamientoActualPortico + z.longitudNaveActualPortico > z.longitudMaxima)
+        z.longitudMaxima = z.desplazamientoActualPortico + z.longitudNaveActualPortico;
+}
+
+// The frame gaps spread evenly over the greatest nave end, for the editor.
+bool Przentariko::repartirPorticos() {
+    auto& z = estado_.zentariko;
     // Naves that all end before the origin leave no length for the frames.
     if (!(z.longitudMaxima > 0)) {
         forms::mostrarMensaje("Ninguna nave termina mas alla del origen: la longitud del edificio es 0");
-        return abandonar(true);
+        return false;
     }
-
     const double hueco = repartirHueco(z.longitudMaxima, z.numPorticosIntermedios);
     for (int k = 1; k <= z.numPorticosIntermedios + 1; ++k) z.distPorticos[k] = hueco;
-    forms::form("Przentariko3").Show();
-    Visible(false);
-    if (forms::waitUntilVisible("Przentariko") == forms::WaitResult::Cancelled) return abandonar(false);
-    zentariko::marcarCadena(false);
+    return true;
+}
 
+// The dialog closes, the plan is drawn, and the dialog comes back with its
+// defaults: minimised after a drawing, normal after a refusal or a failure.
+void Przentariko::dibujar(double alturaPortico) {
+    auto& c = estado_.comun;
+    auto& z = estado_.zentariko;
     Unload();
     // Hiding the closed dialog loads it again with its defaults.
     forms::form("Przentariko").Hide();
-    try {
-        dibujarPlantaRegularZentariko(estado_, c.numNaves, alturaPortico, z.numPorticosIntermedios,
-                                      c.alturaTexto, z.alturaLibreInterior);
-    } catch (const acad::Error&) {
-        forms::mostrarMensaje(forms::errorText(std::current_exception()));
-        forms::form("Przentariko").Show();
-        return;
-    } catch (const std::exception& e) {
-        // The entry's own refusals are already worded for the user.
-        forms::mostrarMensaje(e.what());
-        forms::form("Przentariko").Show();
-        return;
+    bool dibujado = false;
+    if (auto problema = comprobarDibujoPlantaRegular(estado_, c.numNaves, z.numPorticosIntermedios);
+        !problema.empty()) {
+        forms::mostrarMensaje(problema);
+    } else {
+        dibujado = ejecutarDibujo([&] {
+            dibujarPlantaRegularZentariko(estado_, c.numNaves, alturaPortico, z.numPorticosIntermedios,
+                                          c.alturaTexto, z.alturaLibreInterior);
+        });
     }
     auto& nuevo = forms::form("Przentariko");
     nuevo.Show();
-    nuevo.WindowState(forms::WindowState::Minimized);
+    if (dibujado) nuevo.WindowState(forms::WindowState::Minimized);
 }

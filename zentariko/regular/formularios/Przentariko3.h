@@ -2,23 +2,20 @@
 // add up to the building's length.
 #pragma once
 
-#include <QLineEdit>
-
 #include "estado/EstadoPrograma.h"
+#include "kit/formularios/editor_huecos.h"
 #include "platform/forms/all.h"
 
-class Przentariko3 : public forms::Form {
+class Przentariko3 : public forms::DialogoCadena {
 public:
     explicit Przentariko3(EstadoPrograma& estado);
 
 protected:
     void onLoad() override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void continuar();
-    QLineEdit* caja(int k);
 
     EstadoPrograma& estado_;
+    EditorHuecos editor_;
 };

@@ -1,31 +1,29 @@
 #include "zentariko/regular/formularios/Przentariko4.h"
 
-#include <algorithm>
-
-#include "kit/numeros.h"
-#include "zentariko/regular/formularios/cadena.h"
-#include "zentariko/regular/formularios/huecos.h"
+#include "kit/huecos.h"
 
 namespace {
 
 constexpr int kIzda = 0;
 constexpr int kDcha = 1;
 
-QString nombreCaja(int k, int lado) { return QString::number(k) + (lado == kIzda ? "A" : "B"); }
-int leftCaja(int lado) { return lado == kIzda ? 100 : 1700; }
-
-QLineEdit* crearCaja(QWidget* padre, int k, int lado, int top, const QString& texto) {
-    auto* c = forms::createControl<QLineEdit>(padre, nombreCaja(k, lado), leftCaja(lado), top, 1500, 300);
-    c->setText(texto);
-    return c;
+// The facade editor's own heights after its add and remove buttons.
+EditorHuecos::ReglasAltura reglasFachada() {
+    EditorHuecos::ReglasAltura r;
+    r.trasAnadir = [](int filas, int lado) { return alturaTrasAnadir(filas - 1, lado == kDcha); };
+    r.trasQuitar = [](int filas, int) { return alturaTrasQuitar(filas - 1); };
+    return r;
 }
 
 }  // namespace
 
-Przentariko4::Przentariko4(EstadoPrograma& estado) : forms::Form("Przentariko4"), estado_(estado) {
+// A facade keeps between one and kMaxHuecos gaps (0 to 49 columns).
+Przentariko4::Przentariko4(EstadoPrograma& estado)
+    : forms::DialogoCadena("Przentariko4"),
+      estado_(estado),
+      editor_(*this, {{"A", 100}, {"B", 1700}}, 1, kMaxHuecos, reglasFachada()) {
     setWindowTitle("BREXO S.A. DIBUJO DE PLANTAS ZENTARIKO (PLANTA REGULAR)");
     SizeTwips(6765, 8220);
-    CloseBox(false);
     setFont(forms::fuente("MS Sans Serif", 9.75, true));
 
     Texto = forms::addLabel(this, "Texto", "", 360, 120, 6015, 375);
@@ -42,8 +40,13 @@ Przentariko4::Przentariko4(EstadoPrograma& estado) : forms::Form("Przentariko4")
     forms::onClick(CommandButton6, this, [this] { quitar(kDcha); });
 }
 
-QLineEdit* Przentariko4::caja(int k, int lado) {
-    return forms::control<QLineEdit>(this, nombreCaja(k, lado));
+int16_t& Przentariko4::pilares(int lado) {
+    auto& z = estado_.zentariko;
+    return lado == kIzda ? z.numPilaresFachadaIzda : z.numPilaresFachadaDcha;
+}
+
+void Przentariko4::sincronizarEditor() {
+    for (int lado : {kIzda, kDcha}) editor_.ponerFilas(lado, pilares(lado) + 1);
 }
 
 void Przentariko4::onLoad() {
@@ -52,107 +55,76 @@ void Przentariko4::onLoad() {
     const int i = z.naveActual;
     Texto->setText("DISTANCIAS ENTRE PILARES FACHADA NAVE " + QString::number(i + 1));
 
+    // Both facades start with the same number of columns; the last gap of
+    // each makes it add up to the span exactly.
     const int n = z.numPilaresFachadaIzda;
-    double sumaA = 0, sumaB = 0;
+    double suma[2] = {0, 0};
     for (int k = 1; k <= n + 1; ++k) {
-        const int top = topFilaHueco(k);
-        if (k <= n) {
-            crearCaja(this, k, kIzda, top, QString::fromStdString(escribirNumero(z.huecosFachada[0][i][k])));
-            crearCaja(this, k, kDcha, top, QString::fromStdString(escribirNumero(z.huecosFachada[1][i][k])));
-            sumaA += z.huecosFachada[0][i][k];
-            sumaB += z.huecosFachada[1][i][k];
-        } else {
-            // The last gap makes each column add up to the span exactly.
-            crearCaja(this, k, kIzda, top, QString::fromStdString(escribirNumero(c.luzActual - sumaA)));
-            crearCaja(this, k, kDcha, top, QString::fromStdString(escribirNumero(c.luzActual - sumaB)));
+        for (int lado : {kIzda, kDcha}) {
+            const double v = k <= n ? z.huecosFachada[lado][i][k] : c.luzActual - suma[lado];
+            editor_.crearCaja(k, lado, v);
+            suma[lado] += v;
         }
     }
-    HeightTwips(alturaEditorHuecos(n));
+    editor_.ajustarAltura();
     actualizarBotones();
 }
 
-// A facade keeps between one and kMaxHuecos gaps.
 void Przentariko4::actualizarBotones() {
-    const auto& z = estado_.zentariko;
-    CommandButton5->setEnabled(z.numPilaresFachadaIzda < kMaxHuecos - 1);
-    CommandButton4->setEnabled(z.numPilaresFachadaDcha < kMaxHuecos - 1);
-    CommandButton7->setEnabled(z.numPilaresFachadaIzda > 0);
-    CommandButton6->setEnabled(z.numPilaresFachadaDcha > 0);
+    sincronizarEditor();
+    CommandButton5->setEnabled(editor_.puedeAnadir(kIzda));
+    CommandButton4->setEnabled(editor_.puedeAnadir(kDcha));
+    CommandButton7->setEnabled(editor_.puedeQuitar(kIzda));
+    CommandButton6->setEnabled(editor_.puedeQuitar(kDcha));
 }
 
 void Przentariko4::anadir(int lado) {
-    auto& z = estado_.zentariko;
-    int16_t& cuenta = lado == kIzda ? z.numPilaresFachadaIzda : z.numPilaresFachadaDcha;
-    if (cuenta >= kMaxHuecos - 1) return;
-    ++cuenta;
-    const int m = std::max(z.numPilaresFachadaIzda, z.numPilaresFachadaDcha);
-    HeightTwips(alturaTrasAnadir(m, lado == kDcha));
-    crearCaja(this, cuenta + 1, lado, 300 * cuenta + 700, "0");
+    sincronizarEditor();
+    if (!editor_.anadir(lado)) return;
+    pilares(lado) = static_cast<int16_t>(editor_.filas(lado) - 1);
     actualizarBotones();
 }
 
 void Przentariko4::quitar(int lado) {
-    auto& z = estado_.zentariko;
-    int16_t& cuenta = lado == kIzda ? z.numPilaresFachadaIzda : z.numPilaresFachadaDcha;
-    if (cuenta <= 0) return;
-    forms::removeControl(this, nombreCaja(cuenta + 1, lado));
-    --cuenta;
-    const int m = std::max(z.numPilaresFachadaIzda, z.numPilaresFachadaDcha);
-    HeightTwips(alturaTrasQuitar(m));
+    sincronizarEditor();
+    if (!editor_.quitar(lado)) return;
+    pilares(lado) = static_cast<int16_t>(editor_.filas(lado) - 1);
     actualizarBotones();
 }
 
-bool Przentariko4::guardarFachada(int lado) {
+bool Przentariko4::guardarFachada(int lado, const std::vector<double>& valores) {
     auto& z = estado_.zentariko;
     const int i = z.naveActual;
-    const int n = lado == kIzda ? z.numPilaresFachadaIzda : z.numPilaresFachadaDcha;
+    const int n = pilares(lado);
     double suma = 0;
     for (int k = 1; k <= n + 1; ++k) {
-        const double v = *leerNumero(caja(k, lado)->text().toStdString());
-        z.huecosFachada[lado][i][k] = v;
-        suma += v;
+        z.huecosFachada[lado][i][k] = valores[k - 1];
+        suma += valores[k - 1];
     }
-    const auto check = comprobarSumaHuecos(lado == kIzda ? "Error en las longitudes(fachada izquierda):"
-                                                         : "Error en las longitudes(fachada derecha):",
-                                           kEntradaSumaHuecos, suma, estado_.comun.luzActual,
-                                           z.huecosFachada[lado][i][n + 1]);
-    if (check.cuadra) return true;
-    if (forms::mostrarMensaje(check.mensaje, forms::Buttons::YesNo) != forms::Answer::Yes) return false;
-    if (!(check.nuevoUltimo > 0)) {
-        forms::mostrarMensaje("El ultimo hueco quedaria en " + escribirEntero(check.nuevoUltimo) +
-                              " mm: corrija los huecos, el ultimo debe ser mayor que 0");
-        caja(n + 1, lado)->setFocus();
-        return false;
-    }
-    z.huecosFachada[lado][i][n + 1] = check.nuevoUltimo;
+    const TextosSumaHuecos textos{lado == kIzda ? "Error en las longitudes(fachada izquierda):"
+                                                : "Error en las longitudes(fachada derecha):",
+                                  kEntradaSumaHuecos, "El ultimo hueco quedaria en ",
+                                  " mm: corrija los huecos, el ultimo debe ser mayor que 0"};
+    const auto ultimo =
+        editor_.comprobarSuma(lado, suma, estado_.comun.luzActual, z.huecosFachada[lado][i][n + 1], textos);
+    if (!ultimo) return false;
+    z.huecosFachada[lado][i][n + 1] = *ultimo;
     return true;
 }
 
 void Przentariko4::continuar() {
     auto& z = estado_.zentariko;
     // Every box holds a gap greater than 0 before anything is stored.
-    for (int lado : {kIzda, kDcha}) {
-        const int n = lado == kIzda ? z.numPilaresFachadaIzda : z.numPilaresFachadaDcha;
-        for (int k = 1; k <= n + 1; ++k) {
-            QLineEdit* c = caja(k, lado);
-            if (!zentariko::leerCaja(c)) return;
-            if (!(*leerNumero(c->text().toStdString()) > 0)) {
-                forms::mostrarMensaje("Los huecos entre pilares deben ser mayores que 0");
-                c->setFocus();
-                return;
-            }
-        }
-    }
+    sincronizarEditor();
+    const char* const noPositivo = "Los huecos entre pilares deben ser mayores que 0";
+    const auto izda = editor_.leer(kIzda, noPositivo);
+    if (!izda) return;
+    const auto dcha = editor_.leer(kDcha, noPositivo);
+    if (!dcha) return;
     z.numPilaresFachadaNave[0][z.naveActual] = z.numPilaresFachadaIzda;
     z.numPilaresFachadaNave[1][z.naveActual] = z.numPilaresFachadaDcha;
-    if (!guardarFachada(kIzda)) return;
-    if (!guardarFachada(kDcha)) return;
+    if (!guardarFachada(kIzda, *izda)) return;
+    if (!guardarFachada(kDcha, *dcha)) return;
     Unload();
     forms::form("Przentariko").Show();
-}
-
-void Przentariko4::closeEvent(QCloseEvent* event) { zentariko::cerrarDialogoCadena(event, objectName()); }
-
-void Przentariko4::keyPressEvent(QKeyEvent* event) {
-    if (!zentariko::escapeCancelaCadena(event, objectName())) forms::Form::keyPressEvent(event);
 }

@@ -6,27 +6,29 @@
 #include <QPushButton>
 
 #include "estado/EstadoPrograma.h"
+#include "kit/formularios/editor_huecos.h"
 #include "platform/forms/all.h"
 
-class Przentariko4 : public forms::Form {
+class Przentariko4 : public forms::DialogoCadena {
 public:
     explicit Przentariko4(EstadoPrograma& estado);
 
 protected:
     void onLoad() override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void anadir(int lado);
     void quitar(int lado);
     void continuar();
-    // Stores facade LADO's boxes and checks their sum; false keeps the editor open.
-    bool guardarFachada(int lado);
+    // Stores facade LADO's gaps and checks their sum; false keeps the editor open.
+    bool guardarFachada(int lado, const std::vector<double>& valores);
     void actualizarBotones();
-    QLineEdit* caja(int k, int lado);
+    int16_t& pilares(int lado);
+    // The columns counters are the truth; the editor's rows follow them.
+    void sincronizarEditor();
 
     EstadoPrograma& estado_;
+    EditorHuecos editor_;
     forms::Label* Texto = nullptr;
     QPushButton* CommandButton3 = nullptr;
     QPushButton* CommandButton4 = nullptr;

@@ -1,7 +1,7 @@
 #include "zentariko/regular/formularios/przentariko2.h"
 
-#include "zentariko/regular/formularios/cadena.h"
-#include "zentariko/regular/formularios/huecos.h"
+#include "kit/formularios/cajas.h"
+#include "kit/huecos.h"
 
 namespace {
 
@@ -13,10 +13,9 @@ QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& texto, in
 
 }  // namespace
 
-przentariko2::przentariko2(EstadoPrograma& estado) : forms::Form("przentariko2"), estado_(estado) {
+przentariko2::przentariko2(EstadoPrograma& estado) : forms::DialogoCadena("przentariko2"), estado_(estado) {
     setWindowTitle("BREXO S.A. DIBUJO DE PLANTAS ZENTARIKO (PLANTA REGULAR)");
     SizeTwips(5460, 5160);
-    CloseBox(false);
     setFont(forms::fuente("MS Sans Serif", 8.25, true));
 
     Texto = forms::addLabel(this, "Texto", "NAVE", 240, 120, 4935, 375);
@@ -50,22 +49,14 @@ void przentariko2::ponerNave(int numero) {
     Texto->setText("NAVE " + QString::number(numero));
 }
 
-// The dialog has no close box; a close that still reaches it (Alt+F4, the
-// window menu, Esc) abandons the chain.
-void przentariko2::closeEvent(QCloseEvent* event) { zentariko::cerrarDialogoCadena(event, objectName()); }
-
-void przentariko2::keyPressEvent(QKeyEvent* event) {
-    if (!zentariko::escapeCancelaCadena(event, objectName())) forms::Form::keyPressEvent(event);
-}
-
 void przentariko2::continuar() {
-    const auto vLuz = zentariko::leerCajaPositiva(luz);
+    const auto vLuz = leerCajaLongitud(luz);
     if (!vLuz) return;
-    const auto vPilares = zentariko::leerCajaEntera(pinterf, 0, kMaxHuecos - 1);
+    const auto vPilares = leerCajaEntera(pinterf, 0, kMaxHuecos - 1);
     if (!vPilares) return;
-    const auto vLongitud = zentariko::leerCajaPositiva(longitud);
+    const auto vLongitud = leerCajaLongitud(longitud);
     if (!vLongitud) return;
-    const auto vDesplaz = zentariko::leerCaja(desplaz);
+    const auto vDesplaz = leerCajaLongitud(desplaz, Longitud::ConSigno);
     if (!vDesplaz) return;
 
     auto& c = estado_.comun;

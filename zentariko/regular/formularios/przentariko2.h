@@ -8,7 +8,7 @@
 #include "estado/EstadoPrograma.h"
 #include "platform/forms/all.h"
 
-class przentariko2 : public forms::Form {
+class przentariko2 : public forms::DialogoCadena {
 public:
     explicit przentariko2(EstadoPrograma& estado);
     // Caption "Nave n" and heading "NAVE n" for the nave about to be entered.
@@ -16,8 +16,6 @@ public:
 
 protected:
     void onLoad() override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void continuar();

@@ -1,10 +1,12 @@
-// Arithmetic of the ZENTARIKO gap editors: even spreads, the sum check and
-// its message, the editors' heights in twips.
+// Arithmetic of the gap editors every generator uses (lengths entered in
+// parts that must add up to a total): even spreads, the sum check and its
+// message, the editors' heights in twips. The boxes themselves are
+// kit/formularios/editor_huecos.h.
 #pragma once
 
 #include <string>
 
-// Largest number of gaps a facade or the frame row holds (49 columns or
+// Largest number of gaps a ZENTARIKO facade or frame row holds (49 columns or
 // intermediate frames).
 constexpr int kMaxHuecos = 50;
 
@@ -33,7 +35,10 @@ inline const char* const kEntradaSumaHuecos = "La suma de las longitudes de todo
 inline const char* const kEntradaSumaPorticos =
     "La suma de las longitudes de todos los huecos entre pilares es de ";
 
-// Editor heights in twips: at least 8750, one row more for each gap.
+// Editor heights in twips: at least 8750, 300 more for each row of boxes
+// beyond 25 (rows = the most boxes any column holds).
+int alturaEditorFilas(int filas);
+// The same for `intermedios` + 1 gaps.
 int alturaEditorHuecos(int intermedios);
 // Facade editor after an add button; `filas375` marks the right column's
 // button, whose threshold also counts rows of 375 twips.
@@ -42,3 +47,13 @@ int alturaTrasQuitar(int mayorIntermedios);
 
 // Top of the text box of row k, twips.
 inline int topFilaHueco(int k) { return 300 * k + 400; }
+
+// Texts of the sum check of one column: its first line and the words
+// before the sum, and what is said when the adjusted last gap would not be
+// greater than 0 ("<ultimoAntes><value><ultimoDespues>").
+struct TextosSumaHuecos {
+    std::string primeraLinea;
+    std::string entradaSuma;
+    std::string ultimoAntes;
+    std::string ultimoDespues;
+};

@@ -1,4 +1,4 @@
-#include "zentariko/regular/formularios/huecos.h"
+#include "kit/huecos.h"
 
 #include <cmath>
 #include <cstdio>
@@ -29,10 +29,12 @@ ComprobacionSuma comprobarSumaHuecos(const std::string& primeraLinea, const std:
     return c;
 }
 
-int alturaEditorHuecos(int intermedios) {
-    const int h = 300 * (intermedios + 1) + 1250;
+int alturaEditorFilas(int filas) {
+    const int h = 300 * filas + 1250;
     return h < 8750 ? 8750 : h;
 }
+
+int alturaEditorHuecos(int intermedios) { return alturaEditorFilas(intermedios + 1); }
 
 int alturaTrasAnadir(int m, bool filas375) {
     const int umbral = (filas375 ? 375 : 300) * m + 1250;

@@ -1,0 +1,97 @@
+#include "kit/formularios/editor_huecos.h"
+
+#include <algorithm>
+
+#include "kit/formularios/cajas.h"
+#include "kit/numeros.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/messages.h"
+
+EditorHuecos::EditorHuecos(forms::Form& form, std::vector<ColumnaHuecos> columnas, int minFilas, int maxFilas,
+                           ReglasAltura reglas)
+    : form_(form),
+      columnas_(std::move(columnas)),
+      filas_(columnas_.size(), 0),
+      minFilas_(minFilas),
+      maxFilas_(maxFilas),
+      reglas_(std::move(reglas)) {
+    if (!reglas_.alCargar) reglas_.alCargar = alturaEditorFilas;
+    if (!reglas_.trasAnadir) reglas_.trasAnadir = [](int filas, int) { return alturaEditorFilas(filas); };
+    if (!reglas_.trasQuitar) reglas_.trasQuitar = [](int filas, int) { return alturaEditorFilas(filas); };
+}
+
+QString EditorHuecos::nombreCaja(int k, int columna) const {
+    return QString::number(k) + columnas_[columna].sufijo;
+}
+
+QLineEdit* EditorHuecos::caja(int k, int columna) const {
+    return forms::control<QLineEdit>(&form_, nombreCaja(k, columna));
+}
+
+int EditorHuecos::filasMayor() const {
+    return filas_.empty() ? 0 : *std::max_element(filas_.begin(), filas_.end());
+}
+
+QLineEdit* EditorHuecos::crearCaja(int k, int columna, double valor) {
+    const auto& c = columnas_[columna];
+    auto* caja = forms::createControl<QLineEdit>(&form_, nombreCaja(k, columna), c.left, topFilaHueco(k),
+                                                 c.anchoAlCargar ? c.anchoAlCargar : c.ancho, 300);
+    caja->setText(QString::fromStdString(escribirNumero(valor)));
+    filas_[columna] = std::max(filas_[columna], k);
+    return caja;
+}
+
+void EditorHuecos::llenar(int columna, const std::vector<double>& valores) {
+    for (size_t k = 1; k <= valores.size(); ++k) crearCaja(static_cast<int>(k), columna, valores[k - 1]);
+    ajustarAltura();
+}
+
+void EditorHuecos::ajustarAltura() { form_.HeightTwips(reglas_.alCargar(filasMayor())); }
+
+bool EditorHuecos::anadir(int columna) {
+    if (!puedeAnadir(columna)) return false;
+    const int k = ++filas_[columna];
+    form_.HeightTwips(reglas_.trasAnadir(filasMayor(), columna));
+    const auto& c = columnas_[columna];
+    forms::createControl<QLineEdit>(&form_, nombreCaja(k, columna), c.left, topFilaHueco(k), c.ancho, 300)
+        ->setText("0");
+    return true;
+}
+
+bool EditorHuecos::quitar(int columna) {
+    if (!puedeQuitar(columna)) return false;
+    forms::removeControl(&form_, nombreCaja(filas_[columna], columna));
+    --filas_[columna];
+    form_.HeightTwips(reglas_.trasQuitar(filasMayor(), columna));
+    return true;
+}
+
+std::optional<std::vector<double>> EditorHuecos::leer(int columna, const QString& noPositivo) const {
+    std::vector<double> valores;
+    for (int k = 1; k <= filas_[columna]; ++k) {
+        QLineEdit* c = caja(k, columna);
+        const auto v = leerCajaLongitud(c, Longitud::ConSigno);
+        if (!v) return std::nullopt;
+        if (!noPositivo.isEmpty() && !(*v > 0)) {
+            forms::mostrarMensaje(noPositivo);
+            c->setFocus();
+            return std::nullopt;
+        }
+        valores.push_back(*v);
+    }
+    return valores;
+}
+
+std::optional<double> EditorHuecos::comprobarSuma(int columna, double suma, double total, double ultimo,
+                                                  const TextosSumaHuecos& textos) const {
+    const auto check = comprobarSumaHuecos(textos.primeraLinea, textos.entradaSuma, suma, total, ultimo);
+    if (check.cuadra) return ultimo;
+    if (forms::mostrarMensaje(check.mensaje, forms::Buttons::YesNo) != forms::Answer::Yes)
+        return std::nullopt;
+    if (!(check.nuevoUltimo > 0)) {
+        forms::mostrarMensaje(textos.ultimoAntes + escribirEntero(check.nuevoUltimo) + textos.ultimoDespues);
+        caja(filas_[columna], columna)->setFocus();
+        return std::nullopt;
+    }
+    return check.nuevoUltimo;
+}

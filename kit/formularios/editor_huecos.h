@@ -1,0 +1,90 @@
+// The gap editor every generator's dialogs share: one or two columns of text
+// boxes created at run time, one per gap (or half-module), that must add up
+// to a total. Box k of a column is named k followed by the column's suffix
+// ("1A", "2B", "3b"), 300 twips high at top 300·k + 400 (kit/huecos.h).
+// The form keeps its own buttons and state; the editor makes, finds,
+// removes and reads the boxes, applies the form-height rule and runs the
+// sum check with its Yes/No offer to adjust the last gap.
+//
+//   EditorHuecos editor(*this, {{"A", 100}, {"B", 1700}}, 1, kMaxHuecos);
+//   editor.llenar(0, valores);            // at load: rows 1..n, then height
+//   if (!editor.anadir(0)) ...;           // a row more, text "0", limit kept
+//   auto v = editor.leer(0, "Los huecos ... mayores que 0");  // nothing = stay
+//   auto ultimo = editor.comprobarSuma(0, suma, total, v->back(), textos);
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kit/huecos.h"
+#include "platform/forms/forms.h"
+
+struct ColumnaHuecos {
+    QString sufijo;         // of the boxes' names: "A", "B", "b"
+    int left = 100;         // twips
+    int ancho = 1500;       // twips, of boxes added by anadir()
+    int anchoAlCargar = 0;  // twips, of boxes made by llenar(); 0: `ancho`
+};
+
+class EditorHuecos {
+public:
+    // Form height for FILAS rows (the most boxes of any column), after a
+    // load, an addition to COLUMNA or a removal from COLUMNA. The default is
+    // alturaEditorFilas for all three.
+    struct ReglasAltura {
+        std::function<int(int filas)> alCargar;
+        std::function<int(int filas, int columna)> trasAnadir;
+        std::function<int(int filas, int columna)> trasQuitar;
+    };
+
+    // Each column holds MINFILAS to MAXFILAS boxes through anadir/quitar.
+    EditorHuecos(forms::Form& form, std::vector<ColumnaHuecos> columnas, int minFilas, int maxFilas,
+                 ReglasAltura reglas = {});
+
+    // Makes box K of COLUMNA showing VALOR (rows are counted up to K).
+    QLineEdit* crearCaja(int k, int columna, double valor);
+    // Makes boxes 1..n of COLUMNA with VALORES, then sets the form's height.
+    void llenar(int columna, const std::vector<double>& valores);
+    // Sets the form's height for the rows there are now (load rule).
+    void ajustarAltura();
+
+    int filas(int columna) const { return filas_[columna]; }
+    // For a form whose own counters say how many boxes a column holds: the
+    // editor takes that number as its own.
+    void ponerFilas(int columna, int filas) { filas_[columna] = filas; }
+    int filasMayor() const;
+    bool puedeAnadir(int columna) const { return filas_[columna] < maxFilas_; }
+    bool puedeQuitar(int columna) const { return filas_[columna] > minFilas_; }
+    // A box more at the end of COLUMNA, showing "0"; false at the limit.
+    bool anadir(int columna);
+    // Removes COLUMNA's last box; false at the limit.
+    bool quitar(int columna);
+
+    QString nombreCaja(int k, int columna) const;
+    QLineEdit* caja(int k, int columna) const;
+
+    // Reads boxes 1..n of COLUMNA as lengths (kit/formularios/cajas.h).
+    // With NOPOSITIVO, a value not greater than 0 is refused with that text.
+    // Nothing when a box was refused (focus on it).
+    std::optional<std::vector<double>> leer(int columna, const QString& noPositivo = {}) const;
+
+    // The sum check of COLUMNA: when SUMA and TOTAL differ once rounded,
+    // offers (Yes/No) to put the difference into the last gap. Returns the
+    // last gap to keep (ULTIMO when the sum is right, the adjusted one after
+    // Yes), or nothing when the editor stays open ("No", or an adjusted last
+    // gap not greater than 0, which is said).
+    std::optional<double> comprobarSuma(int columna, double suma, double total, double ultimo,
+                                        const TextosSumaHuecos& textos) const;
+
+private:
+    forms::Form& form_;
+    std::vector<ColumnaHuecos> columnas_;
+    std::vector<int> filas_;
+    int minFilas_;
+    int maxFilas_;
+    ReglasAltura reglas_;
+};
