@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#include "app/inicio_provisional.h"
+#include "kit/formularios/avisos.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/idioma.h"
 #include "platform/forms/messages.h"
@@ -15,6 +15,7 @@ namespace programa {
 Programa::~Programa() {
     forms::setExitHandler(nullptr);
     forms::registry().clear();
+    avisos.reset();
     ventana.reset();
     if (app) {
         for (const QString& id : progIdsPara(QString::fromStdString(app->Version())))
@@ -55,6 +56,7 @@ std::unique_ptr<Programa> iniciar(const Opciones& opciones) {
         acad::registry::Register(id.toStdString(), p->app);
 
     p->estado = std::make_unique<EstadoPrograma>();
+    p->avisos = std::make_unique<ServicioMensajesTemporal>(servicioMensajesEnCajas());
 
     p->ventana = std::make_unique<view::DrawingWindow>(p->app);
     view::DrawingWindow* ventana = p->ventana.get();
@@ -62,8 +64,6 @@ std::unique_ptr<Programa> iniciar(const Opciones& opciones) {
     if (opciones.mostrarVentana) ventana->show();
 
     registrarFormularios(*p->estado);
-    if (!forms::registry().registrado("INICIO"))
-        forms::registry().registrar("INICIO", [] { return std::make_unique<InicioProvisional>(); });
     if (opciones.mostrarInicio) forms::form("INICIO").Show();
     return p;
 }

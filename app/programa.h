@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "estado/EstadoPrograma.h"
+#include "kit/mensajes.h"
 #include "platform/acad/acad.h"
 #include "platform/view/view.h"
 
@@ -16,6 +17,8 @@ struct Programa {
     std::shared_ptr<acad::Application> app;
     std::unique_ptr<EstadoPrograma> estado;
     std::unique_ptr<view::DrawingWindow> ventana;
+    // The drawing routines' messages shown in the forms' message boxes.
+    std::unique_ptr<ServicioMensajesTemporal> avisos;
 
     acad::Document& dibujo() const { return *app->ActiveDocument(); }
     ~Programa();

@@ -10,7 +10,6 @@
 #include "zentariko/regular/formularios/registro.h"
 
 void registrarFormularios(EstadoPrograma& estado) {
-    (void)estado;
     registrarFormulariosInicio(estado);
     registrarFormulariosZentarikoRegular(estado);
     registrarFormulariosZentarikoIrregular(estado);

@@ -6,7 +6,6 @@
 
 #include "cad/enlace.h"
 #include "kit/direcciones.h"
-#include "kit/mensajes.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messages.h"
@@ -143,12 +142,4 @@ void INICIO::keyPressEvent(QKeyEvent* event) {
 
 void registrarFormulariosInicio(EstadoPrograma& estado) {
     forms::registry().registrar("INICIO", [&estado] { return std::make_unique<INICIO>(estado); });
-    instalarServicioMensajes([](const std::string& texto, BotonesMensaje botones) {
-        if (botones == BotonesMensaje::SiNo)
-            return forms::mostrarMensaje(texto, forms::Buttons::YesNo) == forms::Answer::Yes
-                       ? RespuestaMensaje::Si
-                       : RespuestaMensaje::No;
-        forms::mostrarMensaje(texto, forms::Buttons::Ok);
-        return RespuestaMensaje::Aceptar;
-    });
 }

@@ -32,6 +32,5 @@ private:
     EstadoPrograma& estado_;
 };
 
-// Registers INICIO in the form registry, and routes the messages of the
-// headless drawing routines to the form layer's message boxes.
+// Registers INICIO in the form registry.
 void registrarFormulariosInicio(EstadoPrograma& estado);

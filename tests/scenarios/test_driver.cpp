@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/forms/all.h"
+#include "kit/mensajes.h"
 #include "platform/forms/messages.h"
 #include "tests/scenarios/driver.h"
 
@@ -140,6 +141,25 @@ TEST(ProgramStart, RegistersTheHostAndOpensTheDrawingGiven) {
         p.reset();
         EXPECT_THROW(acad::registry::GetObject("Autocad.Application"), acad::Error);
     }
+}
+
+// The drawing routines' messages reach the message boxes from start-up on,
+// whatever forms are registered, and no longer once the program is gone.
+TEST(ProgramStart, RoutineMessagesGoToTheMessageBoxes) {
+    forms::ScriptedMessages mensajes;
+    mensajes.answer(forms::Answer::Ok, QString("error"));
+    mensajes.answer(forms::Answer::Yes);
+    programa::Opciones op;
+    op.mostrarVentana = false;
+    op.mostrarInicio = false;
+    auto p = programa::iniciar(op);
+    EXPECT_EQ(mostrarAviso("error"), RespuestaMensaje::Aceptar);
+    EXPECT_EQ(mostrarAviso("¿Seguro?", BotonesMensaje::SiNo), RespuestaMensaje::Si);
+    EXPECT_TRUE(mensajes.failures().isEmpty()) << mensajes.failures().join("; ").toStdString();
+    EXPECT_EQ(mensajes.pending(), 0);
+    p.reset();
+    EXPECT_EQ(mostrarAviso("¿Seguro?", BotonesMensaje::SiNo), RespuestaMensaje::No);
+    EXPECT_EQ(mensajes.shown().size(), 2);
 }
 
 TEST(ProgramStart, ProgIdsFollowTheVersion) {

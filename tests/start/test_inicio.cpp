@@ -7,7 +7,6 @@
 #include <QTest>
 #include <QUrl>
 
-#include "kit/mensajes.h"
 #include "platform/forms/all.h"
 #include "platform/shell/shell.h"
 #include "start/INICIO.h"
@@ -61,7 +60,6 @@ protected:
     void TearDown() override {
         forms::registry().clear();
         forms::setExitHandler(salidaAnterior);
-        instalarServicioMensajes({});
         acad::registry::Clear();
     }
 
@@ -239,16 +237,6 @@ TEST_F(Inicio, EscNoTerminaElPrograma) {
     EXPECT_EQ(peticionesSalida, 0);
     EXPECT_TRUE(forms::registry().loaded("INICIO"));
     EXPECT_TRUE(menu().Visible());
-}
-
-TEST_F(Inicio, MensajesDeLasRutinasSalenEnCajas) {
-    forms::ScriptedMessages mensajes;
-    mensajes.answer(forms::Answer::Ok, QString("error"));
-    mensajes.answer(forms::Answer::Yes);
-    EXPECT_EQ(mostrarAviso("error"), RespuestaMensaje::Aceptar);
-    EXPECT_EQ(mostrarAviso("¿Seguro?", BotonesMensaje::SiNo), RespuestaMensaje::Si);
-    EXPECT_TRUE(mensajes.failures().isEmpty()) << mensajes.failures().join("; ").toStdString();
-    EXPECT_EQ(mensajes.pending(), 0);
 }
 
 }  // namespace
