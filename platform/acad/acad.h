@@ -26,6 +26,7 @@ class ModelSpace;
 class Dimension;
 class Hatch;
 class BlockReference;
+struct BlockDefinition;
 template <class Record>
 class Table;
 class Layers;
@@ -386,6 +387,35 @@ protected:
     double height_ = 1, width_ = 0, rotation_ = 0;
     int attachment_ = 1;
     std::string style_ = "Standard";
+
+private:
+    ACAD_HOST_CLASSES
+};
+
+// An entity of a kind the host does not model (spline, ellipse, point,
+// solid, 3D face, 3D polyline, angular or radial dimension...), kept as it
+// was read from a drawing and written back on saving, with new handles and
+// owners; it is shown by its extents or not at all.
+class KeptEntity : public Entity {
+public:
+    std::string ObjectName() const override;  // its subclass, e.g. "AcDbSpline"
+    std::string TypeName() const override { return "IAcadEntity"; }
+    bool GetBoundingBox(Point& min, Point& max) const override;
+    const std::string& DxfName() const;  // "SPLINE", "3DFACE", ...
+
+    // ---- host-internal: one record of group codes (text values in UTF-8).
+    struct Record {
+        std::string type;
+        std::vector<std::pair<int, std::string>> pairs;
+    };
+
+protected:
+    EntityPtr clone() const override;
+    void transformBy(const geom::Xform& x) override;
+    void writeDxf(dxf::Writer& out) const override;
+
+    std::vector<Record> records_;                // the entity, then its vertices and end marker
+    std::shared_ptr<BlockDefinition> picture_;  // a dimension's geometry block
 
 private:
     ACAD_HOST_CLASSES

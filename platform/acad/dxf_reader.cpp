@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string_view>
 #include <unordered_map>
 
@@ -211,12 +212,14 @@ private:
         if (p.code != 0) fail(p.line, "se esperaba el código 0");
         return p;
     }
+    // A section the host does not read (classes, thumbnail image, others'
+    // own), whatever its first code.
     void skipSection() {
         for (;;) {
-            Pair p = zero();
+            Pair p = t_.need();
+            if (p.code != 0) continue;
             if (trim(p.value) == "ENDSEC") return;
             if (trim(p.value) == "EOF") fail(p.line, "sección sin ENDSEC (archivo truncado)");
-            record();
         }
     }
 
@@ -418,7 +421,15 @@ private:
             }
             entities(b->entities, false);
             std::string u = upper(b->name);
-            // Layout blocks and dimension pictures are made again on saving.
+            // Layout blocks and dimension pictures are made again on saving;
+            // the pictures of dimensions the host keeps as read go with them.
+            if (u.rfind("*D", 0) == 0 && pictures_.size() < kMaxTableRecords) {
+                for (auto& e : b->entities) {
+                    e->common_.doc = nullptr;
+                    e->common_.handle.clear();
+                }
+                pictures_.emplace(u, b);
+            }
             bool keep = validName(b->name) && u.rfind("*MODEL_SPACE", 0) != 0 &&
                         u.rfind("*PAPER_SPACE", 0) != 0 && u.rfind("*D", 0) != 0 && !findBlock(doc_, b->name);
             if (keep) doc_.state().blocks.push_back(b);
@@ -554,7 +565,129 @@ private:
         if (type == "DIMENSION") return dimension(r);
         if (type == "VERTEX" || type == "SEQEND" || type == "ATTRIB")
             fail(line, type + " fuera de una polilínea o bloque");
-        return nullptr;  // other kinds are skipped
+        return kept(type, r, {});
+    }
+
+    // ------------------------------------------------------------ kept kinds
+
+    // Subclass markers of the kinds a file without them (R12) may hold, so
+    // that they are written back as R2000 wants them.
+    static const char* markerOf(const std::string& type, long flags) {
+        if (type == "POINT") return "AcDbPoint";
+        if (type == "SOLID" || type == "TRACE") return "AcDbTrace";
+        if (type == "3DFACE") return "AcDbFace";
+        if (type == "POLYLINE") return flags & 64 ? "AcDbPolyFaceMesh" : flags & 16 ? "AcDbPolygonMesh" : "AcDb3dPolyline";
+        return nullptr;
+    }
+    static const char* vertexMarker(long polyFlags, long vertexFlags) {
+        if (polyFlags & 64) return vertexFlags & 64 ? "AcDbPolyFaceMeshVertex" : nullptr;
+        return polyFlags & 16 ? "AcDbPolygonMeshVertex" : "AcDb3dPolylineVertex";
+    }
+    static bool isPointer(int c) {
+        return (c >= 320 && c <= 369) || (c >= 390 && c <= 399) || c == 480 || c == 481;
+    }
+
+    // The pairs of R worth keeping: handles, owners, reactors, extension
+    // dictionaries, material and plot style links and extended data are the
+    // file's own and go; for the entity itself the common properties go too
+    // (they are the entity's fields). False when R points to objects the
+    // host cannot keep with it (images, multileaders...).
+    bool keepPairs(const Record& r, bool main, std::vector<std::pair<int, std::string>>& out) {
+        bool sawEntity = false;
+        for (size_t i = 0; i < r.size(); ++i) {
+            const Pair& p = r[i];
+            int c = p.code;
+            if (c == 102) {
+                if (trim(p.value).rfind("{", 0) == 0)
+                    while (i + 1 < r.size() && !(r[i + 1].code == 102 && trim(r[i + 1].value) == "}")) ++i;
+                ++i;
+                continue;
+            }
+            if (c == 5 || c == 330 || c == 360 || c == 347 || c == 390 || c >= 1000 || c == 999) continue;
+            if (isPointer(c)) return false;
+            if (main && (c == 8 || c == 6 || c == 62 || c == 48)) continue;
+            if (c == 100 && main && !sawEntity && trim(p.value) == "AcDbEntity") {
+                sawEntity = true;
+                continue;
+            }
+            if ((c >= 10 && c <= 59) || (c >= 110 && c <= 149) || (c >= 210 && c <= 239) || (c >= 460 && c <= 469))
+                real(p);
+            else if ((c >= 60 && c <= 99) || (c >= 170 && c <= 179) || (c >= 270 && c <= 289) ||
+                     (c >= 370 && c <= 389) || (c >= 400 && c <= 409) || (c >= 420 && c <= 429) ||
+                     (c >= 440 && c <= 459) || (c >= 280 && c <= 299))
+                integer(p);
+            out.push_back({c, isTextCode(c) ? text(p) : std::string(trim(p.value))});
+        }
+        return true;
+    }
+    // The drawing entities kept as read; anything else in an entity list
+    // (table records, objects, section names out of place) is not one.
+    static bool keptKind(const std::string& type) {
+        static const std::set<std::string> kinds = {
+            "SPLINE",  "ELLIPSE", "POINT",  "SOLID",   "TRACE",   "3DFACE", "XLINE",          "POLYLINE",
+            "DIMENSION", "ARC_DIMENSION", "LARGE_RADIAL_DIMENSION", "TOLERANCE", "SHAPE", "ATTDEF", "REGION",
+            "3DSOLID", "BODY",    "SURFACE", "MESH",    "HELIX"};
+        return kinds.count(type) != 0;
+    }
+    // What a reader would refuse or mend of the kept kinds it checks.
+    static bool soundKept(const std::string& type, const Record& r) {
+        if (type == "SPLINE") {
+            bool points = false;
+            for (auto& p : r) points = points || p.code == 10 || p.code == 11;
+            return intOf(r, 71, 0) >= 1 && points;
+        }
+        if (type == "ELLIPSE") {
+            double ratio = realOf(r, 40, 0);
+            return ratio > 0 && ratio <= 1 && geom::len(pointOf(r, 11)) > 0;
+        }
+        return true;
+    }
+    static bool hasMarker(const std::vector<std::pair<int, std::string>>& pairs) {
+        for (auto& [c, v] : pairs)
+            if (c == 100) return true;
+        return false;
+    }
+
+    // An entity of a kind the host does not model, with the records that
+    // follow it (a 3D polyline's vertices and end marker).
+    EntityPtr kept(const std::string& type, const Record& r, const std::vector<std::pair<std::string, Record>>& subs) {
+        if (!keptKind(type) || !soundKept(type, r)) return nullptr;
+        auto e = std::make_shared<KeptEntity>();
+        KeptEntity::Record main{type, {}};
+        if (!keepPairs(r, true, main.pairs)) return nullptr;
+        long flags = intOf(r, 70, 0);
+        bool marked = hasMarker(main.pairs);
+        if (!marked) {
+            const char* m = markerOf(type, flags);
+            if (!m) return nullptr;  // an old-style record of a kind with many subclasses
+            main.pairs.insert(main.pairs.begin(), {100, m});
+        }
+        e->records_.push_back(std::move(main));
+        for (auto& [subType, sr] : subs) {
+            KeptEntity::Record sub{subType, {}};
+            if (!keepPairs(sr, false, sub.pairs)) return nullptr;
+            if (!marked) {
+                // Old style: the layer first, then the markers of the kind.
+                std::vector<std::pair<int, std::string>> v{{100, "AcDbEntity"}, {8, "0"}};
+                if (subType == "VERTEX") {
+                    long vf = intOf(sr, 70, 0);
+                    const char* vm = vertexMarker(flags, vf);
+                    if (vm || !(vf & 128)) v.push_back({100, "AcDbVertex"});
+                    v.push_back({100, vm ? vm : "AcDbFaceRecord"});
+                }
+                for (auto& pr : sub.pairs)
+                    if (pr.first != 8) v.push_back(pr);
+                sub.pairs = std::move(v);
+            }
+            e->records_.push_back(std::move(sub));
+        }
+        if (type == "DIMENSION") {
+            std::string block;
+            for (auto& p : r)
+                if (p.code == 2) block = upper(symbol(p));
+            pendingPictures_.push_back({e, block});
+        }
+        return e;
     }
 
     EntityPtr lwpolyline(const Record& r, size_t line) {
@@ -609,19 +742,26 @@ private:
         e->closed_ = (flags & 1) != 0;
         double w0 = std::fabs(realOf(r, 40, 0)), w1 = std::fabs(realOf(r, 41, 0));
         double z = pointOf(r, 10).z;
+        bool plane = !(flags & (8 | 16 | 64));
+        std::vector<std::pair<std::string, Record>> subs;
         // Vertices follow until SEQEND.
         for (;;) {
             Pair p = zero();
             std::string_view v = trim(p.value);
             if (v == "SEQEND") {
-                record();
+                Record end = record();
+                if (!plane) subs.push_back({"SEQEND", std::move(end)});
                 break;
             }
             if (v != "VERTEX")
                 fail(p.line,
                      "se esperaba VERTEX o SEQEND en la polilínea de la línea " + std::to_string(line));
             Record vr = record();
-            if (e->vertices_.size() >= kMaxVertices) fail(p.line, "demasiados vértices");
+            if (e->vertices_.size() + subs.size() >= kMaxVertices) fail(p.line, "demasiados vértices");
+            if (!plane) {
+                subs.push_back({"VERTEX", std::move(vr)});
+                continue;
+            }
             long vf = intOf(vr, 70, 0);
             if (vf & 16) continue;  // spline frame point
             PolylineBase::Vertex vx;
@@ -632,8 +772,9 @@ private:
             vx.bulge = realOf(vr, 42, 0);
             e->vertices_.push_back(vx);
         }
-        // 3D polylines, meshes and polyface meshes are not plane polylines.
-        if (flags & (8 | 16 | 64)) return nullptr;
+        // 3D polylines, meshes and polyface meshes are not plane polylines:
+        // they are kept as read.
+        if (!plane) return kept("POLYLINE", r, subs);
         if (e->vertices_.empty()) return nullptr;
         if (w0 == w1 && w0 > 0) e->constantWidth_ = w0;
         fromMirroredPlane(*e, r);
@@ -834,7 +975,7 @@ private:
         else if (type == 1)
             e = std::make_shared<DimAligned>();
         else
-            return nullptr;  // angular, radial and ordinate dimensions are skipped
+            return kept("DIMENSION", r, {});  // angular, radial, ordinate: kept as read
         e->ext1_ = pointOf(r, 13);
         e->ext2_ = pointOf(r, 14);
         e->linePoint_ = pointOf(r, 10);
@@ -910,19 +1051,28 @@ private:
             auto lt = findLinetype(doc_, name);
             e->common_.linetype = lt ? lt->name_ : "ByLayer";
         }
-        // References to blocks that are not in the file are dropped.
+        // References to blocks that are not in the file are dropped, and so
+        // are kept dimensions without their picture.
         std::vector<const Entity*> orphans;
         for (auto& ins : inserts_)
             if (!findBlock(doc_, ins->name_))
                 orphans.push_back(ins.get());
             else
                 ins->name_ = findBlock(doc_, ins->name_)->name;
+        for (auto& [dim, block] : pendingPictures_) {
+            auto it = pictures_.find(block);
+            if (it == pictures_.end())
+                orphans.push_back(dim.get());
+            else
+                dim->picture_ = it->second;
+        }
+        std::sort(orphans.begin(), orphans.end());
         if (!orphans.empty()) {
             auto drop = [&](std::vector<EntityPtr>& v) {
                 v.erase(std::remove_if(v.begin(), v.end(),
                                        [&](const EntityPtr& e) {
-                                           return std::find(orphans.begin(), orphans.end(), e.get()) !=
-                                                  orphans.end();
+                                           return std::binary_search(orphans.begin(), orphans.end(),
+                                                                     e.get());
                                        }),
                         v.end());
             };
@@ -952,6 +1102,7 @@ private:
                 if (auto t = std::dynamic_pointer_cast<Text>(e)) fixStyle(t->style_);
                 if (auto m = std::dynamic_pointer_cast<MText>(e)) fixStyle(m->style_);
                 if (auto d = std::dynamic_pointer_cast<Dimension>(e)) fixDimStyle(d->style_);
+                if (auto k = std::dynamic_pointer_cast<KeptEntity>(e)) fixKeptStyles(*k);
             }
         };
         fixStyles(s.entities);
@@ -968,6 +1119,13 @@ private:
     void fixStyle(std::string& style) {
         auto t = doc_.state().textStyles.find(style);
         style = t ? t->name_ : "Standard";
+    }
+    void fixKeptStyles(KeptEntity& k) {
+        const std::string type = k.DxfName();
+        for (auto& [c, v] : k.records_[0].pairs) {
+            if (c == 3 && (type == "DIMENSION" || type == "TOLERANCE")) fixDimStyle(v);
+            if (c == 7 && (type == "ATTDEF" || type == "ATTRIB")) fixStyle(v);
+        }
     }
     void fixDimStyle(std::string& style) {
         auto d = doc_.state().dimStyles.find(style);
@@ -1006,6 +1164,8 @@ private:
     std::unordered_map<std::string, EntityPtr> handles_;
     std::vector<std::pair<std::shared_ptr<Group>, std::vector<std::string>>> pendingGroups_;
     std::vector<std::pair<std::shared_ptr<Hatch>, std::string>> hatchSources_;
+    std::unordered_map<std::string, std::shared_ptr<BlockDefinition>> pictures_;  // "*D" blocks by name
+    std::vector<std::pair<std::shared_ptr<KeptEntity>, std::string>> pendingPictures_;
 };
 
 void read(const std::string& bytes, Document& doc) {

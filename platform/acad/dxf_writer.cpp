@@ -11,6 +11,21 @@
 
 namespace acad::dxf {
 
+std::string realText(double v) {
+    if (!std::isfinite(v)) v = 0;
+    if (v == 0) v = 0;
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    std::string s(buf, static_cast<size_t>(r.ptr - buf));
+    if (s.find_first_of(".e") == std::string::npos) s += ".0";
+    return s;
+}
+
+bool isTextCode(int c) {
+    return (c >= 1 && c <= 9) || (c >= 300 && c <= 309) || (c >= 410 && c <= 419) || (c >= 430 && c <= 439) ||
+           (c >= 470 && c <= 479) || c == 999 || c == 1000 || c == 1001;
+}
+
 Writer::Writer(const Document& d, unsigned long firstHandle) : doc(d), next(firstHandle) {
     out.reserve(1 << 20);
 }
@@ -228,6 +243,10 @@ private:
         std::string name, record;
         const Dimension* dim;
     };
+    struct Picture {
+        std::string name, record;
+        const BlockDefinition* block;
+    };
 
     void fixedHandles() {
         w_.next = s_.nextHandle;
@@ -247,6 +266,18 @@ private:
                 w_.dimBlocks[d] = a.name;
                 anon_.push_back(a);
             }
+        // Dimensions kept as read bring their own pictures.
+        auto pictures = [&](const std::vector<EntityPtr>& v) {
+            for (auto& e : v)
+                if (auto k = dynamic_cast<const KeptEntity*>(e.get()); k && k->picture_) {
+                    Picture pic{"*D" + std::to_string(dimNo++), w_.newHandle(), k->picture_.get()};
+                    records_.push_back({pic.name, pic.record});
+                    w_.dimBlocks[k] = pic.name;
+                    pictures_.push_back(pic);
+                }
+        };
+        pictures(s_.entities);
+        for (auto& b : s_.blocks) pictures(b->entities);
     }
 
     void begin(const char* section) {
@@ -499,6 +530,12 @@ private:
             for (auto& e : a.dim->Geometry()) w_.entity(*e);
             blockEnd(w_, a.record, false);
         }
+        for (auto& pic : pictures_) {
+            blockBegin(w_, pic.name, pic.record, {0, 0, 0}, 1, false);
+            w_.owner = pic.record;
+            for (auto& e : pic.block->entities) w_.entity(*e);
+            blockEnd(w_, pic.record, false);
+        }
         end();
     }
 
@@ -570,6 +607,7 @@ private:
     std::map<std::string, std::string> styleHandles_;           // upper-case name -> handle
     std::vector<std::pair<std::string, std::string>> records_;  // block name, record handle
     std::vector<AnonBlock> anon_;
+    std::vector<Picture> pictures_;
     std::vector<std::pair<const Group*, std::vector<std::string>>> groups_;
     std::vector<std::string> groupHandles_;
 };

@@ -15,6 +15,12 @@ std::string fromCodePage(const std::string& bytes);
 // Turns \U+XXXX escapes of UTF-8 text into their characters.
 std::string decodeEscapes(const std::string& utf8);
 
+// A real as the writer writes it: shortest round trip, never "-0", always a
+// decimal point.
+std::string realText(double v);
+// Group codes whose values are texts (converted to the code page on writing).
+bool isTextCode(int code);
+
 class Writer {
 public:
     explicit Writer(const Document& doc, unsigned long firstHandle);

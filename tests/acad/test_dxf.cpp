@@ -394,7 +394,7 @@ TEST_F(Dxf, BlockDrawingOfAnotherProgramWithItsOwnLayers) {
 
 // ---------------------------------------------------------------- other programs
 
-TEST_F(Dxf, OpensTheCommonEntitiesOfOtherProgramsAndSkipsTheRest) {
+TEST_F(Dxf, OpensTheCommonEntitiesOfOtherProgramsAndKeepsTheRest) {
     const std::string text =
         "999\nwritten "
         "elsewhere\n0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1032\n9\n$CLAYER\n8\nmuros\n0\nENDSEC\n"
@@ -425,7 +425,9 @@ TEST_F(Dxf, OpensTheCommonEntitiesOfOtherProgramsAndSkipsTheRest) {
     Document d;
     d.Open(path("otro.dxf"));
     auto& ms = d.ModelSpace();
-    ASSERT_EQ(ms.Count(), 7);  // spline, 3D face and the reference to a missing block skipped
+    // The spline without its subclass markers in a file of this version and
+    // the reference to a missing block are skipped; the 3D face is kept.
+    ASSERT_EQ(ms.Count(), 8);
     EXPECT_EQ(d.ActiveLayer()->Name(), "muros");
     EXPECT_EQ(d.Layers().Item("muros")->Color(), 5);
     EXPECT_EQ(d.Layers().Item("muros")->Linetype(), "DASHED");
@@ -441,18 +443,19 @@ TEST_F(Dxf, OpensTheCommonEntitiesOfOtherProgramsAndSkipsTheRest) {
     auto pl = std::dynamic_pointer_cast<Polyline>(ms.Item(2));
     ASSERT_TRUE(pl);
     EXPECT_EQ(pl->GetBulge(0), 1);
-    EXPECT_EQ(ms.Item(3)->ObjectName(), "AcDbBlockReference");
-    auto h = std::dynamic_pointer_cast<Hatch>(ms.Item(4));
+    EXPECT_EQ(ms.Item(3)->ObjectName(), "AcDbFace");
+    EXPECT_EQ(ms.Item(4)->ObjectName(), "AcDbBlockReference");
+    auto h = std::dynamic_pointer_cast<Hatch>(ms.Item(5));
     ASSERT_TRUE(h);
     ASSERT_EQ(h->NumberOfLoops(), 1);
     EXPECT_EQ(h->Loop(0).size(), 2u);
     EXPECT_NEAR(h->Loop(0)[1].bulge, 1, 1e-12);             // the half-circle edge
-    auto arc = std::dynamic_pointer_cast<Arc>(ms.Item(5));  // drawn in a mirrored plane
+    auto arc = std::dynamic_pointer_cast<Arc>(ms.Item(6));  // drawn in a mirrored plane
     ASSERT_TRUE(arc);
     EXPECT_NEAR(arc->Center().x, -2, 1e-12);
     EXPECT_NEAR(arc->StartAngle(), M_PI / 2, 1e-12);
     EXPECT_NEAR(arc->EndAngle(), M_PI, 1e-12);
-    auto t = std::dynamic_pointer_cast<Text>(ms.Item(6));
+    auto t = std::dynamic_pointer_cast<Text>(ms.Item(7));
     ASSERT_TRUE(t);
     EXPECT_EQ(t->TextString(), "Cota ñ");
     EXPECT_EQ(t->Alignment(), acAlignmentMiddleCenter);

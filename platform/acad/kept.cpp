@@ -1,0 +1,113 @@
+// Entities of kinds the host does not model, kept as read and written back.
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/acad/dxf_writer.h"
+#include "platform/acad/geometry.h"
+#include "platform/acad/state.h"
+
+namespace acad {
+
+namespace {
+
+// Codes whose X value (with Y at +10, Z at +20) is a direction, not a place.
+bool isVector(const std::string& type, int code) {
+    if (type == "ELLIPSE" || type == "XLINE") return code == 11;
+    if (type == "SPLINE") return code == 12 || code == 13;
+    return false;
+}
+
+// Each point-like X value of R with its Y and Z, given to F (by reference).
+template <class F>
+void eachPoint(KeptEntity::Record& r, F&& f) {
+    auto& p = r.pairs;
+    for (size_t i = 0; i < p.size(); ++i) {
+        int c = p[i].first;
+        if (c < 10 || c > 18) continue;
+        std::string* y = nullptr;
+        std::string* z = nullptr;
+        if (i + 1 < p.size() && p[i + 1].first == c + 10) y = &p[i + 1].second;
+        if (y && i + 2 < p.size() && p[i + 2].first == c + 20) z = &p[i + 2].second;
+        if (y) f(c, p[i].second, *y, z);
+    }
+}
+
+double number(const std::string& s) { return std::strtod(s.c_str(), nullptr); }
+
+}  // namespace
+
+std::string KeptEntity::ObjectName() const {
+    std::string name;
+    if (!records_.empty())
+        for (auto& [c, v] : records_[0].pairs)
+            if (c == 100 && v != "AcDbEntity") name = v;
+    return name.empty() ? "AcDb" + DxfName() : name;
+}
+
+const std::string& KeptEntity::DxfName() const {
+    static const std::string none;
+    return records_.empty() ? none : records_[0].type;
+}
+
+bool KeptEntity::GetBoundingBox(Point& mn, Point& mx) const {
+    const std::string& type = DxfName();
+    if (type == "XLINE") return false;
+    bool any = false;
+    Point centre;
+    for (auto r : records_) {
+        eachPoint(r, [&](int code, std::string& xs, std::string& ys, std::string*) {
+            Point p{number(xs), number(ys), 0};
+            if (type == "ELLIPSE" && code == 10) centre = p;
+            if (type == "ELLIPSE" && code == 11) {
+                double a = geom::len(p);
+                geom::extendPoint({centre.x - a, centre.y - a, 0}, mn, mx, any);
+                geom::extendPoint({centre.x + a, centre.y + a, 0}, mn, mx, any);
+                return;
+            }
+            if (!isVector(type, code)) geom::extendPoint(p, mn, mx, any);
+        });
+    }
+    return any;
+}
+
+EntityPtr KeptEntity::clone() const { return std::make_shared<KeptEntity>(*this); }
+
+// Places and directions move with the entity; angles and other values stay.
+void KeptEntity::transformBy(const geom::Xform& x) {
+    const std::string type = DxfName();
+    for (auto& r : records_)
+        eachPoint(r, [&](int code, std::string& xs, std::string& ys, std::string*) {
+            Point p{number(xs), number(ys), 0};
+            Point q = isVector(type, code) ? x.applyDir(p) : x.apply(p);
+            xs = dxf::realText(q.x);
+            ys = dxf::realText(q.y);
+        });
+}
+
+void KeptEntity::writeDxf(dxf::Writer& w) const {
+    if (records_.empty()) return;
+    w.head(*this, records_[0].type.c_str());
+    const std::string self = w.lastHandle();
+    for (size_t k = 0; k < records_.size(); ++k) {
+        const Record& r = records_[k];
+        if (k > 0) {
+            w.pair(0, r.type);
+            w.pair(5, w.newHandle());
+            w.pair(330, self);
+        }
+        for (auto& [c, v] : r.pairs) {
+            if (k > 0 && c == 8) {
+                w.text(8, common_.layer);
+            } else if (c == 2 && picture_) {
+                auto it = w.dimBlocks.find(this);
+                w.text(2, it != w.dimBlocks.end() ? it->second : v);
+            } else if (dxf::isTextCode(c)) {
+                w.text(c, v);
+            } else {
+                w.pair(c, v);
+            }
+        }
+    }
+}
+
+}  // namespace acad
