@@ -427,6 +427,23 @@ struct HatchVertex {
 };
 using HatchLoop = std::vector<HatchVertex>;
 
+// A boundary edge of a hatch read from a drawing, kept to be written back.
+struct HatchEdge {
+    int type = 1;               // 1 line, 2 circular arc, 3 elliptic arc, 4 spline
+    Point p, q;                 // line: its ends; arcs: the centre, (ellipse) the major axis from it
+    double radius = 0;          // the circle's radius, or the ellipse's minor to major ratio
+    double start = 0, end = 0;  // degrees, as written
+    bool ccw = true;
+    int degree = 3;
+    bool rational = false, periodic = false;
+    std::vector<double> knots;
+    std::vector<Point> control;  // z: the weight of a rational spline
+    std::vector<Point> fit;
+    bool fitCount = false;  // the fit point count is written (even when none)
+    bool startTangent = false, endTangent = false;
+    Point t0, t1;
+};
+
 class Hatch : public Entity {
 public:
     std::string ObjectName() const override { return "AcDbHatch"; }
@@ -453,7 +470,10 @@ protected:
     std::string pattern_ = "SOLID";
     int patternType_ = 0;
     bool associative_ = false;
-    std::vector<HatchLoop> loops_;
+    std::vector<HatchLoop> loops_;  // what is drawn: each boundary as polyline vertices
+    // Boundaries read as edges, kept as read (by loop; none for polyline loops).
+    std::vector<std::vector<HatchEdge>> edges_;
+    std::vector<int> loopFlags_;                  // as read, for edge loops
     std::vector<std::weak_ptr<Entity>> sources_;  // boundary objects of the outer loop
 
 private:

@@ -576,7 +576,8 @@ private:
         if (type == "POINT") return "AcDbPoint";
         if (type == "SOLID" || type == "TRACE") return "AcDbTrace";
         if (type == "3DFACE") return "AcDbFace";
-        if (type == "POLYLINE") return flags & 64 ? "AcDbPolyFaceMesh" : flags & 16 ? "AcDbPolygonMesh" : "AcDb3dPolyline";
+        if (type == "POLYLINE")
+            return flags & 64 ? "AcDbPolyFaceMesh" : flags & 16 ? "AcDbPolygonMesh" : "AcDb3dPolyline";
         return nullptr;
     }
     static const char* vertexMarker(long polyFlags, long vertexFlags) {
@@ -610,7 +611,8 @@ private:
                 sawEntity = true;
                 continue;
             }
-            if ((c >= 10 && c <= 59) || (c >= 110 && c <= 149) || (c >= 210 && c <= 239) || (c >= 460 && c <= 469))
+            if ((c >= 10 && c <= 59) || (c >= 110 && c <= 149) || (c >= 210 && c <= 239) ||
+                (c >= 460 && c <= 469))
                 real(p);
             else if ((c >= 60 && c <= 99) || (c >= 170 && c <= 179) || (c >= 270 && c <= 289) ||
                      (c >= 370 && c <= 389) || (c >= 400 && c <= 409) || (c >= 420 && c <= 429) ||
@@ -623,10 +625,26 @@ private:
     // The drawing entities kept as read; anything else in an entity list
     // (table records, objects, section names out of place) is not one.
     static bool keptKind(const std::string& type) {
-        static const std::set<std::string> kinds = {
-            "SPLINE",  "ELLIPSE", "POINT",  "SOLID",   "TRACE",   "3DFACE", "XLINE",          "POLYLINE",
-            "DIMENSION", "ARC_DIMENSION", "LARGE_RADIAL_DIMENSION", "TOLERANCE", "SHAPE", "ATTDEF", "REGION",
-            "3DSOLID", "BODY",    "SURFACE", "MESH",    "HELIX"};
+        static const std::set<std::string> kinds = {"SPLINE",
+                                                    "ELLIPSE",
+                                                    "POINT",
+                                                    "SOLID",
+                                                    "TRACE",
+                                                    "3DFACE",
+                                                    "XLINE",
+                                                    "POLYLINE",
+                                                    "DIMENSION",
+                                                    "ARC_DIMENSION",
+                                                    "LARGE_RADIAL_DIMENSION",
+                                                    "TOLERANCE",
+                                                    "SHAPE",
+                                                    "ATTDEF",
+                                                    "REGION",
+                                                    "3DSOLID",
+                                                    "BODY",
+                                                    "SURFACE",
+                                                    "MESH",
+                                                    "HELIX"};
         return kinds.count(type) != 0;
     }
     // What a reader would refuse or mend of the kept kinds it checks.
@@ -650,7 +668,8 @@ private:
 
     // An entity of a kind the host does not model, with the records that
     // follow it (a 3D polyline's vertices and end marker).
-    EntityPtr kept(const std::string& type, const Record& r, const std::vector<std::pair<std::string, Record>>& subs) {
+    EntityPtr kept(const std::string& type, const Record& r,
+                   const std::vector<std::pair<std::string, Record>>& subs) {
         if (!keptKind(type) || !soundKept(type, r)) return nullptr;
         auto e = std::make_shared<KeptEntity>();
         KeptEntity::Record main{type, {}};
@@ -871,6 +890,7 @@ private:
             if (i < n && r[i].code == code) return real(r[i++]);
             return fallback;
         };
+        auto next = [&](size_t k) { return i + k < n ? r[i + k].code : -1; };
         for (; i < n && r[i].code != 91; ++i) {
             if (r[i].code == 2) e->pattern_ = upper(text(r[i]));
             if (r[i].code == 71) e->associative_ = integer(r[i]) != 0;
@@ -883,6 +903,7 @@ private:
         for (long k = 0; k < loops; ++k) {
             long flags = integer(need(92));
             HatchLoop loop;
+            std::vector<HatchEdge> edges;
             if (flags & 2) {
                 long nv = integer(need(93));
                 if (nv < 0 || nv > static_cast<long>(kMaxVertices))
@@ -898,7 +919,11 @@ private:
                 long ne = integer(need(93));
                 if (ne < 0 || ne > static_cast<long>(kMaxVertices))
                     fail(line, "número de bordes no válido: " + std::to_string(ne));
-                for (long ed = 0; ed < ne; ++ed) edge(loop, integer(need(72)), need, line);
+                for (long ed = 0; ed < ne; ++ed) {
+                    edges.push_back(edge(integer(need(72)), need, take, next, line));
+                    approximate(edges.back(), loop);
+                    if (loop.size() > kMaxVertices) fail(line, "demasiados vértices de sombreado");
+                }
             }
             long ns = integer(need(97));
             if (ns < 0 || ns > static_cast<long>(kMaxVertices))
@@ -909,61 +934,131 @@ private:
             }
             total += loop.size();
             if (total > kMaxVertices) fail(line, "demasiados vértices de sombreado");
-            if (loop.size() >= 2) e->loops_.push_back(std::move(loop));
+            if (loop.size() >= 2 || !edges.empty()) {
+                if (!edges.empty()) {
+                    e->edges_.resize(e->loops_.size());
+                    e->loopFlags_.resize(e->loops_.size(), 1);
+                    e->edges_.push_back(std::move(edges));
+                    e->loopFlags_.push_back(static_cast<int>(flags));
+                }
+                e->loops_.push_back(std::move(loop));
+            }
         }
         e->patternType_ = static_cast<int>(intOf(r, 76, 1));
         if (e->loops_.empty()) return nullptr;
         return e;
     }
-    template <class Need>
-    void edge(HatchLoop& loop, long type, Need& need, size_t line) {
+    template <class Need, class Take, class Next>
+    HatchEdge edge(long type, Need& need, Take& take, Next& next, size_t line) {
+        HatchEdge e;
+        e.type = static_cast<int>(type);
+        auto point = [&](int code) { return Point{real(need(code)), real(need(code + 10)), 0}; };
         switch (type) {
-            case 1: {
-                double x0 = real(need(10)), y0 = real(need(20));
-                real(need(11));
-                real(need(21));
-                loop.push_back({x0, y0, 0});
-                return;
+            case 1:
+                e.p = point(10);
+                e.q = point(11);
+                return e;
+            case 2:
+            case 3:
+                e.p = point(10);
+                if (type == 3) e.q = point(11);
+                e.radius = real(need(40));
+                e.start = real(need(50));
+                e.end = real(need(51));
+                e.ccw = integer(need(73)) != 0;
+                if (!(e.radius > 0)) fail(line, "arco de sombreado no válido");
+                return e;
+            case 4: {
+                e.degree = static_cast<int>(integer(need(94)));
+                if (next(0) == 73) e.rational = integer(need(73)) != 0;
+                if (next(0) == 74) e.periodic = integer(need(74)) != 0;
+                long knots = integer(need(95)), ctrl = integer(need(96));
+                if (knots < 0 || ctrl < 0 || knots > 100000 || ctrl > 100000 || e.degree < 1 || e.degree > 30)
+                    fail(line, "spline de sombreado no válida");
+                for (long k = 0; k < knots; ++k) e.knots.push_back(real(need(40)));
+                for (long c = 0; c < ctrl; ++c) {
+                    Point p = point(10);
+                    p.z = take(42, 1);
+                    e.control.push_back(p);
+                }
+                // Fit points follow in place when their count does: a count
+                // of the boundary objects (also 97) is followed by handles,
+                // the next loop or the end of the loops instead.
+                int after = next(1);
+                if (next(0) == 97 &&
+                    (after == 11 || after == 12 || after == 13 || after == 72 || after == 97)) {
+                    long fit = integer(need(97));
+                    if (fit < 0 || fit > 100000) fail(line, "spline de sombreado no válida");
+                    e.fitCount = true;
+                    for (long f = 0; f < fit; ++f) e.fit.push_back(point(11));
+                }
+                if (next(0) == 12) {
+                    e.startTangent = true;
+                    e.t0 = point(12);
+                }
+                if (next(0) == 13) {
+                    e.endTangent = true;
+                    e.t1 = point(13);
+                }
+                if (e.control.empty() && e.fit.empty()) fail(line, "spline de sombreado sin puntos");
+                return e;
             }
+            default:
+                fail(line, "tipo de borde de sombreado no válido: " + std::to_string(type));
+        }
+    }
+    // What is drawn of an edge: its start as a polyline vertex (an arc's
+    // bulge on it), an ellipse by points along it, a spline by its fit
+    // points or its control polygon.
+    static void approximate(const HatchEdge& e, HatchLoop& loop) {
+        switch (e.type) {
+            case 1:
+                loop.push_back({e.p.x, e.p.y, 0});
+                return;
             case 2: {
-                double cx = real(need(10)), cy = real(need(20)), rad = real(need(40));
-                double a0 = real(need(50)) * kRad, a1 = real(need(51)) * kRad;
-                bool ccw = integer(need(73)) != 0;
-                if (!ccw) {
+                double a0 = e.start * kRad, a1 = e.end * kRad;
+                if (!e.ccw) {
                     a0 = -a0;
                     a1 = -a1;
                 }
                 double sweep = a1 - a0;
-                if (ccw && sweep < 0) sweep += 2 * geom::kPi;
-                if (!ccw && sweep > 0) sweep -= 2 * geom::kPi;
-                loop.push_back({cx + rad * std::cos(a0), cy + rad * std::sin(a0), std::tan(sweep / 4)});
+                if (e.ccw && sweep < 0) sweep += 2 * geom::kPi;
+                if (!e.ccw && sweep > 0) sweep -= 2 * geom::kPi;
+                if (std::fabs(sweep) >= 2 * geom::kPi - 1e-12) {
+                    // A whole circle: two half turns.
+                    double b = e.ccw ? 1 : -1;
+                    loop.push_back({e.p.x + e.radius * std::cos(a0), e.p.y + e.radius * std::sin(a0), b});
+                    loop.push_back({e.p.x - e.radius * std::cos(a0), e.p.y - e.radius * std::sin(a0), b});
+                    return;
+                }
+                loop.push_back(
+                    {e.p.x + e.radius * std::cos(a0), e.p.y + e.radius * std::sin(a0), std::tan(sweep / 4)});
                 return;
             }
             case 3: {
-                // Ellipse arcs: kept as their chord ends (rare in our drawings).
-                double cx = real(need(10)), cy = real(need(20));
-                double mx = real(need(11)), my = real(need(21));
-                real(need(40));
-                double a0 = real(need(50)) * kRad;
-                integer(need(73));
-                loop.push_back({cx + mx * std::cos(a0), cy + my * std::sin(a0), 0});
-                return;
-            }
-            case 4: {
-                // Splines: their control polygon.
-                integer(need(94));
-                long knots = integer(need(95)), ctrl = integer(need(96));
-                if (knots < 0 || ctrl < 0 || knots > 100000 || ctrl > 100000)
-                    fail(line, "spline de sombreado no válida");
-                for (long k = 0; k < knots; ++k) real(need(40));
-                for (long c = 0; c < ctrl; ++c) {
-                    double x = real(need(10)), y = real(need(20));
-                    loop.push_back({x, y, 0});
+                double a0 = e.start * kRad, a1 = e.end * kRad;
+                if (!e.ccw) {
+                    a0 = -a0;
+                    a1 = -a1;
+                }
+                double sweep = a1 - a0;
+                if (e.ccw && sweep <= 0) sweep += 2 * geom::kPi;
+                if (!e.ccw && sweep >= 0) sweep -= 2 * geom::kPi;
+                Point minor{-e.q.y * e.radius, e.q.x * e.radius, 0};
+                constexpr int kSteps = 16;
+                for (int k = 0; k < kSteps; ++k) {
+                    double t = a0 + sweep * k / kSteps;
+                    loop.push_back({e.p.x + e.q.x * std::cos(t) + minor.x * std::sin(t),
+                                    e.p.y + e.q.y * std::cos(t) + minor.y * std::sin(t), 0});
                 }
                 return;
             }
-            default:
-                fail(line, "tipo de borde de sombreado no válido: " + std::to_string(type));
+            default: {
+                const auto& pts = e.fit.empty() ? e.control : e.fit;
+                for (size_t k = 0; k + 1 < pts.size(); ++k) loop.push_back({pts[k].x, pts[k].y, 0});
+                if (pts.size() == 1) loop.push_back({pts[0].x, pts[0].y, 0});
+                return;
+            }
         }
     }
 
@@ -1071,8 +1166,7 @@ private:
             auto drop = [&](std::vector<EntityPtr>& v) {
                 v.erase(std::remove_if(v.begin(), v.end(),
                                        [&](const EntityPtr& e) {
-                                           return std::binary_search(orphans.begin(), orphans.end(),
-                                                                     e.get());
+                                           return std::binary_search(orphans.begin(), orphans.end(), e.get());
                                        }),
                         v.end());
             };

@@ -147,6 +147,45 @@ EntityPtr Hatch::clone() const {
     h->associative_ = false;
     return h;
 }
+// An edge placed by X: places and directions move; a mirror turns the
+// sense of arcs (whose angles, for a clockwise arc, are written negated).
+static void transformEdge(HatchEdge& e, const geom::Xform& x) {
+    constexpr double kDeg = 180.0 / geom::kPi;
+    switch (e.type) {
+        case 1:
+            e.p = x.apply(e.p);
+            e.q = x.apply(e.q);
+            break;
+        case 2: {
+            // The start point's new angle; the written sweep stays, whatever
+            // the sense (a full circle stays whole).
+            double s0 = x.angleOf((e.ccw ? e.start : -e.start) / kDeg) * kDeg;
+            if (x.mirrors()) e.ccw = !e.ccw;
+            double sweep = e.end - e.start;
+            e.p = x.apply(e.p);
+            e.radius *= x.scale();
+            e.start = e.ccw ? s0 : -s0;
+            e.end = e.start + sweep;
+            break;
+        }
+        case 3:
+            e.p = x.apply(e.p);
+            e.q = x.applyDir(e.q);
+            if (x.mirrors()) e.ccw = !e.ccw;
+            break;
+        default:
+            for (auto& c : e.control) {
+                Point t = x.apply(c);
+                c.x = t.x;
+                c.y = t.y;
+            }
+            for (auto& f : e.fit) f = x.apply(f);
+            e.t0 = x.applyDir(e.t0);
+            e.t1 = x.applyDir(e.t1);
+            break;
+    }
+}
+
 void Hatch::transformBy(const geom::Xform& x) {
     for (auto& l : loops_)
         for (auto& v : l) {
@@ -155,6 +194,8 @@ void Hatch::transformBy(const geom::Xform& x) {
             v.y = p.y;
             if (x.mirrors()) v.bulge = -v.bulge;
         }
+    for (auto& loop : edges_)
+        for (auto& e : loop) transformEdge(e, x);
 }
 double Hatch::distanceTo(Point p) const {
     double best = std::numeric_limits<double>::infinity();
@@ -180,6 +221,57 @@ std::shared_ptr<Hatch> Hatch::solidFill(const Entity& like, int color, HatchLoop
     return h;
 }
 
+static void writeEdge(dxf::Writer& w, const HatchEdge& e) {
+    w.pair(72, e.type);
+    switch (e.type) {
+        case 1:
+            w.point(10, e.p, false);
+            w.point(11, e.q, false);
+            return;
+        case 2:
+        case 3:
+            w.point(10, e.p, false);
+            if (e.type == 3) w.point(11, e.q, false);
+            w.real(40, e.radius);
+            w.real(50, e.start);
+            w.real(51, e.end);
+            w.pair(73, e.ccw ? 1 : 0);
+            return;
+        default:
+            w.pair(94, e.degree);
+            w.pair(73, e.rational ? 1 : 0);
+            w.pair(74, e.periodic ? 1 : 0);
+            w.pair(95, static_cast<int>(e.knots.size()));
+            w.pair(96, static_cast<int>(e.control.size()));
+            for (double k : e.knots) w.real(40, k);
+            for (auto& c : e.control) {
+                w.point(10, c, false);
+                if (e.rational) w.real(42, c.z);
+            }
+            if (e.fitCount || !e.fit.empty()) {
+                w.pair(97, static_cast<int>(e.fit.size()));
+                for (auto& f : e.fit) w.point(11, f, false);
+            }
+            if (e.startTangent) w.point(12, e.t0, false);
+            if (e.endTangent) w.point(13, e.t1, false);
+    }
+}
+
+static void writeEdges(dxf::Writer& w, int flags, const std::vector<HatchEdge>& edges) {
+    w.pair(92, flags & ~2);
+    w.pair(93, static_cast<int>(edges.size()));
+    for (auto& e : edges) writeEdge(w, e);
+}
+
+static void writeSources(dxf::Writer& w, bool assoc, const std::vector<std::string>& refs) {
+    if (assoc) {
+        w.pair(97, static_cast<int>(refs.size()));
+        for (auto& r : refs) w.pair(330, r);
+    } else {
+        w.pair(97, 0);
+    }
+}
+
 void Hatch::writeDxf(dxf::Writer& w) const {
     w.head(*this, "HATCH");
     w.pair(100, "AcDbHatch");
@@ -201,6 +293,11 @@ void Hatch::writeDxf(dxf::Writer& w) const {
         const HatchLoop& l = loops_[i];
         bool bulges = false;
         for (auto& v : l) bulges = bulges || v.bulge != 0;
+        if (i < edges_.size() && !edges_[i].empty()) {
+            writeEdges(w, i < loopFlags_.size() ? loopFlags_[i] : 1, edges_[i]);
+            writeSources(w, i == 0 && assoc, refs);
+            continue;
+        }
         w.pair(92, i == 0 ? 3 : 2);  // polyline loop, the first one external
         w.pair(72, bulges ? 1 : 0);
         w.pair(73, 1);
@@ -210,12 +307,7 @@ void Hatch::writeDxf(dxf::Writer& w) const {
             w.real(20, v.y);
             if (bulges) w.real(42, v.bulge);
         }
-        if (i == 0 && assoc) {
-            w.pair(97, static_cast<int>(refs.size()));
-            for (auto& r : refs) w.pair(330, r);
-        } else {
-            w.pair(97, 0);
-        }
+        writeSources(w, i == 0 && assoc, refs);
     }
     w.pair(75, 0);
     w.pair(76, solid ? 1 : patternType_);

@@ -5,8 +5,9 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <regex>
+#include <functional>
 #include <ostream>
+#include <regex>
 
 #include "platform/acad/acad.h"
 #include "tests/acad/test_support.h"
@@ -461,6 +462,81 @@ TEST_F(Dxf, OpensTheCommonEntitiesOfOtherProgramsAndKeepsTheRest) {
     EXPECT_EQ(t->Alignment(), acAlignmentMiddleCenter);
     EXPECT_EQ(t->TextAlignmentPoint().x, 4);
     saveAudited(d, "otro_guardado.dxf");
+}
+
+// Drawings written by another DXF library, of each version the host reads,
+// with every common entity kind and hatches with every kind of boundary edge:
+// opened, saved and audited, they keep the same entities by kind and count,
+// and every hatch keeps its boundary edges.
+TEST_F(Dxf, DrawingsOfAnotherLibraryKeepEveryEntityWhenSaved) {
+    const std::string tool = "/usr/bin/python3 " BREXO_SOURCE_DIR "/tests/tools/other_drawings.py";
+    ASSERT_EQ(std::system((tool + " make '" + dir + "'").c_str()), 0);
+    auto kinds = [&](const std::string& file) {
+        FILE* p = ::popen((tool + " count '" + file + "' 2>&1").c_str(), "r");
+        std::string out;
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+        ::pclose(p);
+        return out;
+    };
+    for (const char* version : {"R12", "R2000", "R2010", "R2018"}) {
+        SCOPED_TRACE(version);
+        std::string source = path(std::string("otro_") + version + ".dxf");
+        Document d;
+        ASSERT_NO_THROW(d.Open(source));
+        std::string saved = saveAudited(d, std::string("guardado_") + version + ".dxf");
+        EXPECT_EQ(kinds(saved), kinds(source));
+        Document back;
+        ASSERT_NO_THROW(back.Open(saved));
+        EXPECT_EQ(back.ModelSpace().Count(), d.ModelSpace().Count());
+    }
+}
+
+// A hatch read with boundary edges keeps them through moving and mirroring:
+// what is saved and read again draws where the moved hatch draws.
+TEST_F(Dxf, HatchEdgesFollowTheHatchWhenMovedOrMirrored) {
+    const std::string text =
+        "0\nSECTION\n2\nENTITIES\n"
+        "0\nHATCH\n8\n0\n2\nSOLID\n70\n1\n71\n0\n91\n1\n92\n1\n93\n3\n"
+        "72\n1\n10\n0\n20\n0\n11\n10\n21\n0\n"
+        "72\n2\n10\n5\n20\n0\n40\n5\n50\n0\n51\n180\n73\n0\n"  // clockwise half circle
+        "72\n3\n10\n5\n20\n0\n11\n-5\n21\n0\n40\n0.5\n50\n0\n51\n180\n73\n1\n"
+        "97\n0\n75\n0\n76\n1\n98\n0\n0\nENDSEC\n0\nEOF\n";
+    acadtest::writeText(path("borde.dxf"), text);
+    struct Case {
+        const char* name;
+        std::function<void(Entity&)> place;
+    };
+    for (const Case& c : {Case{"moved",
+                               [](Entity& e) {
+                                   e.Move({0, 0, 0}, {100, 50, 0});
+                               }},
+                          Case{"rotated",
+                               [](Entity& e) {
+                                   e.Rotate({1, 2, 0}, 0.7);
+                               }},
+                          Case{"mirrored", [](Entity& e) {
+                                   e.Mirror({0, 0, 0}, {1, 1, 0})->Layer("0");
+                               }}}) {
+        SCOPED_TRACE(c.name);
+        Document d;
+        d.Open(path("borde.dxf"));
+        c.place(*d.ModelSpace().Item(0));
+        auto h = std::dynamic_pointer_cast<Hatch>(d.ModelSpace().Item(d.ModelSpace().Count() - 1));
+        ASSERT_TRUE(h);
+        std::string p = saveAudited(d, std::string(c.name) + ".dxf");
+        Document back;
+        back.Open(p);
+        auto k = std::dynamic_pointer_cast<Hatch>(back.ModelSpace().Item(back.ModelSpace().Count() - 1));
+        ASSERT_TRUE(k);
+        ASSERT_EQ(k->Loop(0).size(), h->Loop(0).size());
+        for (size_t v = 0; v < h->Loop(0).size(); ++v) {
+            EXPECT_NEAR(k->Loop(0)[v].x, h->Loop(0)[v].x, 1e-9) << v;
+            EXPECT_NEAR(k->Loop(0)[v].y, h->Loop(0)[v].y, 1e-9) << v;
+            EXPECT_NEAR(k->Loop(0)[v].bulge, h->Loop(0)[v].bulge, 1e-9) << v;
+        }
+    }
 }
 
 // ---------------------------------------------------------------- defences

@@ -1,0 +1,94 @@
+#!/usr/bin/python3
+"""Drawings written by another DXF library, for the drawing host's round trip.
+Usage: other_drawings.py make FOLDER   -- writes one drawing per version
+       other_drawings.py count FILE    -- prints "KIND COUNT" for model space"""
+import math
+import sys
+from collections import Counter
+
+import ezdxf
+
+VERSIONS = ["R12", "R2000", "R2010", "R2018"]
+
+
+def hatches(msp):
+    # A polyline boundary with a bulge.
+    h = msp.add_hatch(color=3)
+    h.paths.add_polyline_path([(0, 0, 0), (10, 0, 0.5), (10, 10, 0), (0, 10, 0)], is_closed=True)
+    # Edges of every kind in one loop: line, arc, ellipse arc, spline.
+    h = msp.add_hatch(color=4)
+    p = h.paths.add_edge_path()
+    p.add_line((20, 0), (30, 0))
+    p.add_arc((30, 5), radius=5, start_angle=-90, end_angle=90, ccw=True)
+    p.add_ellipse((25, 10), major_axis=(5, 0), ratio=0.5, start_angle=0, end_angle=180, ccw=True)
+    p.add_spline(control_points=[(20, 10), (18, 6), (22, 3), (20, 0)], degree=3)
+    # A loop closed by a spline with fit points, as its last edge.
+    h = msp.add_hatch(color=5)
+    p = h.paths.add_edge_path()
+    p.add_line((40, 0), (50, 0))
+    p.add_spline(fit_points=[(50, 0), (48, 5), (45, 8), (40, 0)], degree=3)
+    # Clockwise arcs and a pattern.
+    h = msp.add_hatch(color=6)
+    h.set_pattern_fill("ANSI31", scale=0.5)
+    p = h.paths.add_edge_path()
+    p.add_line((60, 0), (70, 0))
+    p.add_arc((65, 0), radius=5, start_angle=0, end_angle=180, ccw=False)
+
+
+def everything(doc, version):
+    msp = doc.modelspace()
+    doc.layers.add("muros", color=2)
+    msp.add_line((0, 0), (10, 5), dxfattribs={"layer": "muros"})
+    msp.add_circle((5, 5), 2)
+    msp.add_arc((5, 5), 3, 10, 170)
+    msp.add_text("Texto", dxfattribs={"height": 2.5}).set_placement((1, 1))
+    msp.add_point((3, 4))
+    msp.add_solid([(0, 0), (1, 0), (0, 1), (1, 1)])
+    msp.add_trace([(2, 0), (3, 0), (2, 1), (3, 1)])
+    msp.add_3dface([(0, 0, 0), (1, 0, 0), (1, 1, 1), (0, 1, 0)])
+    msp.add_polyline2d([(0, 0), (5, 0), (5, 5)], dxfattribs={"layer": "muros"})
+    msp.add_polyline3d([(0, 0, 0), (5, 0, 1), (5, 5, 2)])
+    blk = doc.blocks.new("PUERTA")
+    blk.add_line((0, 0), (1, 1))
+    blk.add_circle((0, 0), 1)
+    msp.add_blockref("PUERTA", (20, 20))
+    msp.add_linear_dim(base=(0, -5), p1=(0, 0), p2=(10, 0)).render()
+    msp.add_aligned_dim(p1=(0, 0), p2=(10, 10), distance=2).render()
+    if version == "R12":
+        return
+    msp.add_lwpolyline([(0, 0), (4, 0, 0, 0, 0.5), (4, 4)], format="xyseb", close=True)
+    msp.add_mtext("Línea uno\\PLínea dos", dxfattribs={"char_height": 2}).set_location((0, 30))
+    msp.add_spline([(0, 0), (2, 3), (5, 1), (8, 4)])
+    msp.add_spline(fit_points=[(0, 10), (2, 13), (5, 11), (8, 14)])
+    msp.add_ellipse((40, 40), major_axis=(10, 0), ratio=0.5, start_param=0, end_param=math.pi)
+    msp.add_xline((0, 0), (1, 1))
+    msp.add_radius_dim(center=(50, 50), radius=5, angle=45).render()
+    msp.add_diameter_dim(center=(60, 50), radius=5, angle=30).render()
+    msp.add_angular_dim_2l(base=(80, 60), line1=((70, 50), (80, 50)), line2=((70, 50), (80, 55))).render()
+    hatches(msp)
+
+
+def make(folder):
+    for v in VERSIONS:
+        doc = ezdxf.new(v, setup=True)
+        everything(doc, v)
+        doc.saveas(f"{folder}/otro_{v}.dxf")
+
+
+def count(path):
+    doc = ezdxf.readfile(path)
+    kinds = Counter(e.dxftype() for e in doc.modelspace())
+    for k in sorted(kinds):
+        print(k, kinds[k])
+    for h in doc.modelspace().query("HATCH"):
+        edges = Counter()
+        for p in h.paths:
+            for e in getattr(p, "edges", []):
+                edges[type(e).__name__] += 1
+            if not hasattr(p, "edges"):
+                edges["PolylinePath"] += 1
+        print("HATCH-EDGES", " ".join(f"{k}={edges[k]}" for k in sorted(edges)))
+
+
+if __name__ == "__main__":
+    {"make": make, "count": count}[sys.argv[1]](sys.argv[2])
