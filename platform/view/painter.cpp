@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
@@ -36,10 +37,110 @@ QtPainter::QtPainter(QPainter& p, const ViewTransform& t) : p_(p), t_(t), area_(
     applyPen();
 }
 
+QtPainter::~QtPainter() { flush(); }
+
+namespace {
+
+// The image a painter draws into pixel for pixel, when one-pixel opaque lines
+// and dots can be written straight into it: a 32-bit image of its own,
+// without transform, clip, blending or smoothing. Null otherwise (a widget, a
+// scaled image...): then Qt draws them.
+QImage* directImage(QPainter& p, const QColor& color) {
+    QPaintDevice* d = p.device();
+    if (!d || d->devType() != QInternal::Image) return nullptr;
+    auto* img = static_cast<QImage*>(d);
+    const QImage::Format f = img->format();
+    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
+        return nullptr;
+    if (!img->isDetached() || !p.deviceTransform().isIdentity() || p.hasClipping() || p.opacity() != 1.0 ||
+        p.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        p.testRenderHint(QPainter::Antialiasing) || color.alpha() != 255 || p.pen().style() != Qt::SolidLine)
+        return nullptr;
+    return img;
+}
+
+// Clips segment A-B to [0, W) x [0, H) (Liang-Barsky); false when nothing is left.
+bool clipSegment(QPointF& a, QPointF& b, int w, int h) {
+    if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) || !std::isfinite(b.y()))
+        return false;
+    const double lo[2] = {0, 0};
+    const double hi[2] = {std::nextafter(double(w), 0.0), std::nextafter(double(h), 0.0)};
+    const double p0[2] = {a.x(), a.y()};
+    const double d[2] = {b.x() - a.x(), b.y() - a.y()};
+    double t0 = 0, t1 = 1;
+    for (int k = 0; k < 2; ++k) {
+        if (d[k] == 0) {
+            if (p0[k] < lo[k] || p0[k] > hi[k]) return false;
+            continue;
+        }
+        double ta = (lo[k] - p0[k]) / d[k], tb = (hi[k] - p0[k]) / d[k];
+        if (ta > tb) std::swap(ta, tb);
+        t0 = std::max(t0, ta);
+        t1 = std::min(t1, tb);
+        if (t0 > t1) return false;
+    }
+    const QPointF a0 = a;
+    a = QPointF(std::clamp(a0.x() + d[0] * t0, lo[0], hi[0]), std::clamp(a0.y() + d[1] * t0, lo[1], hi[1]));
+    b = QPointF(std::clamp(a0.x() + d[0] * t1, lo[0], hi[0]), std::clamp(a0.y() + d[1] * t1, lo[1], hi[1]));
+    return true;
+}
+
+// One-pixel lines and dots written into IMG in COLOR: the pixel nearest a
+// dot, and the pixels between a line's two ends (Bresenham); within a pixel
+// of what Qt draws.
+void writePixels(QImage& img, const std::vector<QLineF>& lines, const std::vector<QPointF>& dots, QRgb color) {
+    const int w = img.width(), h = img.height();
+    uchar* bits = img.bits();
+    const qsizetype stride = img.bytesPerLine();
+    auto plot = [&](int x, int y) { reinterpret_cast<QRgb*>(bits + y * stride)[x] = color; };
+    for (const QPointF& p : dots) {
+        // The nearest pixel, as Qt places a one-pixel dot.
+        const double x = p.x() + 0.5, y = p.y() + 0.5;
+        if (x >= 0 && y >= 0 && x < w && y < h) plot(static_cast<int>(x), static_cast<int>(y));
+    }
+    for (const QLineF& l : lines) {
+        QPointF a = l.p1(), b = l.p2();
+        if (!clipSegment(a, b, w, h)) continue;
+        int x0 = static_cast<int>(a.x()), y0 = static_cast<int>(a.y());
+        const int x1 = static_cast<int>(b.x()), y1 = static_cast<int>(b.y());
+        const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+        const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+        int err = dx + dy;
+        for (;;) {
+            plot(x0, y0);
+            if (x0 == x1 && y0 == y1) break;
+            const int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x0 += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y0 += sy;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void QtPainter::flush() {
+    if (lines_.empty() && dots_.empty()) return;
+    if (QImage* img = thin_ ? directImage(p_, color_) : nullptr) {
+        writePixels(*img, lines_, dots_, color_.rgba() | 0xff000000u);
+    } else {
+        if (!lines_.empty()) p_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
+        if (!dots_.empty()) p_.drawPoints(dots_.data(), static_cast<int>(dots_.size()));
+    }
+    lines_.clear();
+    dots_.clear();
+}
+
 void QtPainter::applyPen() {
     const double px = width_ * t_.scale;
     QPen pen(color_);
-    if (px > 1.5) {
+    thin_ = !(px > 1.5);
+    if (!thin_) {
         pen.setWidthF(px);
         pen.setCapStyle(Qt::FlatCap);
         pen.setJoinStyle(Qt::MiterJoin);
@@ -52,18 +153,37 @@ void QtPainter::applyPen() {
 
 void QtPainter::setColor(const QColor& c) {
     if (c == color_) return;
+    flush();  // what is held back was meant in the old colour
     color_ = c;
     applyPen();
 }
 
 void QtPainter::setWidth(double width) {
     if (width == width_) return;
+    flush();
     width_ = width;
     applyPen();
 }
 
 void QtPainter::polyline(const Path& points, bool closed) {
     if (points.empty()) return;
+    if (thin_) {
+        // One-pixel lines drawn as separate segments look the same as a
+        // polyline: held back and drawn with the rest of this colour.
+        QPointF prev = t_.toDevice(points[0]);
+        if (points.size() == 1) {
+            dots_.push_back(prev);
+            return;
+        }
+        const QPointF first = prev;
+        for (size_t i = 1; i < points.size(); ++i) {
+            const QPointF d = t_.toDevice(points[i]);
+            lines_.emplace_back(prev, d);
+            prev = d;
+        }
+        if (closed && points.size() > 2) lines_.emplace_back(prev, first);
+        return;
+    }
     buffer_.resize(0);
     buffer_.reserve(static_cast<int>(points.size()) + 1);
     for (const QPointF& p : points) buffer_.append(t_.toDevice(p));
@@ -77,7 +197,14 @@ void QtPainter::polyline(const Path& points, bool closed) {
         p_.drawPolyline(buffer_);
 }
 
+void QtPainter::points(const Path& points) {
+    dots_.reserve(dots_.size() + points.size());
+    for (const QPointF& p : points) dots_.push_back(t_.toDevice(p));
+    if (!thin_) flush();
+}
+
 void QtPainter::fill(const std::vector<Path>& loops) {
+    flush();
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
     for (const Path& loop : loops) {
@@ -106,10 +233,12 @@ void QtPainter::text(const TextSpec& t) {
     // Letters many screens tall show nothing readable and cost a lot to draw.
     if (capPx > 8.0 * std::max(t_.device.width(), t_.device.height())) return;
     if (capPx < 3) {
-        // Too small to read: a short stroke shows where it is.
-        p_.drawPoint(anchor);
+        // Too small to read: a dot shows where it is.
+        dots_.push_back(anchor);
+        if (!thin_) flush();
         return;
     }
+    flush();
     QFont font(substituteFontFamily());
     // Pixel size so that the capital height matches the text height.
     const double ratio = 0.73;

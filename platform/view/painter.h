@@ -38,6 +38,13 @@ public:
     // Filled area: every loop is a boundary (odd-even rule).
     virtual void fill(const std::vector<Path>& loops) = 0;
     virtual void text(const TextSpec& t) = 0;
+    // Dots of the current colour, one per point (entities smaller than a
+    // pixel, drawn together).
+    virtual void points(const Path& points) {
+        for (const QPointF& p : points) polyline({p}, false);
+    }
+    // Draws whatever the painter has held back to draw together.
+    virtual void flush() {}
     // The part of the drawing that is seen, and the size of a pixel in
     // drawing units (for clipping and for how finely arcs are drawn).
     virtual QRectF visibleArea() const = 0;
@@ -69,14 +76,22 @@ struct ViewTransform {
 };
 
 // The painter on a QPainter (a widget, an image).
+//
+// Thin lines and dots of one colour are held back and drawn together (one
+// call for thousands of short lines is far cheaper than one call each); a
+// change of colour or width, a fill, a text, flush() and the destructor draw
+// them, so the order of colours on screen stays the drawing's order.
 class QtPainter : public Painter {
 public:
     QtPainter(QPainter& p, const ViewTransform& t);
+    ~QtPainter() override;
     void setColor(const QColor& c) override;
     void setWidth(double width) override;
     void polyline(const Path& points, bool closed) override;
     void fill(const std::vector<Path>& loops) override;
     void text(const TextSpec& t) override;
+    void points(const Path& points) override;
+    void flush() override;
     QRectF visibleArea() const override { return area_; }
     double pixelSize() const override { return 1.0 / t_.scale; }
 
@@ -87,7 +102,10 @@ private:
     QRectF area_;
     QColor color_;
     double width_ = 0;
+    bool thin_ = true;  // the pen is one pixel wide
     QPolygonF buffer_;
+    std::vector<QLineF> lines_;
+    std::vector<QPointF> dots_;
 };
 
 // The font that stands in for the drawings' text fonts.

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <optional>
+#include <unordered_map>
 
 #include "platform/view/palette.h"
 
@@ -34,30 +36,99 @@ struct Inherit {
     std::string linetype = "Continuous";
 };
 
+using Kind = ExtentsCache::Kind;
+
+// The kind of E, for the dispatch of draw(). Worked out once per entity and
+// drawing change for model space (the cache keeps it); only the entities
+// inside blocks and dimensions come here on every frame.
+Kind kindOf(const acad::Entity& e) {
+    if (dynamic_cast<const acad::Line*>(&e)) return Kind::Line;
+    if (dynamic_cast<const acad::PolylineBase*>(&e)) return Kind::Polyline;
+    if (dynamic_cast<const acad::Ray*>(&e)) return Kind::Ray;
+    if (dynamic_cast<const acad::Arc*>(&e)) return Kind::Arc;
+    if (dynamic_cast<const acad::Circle*>(&e)) return Kind::Circle;
+    if (dynamic_cast<const acad::Text*>(&e)) return Kind::Text;
+    if (dynamic_cast<const acad::MText*>(&e)) return Kind::MText;
+    if (dynamic_cast<const acad::Hatch*>(&e)) return Kind::Hatch;
+    if (dynamic_cast<const acad::Dimension*>(&e)) return Kind::Dimension;
+    if (dynamic_cast<const acad::BlockReference*>(&e)) return Kind::BlockReference;
+    return Kind::Other;
+}
+
 class Renderer {
 public:
-    Renderer(acad::Document& doc, Painter& p) : doc_(doc), p_(p), area_(p.visibleArea()), pixel_(p.pixelSize()) {
+    // LAYERNAMES: the cache's layer list, each looked up on its first use in
+    // this frame.
+    Renderer(acad::Document& doc, Painter& p, const std::vector<std::string>* layerNames = nullptr)
+        : doc_(doc), p_(p), area_(p.visibleArea()), pixel_(p.pixelSize()), layerNames_(layerNames) {
         try {
             ltscale_ = std::get<double>(doc.GetVariable("LTSCALE"));
         } catch (...) {
             ltscale_ = 1;
         }
         if (!(ltscale_ > 0)) ltscale_ = 1;
+        if (layerNames_) slots_.resize(layerNames_->size());
     }
 
-    void entity(const acad::EntityPtr& e, const Inherit* parent, const QColor* force, int depth = 0,
-                const ExtentsCache::Box* box = nullptr) {
+    // An entity with nothing known of it (a highlight, a single entity).
+    void entity(const acad::EntityPtr& e, const Inherit* parent, const QColor* force, int depth = 0) {
         if (!e || depth > 16) return;
         try {
             if (e->Erased()) return;
-            box_ = box;
-            draw(*e, e, parent, force, depth);
+            draw(*e, kindOf(*e), parent, force, depth, nullptr, -1);
         } catch (const acad::Error&) {
             // An entity the host refuses to describe is not drawn.
         }
     }
 
+    // Model-space entity I as the cache knows it, without a look at the
+    // entity itself: false when it is outside the seen area, or smaller than
+    // a pixel (then it is a dot, drawn with the others of its colour).
+    bool needsDrawing(const ExtentsCache& c, size_t i) {
+        const ExtentsCache::Box& box = c.boxes[i];
+        if (c.layers[i] < 0) return false;  // erased
+        if (!box.has) return true;
+        bool tiny = false;
+        QPointF where;
+        if (outside(box.x0, box.y0, box.x1, box.y1, tiny, where)) return false;
+        if (!tiny) return true;
+        int index = c.colors[i];
+        if (index == acad::acByBlock) index = 7;
+        if (index == acad::acByLayer) index = slot(c.layers[i]).color;
+        dot(where, index, nullptr);
+        return false;
+    }
+
+    // Draws model-space entity E, number I, that needsDrawing().
+    void cached(const acad::Entity& e, const ExtentsCache& c, size_t i) {
+        try {
+            // Not erased (an erased entity leaves model space and changes the
+            // drawing, which renews the cache).
+            draw(e, c.kinds[i], nullptr, nullptr, 0, &c.boxes[i], c.layers[i], c.colors[i]);
+        } catch (const acad::Error&) {
+        }
+    }
+
+    // Draws the dots gathered for the entities smaller than a pixel, one
+    // batch per colour, then whatever the painter holds back.
+    void finish() {
+        p_.setWidth(0);
+        for (size_t c = 0; c < dots_.size(); ++c) {
+            if (dots_[c].empty()) continue;
+            p_.setColor(aciColor(static_cast<int>(c)));
+            p_.points(dots_[c]);
+            dots_[c].clear();
+        }
+        p_.flush();
+    }
+
 private:
+    struct LayerSlot {
+        bool resolved = false;
+        int color = 7;
+        std::string linetype = "Continuous";
+    };
+
     const acad::Layer* layerOf(const std::string& name) {
         auto it = layers_.find(name);
         if (it != layers_.end()) return it->second.get();
@@ -70,16 +141,27 @@ private:
         return l.get();
     }
 
-    QColor colorOf(const acad::Entity& e, const Inherit* parent, const QColor* force, int* index = nullptr) {
-        if (force) return *force;
-        int c = e.Color();
+    LayerSlot& slot(int i) {
+        LayerSlot& s = slots_[static_cast<size_t>(i)];
+        if (!s.resolved) {
+            s.resolved = true;
+            if (const acad::Layer* l = layerOf((*layerNames_)[static_cast<size_t>(i)])) {
+                s.color = std::abs(l->Color());
+                s.linetype = l->Linetype();
+            }
+        }
+        return s;
+    }
+
+    // The colour index of E: its own, its parent's (by block) or its layer's.
+    int colorIndex(int c, const acad::Entity& e, const Inherit* parent, int layerSlot) {
         if (c == acad::acByBlock) c = parent ? parent->color : 7;
         if (c == acad::acByLayer) {
+            if (layerSlot >= 0) return slot(layerSlot).color;
             const acad::Layer* l = layerOf(effectiveLayer(e, parent));
             c = l ? std::abs(l->Color()) : 7;
         }
-        if (index) *index = c;
-        return aciColor(c);
+        return c;
     }
 
     const std::string& effectiveLayer(const acad::Entity& e, const Inherit* parent) {
@@ -96,17 +178,18 @@ private:
         return true;
     }
 
-    std::string linetypeName(const acad::Entity& e, const Inherit* parent) {
-        if (e.Linetype() == "ByLayer") {
-            const acad::Layer* l = layerOf(effectiveLayer(e, parent));
-            return l ? l->Linetype() : "Continuous";
-        }
-        std::string lt = e.Linetype();
+    std::string layerLinetype(const acad::Entity& e, const Inherit* parent, int layerSlot) {
+        if (layerSlot >= 0) return slot(layerSlot).linetype;
+        const acad::Layer* l = layerOf(effectiveLayer(e, parent));
+        return l ? l->Linetype() : "Continuous";
+    }
+
+    std::string linetypeName(const acad::Entity& e, const Inherit* parent, int layerSlot) {
+        const std::string& own = e.Linetype();
+        if (own == "ByLayer") return layerLinetype(e, parent, layerSlot);
+        std::string lt = own;
         if (same(lt, "ByBlock")) lt = parent ? parent->linetype : "Continuous";
-        if (same(lt, "ByLayer") || lt.empty()) {
-            const acad::Layer* l = layerOf(effectiveLayer(e, parent));
-            lt = l ? l->Linetype() : "Continuous";
-        }
+        if (same(lt, "ByLayer") || lt.empty()) lt = layerLinetype(e, parent, layerSlot);
         return lt;
     }
 
@@ -126,8 +209,12 @@ private:
     }
 
     // Draws PATH with the entity's linetype (dashes along the whole path).
-    void stroke(const Path& path, bool closed, const acad::Entity& e, const Inherit* parent) {
-        const std::vector<double>* pat = pattern(linetypeName(e, parent));
+    void stroke(const Path& path, bool closed, const acad::Entity& e, const Inherit* parent, int layerSlot) {
+        // The common case, a continuous line of its layer, without building
+        // any name.
+        if (e.Linetype() == "ByLayer" && layerSlot >= 0 && slot(layerSlot).linetype == "Continuous")
+            return p_.polyline(path, closed);
+        const std::vector<double>* pat = pattern(linetypeName(e, parent, layerSlot));
         if (!pat) return p_.polyline(path, closed);
         const double scale = ltscale_ * (e.LinetypeScale() > 0 ? e.LinetypeScale() : 1);
         double total = 0;
@@ -171,65 +258,80 @@ private:
         flush();
     }
 
-    // Whether E lies outside the seen area; TINY tells an entity smaller
-    // than a pixel or two, drawn as a dot.
-    bool culled(const acad::Entity& e, bool& tiny, QPointF& where) {
-        tiny = false;
-        acad::Point mn, mx;
-        if (box_) {
-            if (!box_->has) return false;
-            mn = {box_->x0, box_->y0, 0};
-            mx = {box_->x1, box_->y1, 0};
-            box_ = nullptr;  // only for the top-level entity
-        } else if (!e.GetBoundingBox(mn, mx)) {
-            return false;
-        }
+    // Whether the extents MN..MX lie outside the seen area; TINY tells an
+    // entity smaller than a pixel or two, drawn as a dot at WHERE.
+    bool outside(double x0, double y0, double x1, double y1, bool& tiny, QPointF& where) const {
         const double m = 2 * pixel_;
-        if (mx.x + m < area_.left() || mn.x - m > area_.right() || mn.y - m > area_.bottom() ||
-            mx.y + m < area_.top())
+        if (x1 + m < area_.left() || x0 - m > area_.right() || y0 - m > area_.bottom() || y1 + m < area_.top())
             return true;
-        tiny = std::max(mx.x - mn.x, mx.y - mn.y) < 2.5 * pixel_;
-        where = QPointF((mn.x + mx.x) / 2, (mn.y + mx.y) / 2);
+        tiny = std::max(x1 - x0, y1 - y0) < 2.5 * pixel_;
+        where = QPointF((x0 + x1) / 2, (y0 + y1) / 2);
         return false;
     }
 
-    void draw(const acad::Entity& e, const acad::EntityPtr& ptr, const Inherit* parent, const QColor* force,
-              int depth) {
-        bool tiny = false;
-        QPointF where;
-        if (culled(e, tiny, where)) return;
-        int index = 7;
-        p_.setColor(colorOf(e, parent, force, &index));
-        p_.setWidth(0);
-        if (tiny) {
-            p_.polyline({where}, false);
+    // A dot of colour INDEX, with the others of its colour at the end.
+    void dot(QPointF p, int index, const QColor* force) {
+        if (force) {
+            p_.setColor(*force);
+            p_.setWidth(0);
+            p_.polyline({p}, false);
             return;
         }
+        if (index < 1 || index > 255) index = 7;  // what aciColor makes of it
+        if (dots_.empty()) dots_.resize(256);
+        dots_[static_cast<size_t>(index)].push_back(p);
+    }
 
-        if (auto* l = dynamic_cast<const acad::Line*>(&e)) {
-            stroke({qp(l->StartPoint()), qp(l->EndPoint())}, false, e, parent);
-        } else if (auto* pl = dynamic_cast<const acad::PolylineBase*>(&e)) {
-            polyline(*pl, parent);
-        } else if (auto* r = dynamic_cast<const acad::Ray*>(&e)) {
-            ray(*r, parent);
-        } else if (auto* a = dynamic_cast<const acad::Arc*>(&e)) {
-            Path path;
-            double end = a->EndAngle();
-            while (end <= a->StartAngle()) end += 2 * kPi;
-            appendArc(path, qp(a->Center()), a->Radius(), a->StartAngle(), end, pixel_);
-            stroke(path, false, e, parent);
-        } else if (auto* c = dynamic_cast<const acad::Circle*>(&e)) {
-            Path path;
-            appendArc(path, qp(c->Center()), c->Radius(), 0, 2 * kPi, pixel_);
-            stroke(path, true, e, parent);
-        } else if (auto* t = dynamic_cast<const acad::Text*>(&e)) {
-            text(*t);
-        } else if (auto* mt = dynamic_cast<const acad::MText*>(&e)) {
-            mtext(*mt);
-        } else if (auto* h = dynamic_cast<const acad::Hatch*>(&e)) {
+    // OWNCOLOR: E's own colour index when the caller knows it.
+    void draw(const acad::Entity& e, Kind kind, const Inherit* parent, const QColor* force, int depth,
+              const ExtentsCache::Box* box, int layerSlot, std::optional<int> ownColor = std::nullopt) {
+        bool tiny = false;
+        QPointF where;
+        if (box) {
+            if (box->has && outside(box->x0, box->y0, box->x1, box->y1, tiny, where)) return;
+        } else {
+            acad::Point mn, mx;
+            if (e.GetBoundingBox(mn, mx) && outside(mn.x, mn.y, mx.x, mx.y, tiny, where)) return;
+        }
+        const int index = colorIndex(ownColor ? *ownColor : e.Color(), e, parent, layerSlot);
+        if (tiny) return dot(where, index, force);
+        p_.setColor(force ? *force : aciColor(index));
+        p_.setWidth(0);
+
+        switch (kind) {
+        case Kind::Line: {
+            const auto& l = static_cast<const acad::Line&>(e);
+            path_.clear();
+            path_.push_back(qp(l.StartPoint()));
+            path_.push_back(qp(l.EndPoint()));
+            stroke(path_, false, e, parent, layerSlot);
+            break;
+        }
+        case Kind::Polyline: polyline(static_cast<const acad::PolylineBase&>(e), parent, layerSlot); break;
+        case Kind::Ray: ray(static_cast<const acad::Ray&>(e), parent, layerSlot); break;
+        case Kind::Arc: {
+            const auto& a = static_cast<const acad::Arc&>(e);
+            path_.clear();
+            double end = a.EndAngle();
+            while (end <= a.StartAngle()) end += 2 * kPi;
+            appendArc(path_, qp(a.Center()), a.Radius(), a.StartAngle(), end, pixel_);
+            stroke(path_, false, e, parent, layerSlot);
+            break;
+        }
+        case Kind::Circle: {
+            const auto& c = static_cast<const acad::Circle&>(e);
+            path_.clear();
+            appendArc(path_, qp(c.Center()), c.Radius(), 0, 2 * kPi, pixel_);
+            stroke(path_, true, e, parent, layerSlot);
+            break;
+        }
+        case Kind::Text: text(static_cast<const acad::Text&>(e), index, force); break;
+        case Kind::MText: mtext(static_cast<const acad::MText&>(e)); break;
+        case Kind::Hatch: {
+            const auto& h = static_cast<const acad::Hatch&>(e);
             std::vector<Path> loops;
-            for (int i = 0; i < h->NumberOfLoops(); ++i) {
-                const acad::HatchLoop& loop = h->Loop(i);
+            for (int i = 0; i < h.NumberOfLoops(); ++i) {
+                const acad::HatchLoop& loop = h.Loop(i);
                 Path path;
                 for (size_t v = 0; v < loop.size(); ++v) {
                     const auto& p = loop[v];
@@ -241,17 +343,25 @@ private:
                 loops.push_back(std::move(path));
             }
             p_.fill(loops);
-        } else if (auto* d = dynamic_cast<const acad::Dimension*>(&e)) {
-            Inherit inh{index, effectiveLayer(e, parent), linetypeName(e, parent)};
-            for (const acad::EntityPtr& g : d->Geometry()) entity(g, &inh, force, depth + 1);
-        } else if (auto* b = dynamic_cast<const acad::BlockReference*>(&e)) {
-            Inherit inh{index, effectiveLayer(e, parent), linetypeName(e, parent)};
-            for (const acad::EntityPtr& g : b->placedEntities()) entity(g, &inh, force, depth + 1);
+            break;
         }
-        (void)ptr;
+        case Kind::Dimension: {
+            const auto& d = static_cast<const acad::Dimension&>(e);
+            Inherit inh{index, effectiveLayer(e, parent), linetypeName(e, parent, layerSlot)};
+            for (const acad::EntityPtr& g : d.Geometry()) entity(g, &inh, force, depth + 1);
+            break;
+        }
+        case Kind::BlockReference: {
+            const auto& b = static_cast<const acad::BlockReference&>(e);
+            Inherit inh{index, effectiveLayer(e, parent), linetypeName(e, parent, layerSlot)};
+            for (const acad::EntityPtr& g : b.placedEntities()) entity(g, &inh, force, depth + 1);
+            break;
+        }
+        case Kind::Other: break;
+        }
     }
 
-    void polyline(const acad::PolylineBase& pl, const Inherit* parent) {
+    void polyline(const acad::PolylineBase& pl, const Inherit* parent, int layerSlot) {
         const int n = pl.NumberOfVertices();
         if (n == 0) return;
         const bool closed = pl.Closed();
@@ -263,11 +373,12 @@ private:
             wide = (s > 0 || w > 0);
         }
         if (!wide) {
-            Path path{qp(pl.Coordinate(0))};
+            path_.clear();
+            path_.push_back(qp(pl.Coordinate(0)));
             for (int i = 0; i < segs; ++i)
-                appendBulgeArc(path, qp(pl.Coordinate(i)), qp(pl.Coordinate((i + 1) % n)), pl.GetBulge(i), pixel_);
-            if (closed && path.size() > 1) path.pop_back();
-            stroke(path, closed, pl, parent);
+                appendBulgeArc(path_, qp(pl.Coordinate(i)), qp(pl.Coordinate((i + 1) % n)), pl.GetBulge(i), pixel_);
+            if (closed && path_.size() > 1) path_.pop_back();
+            stroke(path_, closed, pl, parent, layerSlot);
             return;
         }
         // Wide segments: each one filled as a band between its two widths.
@@ -306,7 +417,7 @@ private:
         p_.fill({outline});
     }
 
-    void ray(const acad::Ray& r, const Inherit* parent) {
+    void ray(const acad::Ray& r, const Inherit* parent, int layerSlot) {
         const acad::Point b = r.BasePoint();
         const acad::Vector d = r.DirectionVector();
         const double len = std::hypot(d.x, d.y);
@@ -329,7 +440,8 @@ private:
             t1 = std::min(t1, tb);
         }
         if (t0 > t1) return;
-        stroke({QPointF(b.x + d.x * t0, b.y + d.y * t0), QPointF(b.x + d.x * t1, b.y + d.y * t1)}, false, r, parent);
+        stroke({QPointF(b.x + d.x * t0, b.y + d.y * t0), QPointF(b.x + d.x * t1, b.y + d.y * t1)}, false, r, parent,
+               layerSlot);
     }
 
     double styleHeight(const std::string& style) {
@@ -347,10 +459,10 @@ private:
         }
     }
 
-    void text(const acad::Text& t) {
+    void text(const acad::Text& t, int index, const QColor* force) {
         TextSpec s;
-        s.text = QString::fromStdString(t.TextString());
         s.height = t.Height() > 0 ? t.Height() : styleHeight(t.StyleName());
+        const bool unreadable = s.height > 0 && s.height < 3 * pixel_;
         s.widthFactor = t.ScaleFactor() > 0 ? t.ScaleFactor() : styleWidth(t.StyleName());
         s.rotation = t.Rotation();
         const int a = t.Alignment();
@@ -372,6 +484,13 @@ private:
         case acad::acAlignmentBottomRight: s.h = HAlign::Right; s.v = VAlign::Bottom; break;
         default: break;
         }
+        // Too small to read: a dot where it is, with the other dots (the
+        // painter would draw the same dot, one call each).
+        if (unreadable) {
+            if (!t.TextString().empty()) dot(s.anchor, index, force);
+            return;
+        }
+        s.text = QString::fromStdString(t.TextString());
         p_.text(s);
     }
 
@@ -403,14 +522,18 @@ private:
         }
     }
 
+
     acad::Document& doc_;
     Painter& p_;
-    const ExtentsCache::Box* box_ = nullptr;
     QRectF area_;
     double pixel_;
     double ltscale_ = 1;
+    const std::vector<std::string>* layerNames_;
+    std::vector<LayerSlot> slots_;
     std::map<std::string, std::shared_ptr<acad::Layer>> layers_;
     std::map<std::string, std::vector<double>> patterns_;
+    std::vector<Path> dots_;  // by colour index
+    Path path_;               // reused for each entity's outline
 };
 
 }  // namespace
@@ -464,43 +587,83 @@ void appendBulgeArc(Path& out, QPointF a, QPointF b, double bulge, double pixel)
 void renderEntity(acad::Document& doc, const acad::EntityPtr& e, Painter& painter) {
     Renderer r(doc, painter);
     r.entity(e, nullptr, nullptr);
+    r.finish();
 }
 
 void renderHighlight(acad::Document& doc, const acad::EntityPtr& e, Painter& painter, const QColor& color) {
     Renderer r(doc, painter);
     r.entity(e, nullptr, &color);
+    r.finish();
+}
+
+void updateExtentsCache(acad::Document& doc, ExtentsCache& cache) {
+    const acad::ModelSpace& ms = doc.ModelSpace();
+    const size_t n = static_cast<size_t>(ms.Count());
+    if (cache.valid && cache.doc == &doc && cache.revision == doc.Revision() && cache.boxes.size() == n) return;
+    cache.boxes.clear();
+    cache.kinds.clear();
+    cache.colors.clear();
+    cache.layers.clear();
+    cache.layerNames.clear();
+    cache.boxes.reserve(n);
+    cache.kinds.reserve(n);
+    cache.colors.reserve(n);
+    cache.layers.reserve(n);
+    std::unordered_map<std::string, int> byName;
+    for (const acad::EntityPtr& e : ms) {
+        ExtentsCache::Box b;
+        Kind kind = Kind::Other;
+        int layer = -1, color = acad::acByLayer;
+        try {
+            if (e && !e->Erased()) {
+                acad::Point mn, mx;
+                if (e->GetBoundingBox(mn, mx)) b = {true, mn.x, mn.y, mx.x, mx.y};
+                kind = kindOf(*e);
+                color = e->Color();
+                auto [it, added] = byName.try_emplace(e->Layer(), static_cast<int>(cache.layerNames.size()));
+                if (added) cache.layerNames.push_back(e->Layer());
+                layer = it->second;
+            }
+        } catch (const acad::Error&) {
+            b = {};
+            layer = -1;
+        }
+        cache.boxes.push_back(b);
+        cache.kinds.push_back(kind);
+        cache.colors.push_back(color);
+        cache.layers.push_back(layer);
+    }
+    cache.doc = &doc;
+    cache.revision = doc.Revision();
+    cache.valid = true;
 }
 
 void renderDocument(acad::Document& doc, Painter& painter, const RenderOptions& options, ExtentsCache* cache) {
-    Renderer r(doc, painter);
-    const acad::ModelSpace& ms = doc.ModelSpace();
-    if (cache && !(cache->valid && cache->doc == &doc && cache->revision == doc.Revision() &&
-                   cache->boxes.size() == static_cast<size_t>(ms.Count()))) {
-        cache->boxes.clear();
-        cache->boxes.reserve(ms.Count());
-        for (const acad::EntityPtr& e : ms) {
-            ExtentsCache::Box b;
-            acad::Point mn, mx;
-            try {
-                b.has = e && !e->Erased() && e->GetBoundingBox(mn, mx);
-            } catch (const acad::Error&) {
-                b.has = false;
-            }
-            if (b.has) b = {true, mn.x, mn.y, mx.x, mx.y};
-            cache->boxes.push_back(b);
+    ExtentsCache local;
+    ExtentsCache& c = cache ? *cache : local;
+    updateExtentsCache(doc, c);
+    Renderer r(doc, painter, &c.layerNames);
+    // First what the cache alone tells (culling, dots), then the entities
+    // left, each asked for from memory a little ahead of its turn: they lie
+    // apart on the heap.
+    std::vector<size_t>& todo = c.visible;
+    todo.clear();
+    for (size_t i = 0; i < c.boxes.size(); ++i)
+        if (r.needsDrawing(c, i)) todo.push_back(i);
+    const auto first = doc.ModelSpace().begin();
+    constexpr size_t kAhead = 8;
+    for (size_t k = 0; k < todo.size(); ++k) {
+        if (k + kAhead < todo.size()) {
+            const char* ahead = reinterpret_cast<const char*>(first[static_cast<std::ptrdiff_t>(todo[k + kAhead])].get());
+            for (int line = 0; line < 4; ++line) __builtin_prefetch(ahead + 64 * line);
         }
-        cache->doc = &doc;
-        cache->revision = doc.Revision();
-        cache->valid = true;
+        r.cached(*first[static_cast<std::ptrdiff_t>(todo[k])], c, todo[k]);
     }
-    size_t i = 0;
-    for (const acad::EntityPtr& e : ms) {
-        r.entity(e, nullptr, nullptr, 0, cache ? &cache->boxes[i] : nullptr);
-        ++i;
-    }
+    r.finish();
     if (options.highlight) {
         painter.setWidth(0);
         r.entity(options.highlight, nullptr, &options.highlightColor);
+        r.finish();
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/acad/acad.h"
@@ -13,17 +14,38 @@
 
 namespace view {
 
-// The extents of every model-space entity, kept between frames while the
-// drawing does not change (so a frame that shows a small part of a large
-// drawing skips the rest quickly).
+// What a frame needs to know of every model-space entity, kept between
+// frames while the drawing does not change: its extents (so a frame that
+// shows a small part of a large drawing skips the rest quickly, and an
+// entity smaller than a pixel is a dot without a look at its geometry), its
+// kind, and its layer as an index into the cache's own list of layer names
+// (so each frame looks each layer up once, not once per entity).
 struct ExtentsCache {
     struct Box {
         bool has = false;  // false: no extents (a ray): never skipped
         double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     };
+    enum class Kind : unsigned char {
+        Other,  // drawn as nothing
+        Line,
+        Polyline,
+        Ray,
+        Arc,
+        Circle,
+        Text,
+        MText,
+        Hatch,
+        Dimension,
+        BlockReference,
+    };
     const acad::Document* doc = nullptr;
     unsigned long revision = 0;
     std::vector<Box> boxes;  // in model-space order
+    std::vector<Kind> kinds;
+    std::vector<int> colors;  // each entity's own colour index (by layer, by block...)
+    std::vector<int> layers;  // index into layerNames; -1: not drawn (erased)
+    std::vector<std::string> layerNames;
+    std::vector<size_t> visible;  // scratch: the entities a frame draws
     bool valid = false;
 };
 
@@ -34,7 +56,12 @@ struct RenderOptions {
     QColor highlightColor = QColor(255, 200, 0);
 };
 
-// Every model-space entity of DOC, in drawing order, culled to what is seen.
+// Brings CACHE up to DOC's model space (nothing to do while the drawing has
+// not changed).
+void updateExtentsCache(acad::Document& doc, ExtentsCache& cache);
+
+// Every model-space entity of DOC, in drawing order, culled to what is seen;
+// the entities smaller than a pixel are dots drawn last, one batch per colour.
 void renderDocument(acad::Document& doc, Painter& painter, const RenderOptions& options = {},
                     ExtentsCache* cache = nullptr);
 // One entity (and what it holds: a block's entities, a dimension's lines).

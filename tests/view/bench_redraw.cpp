@@ -1,10 +1,17 @@
 // Frame time of a full redraw of a drawing of 100,000 entities (lines,
-// polylines with arcs, circles, texts) into a window-sized image.
+// polylines with arcs, circles, texts) into a window-sized image, zoomed to
+// everything and zoomed in; the medians of several runs are printed last
+// against their goals.
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/view/palette.h"
 #include "platform/view/render.h"
@@ -50,10 +57,72 @@ static void BM_Redibujo(benchmark::State& state) {
 }
 BENCHMARK(BM_Redibujo)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+namespace {
+
+// The frame-time goals: each benchmark's median (or its single run) against them.
+struct Meta {
+    const char* benchmark;
+    const char* que;
+    double ms;
+};
+constexpr Meta kMetas[] = {
+    {"BM_Redibujo/0", "zoom-all redraw of 100,000 entities", 8.0},
+    {"BM_Redibujo/1", "zoomed-in redraw of 100,000 entities", 4.0},
+};
+
+class Informe : public benchmark::ConsoleReporter {
+public:
+    Informe() : ConsoleReporter(OO_Tabular) {}
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            if (r.error_occurred) continue;
+            const bool mediana = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.run_type == Run::RT_Aggregate && !mediana) continue;
+            std::string nombre = r.run_name.function_name + "/" + r.run_name.args;
+            double ms = r.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
+                        benchmark::GetTimeUnitMultiplier(r.time_unit);
+            // A median replaces the single runs it summarises.
+            auto it = std::find_if(medidas_.begin(), medidas_.end(), [&](const auto& m) { return m.first == nombre; });
+            if (it == medidas_.end())
+                medidas_.emplace_back(nombre, ms);
+            else if (mediana)
+                it->second = ms;
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf("\nGoals (ratio = measured / goal, at most 1):\n");
+        for (const Meta& m : kMetas) {
+            auto it = std::find_if(medidas_.begin(), medidas_.end(), [&](const auto& x) { return x.first == m.benchmark; });
+            if (it == medidas_.end()) continue;
+            std::printf("  %-38s %7.2f ms per frame   goal <= %4.1f ms   ratio %.2f  %s\n", m.que, it->second, m.ms,
+                        it->second / m.ms, it->second <= m.ms ? "met" : "NOT MET");
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, double>> medidas_;
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    // Medians of several runs unless told otherwise.
+    std::vector<char*> args(argv, argv + argc);
+    bool repeticiones = false;
+    for (int i = 1; i < argc; ++i) repeticiones = repeticiones || std::strstr(argv[i], "benchmark_repetitions");
+    static char rep[] = "--benchmark_repetitions=7";
+    static char agregados[] = "--benchmark_report_aggregates_only=true";
+    if (!repeticiones) {
+        args.push_back(rep);
+        args.push_back(agregados);
+    }
+    int n = static_cast<int>(args.size());
+    benchmark::Initialize(&n, args.data());
+    Informe informe;
+    benchmark::RunSpecifiedBenchmarks(&informe);
     return 0;
 }

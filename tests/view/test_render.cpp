@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 #include "platform/view/palette.h"
@@ -235,4 +237,191 @@ TEST(Render, ImageExportIsZoomedToEverything) {
     EXPECT_TRUE(inkedColumn(370));
     EXPECT_FALSE(inkedColumn(5));
     EXPECT_FALSE(inkedColumn(395));
+}
+
+namespace {
+
+// DOC rendered through T into a fresh image; CLIPPED sets a clip the size of
+// the image, which leaves what is seen alone but makes Qt draw every line and
+// dot itself instead of the painter writing the pixels.
+QImage pintar(acad::Document& doc, const view::ViewTransform& t, bool clipped = false,
+              view::ExtentsCache* cache = nullptr) {
+    QImage img(t.device, QImage::Format_RGB32);
+    img.fill(view::backgroundColor());
+    QPainter qp(&img);
+    if (clipped) qp.setClipRect(QRect(QPoint(0, 0), t.device));
+    {
+        view::QtPainter painter(qp, t);
+        view::renderDocument(doc, painter, {}, cache);
+    }
+    qp.end();
+    return img;
+}
+
+// Inked pixels of A with no pixel of the same colour within one pixel in B.
+int sinPareja(const QImage& a, const QImage& b) {
+    const QRgb bg = view::backgroundColor().rgb();
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb c = a.pixel(x, y);
+            if (c == bg) continue;
+            bool pareja = false;
+            for (int dy = -1; dy <= 1 && !pareja; ++dy)
+                for (int dx = -1; dx <= 1 && !pareja; ++dx)
+                    pareja = b.valid(x + dx, y + dy) && b.pixel(x + dx, y + dy) == c;
+            n += !pareja;
+        }
+    return n;
+}
+
+}  // namespace
+
+// Lines and dots written straight into the image land where Qt's own drawing
+// puts them, in the same colours, seen whole, zoomed in and from far away.
+TEST(Render, PixelsWrittenDirectlyMatchQtsOwnDrawing) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString blockPath = dir.filePath("bloque.dxf");
+    {
+        acad::Document b;
+        b.ModelSpace().AddCircle({0, 0, 0}, 30);
+        b.SaveAs(blockPath.toStdString());
+    }
+    acad::Document doc;
+    dibujarTodo(doc, blockPath);
+    auto capa = doc.Layers().Add("rojo");
+    capa->Color(1);
+    for (int i = 0; i < 40; ++i) {
+        auto l = doc.ModelSpace().AddLine({i * 13.0, -40, 0}, {i * 13.0 + 9, -40 + (i % 7) * 3.0, 0});
+        if (i % 2) l->Layer("rojo");
+        if (i % 5 == 0) l->Color(3);
+    }
+    struct Caso {
+        const char* como;
+        double escala;  // pixels per drawing unit
+        QPointF centro;
+    };
+    const Caso casos[] = {
+        {"seen whole", 1.0, {300, 250}},
+        {"zoomed in on a corner", 3.7, {120, 80}},
+        {"from far away: most entities are dots", 0.02, {300, 250}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.como);
+        view::ViewTransform t;
+        t.center = c.centro;
+        t.scale = c.escala;
+        t.device = QSize(640, 480);
+        const QImage directa = pintar(doc, t);
+        const QImage qt = pintar(doc, t, true);
+        EXPECT_EQ(sinPareja(directa, qt), 0);
+        EXPECT_EQ(sinPareja(qt, directa), 0);
+    }
+}
+
+// Entities smaller than a pixel are dots of their own colour, by layer or
+// their own, where they lie; so are texts too small to read.
+TEST(Render, EntitiesSmallerThanAPixelAreDotsOfTheirColour) {
+    acad::Document doc;
+    doc.Layers().Add("rojo")->Color(1);
+    doc.Layers().Add("verde")->Color(3);
+    struct Punto {
+        QPointF donde;
+        int color;
+    };
+    std::vector<Punto> puntos;
+    for (int i = 0; i < 30; ++i)
+        for (int j = 0; j < 20; ++j) {
+            const double x = i * 40.0 + 20, y = j * 40.0 + 20;
+            acad::EntityPtr e;
+            switch ((i + j) % 4) {
+            case 0: e = doc.ModelSpace().AddCircle({x, y, 0}, 2); break;
+            case 1: e = doc.ModelSpace().AddLine({x - 2, y - 2, 0}, {x + 2, y + 2, 0}); break;
+            case 2: e = doc.ModelSpace().AddLightWeightPolyline({x - 2, y, x + 2, y, x + 2, y + 2}); break;
+            case 3: e = doc.ModelSpace().AddText("T", {x, y, 0}, 2); break;
+            }
+            int color = 7;
+            if (j % 3 == 1) {
+                e->Layer("rojo");
+                color = 1;
+            } else if (j % 3 == 2) {
+                e->Layer("verde");
+                color = 3;
+            }
+            if (i % 7 == 3) {
+                e->Color(5);
+                color = 5;
+            }
+            puntos.push_back({QPointF(x, y), color});
+        }
+    // 40 units are 4 pixels: every entity is under half a pixel.
+    view::ViewTransform t;
+    t.center = QPointF(600, 400);
+    t.scale = 0.1;
+    t.device = QSize(160, 120);
+    const QImage img = pintar(doc, t);
+    int mal = 0;
+    for (const Punto& p : puntos) {
+        const QPointF d = t.toDevice(p.donde);
+        bool visto = false;
+        for (int dy = -1; dy <= 1 && !visto; ++dy)
+            for (int dx = -1; dx <= 1 && !visto; ++dx)
+                visto = img.valid(int(d.x()) + dx, int(d.y()) + dy) &&
+                        QColor(img.pixel(int(d.x()) + dx, int(d.y()) + dy)) == view::aciColor(p.color);
+        mal += !visto;
+    }
+    EXPECT_EQ(mal, 0);
+}
+
+// The window keeps one cache between frames; each change of the drawing
+// shows in the next frame.
+TEST(Render, TheNextFrameShowsEachChangeOfTheDrawing) {
+    struct Caso {
+        const char* como;
+        std::function<void(acad::Document&, const acad::EntityPtr&)> cambio;
+        QPointF donde;              // where to look, drawing units
+        std::optional<int> color;   // the colour seen there; none: nothing drawn
+    };
+    const Caso casos[] = {
+        {"the layer's colour", [](acad::Document& d, const acad::EntityPtr&) { d.Layers().Item("capa")->Color(2); },
+         {50, 10}, 2},
+        {"the entity's colour", [](acad::Document&, const acad::EntityPtr& e) { e->Color(4); }, {50, 10}, 4},
+        {"back to its layer's colour",
+         [](acad::Document&, const acad::EntityPtr& e) { e->Color(acad::acByLayer); }, {50, 10}, 1},
+        {"moved", [](acad::Document&, const acad::EntityPtr& e) { e->Move({0, 0, 0}, {0, 30, 0}); }, {50, 40}, 6},
+        {"erased", [](acad::Document&, const acad::EntityPtr& e) { e->Delete(); }, {50, 10}, std::nullopt},
+        {"on another layer", [](acad::Document&, const acad::EntityPtr& e) { e->Layer("0"); }, {50, 10}, 7},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.como);
+        acad::Document doc;
+        doc.Layers().Add("capa")->Color(1);
+        auto linea = doc.ModelSpace().AddLine({0, 10, 0}, {100, 10, 0});
+        linea->Layer("capa");
+        if (std::string(c.como) == "back to its layer's colour") linea->Color(6);
+        if (std::string(c.como) == "moved") linea->Color(6);
+        // Many small entities around, so that the frame uses dots and culling.
+        for (int i = 0; i < 200; ++i) doc.ModelSpace().AddCircle({i * 0.5, -20, 0}, 0.1);
+        view::ViewTransform t;
+        t.center = QPointF(50, 10);
+        t.scale = 2;
+        t.device = QSize(240, 200);
+        view::ExtentsCache cache;
+        pintar(doc, t, false, &cache);
+        c.cambio(doc, linea);
+        const QImage img = pintar(doc, t, false, &cache);
+        const QPointF d = t.toDevice(c.donde);
+        std::optional<int> visto;
+        for (int dy = -1; dy <= 1; ++dy) {
+            const QRgb px = img.pixel(int(d.x()), int(d.y()) + dy);
+            if (px == view::backgroundColor().rgb()) continue;
+            for (int k = 1; k < 256; ++k)
+                if (view::aciColor(k).rgb() == px) {
+                    visto = k;
+                    break;
+                }
+        }
+        EXPECT_EQ(visto, c.color);
+    }
 }
