@@ -21,10 +21,11 @@ SALIR = (int((1200 + 3555 / 2) / 15), int((8280 + 850 / 2) / 15))
 
 
 def arrancar_xvfb():
-    """An Xvfb server on a free display; returns (process, display)."""
+    """An Xvfb server on a free display; returns (process, display). It does not
+    reset when the last program leaves: the next run could not connect meanwhile."""
     lectura, escritura = os.pipe()
     xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(escritura), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(escritura), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"],
         pass_fds=(escritura,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(escritura)
     numero = b""
@@ -59,6 +60,9 @@ def una_vez(brexo, dibujo, entorno, vez):
     try:
         ventana = esperar_ventana(entorno, TITULO_INICIO)
         if not ventana:
+            if programa.poll() is not None:
+                return "run %d: the program ended with code %d before its start menu appeared: %s" % (
+                    vez, programa.returncode, programa.stderr.read()[-2000:])
             return "run %d: the start menu never appeared" % vez
         # Let the menu take its first paint before the click.
         time.sleep(0.2)
