@@ -55,6 +55,25 @@ Kind kindOf(const acad::Entity& e) {
     return Kind::Other;
 }
 
+// A text's height: its own, else its style's.
+double textHeight(acad::Document& doc, const acad::Text& t) {
+    if (t.Height() > 0) return t.Height();
+    try {
+        return doc.TextStyles().Item(t.StyleName())->Height();
+    } catch (...) {
+        return 0;
+    }
+}
+
+// The point a text is placed by: its insertion point when left aligned (or
+// fitted between two points), else its alignment point.
+acad::Point textAnchor(const acad::Text& t) {
+    const int a = t.Alignment();
+    if (a == acad::acAlignmentLeft || a == acad::acAlignmentAligned || a == acad::acAlignmentFit)
+        return t.InsertionPoint();
+    return t.TextAlignmentPoint();
+}
+
 class Renderer {
 public:
     // LAYERNAMES: the cache's layer list, each looked up on its first use in
@@ -81,25 +100,46 @@ public:
         }
     }
 
-    // Model-space entity I as the cache knows it, without a look at the
-    // entity itself: false when it is outside the seen area, or smaller than
-    // a pixel (then it is a dot, drawn with the others of its colour).
-    bool needsDrawing(const ExtentsCache& c, size_t i) {
+    // What a frame does with model-space entity I.
+    enum class Plan {
+        Nothing,    // outside the seen area, erased, or a dot already
+        FromCache,  // a plain line: drawCachedLine()
+        Entity,     // cached()
+    };
+
+    // Plans model-space entity I from what the cache knows of it, without a
+    // look at the entity itself; an entity smaller than a pixel, or a text
+    // too small to read, becomes a dot, drawn with the others of its colour.
+    Plan plan(const ExtentsCache& c, size_t i) {
         const ExtentsCache::Box& box = c.boxes[i];
-        if (c.layers[i] < 0) return false;  // erased
-        if (!box.has) return true;
+        if (c.layers[i] < 0) return Plan::Nothing;  // erased
+        if (!box.has) return Plan::Entity;
         bool tiny = false;
         QPointF where;
-        if (outside(box.x0, box.y0, box.x1, box.y1, tiny, where)) return false;
-        if (!tiny) return true;
-        int index = c.colors[i];
-        if (index == acad::acByBlock) index = 7;
-        if (index == acad::acByLayer) index = slot(c.layers[i]).color;
-        dot(where, index, nullptr);
-        return false;
+        if (outside(box.x0, box.y0, box.x1, box.y1, tiny, where)) return Plan::Nothing;
+        if (box.textHeight > 0 && box.textHeight < 3 * pixel_) {
+            tiny = true;
+            where = QPointF(box.dotX, box.dotY);
+        }
+        if (tiny) {
+            dot(where, cachedColor(c, i), nullptr);
+            return Plan::Nothing;
+        }
+        if (box.plainLine && slot(c.layers[i]).continuous) return Plan::FromCache;
+        return Plan::Entity;
     }
 
-    // Draws model-space entity E, number I, that needsDrawing().
+    void drawCachedLine(const ExtentsCache& c, size_t i) {
+        const ExtentsCache::Box& b = c.boxes[i];
+        p_.setColor(aciColor(cachedColor(c, i)));
+        p_.setWidth(0);
+        path_.clear();
+        path_.push_back(QPointF(b.x0, b.falling ? b.y1 : b.y0));
+        path_.push_back(QPointF(b.x1, b.falling ? b.y0 : b.y1));
+        p_.polyline(path_, false);
+    }
+
+    // Draws model-space entity E, number I, planned as Plan::Entity.
     void cached(const acad::Entity& e, const ExtentsCache& c, size_t i) {
         try {
             // Not erased (an erased entity leaves model space and changes the
@@ -127,7 +167,15 @@ private:
         bool resolved = false;
         int color = 7;
         std::string linetype = "Continuous";
+        bool continuous = true;  // its linetype draws a plain line
     };
+
+    int cachedColor(const ExtentsCache& c, size_t i) {
+        int index = c.colors[i];
+        if (index == acad::acByBlock) index = 7;
+        if (index == acad::acByLayer) index = slot(c.layers[i]).color;
+        return index;
+    }
 
     const acad::Layer* layerOf(const std::string& name) {
         auto it = layers_.find(name);
@@ -149,6 +197,7 @@ private:
                 s.color = std::abs(l->Color());
                 s.linetype = l->Linetype();
             }
+            s.continuous = pattern(s.linetype) == nullptr;
         }
         return s;
     }
@@ -212,7 +261,7 @@ private:
     void stroke(const Path& path, bool closed, const acad::Entity& e, const Inherit* parent, int layerSlot) {
         // The common case, a continuous line of its layer, without building
         // any name.
-        if (e.Linetype() == "ByLayer" && layerSlot >= 0 && slot(layerSlot).linetype == "Continuous")
+        if (layerSlot >= 0 && slot(layerSlot).continuous && e.Linetype() == "ByLayer")
             return p_.polyline(path, closed);
         const std::vector<double>* pat = pattern(linetypeName(e, parent, layerSlot));
         if (!pat) return p_.polyline(path, closed);
@@ -444,13 +493,6 @@ private:
                layerSlot);
     }
 
-    double styleHeight(const std::string& style) {
-        try {
-            return doc_.TextStyles().Item(style)->Height();
-        } catch (...) {
-            return 0;
-        }
-    }
     double styleWidth(const std::string& style) {
         try {
             return doc_.TextStyles().Item(style)->Width();
@@ -461,18 +503,18 @@ private:
 
     void text(const acad::Text& t, int index, const QColor* force) {
         TextSpec s;
-        s.height = t.Height() > 0 ? t.Height() : styleHeight(t.StyleName());
+        s.height = textHeight(doc_, t);
         const bool unreadable = s.height > 0 && s.height < 3 * pixel_;
         s.widthFactor = t.ScaleFactor() > 0 ? t.ScaleFactor() : styleWidth(t.StyleName());
         s.rotation = t.Rotation();
         const int a = t.Alignment();
-        s.anchor = qp(a == acad::acAlignmentLeft ? t.InsertionPoint() : t.TextAlignmentPoint());
+        s.anchor = qp(textAnchor(t));
         switch (a) {
         case acad::acAlignmentCenter: s.h = HAlign::Center; break;
         case acad::acAlignmentRight: s.h = HAlign::Right; break;
         case acad::acAlignmentMiddle: s.h = HAlign::Center; s.v = VAlign::Middle; break;
         case acad::acAlignmentAligned:
-        case acad::acAlignmentFit: s.anchor = qp(t.InsertionPoint()); break;
+        case acad::acAlignmentFit: break;
         case acad::acAlignmentTopLeft: s.v = VAlign::Top; break;
         case acad::acAlignmentTopCenter: s.h = HAlign::Center; s.v = VAlign::Top; break;
         case acad::acAlignmentTopRight: s.h = HAlign::Right; s.v = VAlign::Top; break;
@@ -617,9 +659,29 @@ void updateExtentsCache(acad::Document& doc, ExtentsCache& cache) {
         try {
             if (e && !e->Erased()) {
                 acad::Point mn, mx;
-                if (e->GetBoundingBox(mn, mx)) b = {true, mn.x, mn.y, mx.x, mx.y};
+                if (e->GetBoundingBox(mn, mx)) {
+                    b.has = true;
+                    b.x0 = mn.x;
+                    b.y0 = mn.y;
+                    b.x1 = mx.x;
+                    b.y1 = mx.y;
+                }
                 kind = kindOf(*e);
                 color = e->Color();
+                if (b.has && kind == Kind::Line && e->Linetype() == "ByLayer") {
+                    const auto& l = static_cast<const acad::Line&>(*e);
+                    b.plainLine = true;
+                    b.falling = (l.EndPoint().x - l.StartPoint().x) * (l.EndPoint().y - l.StartPoint().y) < 0;
+                }
+                if (b.has && kind == Kind::Text) {
+                    const auto& t = static_cast<const acad::Text&>(*e);
+                    if (!t.TextString().empty()) {
+                        b.textHeight = textHeight(doc, t);
+                        const acad::Point at = textAnchor(t);
+                        b.dotX = at.x;
+                        b.dotY = at.y;
+                    }
+                }
                 auto [it, added] = byName.try_emplace(e->Layer(), static_cast<int>(cache.layerNames.size()));
                 if (added) cache.layerNames.push_back(e->Layer());
                 layer = it->second;
@@ -648,16 +710,23 @@ void renderDocument(acad::Document& doc, Painter& painter, const RenderOptions& 
     // apart on the heap.
     std::vector<size_t>& todo = c.visible;
     todo.clear();
-    for (size_t i = 0; i < c.boxes.size(); ++i)
-        if (r.needsDrawing(c, i)) todo.push_back(i);
+    constexpr size_t kFromCache = size_t(1) << (sizeof(size_t) * 8 - 1);
+    for (size_t i = 0; i < c.boxes.size(); ++i) {
+        const Renderer::Plan p = r.plan(c, i);
+        if (p != Renderer::Plan::Nothing) todo.push_back(p == Renderer::Plan::FromCache ? i | kFromCache : i);
+    }
     const auto first = doc.ModelSpace().begin();
+    auto entityAt = [&](size_t i) { return first[static_cast<std::ptrdiff_t>(i)].get(); };
     constexpr size_t kAhead = 8;
     for (size_t k = 0; k < todo.size(); ++k) {
-        if (k + kAhead < todo.size()) {
-            const char* ahead = reinterpret_cast<const char*>(first[static_cast<std::ptrdiff_t>(todo[k + kAhead])].get());
+        if (k + kAhead < todo.size() && !(todo[k + kAhead] & kFromCache)) {
+            const char* ahead = reinterpret_cast<const char*>(entityAt(todo[k + kAhead]));
             for (int line = 0; line < 4; ++line) __builtin_prefetch(ahead + 64 * line);
         }
-        r.cached(*first[static_cast<std::ptrdiff_t>(todo[k])], c, todo[k]);
+        if (todo[k] & kFromCache)
+            r.drawCachedLine(c, todo[k] & ~kFromCache);
+        else
+            r.cached(*entityAt(todo[k]), c, todo[k]);
     }
     r.finish();
     if (options.highlight) {

@@ -23,7 +23,15 @@ namespace view {
 struct ExtentsCache {
     struct Box {
         bool has = false;  // false: no extents (a ray): never skipped
+        // A line of its layer's linetype, drawn from these extents alone:
+        // from (x0, y0) to (x1, y1), or from (x0, y1) to (x1, y0) if FALLING.
+        bool plainLine = false;
+        bool falling = false;
         double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        // A text (not empty): its height, and where a dot stands for it
+        // when it is too small to read.
+        double textHeight = 0;
+        double dotX = 0, dotY = 0;
     };
     enum class Kind : unsigned char {
         Other,  // drawn as nothing

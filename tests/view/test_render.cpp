@@ -425,3 +425,86 @@ TEST(Render, TheNextFrameShowsEachChangeOfTheDrawing) {
         EXPECT_EQ(visto, c.color);
     }
 }
+
+// A line drawn from what the frame keeps of it runs between its own two ends,
+// whichever way it slopes; a text too small to read is a dot at the point it
+// is placed by, however wide it is.
+TEST(Render, LinesKeepTheirSlopeAndUnreadableTextsAreDots) {
+    struct Linea {
+        acad::Point a, b;
+    };
+    const Linea lineas[] = {
+        {{0, 0, 0}, {100, 50, 0}},    // rising
+        {{100, 50, 0}, {0, 0, 0}},    // rising, drawn backwards
+        {{0, 50, 0}, {100, 0, 0}},    // falling
+        {{100, 0, 0}, {0, 50, 0}},    // falling, drawn backwards
+    };
+    for (const Linea& l : lineas) {
+        SCOPED_TRACE(testing::Message() << "(" << l.a.x << ", " << l.a.y << ") to (" << l.b.x << ", " << l.b.y << ")");
+        acad::Document doc;
+        doc.ModelSpace().AddLine(l.a, l.b);
+        view::ViewTransform t;
+        t.center = QPointF(50, 25);
+        t.scale = 2;
+        t.device = QSize(240, 140);
+        const QImage img = pintar(doc, t);
+        auto tinta = [&](double x, double y) {
+            const QPointF d = t.toDevice(QPointF(x, y));
+            for (int dy = -1; dy <= 1; ++dy)
+                if (img.pixel(int(d.x()), int(d.y()) + dy) != view::backgroundColor().rgb()) return true;
+            return false;
+        };
+        const bool sube = (l.b.x - l.a.x) * (l.b.y - l.a.y) > 0;
+        for (double x : {20.0, 50.0, 80.0}) {
+            const double y = sube ? x / 2 : 50 - x / 2;
+            EXPECT_TRUE(tinta(x, y)) << "x " << x;
+            if (x != 50.0) {
+                EXPECT_FALSE(tinta(x, 50 - y)) << "the other diagonal at x " << x;
+            }
+        }
+    }
+
+    acad::Document doc;
+    auto texto = doc.ModelSpace().AddText("UN TEXTO BASTANTE LARGO", {0, 0, 0}, 10);
+    texto->Alignment(acad::acAlignmentMiddleCenter);
+    texto->TextAlignmentPoint({300, 50, 0});
+    view::ViewTransform t;
+    t.center = QPointF(300, 50);
+    t.scale = 0.25;  // capitals 2.5 pixels tall, the text some 40 pixels wide
+    t.device = QSize(200, 100);
+    const QImage img = pintar(doc, t);
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) n += img.pixel(x, y) != view::backgroundColor().rgb();
+    EXPECT_EQ(n, 1);
+    const QPointF d = t.toDevice(QPointF(300, 50));
+    EXPECT_NE(img.pixel(int(d.x() + 0.5), int(d.y() + 0.5)), view::backgroundColor().rgb());
+}
+
+// A line's layer changing to a dashed linetype between two frames: the next
+// frame dashes it.
+TEST(Render, ALayersNewLinetypeShowsInTheNextFrame) {
+    acad::Document doc;
+    doc.Linetypes().Load("Trazos", "acadiso.lin");
+    doc.Layers().Add("ejes");
+    auto l = doc.ModelSpace().AddLine({0, 0, 0}, {1000, 0, 0});
+    l->Layer("ejes");
+    view::ViewTransform t;
+    t.center = QPointF(500, 0);
+    t.scale = 0.5;
+    t.device = QSize(600, 40);
+    auto huecos = [&](const QImage& img) {
+        const int y = int(t.toDevice(QPointF(0, 0)).y());
+        int n = 0;
+        for (int x = int(t.toDevice(QPointF(10, 0)).x()); x < int(t.toDevice(QPointF(990, 0)).x()); ++x) {
+            bool tinta = false;
+            for (int dy = -1; dy <= 1; ++dy) tinta = tinta || img.pixel(x, y + dy) != view::backgroundColor().rgb();
+            n += !tinta;
+        }
+        return n;
+    };
+    view::ExtentsCache cache;
+    EXPECT_EQ(huecos(pintar(doc, t, false, &cache)), 0);
+    doc.Layers().Item("ejes")->Linetype("Trazos");
+    EXPECT_GT(huecos(pintar(doc, t, false, &cache)), 20);
+}
