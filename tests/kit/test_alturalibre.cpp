@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "dibujo_prueba.h"
+#include "tests/support/dibujo.h"
 #include "kit/alturalibre.h"
 #include "kit/tablas.h"
 
@@ -27,20 +27,20 @@ const CasoAltura kCasos[] = {
     {"39,999 m toma 0,2 de la luz", 39999, 6000, 0.1, "No", "No", 1, false, 7136},
 };
 
-int32_t calcular(DibujoPrueba& d, const CasoAltura& c, double yOrigen = 0, double alturaTexto = 250,
+int32_t calcular(soporte::Dibujo& d, const CasoAltura& c, double yOrigen = 0, double alturaTexto = 250,
                  double longitudNave = 50000, int16_t esUltima = 1) {
-    return calcularAlturaLibrePortico(*d.estado, longitudNave, c.luz, c.altura, yOrigen, alturaTexto,
+    return calcularAlturaLibrePortico(d.estado, longitudNave, c.luz, c.altura, yOrigen, alturaTexto,
                                       c.pendiente, c.grua, c.gruaIzda, c.esPrimera, esUltima, c.rectos);
 }
 
 TEST(AlturaLibrePortico, AlturasDelPortico) {
     for (const auto& c : kCasos) {
         SCOPED_TRACE(c.nombre);
-        DibujoPrueba d;
-        d.estado->zentariko.longitudMaxima = 50000;
+        soporte::Dibujo d;
+        d.estado.zentariko.longitudMaxima = 50000;
         EXPECT_EQ(calcular(d, c), c.resultado);
         EXPECT_EQ(d.entidades(), 0);  // the temporary line is gone
-        EXPECT_NEAR(d.estado->comun.pi, 3.14159265358979, 1e-12);
+        EXPECT_NEAR(d.estado.comun.pi, 3.14159265358979, 1e-12);
     }
 }
 
@@ -50,8 +50,8 @@ TEST(AlturaLibrePortico, NoDependeDeDondeSeConstruye) {
         for (double longitudMaxima : {0.0, 123456.0})
             for (double yOrigen : {0.0, 60000.0})
                 for (double alturaTexto : {40.0, 250.0}) {
-                    DibujoPrueba d;
-                    d.estado->zentariko.longitudMaxima = longitudMaxima;
+                    soporte::Dibujo d;
+                    d.estado.zentariko.longitudMaxima = longitudMaxima;
                     EXPECT_EQ(calcular(d, c, yOrigen, alturaTexto), c.resultado);
                 }
     }
@@ -62,7 +62,7 @@ TEST(AlturaLibrePortico, ArgumentosQueNoSeLeen) {
     for (double longitudNave : {1.0, 90000.0})
         for (int16_t esUltima : {int16_t{0}, int16_t{1}})
             for (const char* gruaIzda : {"No", "Si", "0"}) {
-                DibujoPrueba d;
+                soporte::Dibujo d;
                 CasoAltura c = primera;
                 c.gruaIzda = gruaIzda;
                 EXPECT_EQ(calcular(d, c, 0, 250, longitudNave, esUltima), primera.resultado);
@@ -70,27 +70,27 @@ TEST(AlturaLibrePortico, ArgumentosQueNoSeLeen) {
 }
 
 TEST(AlturaLibrePortico, DejaLasFilasQueHaUsado) {
-    DibujoPrueba d;
+    soporte::Dibujo d;
     calcular(d, kCasos[2]);  // 30 m with a crane: 625 at base and knee everywhere
-    const auto& z = d.estado->zentariko;
+    const auto& z = d.estado.zentariko;
     SeccionesPortico fila = obtenerSeccionesPortico(30, 10);
     fila[0] = fila[1] = 625;
     EXPECT_EQ(z.seccionNave, fila);
     EXPECT_EQ(z.seccionDcha, fila);
     EXPECT_EQ(z.seccionIzda, fila);
 
-    DibujoPrueba d2;
+    soporte::Dibujo d2;
     calcular(d2, kCasos[4]);  // straight shared column: the mean of its depths
-    EXPECT_EQ(d2.estado->zentariko.seccionIzda[0], 500);
-    EXPECT_EQ(d2.estado->zentariko.seccionIzda[1], 500);
-    EXPECT_EQ(d2.estado->zentariko.seccionNave, obtenerSeccionesPortico(20, 8));
+    EXPECT_EQ(d2.estado.zentariko.seccionIzda[0], 500);
+    EXPECT_EQ(d2.estado.zentariko.seccionIzda[1], 500);
+    EXPECT_EQ(d2.estado.zentariko.seccionNave, obtenerSeccionesPortico(20, 8));
 }
 
 TEST(AlturaLibrePortico, CubiertaSinPendienteDaUnError) {
     for (double pendiente : {0.0, -0.1}) {
         for (bool rectos : {false, true}) {
             SCOPED_TRACE(testing::Message() << pendiente << " " << rectos);
-            DibujoPrueba d;
+            soporte::Dibujo d;
             CasoAltura c = kCasos[0];
             c.pendiente = pendiente;
             c.rectos = rectos;

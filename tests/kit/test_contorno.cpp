@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "dibujo_prueba.h"
+#include "tests/support/dibujo.h"
 #include "kit/contorno.h"
 
 namespace {
@@ -157,7 +157,7 @@ public:
     std::optional<acad::Point> PickPoint(acad::Document&, const std::string&) override { return std::nullopt; }
 };
 
-struct Seleccion : DibujoPrueba {
+struct Seleccion : soporte::Dibujo {
     SeleccionesGuionadas picks;
     Seleccion() { app->SetPickService(&picks); }
     ~Seleccion() { app->SetPickService(nullptr); }
@@ -181,10 +181,10 @@ TEST(SeleccionarContorno, PolilineasDeAmbasClases) {
             pl = s.doc->ModelSpace().AddPolyline({1000, 2000, 0, 51000, 2000, 0, 51000, 62000.5, 0, 1000, 32000, 0});
         pl->Closed(c.cerrada);
         s.elegir(pl);
-        ASSERT_EQ(seleccionarContorno(*s.estado), SeleccionContorno::Hecha);
+        ASSERT_EQ(seleccionarContorno(s.estado), SeleccionContorno::Hecha);
         EXPECT_TRUE(pl->Closed());
         EXPECT_EQ(s.picks.peticiones, std::vector<std::string>{"Seleccionar una polilinea"});
-        const auto& k = s.estado->contorno;
+        const auto& k = s.estado.contorno;
         EXPECT_EQ(k.polilineaContorno, pl);
         ASSERT_EQ(k.numVerticesContorno, 4);
         ASSERT_EQ(k.verticesContorno.size(), 4u);
@@ -223,9 +223,9 @@ TEST(SeleccionarContorno, OtraCosaOCanceladaNoTocaElContorno) {
         // An earlier pick's outline stays as it was.
         auto previa = s.doc->ModelSpace().AddLightWeightPolyline({0, 0, 10, 0, 10, 10});
         s.elegir(previa);
-        ASSERT_EQ(seleccionarContorno(*s.estado), SeleccionContorno::Hecha);
+        ASSERT_EQ(seleccionarContorno(s.estado), SeleccionContorno::Hecha);
         s.mensajes.clear();
-        const auto antes = s.estado->contorno.verticesContorno;
+        const auto antes = s.estado.contorno.verticesContorno;
 
         acad::EntityPtr otra;
         if (c.clase == 0) otra = s.doc->ModelSpace().AddLine({0, 0, 0}, {100, 0, 0});
@@ -239,12 +239,12 @@ TEST(SeleccionarContorno, OtraCosaOCanceladaNoTocaElContorno) {
         else
             s.picks.siguiente.reset();
         const int entidades = s.entidades();
-        EXPECT_EQ(seleccionarContorno(*s.estado),
+        EXPECT_EQ(seleccionarContorno(s.estado),
                   c.clase == 3 ? SeleccionContorno::Cancelada : SeleccionContorno::NoEsPolilinea);
         EXPECT_EQ(s.mensajes, c.mensajes);
-        EXPECT_EQ(s.estado->contorno.polilineaContorno, previa);
-        EXPECT_EQ(s.estado->contorno.verticesContorno, antes);
-        EXPECT_EQ(s.estado->contorno.anchoContorno, 10);
+        EXPECT_EQ(s.estado.contorno.polilineaContorno, previa);
+        EXPECT_EQ(s.estado.contorno.verticesContorno, antes);
+        EXPECT_EQ(s.estado.contorno.anchoContorno, 10);
         EXPECT_EQ(s.entidades(), entidades);
     }
 }

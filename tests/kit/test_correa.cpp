@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "dibujo_prueba.h"
+#include "tests/support/dibujo.h"
 #include "kit/correa.h"
 
 namespace {
 
 TEST(SeccionCorrea, Canto200EnUnPunto) {
-    DibujoPrueba dibujo;
+    soporte::Dibujo dibujo;
     dibujo.doc->Layers().Add("correas");
-    auto correa = dibujarSeccionCorrea(*dibujo.estado, 200, {1000, 500, 0});
+    auto correa = dibujarSeccionCorrea(dibujo.estado, 200, {1000, 500, 0});
     ASSERT_TRUE(correa);
     EXPECT_EQ(dibujo.entidades(), 1);
     EXPECT_EQ(correa->ObjectName(), "AcDb2dPolyline");
@@ -30,9 +30,9 @@ TEST(SeccionCorrea, Canto200EnUnPunto) {
 TEST(SeccionCorrea, CadaCantoDeLaLista) {
     for (double canto : {200.0, 225.0, 250.0, 300.0}) {
         SCOPED_TRACE(canto);
-        DibujoPrueba dibujo;
+        soporte::Dibujo dibujo;
         dibujo.doc->Layers().Add("correas");
-        auto correa = dibujarSeccionCorrea(*dibujo.estado, canto, {0, 0, 0});
+        auto correa = dibujarSeccionCorrea(dibujo.estado, canto, {0, 0, 0});
         ASSERT_TRUE(correa);
         // Web from (−5, 0) to (−canto + 5, 0); lips end 19 in from each flange.
         EXPECT_DOUBLE_EQ(correa->Coordinate(4).x, -5);
@@ -47,9 +47,9 @@ TEST(SeccionCorrea, CadaCantoDeLaLista) {
 TEST(SeccionCorrea, OtroCantoAvisaYNoDibuja) {
     for (double canto : {220.0, 0.0, -200.0, 200.5, 1e9}) {
         SCOPED_TRACE(canto);
-        DibujoPrueba dibujo;
+        soporte::Dibujo dibujo;
         dibujo.doc->Layers().Add("correas");
-        EXPECT_EQ(dibujarSeccionCorrea(*dibujo.estado, canto, {0, 0, 0}), nullptr);
+        EXPECT_EQ(dibujarSeccionCorrea(dibujo.estado, canto, {0, 0, 0}), nullptr);
         EXPECT_EQ(dibujo.entidades(), 0);
         ASSERT_EQ(dibujo.mensajes.size(), 1u);
         EXPECT_EQ(dibujo.mensajes[0], "el valor introducido no es correcto");

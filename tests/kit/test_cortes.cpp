@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "dibujo_prueba.h"
+#include "tests/support/dibujo.h"
 #include "kit/cortes.h"
 
 namespace {
@@ -108,9 +108,9 @@ TEST(PuntoEnContorno, CuadradoCerrado) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << c.punto.x << "," << c.punto.y);
-        DibujoPrueba dibujo;
+        soporte::Dibujo dibujo;
         auto contorno = cuadrado(*dibujo.doc);
-        EXPECT_EQ(PointIsInsidePolyline(*dibujo.estado, contorno, c.punto), c.dentro);
+        EXPECT_EQ(PointIsInsidePolyline(dibujo.estado, contorno, c.punto), c.dentro);
         EXPECT_EQ(dibujo.entidades(), 1);  // the ray is gone
     }
 }
@@ -128,20 +128,20 @@ TEST(PuntoEnContorno, PolilineaLigeraConLadoEnArco) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << c.punto.x << "," << c.punto.y);
-        DibujoPrueba dibujo;
+        soporte::Dibujo dibujo;
         auto contorno = dibujo.doc->ModelSpace().AddLightWeightPolyline({0, 0, 1000, 0, 1000, 1000, 0, 1000});
         contorno->SetBulge(2, 1);  // counter-clockwise half circle from (1000,1000) to (0,1000)
         contorno->Closed(true);
-        EXPECT_EQ(PointIsInsidePolyline(*dibujo.estado, contorno, c.punto), c.dentro);
+        EXPECT_EQ(PointIsInsidePolyline(dibujo.estado, contorno, c.punto), c.dentro);
         EXPECT_EQ(dibujo.entidades(), 1);
     }
 }
 
 TEST(PuntoEnContorno, OtroTipoDeEntidadDaElErrorDelContorno) {
-    DibujoPrueba dibujo;
+    soporte::Dibujo dibujo;
     auto circulo = dibujo.doc->ModelSpace().AddCircle({0, 0, 0}, 100);
     try {
-        PointIsInsidePolyline(*dibujo.estado, circulo, {0, 0, 0});
+        PointIsInsidePolyline(dibujo.estado, circulo, {0, 0, 0});
         FAIL() << "no error";
     } catch (const acad::Error& e) {
         EXPECT_EQ(e.Number(), -2147221504);
@@ -151,8 +151,8 @@ TEST(PuntoEnContorno, OtroTipoDeEntidadDaElErrorDelContorno) {
     EXPECT_EQ(dibujo.entidades(), 1);  // no ray left behind
 
     auto linea = dibujo.doc->ModelSpace().AddLine({0, 0, 0}, {1, 1, 0});
-    EXPECT_THROW(PointIsInsidePolyline(*dibujo.estado, linea, {0, 0, 0}), acad::Error);
-    EXPECT_THROW(PointIsInsidePolyline(*dibujo.estado, nullptr, {0, 0, 0}), acad::Error);
+    EXPECT_THROW(PointIsInsidePolyline(dibujo.estado, linea, {0, 0, 0}), acad::Error);
+    EXPECT_THROW(PointIsInsidePolyline(dibujo.estado, nullptr, {0, 0, 0}), acad::Error);
     EXPECT_EQ(dibujo.entidades(), 2);
 }
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "dibujo_prueba.h"
+#include "tests/support/dibujo.h"
 #include "kit/geometria.h"
 
 namespace {
@@ -38,8 +38,8 @@ TEST(Geometria, DibujarParalelaDibujaAlLadoQueToca) {
     for (const auto& c : kParalelas) {
         SCOPED_TRACE(testing::Message()
                      << "(" << c.p.x << "," << c.p.y << ")-(" << c.q.x << "," << c.q.y << ") d=" << c.d);
-        DibujoPrueba dibujo;
-        auto linea = dibujarParalela(*dibujo.estado, c.p, c.q, c.d);
+        soporte::Dibujo dibujo;
+        auto linea = dibujarParalela(dibujo.estado, c.p, c.q, c.d);
         ASSERT_TRUE(linea);
         EXPECT_EQ(dibujo.entidades(), 1);
         EXPECT_EQ(linea->ObjectName(), "AcDbLine");
@@ -68,8 +68,8 @@ TEST(Geometria, DibujarProlongacionCreceEnCadaExtremo) {
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message()
                      << "(" << c.p.x << "," << c.p.y << ")-(" << c.q.x << "," << c.q.y << ")");
-        DibujoPrueba dibujo;
-        auto linea = dibujarProlongacion(*dibujo.estado, c.p, c.q, c.d1, c.d2);
+        soporte::Dibujo dibujo;
+        auto linea = dibujarProlongacion(dibujo.estado, c.p, c.q, c.d1, c.d2);
         esperarPunto(linea->StartPoint(), c.x1, c.y1);
         esperarPunto(linea->EndPoint(), c.x2, c.y2);
     }
@@ -130,7 +130,7 @@ TEST(Geometria, ReglasCompartidasDelPortico) {
 // Inputs the generators never give: a host error, never an infinite result
 // or a crash, and nothing drawn.
 TEST(Geometria, EntradasSinResultadoDanUnError) {
-    DibujoPrueba dibujo;
+    soporte::Dibujo dibujo;
     EXPECT_THROW(calcularRecta({5, 0, 0}, {5, 10, 0}), acad::Error);
     EXPECT_THROW(calcularRecta({5, 5, 0}, {5, 5, 0}), acad::Error);
     EXPECT_THROW(calcularXEnRecta(3, 0, 1), acad::Error);
@@ -138,7 +138,7 @@ TEST(Geometria, EntradasSinResultadoDanUnError) {
     EXPECT_THROW(calcularOrdenadaParalela({0, 0, 0}, {0, 100, 0}, 10), acad::Error);
     EXPECT_THROW(calcularBulge(0), acad::Error);
     EXPECT_THROW(calcularBulge(360), acad::Error);
-    EXPECT_THROW(dibujarProlongacion(*dibujo.estado, {0, 0, 0}, {0, 100, 0}, 1, 1), acad::Error);
+    EXPECT_THROW(dibujarProlongacion(dibujo.estado, {0, 0, 0}, {0, 100, 0}, 1, 1), acad::Error);
     EXPECT_EQ(dibujo.entidades(), 0);
 
     EstadoPrograma sinDibujo;
@@ -146,12 +146,12 @@ TEST(Geometria, EntradasSinResultadoDanUnError) {
 }
 
 TEST(Geometria, UnirExtremosUneInicioConInicioYFinConFin) {
-    DibujoPrueba dibujo;
+    soporte::Dibujo dibujo;
     dibujo.doc->Layers().Add("portico");
     auto& espacio = dibujo.doc->ModelSpace();
     auto l1 = espacio.AddLine({0, 0, 0}, {100, 0, 0});
     auto l2 = espacio.AddLine({100, 50, 0}, {0, 50, 0});  // drawn the other way
-    unirExtremosLineasEnCapa(*dibujo.estado, l1, l2, "portico");
+    unirExtremosLineasEnCapa(dibujo.estado, l1, l2, "portico");
     ASSERT_EQ(dibujo.entidades(), 4);
     auto a = std::dynamic_pointer_cast<acad::Line>(espacio.Item(2));
     auto b = std::dynamic_pointer_cast<acad::Line>(espacio.Item(3));
@@ -166,7 +166,7 @@ TEST(Geometria, UnirExtremosUneInicioConInicioYFinConFin) {
     EXPECT_EQ(a->IntersectWith(b, acad::acExtendNone).size(), 3u);
 
     auto circulo = espacio.AddCircle({0, 0, 0}, 5);
-    EXPECT_THROW(unirExtremosLineasEnCapa(*dibujo.estado, l1, circulo, "portico"), acad::Error);
+    EXPECT_THROW(unirExtremosLineasEnCapa(dibujo.estado, l1, circulo, "portico"), acad::Error);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "dibujo_prueba.h"
+#include "tests/support/dibujo.h"
 #include "kit/tablas.h"
 
 namespace {
@@ -85,7 +85,7 @@ TEST(TablaSecciones, CadaFilaEsUnPorticoCoherente) {
     for (int32_t luz : {14, 16, 18, 20, 22, 24, 26, 28, 30, 35, 40, 45, 50})
         for (int32_t altura : {6, 7, 8, 10}) {
             SCOPED_TRACE(testing::Message() << luz << "-" << altura);
-            DibujoPrueba dibujo;
+            soporte::Dibujo dibujo;
             const SeccionesPortico f = obtenerSeccionesPortico(luz, altura);
             EXPECT_TRUE(dibujo.mensajes.empty());
             ASSERT_FALSE(esFilaVacia(f));
@@ -179,7 +179,7 @@ TEST(TablaSecciones, CadaConsultaDaUnaFilaPropia) {
 }
 
 TEST(TablaSecciones, ClasesQueLaTablaNoTiene) {
-    DibujoPrueba dibujo;
+    soporte::Dibujo dibujo;
     EXPECT_TRUE(esFilaVacia(obtenerSeccionesPortico(14, 9)));
     ASSERT_EQ(dibujo.mensajes.size(), 1u);
     EXPECT_EQ(dibujo.mensajes[0], "error");

@@ -18,6 +18,7 @@
 #include "platform/forms/all.h"
 #include "platform/shell/shell.h"
 #include "platform/view/render.h"
+#include "tests/support/resumen.h"
 
 namespace escenario {
 
@@ -336,6 +337,7 @@ private:
             {"expect-running", &Reproductor::esperarFin},
             {"save", &Reproductor::guardar},
             {"snapshot", &Reproductor::foto},
+            {"expect-summary", &Reproductor::esperarResumen},
         };
         auto it = pasos.find(paso);
         if (it == pasos.end()) throw Fallo{QString("unknown step \"%1\"").arg(paso)};
@@ -538,6 +540,7 @@ private:
         ventana().askFileName = previo;
         if (terminado_) return;
         if (!QFileInfo::exists(ruta)) throw Fallo{"the drawing was not saved"};
+        ultimoGuardado_ = ruta;
         if (a_.auditor.isEmpty()) return;
         QProcess audit;
         audit.start(a_.python, {a_.auditor, ruta});
@@ -545,6 +548,23 @@ private:
             throw Fallo{QString("the saved drawing fails its audit: %1%2")
                             .arg(QString::fromUtf8(audit.readAllStandardOutput()).trimmed(),
                                  QString::fromUtf8(audit.readAllStandardError()).trimmed())};
+    }
+
+    // expect-summary GOLDEN.txt: the drawing last saved, read back, has the
+    // summary kept in GOLDEN (tests/support/resumen.h).
+    void esperarResumen(const Paso& p) {
+        argumentos(p, 1, 1);
+        if (ultimoGuardado_.isEmpty()) throw Fallo{"expect-summary needs a save before it"};
+        std::string resumen;
+        try {
+            resumen = soporte::resumirArchivo(ultimoGuardado_.toStdString());
+        } catch (const std::exception& e) {
+            throw Fallo{QString("the saved drawing cannot be read back: %1").arg(e.what())};
+        }
+        const std::string diferencia =
+            soporte::compararConResumen(resumen, rutaEntrada(p.palabras[1]).toStdString());
+        if (!diferencia.empty())
+            throw Fallo{QString("the drawing differs from its summary: %1").arg(QString::fromStdString(diferencia))};
     }
 
     void foto(const Paso& p) {
@@ -559,6 +579,7 @@ private:
     Ajustes a_;
     PicksGuionizados picks_;
     std::unique_ptr<programa::Programa> programa_;
+    QString ultimoGuardado_;
     std::deque<Respuesta> respuestas_;
     std::deque<PickEsperado> picks_pendientes_;
     std::deque<QString> abiertos_;

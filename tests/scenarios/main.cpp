@@ -33,6 +33,10 @@
 //   expect-no-pending             every queued answer and pick was used
 //   save PATH.dxf                 save the drawing (then audit it)
 //   snapshot PATH.png             the drawing, zoomed to everything, as an image
+//   expect-summary PATH.txt       the drawing last saved, read back, has the
+//                                 golden summary in PATH (tests/support/
+//                                 resumen.h; BREXO_ACTUALIZAR_RESUMENES=1
+//                                 writes PATH instead)
 //
 // open reads paths relative to the scenario file; save and snapshot write
 // relative to --out DIR (default: the scenario file's folder). A saved

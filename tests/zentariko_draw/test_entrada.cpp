@@ -15,6 +15,7 @@
 #include "cad/preparar.h"
 #include "estado/EstadoPrograma.h"
 #include "platform/acad/acad.h"
+#include "tests/support/dibujo.h"
 #include "zentariko/regular/entrada.h"
 
 namespace {
@@ -24,24 +25,19 @@ std::string mayusculas(std::string s) {
     return s;
 }
 
-struct Dibujo {
-    EstadoPrograma estado;
-    std::shared_ptr<acad::Application> app = std::make_shared<acad::Application>();
-    std::shared_ptr<acad::Document> doc = std::make_shared<acad::Document>();
+// The drawing fixture with the application registered under its ProgIDs (the
+// set-up attaches again) and recorders in place of the per-nave routines.
+struct Dibujo : soporte::Dibujo {
     std::vector<NaveZentariko> naves;
     std::vector<AlturaLibreNave> alturas;
     std::vector<int32_t> resultadosAltura;
     ServiciosPlantaRegular recorder;
 
     Dibujo() {
-        app->ActiveDocument(doc);
         acad::registry::Clear();
         acad::registry::Register("Autocad.Application.16", app);
         acad::registry::Register("Autocad.Application", app);
         acad::SetResourceFolder(std::filesystem::current_path().string());
-        estado.comun.acadApp = app;
-        estado.comun.acadDoc = doc;
-        estado.comun.acadDoc2 = doc;
         recorder.dibujarNave = [this](EstadoPrograma&, const NaveZentariko& n) { naves.push_back(n); };
         recorder.calcularAlturaLibre = [this](EstadoPrograma&, const AlturaLibreNave& a) {
             alturas.push_back(a);
