@@ -66,8 +66,10 @@ def una_vez(brexo, dibujo, entorno, vez):
             return "run %d: the start menu never appeared" % vez
         # Let the menu take its first paint before the click.
         time.sleep(0.2)
-        subprocess.run(["xdotool", "mousemove", "--sync", "--window", ventana, str(SALIR[0]), str(SALIR[1]),
-                        "click", "1"], env=entorno, check=True)
+        # No --sync: it waits for a pointer motion, and from the second run
+        # on the pointer is already there.
+        subprocess.run(["xdotool", "mousemove", "--window", ventana, str(SALIR[0]), str(SALIR[1]), "click", "1"],
+                       env=entorno, check=True, timeout=10)
         try:
             codigo = programa.wait(timeout=5)
         except subprocess.TimeoutExpired:
