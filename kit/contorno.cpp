@@ -188,7 +188,8 @@ bool dentroOSobre(const std::vector<Tramo>& bucle, V2 m) {
             // Within the circle on the arc's side of the chord: the arc winds
             // one whole turn more (or less) than its chord does.
             const double lado = cruz(s.b - s.a, m - s.a);
-            if ((s.bulge > 0 && lado < 0) || (s.bulge < 0 && lado > 0)) giro += s.bulge > 0 ? kDosPi : -kDosPi;
+            if ((s.bulge > 0 && lado < 0) || (s.bulge < 0 && lado > 0))
+                giro += s.bulge > 0 ? kDosPi : -kDosPi;
         }
     }
     return std::fabs(giro) > kDosPi / 2;

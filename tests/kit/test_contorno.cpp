@@ -154,7 +154,9 @@ public:
         peticiones.push_back(prompt);
         return siguiente;
     }
-    std::optional<acad::Point> PickPoint(acad::Document&, const std::string&) override { return std::nullopt; }
+    std::optional<acad::Point> PickPoint(acad::Document&, const std::string&) override {
+        return std::nullopt;
+    }
 };
 
 struct Seleccion : soporte::Dibujo {
@@ -176,9 +178,11 @@ TEST(SeleccionarContorno, PolilineasDeAmbasClases) {
         Seleccion s;
         std::shared_ptr<acad::PolylineBase> pl;
         if (c.ligera)
-            pl = s.doc->ModelSpace().AddLightWeightPolyline({1000, 2000, 51000, 2000, 51000, 62000.5, 1000, 32000});
+            pl = s.doc->ModelSpace().AddLightWeightPolyline(
+                {1000, 2000, 51000, 2000, 51000, 62000.5, 1000, 32000});
         else
-            pl = s.doc->ModelSpace().AddPolyline({1000, 2000, 0, 51000, 2000, 0, 51000, 62000.5, 0, 1000, 32000, 0});
+            pl = s.doc->ModelSpace().AddPolyline(
+                {1000, 2000, 0, 51000, 2000, 0, 51000, 62000.5, 0, 1000, 32000, 0});
         pl->Closed(c.cerrada);
         s.elegir(pl);
         ASSERT_EQ(seleccionarContorno(s.estado), SeleccionContorno::Hecha);
@@ -205,7 +209,8 @@ TEST(SeleccionarContorno, MensajeDelAnchoRedondeaAlPar) {
     const std::pair<double, const char*> casos[] = {
         {60000.5, "60000"}, {60001.5, "60002"}, {30000, "30000"}, {29999.4, "29999"}, {0.5, "0"}};
     for (auto [ancho, texto] : casos)
-        EXPECT_EQ(mensajeAnchoContorno(ancho), std::string("la suma total de las luces debe ser igual a  ") + texto);
+        EXPECT_EQ(mensajeAnchoContorno(ancho),
+                  std::string("la suma total de las luces debe ser igual a  ") + texto);
 }
 
 TEST(SeleccionarContorno, OtraCosaOCanceladaNoTocaElContorno) {
@@ -215,9 +220,9 @@ TEST(SeleccionarContorno, OtraCosaOCanceladaNoTocaElContorno) {
         std::vector<std::string> mensajes;
     };
     const std::vector<std::string> aviso{"No se ha seleccionado una polilinea"};
-    for (const CasoOtro& c : {CasoOtro{"linea", 0, aviso}, CasoOtro{"circulo", 1, aviso},
-                              CasoOtro{"texto", 2, aviso}, CasoOtro{"cancelada", 3, {}},
-                              CasoOtro{"bloque", 4, aviso}}) {
+    for (const CasoOtro& c :
+         {CasoOtro{"linea", 0, aviso}, CasoOtro{"circulo", 1, aviso}, CasoOtro{"texto", 2, aviso},
+          CasoOtro{"cancelada", 3, {}}, CasoOtro{"bloque", 4, aviso}}) {
         SCOPED_TRACE(c.nombre);
         Seleccion s;
         // An earlier pick's outline stays as it was.
@@ -232,8 +237,8 @@ TEST(SeleccionarContorno, OtraCosaOCanceladaNoTocaElContorno) {
         if (c.clase == 1) otra = s.doc->ModelSpace().AddCircle({0, 0, 0}, 50);
         if (c.clase == 2) otra = s.doc->ModelSpace().AddText("x", {0, 0, 0}, 10);
         if (c.clase == 4)
-            otra = s.doc->ModelSpace().InsertBlock({0, 0, 0}, std::string(BREXO_RESOURCES_DIR) + "\\pgrua1.dwg", 1,
-                                                   1, 1, 0);
+            otra = s.doc->ModelSpace().InsertBlock(
+                {0, 0, 0}, std::string(BREXO_RESOURCES_DIR) + "\\pgrua1.dwg", 1, 1, 1, 0);
         if (otra)
             s.elegir(otra);
         else

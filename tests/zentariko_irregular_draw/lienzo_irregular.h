@@ -29,7 +29,9 @@ public:
     std::optional<acad::PickedEntity> PickEntity(acad::Document&, const std::string&) override {
         return acad::PickedEntity{entidad, {0, 0, 0}};
     }
-    std::optional<acad::Point> PickPoint(acad::Document&, const std::string&) override { return std::nullopt; }
+    std::optional<acad::Point> PickPoint(acad::Document&, const std::string&) override {
+        return std::nullopt;
+    }
 };
 
 struct LienzoIrregular {
@@ -68,7 +70,8 @@ struct LienzoIrregular {
         for (auto p : v) xy.insert(xy.end(), {p.x, p.y});
         picks.entidad = doc->ModelSpace().AddLightWeightPolyline(xy);
         EXPECT_EQ(seleccionarContorno(estado), SeleccionContorno::Hecha);
-        estado.zentariko.longitudMaxima = std::fabs(estado.contorno.xMaxContorno - estado.contorno.xMinContorno);
+        estado.zentariko.longitudMaxima =
+            std::fabs(estado.contorno.xMaxContorno - estado.contorno.xMinContorno);
         mensajes.clear();
         return static_cast<size_t>(doc->ModelSpace().Count());
     }

@@ -1,8 +1,7 @@
 // The entry: checks, free interior height, the naves' arguments, the whole run.
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
+#include "kit/errores.h"
 #include "kit/tablas.h"
 #include "lienzo_irregular.h"
 #include "zentariko/irregular/entrada.h"
@@ -41,7 +40,8 @@ struct Entrada {
         };
     }
     void correr() {
-        dibujarPlantaIrregularZentariko(l.estado, numNaves, alturaPortico, porticos, alturaTexto, libre, servicios);
+        dibujarPlantaIrregularZentariko(l.estado, numNaves, alturaPortico, porticos, alturaTexto, libre,
+                                        servicios);
     }
 };
 
@@ -49,9 +49,8 @@ TEST(EntradaIrregular, OrigenesDeLasNaves) {
     const struct {
         std::vector<double> luces;
         std::vector<double> origenes;
-    } casos[] = {{{60000}, {0}},
-                 {{20000.5, 15000}, {0, 20000}},
-                 {{20000.5, 15000, 10000}, {0, 20000.5, 35000.5}}};
+    } casos[] = {
+        {{60000}, {0}}, {{20000.5, 15000}, {0, 20000}}, {{20000.5, 15000, 10000}, {0, 20000.5, 35000.5}}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.luces.size());
         Entrada e(c.luces);
@@ -137,7 +136,7 @@ TEST(EntradaIrregular, NadaSeDibujaSiFaltaAlgo) {
         c.estropear(e);
         const int antes = e.l.ms().Count();
         const size_t capas = e.l.doc->Layers().Count();
-        EXPECT_THROW(e.correr(), std::runtime_error);
+        EXPECT_THROW(e.correr(), ErrorGenerador);
         EXPECT_TRUE(e.naves.empty());
         EXPECT_EQ(e.l.ms().Count(), antes);
         EXPECT_EQ(e.l.doc->Layers().Count(), capas);
@@ -153,9 +152,10 @@ TEST(NaveIrregular, FilasConLaAlturaTecleadaYDibujoConLaCalculada) {
     n.alturaLibreInterior = true;
     n.alturaPorticoCalculada = 10500;
     std::vector<double> alturas;
-    dibujarNaveIrregularZentariko(l.estado, n, [&](EstadoPrograma&, const NaveZentariko& v, const ReglasColumnas&) {
-        alturas.push_back(v.alturaPortico);
-    });
+    dibujarNaveIrregularZentariko(l.estado, n,
+                                  [&](EstadoPrograma&, const NaveZentariko& v, const ReglasColumnas&) {
+                                      alturas.push_back(v.alturaPortico);
+                                  });
     EXPECT_EQ(l.estado.zentariko.seccionNave, obtenerSeccionesPortico(obtenerClaseLuz(20000), 6));
     EXPECT_EQ(alturas, std::vector<double>{10500});
     EXPECT_EQ(n.alturaPortico, 6000);

@@ -94,7 +94,8 @@ TEST(PilaresContorno, LongitudDelLado) {
     const struct {
         double largo;
         std::vector<double> ys;
-    } casos[] = {{5999, {}}, {6000, {3000}}, {11999, {5999.5}}, {12000, {4000, 8000}}, {18000, {4500, 9000, 13500}}};
+    } casos[] = {
+        {5999, {}}, {6000, {3000}}, {11999, {5999.5}}, {12000, {4000, 8000}}, {18000, {4500, 9000, 13500}}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.largo);
         LienzoIrregular l;
@@ -129,12 +130,14 @@ TEST(PilaresContorno, LadoInclinadoCortadoPorUnPortico) {
         dibujar(l, nave(c.luz, c.yOrigen, 1, c.primera, c.ultima));
         auto reales = pilares(l, desde, l.estado.zentariko.seccionDcha[3]);
         // The first piece ends at a frame: every nave draws its column.
-        EXPECT_EQ(std::count_if(reales.begin(), reales.end(),
-                                [&](const Pilar& p) { return p.x == 5000 && p.y == 2500 && p.angulo == giro; }),
-                  1);
-        EXPECT_EQ(std::count_if(reales.begin(), reales.end(),
-                                [&](const Pilar& p) { return p.x == 15000 && p.y == 7500 && p.angulo == giro; }),
-                  c.alto ? 1 : 0);
+        EXPECT_EQ(
+            std::count_if(reales.begin(), reales.end(),
+                          [&](const Pilar& p) { return p.x == 5000 && p.y == 2500 && p.angulo == giro; }),
+            1);
+        EXPECT_EQ(
+            std::count_if(reales.begin(), reales.end(),
+                          [&](const Pilar& p) { return p.x == 15000 && p.y == 7500 && p.angulo == giro; }),
+            c.alto ? 1 : 0);
     }
 }
 
@@ -147,7 +150,8 @@ TEST(PilaresContorno, VerticeRepetidoYVariasNaves) {
     dibujar(l, nave(5000, 0, 0, true, true));
     auto reales = pilares(l, desde, l.estado.zentariko.seccionDcha[3]);
     EXPECT_EQ(reales.size(), 5u);
-    EXPECT_EQ(std::count_if(reales.begin(), reales.end(), [](const Pilar& p) { return p.x == 0 && p.y == 0; }), 2);
+    EXPECT_EQ(
+        std::count_if(reales.begin(), reales.end(), [](const Pilar& p) { return p.x == 0 && p.y == 0; }), 2);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // Whole runs from the entry to a saved drawing, with the real frame section,
 // audited by ezdxf.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -16,7 +15,8 @@ using namespace lienzo;
 namespace {
 
 std::string guardarYAuditar(acad::Document& doc, const std::string& nombre) {
-    const auto ruta = std::filesystem::temp_directory_path() / (nombre + "_" + std::to_string(::getpid()) + ".dxf");
+    const auto ruta =
+        std::filesystem::temp_directory_path() / (nombre + "_" + std::to_string(::getpid()) + ".dxf");
     doc.SaveAs(ruta.string());
     const std::string orden = std::string("/usr/bin/python3 ") + BREXO_AUDIT_SCRIPT + " " + ruta.string();
     const int rc = std::system(orden.c_str());
@@ -34,8 +34,12 @@ TEST(PlantaIrregularCompleta, DibujosGuardadosYAuditados) {
         bool libre;
     } casos[] = {
         {"rectangulo una nave", {{0, 0}, {50000, 0}, {50000, 30000}, {0, 30000}}, {30000}, {"No"}, 2, false},
-        {"rectangulo dos naves, grua", {{0, 0}, {50000, 0}, {50000, 30000}, {0, 30000}}, {15000, 15000},
-         {"Si", "No"}, 2, false},
+        {"rectangulo dos naves, grua",
+         {{0, 0}, {50000, 0}, {50000, 30000}, {0, 30000}},
+         {15000, 15000},
+         {"Si", "No"},
+         2,
+         false},
         {"ele dos naves, altura libre",
          {{0, 0}, {50000, 0}, {50000, 15000}, {25000, 15000}, {25000, 30000}, {0, 30000}},
          {15000, 15000},
@@ -43,8 +47,12 @@ TEST(PlantaIrregularCompleta, DibujosGuardadosYAuditados) {
          1,
          true},
         {"triangulo", {{0, 0}, {40000, 0}, {20000, 20000}}, {20000}, {"No"}, 3, false},
-        {"lado inclinado, tres naves", {{0, 0}, {20000, 10000}, {20000, 30000}, {0, 30000}},
-         {10000, 10000, 10000}, {"No", "Si", "No"}, 1, true},
+        {"lado inclinado, tres naves",
+         {{0, 0}, {20000, 10000}, {20000, 30000}, {0, 30000}},
+         {10000, 10000, 10000},
+         {"No", "Si", "No"},
+         1,
+         true},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -82,7 +90,8 @@ TEST(PlantaIrregularCompleta, DibujosGuardadosYAuditados) {
             const auto& d = cotas[cotas.size() - m + i];
             const auto& p = c.contorno[i];
             const auto& q = c.contorno[(i + 1) % m];
-            EXPECT_TRUE(mismoPunto(d->ExtLine1Point(), {p.x, p.y}) && mismoPunto(d->ExtLine2Point(), {q.x, q.y}))
+            EXPECT_TRUE(mismoPunto(d->ExtLine1Point(), {p.x, p.y}) &&
+                        mismoPunto(d->ExtLine2Point(), {q.x, q.y}))
                 << i;
         }
         EXPECT_EQ((recuento[{"0", "AcDbRay"}]), 0);

@@ -116,7 +116,9 @@ struct CasoNaves {
 };
 
 const CasoNaves kCasos[] = {
-    {"rectangulo con dos naves", &kRectangulo, {25000, 25000},
+    {"rectangulo con dos naves",
+     &kRectangulo,
+     {25000, 25000},
      {{{0, 0, 15000}, {25000, 0, 15000}, {50000, 0, 15000}},
       {{0, 15000, 30000}, {25000, 15000, 30000}, {50000, 15000, 30000}}},
      {{{0, 0}, {25000, 0}, {50000, 0}},
@@ -124,7 +126,9 @@ const CasoNaves kCasos[] = {
      {{0}, {15000, 30000}}},
     // Beyond the notch the frame lies wholly in the first nave's band: the
     // first nave draws it with both columns, the second nothing of it.
-    {"ele con dos naves", &kEle, {25000, 25000},
+    {"ele con dos naves",
+     &kEle,
+     {25000, 25000},
      {{{0, 0, 15000}, {25000, 0, 15000}, {50000, 0, 15000}}, {{0, 15000, 30000}, {25000, 15000, 30000}}},
      {{{0, 0}, {25000, 0}, {50000, 0}, {50000, 15000}},
       {{0, 15000}, {0, 30000}, {25000, 15000}, {25000, 30000}}},
@@ -183,11 +187,13 @@ TEST(PorticosPlantaIrregular, TrianguloYLadoInclinado) {
         std::vector<std::array<double, 3>> ejes;
         for (auto& e : l.de<acad::Line>("ejes", desde))
             if (e->Color() != 3) ejes.push_back({e->StartPoint().x, e->StartPoint().y, e->EndPoint().y});
-        EXPECT_EQ(ejes, (std::vector<std::array<double, 3>>{{0, 0, 30000}, {10000, 5000, 30000}, {20000, 10000, 30000}}));
+        EXPECT_EQ(ejes, (std::vector<std::array<double, 3>>{
+                            {0, 0, 30000}, {10000, 5000, 30000}, {20000, 10000, 30000}}));
         std::vector<std::array<double, 2>> cols;
         for (auto& co : columnas(l, desde)) cols.push_back({co.x + X0, co.y + Y0});
-        EXPECT_EQ(cols, (std::vector<std::array<double, 2>>{
-                            {0, 0}, {0, 30000}, {10000, 5000}, {10000, 30000}, {20000, 10000}, {20000, 30000}}));
+        EXPECT_EQ(cols,
+                  (std::vector<std::array<double, 2>>{
+                      {0, 0}, {0, 30000}, {10000, 5000}, {10000, 30000}, {20000, 10000}, {20000, 30000}}));
     }
 }
 

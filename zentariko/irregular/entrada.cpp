@@ -1,12 +1,12 @@
 #include "zentariko/irregular/entrada.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include "cad/preparar.h"
 #include "cad/tiposlinea.h"
 #include "kit/alturalibre.h"
 #include "kit/cortes.h"
+#include "kit/errores.h"
 #include "kit/geometria.h"
 #include "kit/mensajes.h"
 #include "kit/numeros.h"
@@ -86,9 +86,10 @@ void acotarContorno(EstadoPrograma& estado, double alturaTexto) {
 void dibujarPlantaIrregularZentariko(EstadoPrograma& estado, double& numNaves, double& alturaPortico,
                                      int16_t& numPorticosIntermedios, double& alturaTexto,
                                      bool& alturaLibreInterior, const ServiciosPlantaIrregular& servicios) {
-    if (auto problema = comprobarPlantaIrregularZentariko(estado, numNaves, numPorticosIntermedios, alturaTexto);
+    if (auto problema =
+            comprobarPlantaIrregularZentariko(estado, numNaves, numPorticosIntermedios, alturaTexto);
         !problema.empty())
-        throw std::runtime_error(problema);
+        throw ErrorGenerador(problema);
 
     auto calcularAlturaLibre = servicios.calcularAlturaLibre;
     if (!calcularAlturaLibre) {
@@ -128,8 +129,9 @@ void dibujarPlantaIrregularZentariko(EstadoPrograma& estado, double& numNaves, d
     }
 
     for (int i = 0; i < n; ++i)
-        dibujarNave(estado, prepararArgumentosNaveIrregular(estado, n, i, alturaPortico, numPorticosIntermedios,
-                                                            alturaTexto, alturaLibreInterior));
+        dibujarNave(estado,
+                    prepararArgumentosNaveIrregular(estado, n, i, alturaPortico, numPorticosIntermedios,
+                                                    alturaTexto, alturaLibreInterior));
 
     acotarContorno(estado, alturaTexto);
     estado.comun.acadApp->ZoomAll();

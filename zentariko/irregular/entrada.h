@@ -35,9 +35,11 @@ std::string comprobarPlantaIrregularZentariko(const EstadoPrograma& estado, doub
 // last vertex repeating the first) get none.
 void acotarContorno(EstadoPrograma& estado, double alturaTexto);
 
-// Draws the whole irregular plan. Throws std::runtime_error with a Spanish
-// text, before anything is drawn, when the building cannot be drawn; a
-// failure while drawing passes on (acad::Error) and keeps what was drawn.
+// Draws the whole irregular plan. Throws ErrorGenerador with the text of
+// comprobarPlantaIrregularZentariko, before anything is drawn, when the
+// building cannot be drawn; a failure while drawing passes on and keeps
+// what was drawn.
 void dibujarPlantaIrregularZentariko(EstadoPrograma& estado, double& numNaves, double& alturaPortico,
                                      int16_t& numPorticosIntermedios, double& alturaTexto,
-                                     bool& alturaLibreInterior, const ServiciosPlantaIrregular& servicios = {});
+                                     bool& alturaLibreInterior,
+                                     const ServiciosPlantaIrregular& servicios = {});

@@ -15,7 +15,8 @@
 // What the nave drawing calls for its frame section (the regular plan's
 // section placed beside the outline). Empty: the real routine; tests may put
 // a recorder in its place.
-using DibujoSeccionIrregular = std::function<void(EstadoPrograma&, const NaveZentariko&, const ReglasColumnas&)>;
+using DibujoSeccionIrregular =
+    std::function<void(EstadoPrograma&, const NaveZentariko&, const ReglasColumnas&)>;
 
 // Draws the nave in its stages: section rows and column rules, the axes of
 // its edges, the frames with their columns, the columns on the outline, the

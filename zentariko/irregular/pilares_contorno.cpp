@@ -18,8 +18,8 @@ constexpr double kSeparacionPilares = 6000;
 void dibujarPilarCuadrado(EstadoPrograma& estado, double cx, double cy, double b, bool girar, double angulo) {
     auto& ms = documentoDibujo(estado).ModelSpace();
     const double m = b / 2;
-    const acad::DoubleList v{cx - m, cy + m, 0, cx + m, cy + m, 0, cx + m, cy - m, 0,
-                             cx - m, cy - m, 0, cx - m, cy + m, 0};
+    const acad::DoubleList v{cx - m, cy + m, 0,      cx + m, cy + m, 0,      cx + m, cy - m,
+                             0,      cx - m, cy - m, 0,      cx - m, cy + m, 0};
     const acad::Point centro{cx, cy, 0};
     auto contorno = ms.AddPolyline(v);
     contorno->Layer("pilares");
@@ -52,7 +52,8 @@ void pilaresTramo(EstadoPrograma& estado, const NaveZentariko& nave, const Tramo
     }
 }
 
-void pilaresLado(EstadoPrograma& estado, const NaveZentariko& nave, double x1, double y1, double x2, double y2) {
+void pilaresLado(EstadoPrograma& estado, const NaveZentariko& nave, double x1, double y1, double x2,
+                 double y2) {
     const auto& z = estado.zentariko;
     double m = 0, c = 0, a;
     if (x2 != x1) {
