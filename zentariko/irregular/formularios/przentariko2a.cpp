@@ -1,0 +1,84 @@
+#include "zentariko/irregular/formularios/przentariko2a.h"
+
+#include <cmath>
+
+#include "kit/formularios/cajas.h"
+#include "kit/numeros.h"
+
+namespace {
+
+QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& texto, int left, int top, int width) {
+    auto* l = forms::addLabel(padre, nombre, texto, left, top, width, 255);
+    l->setStyleSheet("color: rgb(10, 36, 106);");
+    return l;
+}
+
+}  // namespace
+
+double restoAnchoContorno(double ancho, double suma) { return std::nearbyint(ancho - suma); }
+
+QString comprobarLuzNave(double luz, int numero, int naves, double ancho, double suma) {
+    if (!(luz > 0)) return "La luz de la nave debe ser mayor que 0";
+    const int quedan = naves - numero;
+    if (quedan > 0 && restoAnchoContorno(ancho, suma + luz) < quedan)
+        return QString::fromStdString("La luz es demasiado grande: quedan " +
+                                      escribirNumero(restoAnchoContorno(ancho, suma)) +
+                                      " mm y cada una de las naves que faltan necesita al menos 1 mm");
+    return {};
+}
+
+przentariko2a::przentariko2a(EstadoPrograma& estado)
+    : forms::DialogoCadena("przentariko2a"), estado_(estado) {
+    setWindowTitle("BREXO S.A. DIBUJO DE PLANTAS ZENTARIKO (PLANTA IRREGULAR)");
+    SizeTwips(5265, 4230);
+    setFont(forms::fuente("MS Sans Serif", 9.75, true));
+
+    Texto = forms::addLabel(this, "Texto", "NAVE", 1920, 120, 1815, 255);
+    forms::bannerStyle(Texto);
+    etiqueta(this, "Label4", "Luz", 480, 720, 495);
+    luz = forms::addTextBox(this, "luz", "", 1080, 720, 1215, 315);
+    etiqueta(this, "Label5", "Puente grua", 480, 1440, 1455);
+    pgrua = forms::addListBox(this, "pgrua", 1920, 1440, 1455, 540);
+    auto* continuarBtn = forms::addButton(this, "CommandButton1", "CONTINUAR", 1440, 2640, 2655, 855);
+    continuarBtn->setFont(forms::fuente("MS Sans Serif", 12, true));
+    continuarBtn->setStyleSheet("color: rgb(10, 36, 106);");
+    forms::onClick(continuarBtn, this, [this] { continuar(); });
+}
+
+void przentariko2a::onLoad() {
+    const auto& c = estado_.contorno;
+    luz->setText("30000");
+    pgrua->addItem("No");
+    pgrua->addItem("Si");
+    pgrua->setCurrentRow(0);
+    const bool ultima = estado_.comun.numNaves == c.numeroNave;
+    if (ultima)
+        luz->setText(QString::fromStdString(
+            escribirNumero(restoAnchoContorno(c.anchoContorno, c.sumaLucesIntroducidas))));
+    luz->setEnabled(!ultima);
+}
+
+void przentariko2a::ponerNave(int numero) {
+    Caption("Nave " + QString::number(numero));
+    Texto->setText("NAVE " + QString::number(numero));
+}
+
+void przentariko2a::continuar() {
+    const auto v = leerCajaLongitud(luz);
+    if (!v) return;
+    auto& k = estado_.contorno;
+    auto& c = estado_.comun;
+    if (auto problema = comprobarLuzNave(*v, k.numeroNave, static_cast<int>(c.numNaves), k.anchoContorno,
+                                         k.sumaLucesIntroducidas);
+        !problema.isEmpty()) {
+        forms::mostrarMensaje(problema);
+        luz->setFocus();
+        luz->selectAll();
+        return;
+    }
+    c.luzActual = *v;
+    c.puenteGruaActual = pgrua->currentItem() ? pgrua->currentItem()->text().toStdString() : "No";
+    k.sumaLucesIntroducidas += c.luzActual;
+    Unload();
+    forms::form("Przentarikoa").Show();
+}
