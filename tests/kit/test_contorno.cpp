@@ -205,6 +205,23 @@ TEST(SeleccionarContorno, PolilineasDeAmbasClases) {
     }
 }
 
+TEST(SeleccionarContorno, CualquierNumeroDeVertices) {
+    // A saw-toothed plot of 300 vertices: far beyond the old table of 101.
+    Seleccion s;
+    acad::DoubleList xy;
+    for (int i = 0; i < 298; ++i) xy.insert(xy.end(), {i * 100.0, i % 2 == 0 ? 0.0 : 50.0});
+    xy.insert(xy.end(), {29700, 5000, 0, 5000});
+    s.elegir(s.doc->ModelSpace().AddLightWeightPolyline(xy));
+    ASSERT_EQ(seleccionarContorno(s.estado), SeleccionContorno::Hecha);
+    const auto& k = s.estado.contorno;
+    EXPECT_EQ(k.numVerticesContorno, 300);
+    ASSERT_EQ(k.verticesContorno.size(), 300u);
+    EXPECT_EQ(k.verticesContorno[297][0], 29700);
+    EXPECT_EQ(k.verticesContorno[299][1], 5000);
+    EXPECT_EQ(k.xMaxContorno, 29700);
+    EXPECT_EQ(k.anchoContorno, 5000);
+}
+
 TEST(SeleccionarContorno, MensajeDelAnchoRedondeaAlPar) {
     const std::pair<double, const char*> casos[] = {
         {60000.5, "60000"}, {60001.5, "60002"}, {30000, "30000"}, {29999.4, "29999"}, {0.5, "0"}};
