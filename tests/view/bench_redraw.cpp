@@ -40,22 +40,26 @@ static void BM_Redibujo(benchmark::State& state) {
         return d;
     }();
     const QSize size(1600, 1000);
-    // Zoomed to everything (the worst case: nothing is culled) or to a detail.
-    const bool todo = state.range(0) == 0;
+    // Zoomed to everything (the worst case: nothing is culled) or to a
+    // detail; or zoomed to everything right after a change of the drawing,
+    // when what the window keeps of each entity is made again.
+    const bool cambio = state.range(0) == 2;
+    const bool todo = state.range(0) != 1;
     view::ViewTransform t = view::ViewTransform::fit(view::drawingExtents(*doc), size);
     if (!todo) t.scale *= 20;
     QImage img(size, QImage::Format_RGB32);
     // The window keeps the entities' extents between frames.
     view::ExtentsCache extents;
     for (auto _ : state) {
+        if (cambio) extents.valid = false;
         img.fill(view::backgroundColor());
         QPainter qp(&img);
         view::QtPainter painter(qp, t);
         view::renderDocument(*doc, painter, {}, &extents);
     }
-    state.SetLabel(todo ? "zoom all" : "zoomed in x20");
+    state.SetLabel(cambio ? "zoom all, after a change" : todo ? "zoom all" : "zoomed in x20");
 }
-BENCHMARK(BM_Redibujo)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Redibujo)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 namespace {
 
