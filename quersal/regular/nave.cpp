@@ -1,6 +1,7 @@
 #include "quersal/regular/nave.h"
 
 #include <cmath>
+#include <string>
 
 #include "kit/geometria.h"
 #include "quersal/comun/seccion.h"
