@@ -3,9 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
+#include <unistd.h>
 
 #include "bench_beam/entrada.h"
+#include "bench_beam/modulo.h"
 #include "lienzo_banco.h"
 
 using namespace lienzo_banco;
@@ -234,6 +238,46 @@ TEST(VigaBanco, TrazosSeCargaUnaVezSinMirarMayusculas) {
         n += s == "trazos";
     }
     EXPECT_EQ(n, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Beams the scenarios do not save, with a mirrored module row, in one
+// drawing that must save and pass the audit.
+TEST(VigaBanco, VariasVigasYModulosSeGuardanYAuditan) {
+    Lienzo l;
+    Viga girada;
+    girada.giro = "-30";
+    girada.W3 = "4200";
+    girada.W4 = "6100";
+    dibujar(l, girada);
+    Viga izquierdo;
+    izquierdo.seleccion = "Izquierdo";
+    izquierdo.tipo = "IPN";
+    izquierdo.tamano = 140;
+    izquierdo.W4 = "0";
+    izquierdo.cubierta = "Panel";
+    dibujar(l, izquierdo);
+    Viga derecho;
+    derecho.seleccion = "Derecho";
+    derecho.tamano = 200;
+    derecho.cubierta = "Fibrocemento";
+    dibujar(l, derecho);
+    double x = 20000;
+    for (int k = 0; k < 4; ++k) {
+        dibujarModuloVigaBanco(l.estado, 10000, {x, -12000, 0}, 5000, k == 3 ? 0 : 4000 + 500 * k, 1,
+                               k == 3 ? 1 : 0, 25);
+        x += 10000;
+    }
+    EXPECT_EQ(l.doc->Groups().Count(), 0);
+    const auto ruta =
+        (std::filesystem::temp_directory_path() / ("banco_varias_" + std::to_string(::getpid()) + ".dxf")).string();
+    l.doc->SaveAs(ruta);
+    const std::string orden = std::string("/usr/bin/python3 ") + BREXO_AUDIT_SCRIPT + " " + ruta;
+    EXPECT_EQ(std::system(orden.c_str()), 0) << orden;
+    std::filesystem::remove(ruta);
 }
 
 }  // namespace
