@@ -6,6 +6,7 @@
 #include "bench_beam/perfiles.h"
 #include "bench_beam/semimodulos.h"
 #include "bench_beam/semimodulos_comun.h"
+#include "cad/osmode.h"
 #include "cad/preparar.h"
 #include "kit/mensajes.h"
 #include "kit/numeros.h"
@@ -35,24 +36,6 @@ std::optional<Medidas> leerMedidas(const std::string& L, const std::string& W3, 
     }
     return m;
 }
-
-// Writes the saved object-snap mode back however the run ends.
-class RestaurarOsmode {
-public:
-    explicit RestaurarOsmode(EstadoPrograma& estado) : estado_(estado) {}
-    ~RestaurarOsmode() {
-        try {
-            if (estado_.comun.acadDoc2) estado_.comun.acadDoc2->SetVariable("OSMODE", estado_.banco.osmodeGuardado);
-        } catch (...) {
-            // A drawing that refuses the variable must not turn one failure into two.
-        }
-    }
-    RestaurarOsmode(const RestaurarOsmode&) = delete;
-    RestaurarOsmode& operator=(const RestaurarOsmode&) = delete;
-
-private:
-    EstadoPrograma& estado_;
-};
 
 }  // namespace
 
@@ -121,8 +104,8 @@ void dibujarVigaBanco(EstadoPrograma& estado, const std::string& seleccionSemimo
     q.hayChapasLucernario = q.hayChapasCiego = false;
 
     // 7. From here on OSMODE goes back whatever happens.
+    GuardaOsmode osmode(estado.comun.acadDoc2);
     prepararDibujoVigaBanco(estado, h, banco.osmodeGuardado);
-    RestaurarOsmode restaurar(estado);
 
     const auto ctx = contextoVigaBanco(estado);
     const double W3 = m.W3, W4 = m.W4;
@@ -172,6 +155,6 @@ void dibujarVigaBanco(EstadoPrograma& estado, const std::string& seleccionSemimo
     if (seleccionSemimodulo == "Ambos")
         cota(ctx, pt(0, -500 - 3 * h), pt(p.xFinModulo, -500 - 3 * h), pt(p.xFinModulo / 2, -500 - 6 * h));
 
-    // 11.
+    // 11. OSMODE goes back as the guard ends.
     if (estado.comun.acadApp) estado.comun.acadApp->ZoomAll();
 }

@@ -8,6 +8,7 @@
 
 #include "bench_beam/entrada.h"
 #include "kit/direcciones.h"
+#include "kit/formularios/error_dibujo.h"
 #include "kit/numeros.h"
 #include "platform/shell/shell.h"
 
@@ -15,10 +16,6 @@ namespace {
 
 const char* const kTitulo = "BREXO S.A. DIBUJO DE VIGAS BANCO (QUERSAL 2 BANCO)";
 const QColor kFondo(0x0A, 0x24, 0x6A);  // &H006A240A&
-
-void mostrarInicio() {
-    if (forms::registry().registrado("INICIO")) forms::form("INICIO").Show();
-}
 
 QListWidget* lista(QWidget* padre, const QString& nombre, const QStringList& elementos, int left, int top, int width, int height) {
     auto* l = forms::addListBox(padre, nombre, left, top, width, height);
@@ -125,7 +122,7 @@ void Dbanco::onLoad() {
 }
 
 bool Dbanco::onQueryUnload(forms::CloseReason) {
-    mostrarInicio();
+    forms::mostrarInicio();
     return true;
 }
 
@@ -139,7 +136,7 @@ void Dbanco::partirLongitud() {
 
 void Dbanco::volver() {
     Hide();
-    mostrarInicio();
+    forms::mostrarInicio();
 }
 
 void Dbanco::ayuda() {
@@ -180,14 +177,14 @@ void Dbanco::dibujar() {
     auto& tamano = estado_.fachada.tamanoPerfil;
     tamano = static_cast<int16_t>(textoLista(Longitud).toInt());
     estado_.banco.longitudNominal = txt(ltotal);
-    try {
+    const bool dibujada = ejecutarDibujo([&] {
         dibujarVigaBanco(estado_, seleccion, textoLista(Tperfil).toStdString(), tamano, estado_.banco.longitudNominal,
                          txt(iz), txt(dch), txt(Inclinacion), txt(Escala), textoLista(Cubierta).toStdString(),
                          textoLista(Lucernario).toStdString(), "", "", "", "", textoLista(Falsotecho).toStdString(),
                          [this] { Hide(); });
-    } catch (const std::exception& e) {
+    });
+    if (!dibujada) {
         // What was drawn stays; the dialog comes back as it was.
-        forms::mostrarMensaje(std::string("Error al dibujar: ") + e.what());
         Show();
         return;
     }
