@@ -85,6 +85,36 @@ TEST(Dimension, AlignedLineRunsParallelThroughTheTextPoint) {
     EXPECT_NEAR(texts[0]->TextAlignmentPoint().x, 3000, 1e-9);
 }
 
+// Whichever way the points are given, the text reads left to right or
+// bottom to top and stands above its line (DIMTAD on), DIMGAP off it.
+TEST(Dimension, TextStandsAboveTheLineWhateverTheDirection) {
+    struct Case {
+        const char* name;
+        Point p1, p2, text;
+        Point alignment;
+        double rotation;
+    };
+    const double g = 250 / 3.0;
+    const Case cases[] = {
+        {"left to right", {0, 0, 0}, {6000, 0, 0}, {3000, 1000, 0}, {3000, 1000 + g, 0}, 0},
+        {"right to left", {6000, 0, 0}, {0, 0, 0}, {3000, 1000, 0}, {3000, 1000 + g, 0}, 0},
+        {"right to left, line below", {6000, 0, 0}, {0, 0, 0}, {3000, -1000, 0}, {3000, -1000 + g, 0}, 0},
+        {"upwards", {0, 0, 0}, {0, 6000, 0}, {-1000, 3000, 0}, {-1000 - g, 3000, 0}, M_PI / 2},
+        {"downwards", {0, 6000, 0}, {0, 0, 0}, {-1000, 3000, 0}, {-1000 - g, 3000, 0}, M_PI / 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Document d;
+        setUp(d, 250);
+        auto texts = ofKind<Text>(d.ModelSpace().AddDimAligned(c.p1, c.p2, c.text)->Geometry());
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_NEAR(texts[0]->TextAlignmentPoint().x, c.alignment.x, 1e-9);
+        EXPECT_NEAR(texts[0]->TextAlignmentPoint().y, c.alignment.y, 1e-9);
+        EXPECT_NEAR(texts[0]->Rotation(), c.rotation, 1e-12);
+        EXPECT_EQ(texts[0]->TextString(), "6000");
+    }
+}
+
 TEST(Dimension, TicksReplaceArrowsWhenDimtszIsSet) {
     Document d;
     setUp(d, 40);

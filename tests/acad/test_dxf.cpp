@@ -187,6 +187,7 @@ TEST_F(Dxf, EveryEntityKindSurvivesSaveAndOpen) {
     Document d;
     buildEverything(d);
     d.ModelSpace().InsertBlock({7000, 2000, 0}, ResourceFolder() + "\\pgrua1.dwg", 1, 1, 1, M_PI / 6);
+    d.Layers().Add("blanca")->Color(255);  // the last colour of the index
     std::string p = saveAudited(d, "todo.dxf");
     EXPECT_TRUE(d.Saved());
     EXPECT_EQ(d.FullName(), p);
@@ -196,6 +197,7 @@ TEST_F(Dxf, EveryEntityKindSurvivesSaveAndOpen) {
     expectSameDrawing(d, back);
     EXPECT_EQ(back.Layers().Item("EJES")->Linetype(), "TRAZO_Y_PUNTO");
     EXPECT_EQ(back.Layers().Item("pórtico")->Color(), 151);
+    EXPECT_EQ(back.Layers().Item("blanca")->Color(), 255);
     EXPECT_EQ(back.TextStyles().Item("BREXO1")->fontFile(), "romans.shx");
     EXPECT_EQ(back.TextStyles().Item("BREXO1")->Width(), 0.8);
     EXPECT_EQ(back.ActiveTextStyle()->Name(), "BREXO1");
@@ -409,8 +411,9 @@ TEST_F(Dxf, OpensTheCommonEntitiesOfOtherProgramsAndKeepsTheRest) {
         "0\nSPLINE\n8\n0\n70\n8\n71\n3\n72\n0\n73\n0\n"
         "0\nMTEXT\n8\nmuros\n10\n5\n20\n5\n30\n0\n40\n2.5\n41\n40\n71\n1\n3\nPrimera parte "
         "\n1\nSal\xC3\xB3n\\PSegunda l\xC3\xADnea\n"
-        "0\nPOLYLINE\n8\n0\n66\n1\n10\n0\n20\n0\n30\n0\n70\n0\n0\nVERTEX\n8\n0\n10\n1\n20\n1\n42\n1\n0\nVERTE"
-        "X\n8\n0\n10\n3\n20\n1\n0\nSEQEND\n"
+        "0\nPOLYLINE\n8\n0\n66\n1\n10\n0\n20\n0\n30\n0\n70\n0\n40\n2\n41\n3\n0\nVERTEX\n8\n0\n10\n1\n20\n1\n4"
+        "2\n1\n0\nVERTE"
+        "X\n8\n0\n10\n3\n20\n1\n40\n0.5\n41\n0.25\n0\nSEQEND\n"
         "0\n3DFACE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n12\n1\n22\n1\n32\n0\n13\n0\n23\n1\n33\n0"
         "\n"
         "0\nINSERT\n8\n0\n2\nPUERTA\n10\n50\n20\n50\n30\n0\n"
@@ -444,6 +447,14 @@ TEST_F(Dxf, OpensTheCommonEntitiesOfOtherProgramsAndKeepsTheRest) {
     auto pl = std::dynamic_pointer_cast<Polyline>(ms.Item(2));
     ASSERT_TRUE(pl);
     EXPECT_EQ(pl->GetBulge(0), 1);
+    // A vertex without widths of its own takes the polyline's (groups 40, 41).
+    double w0 = 0, w1 = 0;
+    pl->GetWidth(0, w0, w1);
+    EXPECT_EQ(w0, 2);
+    EXPECT_EQ(w1, 3);
+    pl->GetWidth(1, w0, w1);
+    EXPECT_EQ(w0, 0.5);
+    EXPECT_EQ(w1, 0.25);
     EXPECT_EQ(ms.Item(3)->ObjectName(), "AcDbFace");
     EXPECT_EQ(ms.Item(4)->ObjectName(), "AcDbBlockReference");
     auto h = std::dynamic_pointer_cast<Hatch>(ms.Item(5));

@@ -361,6 +361,25 @@ INSTANTIATE_TEST_SUITE_P(
                            },
                            0,
                            {{3, 4, 0}, {3, -4, 0}}},
+                      // Different radii, in both orders: (0,0) r 5 and (4,0) r 3 meet at (4, ±3).
+                      Meet{"CirclesOfDifferentRadii",
+                           [](Document& d) {
+                               return d.ModelSpace().AddCircle({0, 0, 0}, 5);
+                           },
+                           [](Document& d) {
+                               return d.ModelSpace().AddCircle({4, 0, 0}, 3);
+                           },
+                           0,
+                           {{4, 3, 0}, {4, -3, 0}}},
+                      Meet{"CirclesOfDifferentRadiiSmallFirst",
+                           [](Document& d) {
+                               return d.ModelSpace().AddCircle({4, 0, 0}, 3);
+                           },
+                           [](Document& d) {
+                               return d.ModelSpace().AddCircle({0, 0, 0}, 5);
+                           },
+                           0,
+                           {{4, 3, 0}, {4, -3, 0}}},
                       Meet{"ClosingSegmentOfClosedPolyline",
                            [](Document& d) {
                                auto p = d.ModelSpace().AddLightWeightPolyline({0, 0, 10, 0, 10, 10});
@@ -414,6 +433,14 @@ TEST(Extents, CurvesReachTheirExtremes) {
     auto top = semicircleTop(d);
     ASSERT_TRUE(top->GetBoundingBox(mn, mx));
     EXPECT_NEAR(mx.y, 15, 1e-12);
+    // An arc through 0 degrees (from 270 to 90) reaches x = r there, and no
+    // further left than its ends.
+    auto cruza = d.ModelSpace().AddArc({100, 0, 0}, 10, 1.5 * M_PI, 0.5 * M_PI);
+    ASSERT_TRUE(cruza->GetBoundingBox(mn, mx));
+    EXPECT_NEAR(mx.x, 110, 1e-9);
+    EXPECT_NEAR(mn.x, 100, 1e-9);
+    EXPECT_NEAR(mn.y, -10, 1e-9);
+    EXPECT_NEAR(mx.y, 10, 1e-9);
     auto ray = d.ModelSpace().AddRay({0, 0, 0}, {1, 0, 0});
     EXPECT_FALSE(ray->GetBoundingBox(mn, mx));
     ASSERT_TRUE(d.Extents(mn, mx));
@@ -430,14 +457,21 @@ TEST(EntityAt, PicksTheNearestTopLevelEntityWithinTolerance) {
     auto outline = ms.AddLightWeightPolyline({400, 0, 500, 0, 500, 100, 400, 100, 400, 0});
     auto h = ms.AddHatch(0, "SOLID", true);
     h->AppendOuterLoop({outline});
+    // A solid triangle of three vertices, as every dimension arrow is.
+    auto triangulo = ms.AddLightWeightPolyline({600, 0, 700, 0, 650, 90});
+    triangulo->Closed(true);
+    auto flecha = ms.AddHatch(0, "SOLID", true);
+    flecha->AppendOuterLoop({triangulo});
     struct Case {
         Point p;
         double tol;
         EntityPtr want;
     };
     const Case cases[] = {
-        {{50, 1, 0}, 2, l1},       {{50, 8, 0}, 3, l2},   {{50, 5, 0}, 1, nullptr}, {{220.5, 0, 0}, 1, c},
-        {{200, 0, 0}, 1, nullptr}, {{305, 4, 0}, 0.1, t}, {{450, 50, 0}, 1, h},     {{400.2, 50, 0}, 1, h},
+        {{50, 1, 0}, 2, l1},        {{50, 8, 0}, 3, l2},       {{50, 5, 0}, 1, nullptr},
+        {{220.5, 0, 0}, 1, c},      {{200, 0, 0}, 1, nullptr}, {{305, 4, 0}, 0.1, t},
+        {{450, 50, 0}, 1, h},       {{400.2, 50, 0}, 1, h},    {{650, 30, 0}, 1, flecha},
+        {{690, 60, 0}, 1, nullptr},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(::testing::Message() << k.p.x << "," << k.p.y);
@@ -474,6 +508,11 @@ TEST(Transform, EveryKindMovesTurnsAndMirrorsAsItsPoints) {
     outline->Closed(true);
     auto h = ms.AddHatch(0, "SOLID", true);
     h->AppendOuterLoop({outline});
+    // A solid triangle of three vertices, as every dimension arrow is.
+    auto triangulo = ms.AddLightWeightPolyline({600, 0, 700, 0, 650, 90});
+    triangulo->Closed(true);
+    auto flecha = ms.AddHatch(0, "SOLID", true);
+    flecha->AppendOuterLoop({triangulo});
     auto t = ms.AddText("Pórtico", {10, 50, 0}, 5);
     t->Alignment(acAlignmentTopLeft);
     t->TextAlignmentPoint({12, 60, 0});

@@ -40,6 +40,14 @@ TEST(OrdenarCortes, ClavesIgualesSalenEnElOrdenDelIntercambio) {
     ordenarCortesPorX(q.x, q.y, 3);
     EXPECT_EQ((std::vector<double>{q.x[0], q.x[1], q.x[2]}), (std::vector<double>{1, 2, 2}));
     EXPECT_EQ((std::vector<double>{q.y[0], q.y[1], q.y[2]}), (std::vector<double>{'c', 'b', 'a'}));
+
+    // Equal keys alone are never exchanged: partners a, b stay in that order.
+    Pareja r({'a', 'b'}, {2, 2});
+    ordenarCortesPorY(r.x, r.y, 2);
+    EXPECT_EQ((std::vector<double>{r.x[0], r.x[1]}), (std::vector<double>{'a', 'b'}));
+    Pareja t({2, 2}, {'a', 'b'});
+    ordenarCortesPorX(t.x, t.y, 2);
+    EXPECT_EQ((std::vector<double>{t.y[0], t.y[1]}), (std::vector<double>{'a', 'b'}));
 }
 
 TEST(OrdenarCortes, SoloLasPrimerasN) {

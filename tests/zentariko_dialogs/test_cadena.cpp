@@ -260,7 +260,8 @@ TEST_P(CajasEnteras, RedondeanAlParYLaCadenaEmpieza) {
 
 INSTANTIATE_TEST_SUITE_P(Casos, CajasEnteras,
                          ::testing::Values(CasoEnteras{"2,4", "10,5", 2, 10}, CasoEnteras{"2,5", "11,5", 2, 12},
-                                           CasoEnteras{"3,5", "9,4", 4, 9}, CasoEnteras{"48,6", "1", 49, 1}),
+                                           CasoEnteras{"3,5", "9,4", 4, 9}, CasoEnteras{"48,6", "1", 49, 1},
+                                           CasoEnteras{"49", "32767", 49, 32767}),
                          [](const auto& info) { return "caso_" + std::to_string(info.index); });
 
 // Naves that all end before the origin leave no length to spread the frames on.

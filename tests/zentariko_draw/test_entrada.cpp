@@ -252,6 +252,19 @@ INSTANTIATE_TEST_SUITE_P(Casos, EntradaRechaza,
                                            CasoRechazo{"sin_dibujo", 2, 2, true}),
                          [](const auto& info) { return info.param.nombre; });
 
+// 49 intermediate frames, the most the frame gaps hold, are drawn; 50 are
+// refused (the table above).
+TEST(EntradaAcepta, CuarentaYNuevePorticosIntermedios) {
+    Dibujo d;
+    d.ponerNaves({20000});
+    double numNaves = 1, altura = 10000, texto = 250;
+    int16_t porticos = 49;
+    bool libre = false;
+    dibujarPlantaRegularZentariko(d.estado, numNaves, altura, porticos, texto, libre, d.recorder);
+    ASSERT_EQ(d.naves.size(), 1u);
+    EXPECT_EQ(d.naves[0].numPorticosIntermedios, 49);
+}
+
 // A whole run with the real nave drawing, saved and audited.
 TEST(PlantaCompleta, DosNavesConGruaSeGuardaYPasaLaAuditoria) {
     Dibujo d;

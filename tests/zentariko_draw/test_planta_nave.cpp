@@ -264,6 +264,9 @@ TEST(CotasPlanta, SegunPosicionDeLaNave) {
         // A nave that does not span the building chains only its own frames.
         {"primera_desplazada", 1, 0, 20000, 30000, 13 + 3, {20000, 2 * t, 50000}},
         {"ultima_corta", 0, 1, 0, 30000, 13 + 2, {0, t, 30000}},
+        // A frame standing exactly on the nave's end or start stays in the chain.
+        {"ultima_termina_en_portico", 0, 1, 0, 2 * t, 13 + 3, {0, t, 2 * t, 2 * t}},
+        {"primera_empieza_en_portico", 1, 0, t, 50000 - t, 13 + 4, {t, t, 2 * t, 50000}},
     };
     for (const auto& c : casosTabla) {
         SCOPED_TRACE(c.nombre);
