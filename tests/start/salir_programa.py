@@ -11,34 +11,15 @@ import argparse
 import os
 import subprocess
 import sys
-import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+import pantalla_x  # noqa: E402
 
 TITULO_INICIO = "BREXO S.A. PROGRAMAS DE DIBUJO"
 # "SALIR" (Command7) sits at left 1200, top 8280, 3555 x 850 twips, 15 twips
 # a pixel: its centre in the menu's client area.
 SALIR = (int((1200 + 3555 / 2) / 15), int((8280 + 850 / 2) / 15))
-
-
-def arrancar_xvfb():
-    """An Xvfb server on a free display; returns (process, display). It does not
-    reset when the last program leaves: the next run could not connect meanwhile."""
-    lectura, escritura = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(escritura), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"],
-        pass_fds=(escritura,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(escritura)
-    numero = b""
-    with os.fdopen(lectura, "rb") as f:
-        while not numero.endswith(b"\n"):
-            c = f.read(1)
-            if not c:
-                break
-            numero += c
-    if not numero.strip():
-        xvfb.kill()
-        sys.exit("Xvfb did not start")
-    return xvfb, ":" + numero.decode().strip()
 
 
 def esperar_ventana(entorno, titulo, limite=10.0):
@@ -89,17 +70,8 @@ def main():
     p.add_argument("dibujo", nargs="?")
     p.add_argument("--veces", type=int, default=6)
     a = p.parse_args()
-    xvfb, display = arrancar_xvfb()
-    try:
-        entorno = dict(os.environ)
-        entorno["DISPLAY"] = display
-        entorno["QT_QPA_PLATFORM"] = "xcb"
-        with tempfile.TemporaryDirectory(prefix="brexo-xdg-") as xdg:
-            entorno["XDG_RUNTIME_DIR"] = xdg
-            fallos = [f for f in (una_vez(a.brexo, a.dibujo, entorno, v + 1) for v in range(a.veces)) if f]
-    finally:
-        xvfb.kill()
-        xvfb.wait()
+    with pantalla_x.pantalla() as entorno:
+        fallos = [f for f in (una_vez(a.brexo, a.dibujo, entorno, v + 1) for v in range(a.veces)) if f]
     for f in fallos:
         print(f)
     if not fallos:
