@@ -105,27 +105,27 @@ TEST(GruaIrregular, SinGruaNiUnElemento) {
     EXPECT_TRUE(l.de<acad::Entity>("grua").empty());
 }
 
-// A crane nave whose block drawing is missing from the program's folder:
-// the entry refuses before anything is drawn, naming the block.
-TEST(GruaIrregular, BloqueQueFaltaNoDibujaNada) {
-    const auto carpeta =
+// The program's folder, copied without the crane block NOMBRE or with that
+// block's drawing spoilt, for one test.
+struct CarpetaBloques {
+    std::string anterior = acad::ResourceFolder();
+    std::filesystem::path carpeta =
         std::filesystem::temp_directory_path() / ("bloques_irregular_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(carpeta);
-    const std::string anterior = acad::ResourceFolder();
-    for (const auto& f : std::filesystem::directory_iterator(anterior))
-        if (f.path().filename() != "pgrua2.dxf")
-            std::filesystem::copy(f.path(), carpeta / f.path().filename());
-    acad::SetResourceFolder(carpeta.string());
-    struct Restaurar {
-        std::string c;
-        std::filesystem::path p;
-        ~Restaurar() {
-            acad::SetResourceFolder(c);
-            std::filesystem::remove_all(p);
-        }
-    } restaurar{anterior, carpeta};
+    CarpetaBloques(const std::string& nombre, bool estropeado) {
+        std::filesystem::create_directories(carpeta);
+        for (const auto& f : std::filesystem::directory_iterator(anterior))
+            if (f.path().filename() != nombre) std::filesystem::copy(f.path(), carpeta / f.path().filename());
+        if (estropeado) std::ofstream(carpeta / nombre) << "esto no es un dibujo\n";
+        acad::SetResourceFolder(carpeta.string());
+    }
+    ~CarpetaBloques() {
+        acad::SetResourceFolder(anterior);
+        std::filesystem::remove_all(carpeta);
+    }
+};
 
-    LienzoSeccion l;
+// Two naves of 10000 on the usual outline, a crane in the second.
+void dibujarConGrua(LienzoSeccion& l) {
     l.estado.contorno.verticesContorno = {{1000, 2000}, {61000, 2000}, {61000, 22000}, {1000, 22000}};
     auto& c = l.estado.comun;
     c.numNaves = 2;
@@ -133,18 +133,47 @@ TEST(GruaIrregular, BloqueQueFaltaNoDibujaNada) {
     c.puenteGruaNave = {"No", "Si"};
     l.estado.zentariko.pendientePorcentaje = 10;
     l.estado.zentariko.distPorticos[1] = 60000;
+    acad::registry::Register("Autocad.Application.16", l.app);
+    struct Baja {
+        ~Baja() { acad::registry::Unregister("Autocad.Application.16"); }
+    } baja;
     double naves = 2, altura = 8000, texto = 250;
     int16_t porticos = 0;
     bool libre = false;
+    dibujarPlantaIrregularZentariko(l.estado, naves, altura, porticos, texto, libre);
+}
+
+// A missing crane block: the entry refuses before anything is drawn, naming
+// the block.
+TEST(GruaIrregular, BloqueQueFaltaNoDibujaNada) {
+    CarpetaBloques carpeta("pgrua2.dxf", false);
+    LienzoSeccion l;
     const size_t capas = l.doc->Layers().Count();
     try {
-        dibujarPlantaIrregularZentariko(l.estado, naves, altura, porticos, texto, libre);
+        dibujarConGrua(l);
         ADD_FAILURE() << "drawn without the block";
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("pgrua2"), std::string::npos) << e.what();
     }
     EXPECT_EQ(l.cuenta(), l.trasContorno);
     EXPECT_EQ(l.doc->Layers().Count(), capas);
+}
+
+// A block that is there but cannot be read fails halfway, as the host's
+// error, with its reason; what was drawn before it stays (the first nave
+// whole, the second up to its far crane side).
+TEST(GruaIrregular, BloqueIlegibleFallaAMitadYConservaLoDibujado) {
+    CarpetaBloques carpeta("pgrua3.dxf", true);
+    LienzoSeccion l;
+    try {
+        dibujarConGrua(l);
+        ADD_FAILURE() << "drawn with a spoilt block";
+    } catch (const acad::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("pgrua3"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(l.de<acad::BlockReference>("grua").size(), 2u);
+    EXPECT_EQ(l.de<acad::Polyline>("cubierta").size(), 2u);
+    EXPECT_GT(l.de<acad::Line>("portico").size(), 100u);
 }
 
 // Stage 1 and the section, nave by nave, as the nave drawing runs them.
