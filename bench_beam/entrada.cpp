@@ -45,11 +45,12 @@ CampoVigaBanco comprobarVigaBanco(const std::string& seleccion, const std::strin
     CampoVigaBanco fallo = CampoVigaBanco::Ninguno;
     auto m = leerMedidas(L, W3, W4, giro, h, fallo);
     if (!m) return fallo;
-    if (!(m->L > 0)) return CampoVigaBanco::Longitud;
-    if (m->W3 < 0) return CampoVigaBanco::Izquierdo;
-    if (m->W4 < 0) return CampoVigaBanco::Derecho;
+    // Lengths beyond 1 km are no bench beam's: refused like any bad entry.
+    if (!esLongitudAdmisible(m->L, Longitud::Positiva)) return CampoVigaBanco::Longitud;
+    if (!esLongitudAdmisible(m->W3, Longitud::NoNegativa)) return CampoVigaBanco::Izquierdo;
+    if (!esLongitudAdmisible(m->W4, Longitud::NoNegativa)) return CampoVigaBanco::Derecho;
     if (!(std::abs(m->giro) < 90)) return CampoVigaBanco::Giro;
-    if (!(m->h > 0)) return CampoVigaBanco::Escala;
+    if (!esLongitudAdmisible(m->h, Longitud::Positiva)) return CampoVigaBanco::Escala;
     // The chord ends need the slope set; the corner K lies on the axes, whatever the profile.
     PendientesVigaBanco p;
     p.perfil = buscarPerfilVigaBanco(tamanoPerfil, tipoPerfil).value_or(perfilModuloVigaBanco());

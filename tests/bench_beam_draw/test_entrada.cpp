@@ -70,6 +70,11 @@ INSTANTIATE_TEST_SUITE_P(
     VigaBanco, ValoresIncorrectos,
     ::testing::Values(CasoMalo{"longitud_texto", con(&Viga::L, "diez"), CampoVigaBanco::Longitud},
                       CasoMalo{"longitud_cero", con(&Viga::L, "0"), CampoVigaBanco::Longitud},
+                      // Beyond 1 km: no bench beam, and a drawing that would exhaust memory.
+                      CasoMalo{"longitud_enorme", con(&Viga::L, "99999999999"), CampoVigaBanco::Longitud},
+                      CasoMalo{"izquierdo_enorme", con(&Viga::W3, "1000000,5"), CampoVigaBanco::Izquierdo},
+                      CasoMalo{"derecho_enorme", con(&Viga::W4, "2e6"), CampoVigaBanco::Derecho},
+                      CasoMalo{"escala_enorme", con(&Viga::h, "1e7"), CampoVigaBanco::Escala},
                       CasoMalo{"izquierdo_vacio", con(&Viga::W3, ""), CampoVigaBanco::Izquierdo},
                       CasoMalo{"izquierdo_negativo", con(&Viga::W3, "-1", "Derecho"), CampoVigaBanco::Izquierdo},
                       // Shorter than K + 100 the skylight chords come out inverted.
