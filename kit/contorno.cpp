@@ -197,6 +197,15 @@ bool dentroOSobre(const std::vector<Tramo>& bucle, V2 m) {
 
 }  // namespace
 
+bool puntoDentroDeContorno(const acad::EntityPtr& contorno, const Punto& p) {
+    if (!contorno) throw acad::Error("No se ha pasado ningún contorno", -2147221504, "puntoDentroDeContorno");
+    const std::vector<Tramo> bucle = leerBucle(contorno);
+    const V2 m{p.x, p.y};
+    for (const Tramo& s : bucle)
+        if (distanciaTramo(s, m) <= kTol) return false;
+    return !bucle.empty() && dentroOSobre(bucle, m);
+}
+
 std::vector<TramoContorno> cortarYEmparejar(const acad::EntityPtr& contorno, const Punto& p, const Punto& q) {
     if (!contorno) throw acad::Error("No se ha pasado ningún contorno", -2147221504, "cortarYEmparejar");
     const std::vector<Tramo> bucle = leerBucle(contorno);

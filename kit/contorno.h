@@ -31,6 +31,13 @@ SeleccionContorno seleccionarContorno(EstadoPrograma& estado);
 // The text of the Y-extent message for ANCHO.
 std::string mensajeAnchoContorno(double ancho);
 
+// True when P lies strictly inside the closed outline (a polyline of either
+// kind, arc segments included, whether or not its Closed flag is set): a
+// winding-number test, so a point level with a vertex, or in line with an
+// edge, is judged like any other. A point within 1e-6 mm of the outline is
+// not inside. Nothing is drawn. acad::Error for another kind of entity.
+bool puntoDentroDeContorno(const acad::EntityPtr& contorno, const Punto& p);
+
 // One stretch of a construction line inside or on the outline, from its end
 // nearer to p to its end nearer to q.
 struct TramoContorno {

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "kit/contorno.h"
 #include "kit/geometria.h"
 
 namespace {
@@ -43,6 +44,7 @@ bool PointIsInsidePolyline(EstadoPrograma& estado, const acad::EntityPtr& outlin
     if (tipo != "IAcadPolyline" && tipo != "IAcadLWPolyline" && tipo != "IAcadRegion")
         throw acad::Error("An " + outline->ObjectName() + " was passed rather than a polyline.",
                           kErrorNoEsPolilinea, "PointIsInsidePolyline");
+    if (tipo != "IAcadRegion") return puntoDentroDeContorno(outline, punto);
     auto rayo =
         documentoDibujo(estado).ModelSpace().AddRay({punto.x, punto.y, 0}, {punto.x, punto.y + 10, 0});
     bool dentro = false;

@@ -24,9 +24,12 @@ void ordenarCortesPorX(ArrayCortes& cortesX, ArrayCortes& cortesY, int n);
 inline constexpr long kErrorNoEsPolilinea = -2147221504;  // 0x80040000
 
 // True when PUNTO lies inside OUTLINE (a polyline of either kind or a
-// region): a temporary ray from the point towards larger y cuts the outline
-// an odd number of times. The ray is added to the model space of
-// estado.comun.acadDoc and deleted again. Another kind of outline raises
+// region). A polyline is judged by puntoDentroDeContorno (kit/contorno.h):
+// counting the crossings of a ray goes wrong when the ray passes through a
+// vertex or along an edge (the notch of an L-shaped plot), so the count is
+// kept for regions only: a temporary ray from the point towards larger y,
+// added to the model space of estado.comun.acadDoc and deleted again, cuts
+// the region an odd number of times. Another kind of outline raises
 // acad::Error number kErrorNoEsPolilinea, source "PointIsInsidePolyline",
 // "An <ObjectName> was passed rather than a polyline.", and draws nothing.
 bool PointIsInsidePolyline(EstadoPrograma& estado, const acad::EntityPtr& outline, const Punto& punto);

@@ -145,6 +145,28 @@ TEST(PuntoEnContorno, PolilineaLigeraConLadoEnArco) {
     }
 }
 
+TEST(PuntoEnContorno, RayoPorUnVerticeOALoLargoDeUnLado) {
+    // An L-shaped plot whose notch vertex (30000, 25000) and inner side stand
+    // right above the middle of its bottom side.
+    const CasoDentro casos[] = {
+        {{30000, 2250, 0}, true},    // the ray runs through the notch and along the inner side
+        {{30000, -2250, 0}, false},  // the same ray from below the plot
+        {{60000, 10000, 0}, false},  // on the right side: not inside
+        {{45000, 30000, 0}, false},  // above the low wing, level with nothing
+        {{15000, 25000, 0}, true},   // level with the notch's horizontal side
+        {{-100, 45000, 0}, false},   // level with the top side, beside the plot
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.punto.x << "," << c.punto.y);
+        soporte::Dibujo dibujo;
+        auto contorno = dibujo.doc->ModelSpace().AddLightWeightPolyline(
+            {0, 0, 60000, 0, 60000, 25000, 30000, 25000, 30000, 45000, 0, 45000});
+        contorno->Closed(true);
+        EXPECT_EQ(PointIsInsidePolyline(dibujo.estado, contorno, c.punto), c.dentro);
+        EXPECT_EQ(dibujo.entidades(), 1);
+    }
+}
+
 TEST(PuntoEnContorno, OtroTipoDeEntidadDaElErrorDelContorno) {
     soporte::Dibujo dibujo;
     auto circulo = dibujo.doc->ModelSpace().AddCircle({0, 0, 0}, 100);
