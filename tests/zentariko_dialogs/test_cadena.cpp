@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QString>
 #include <cstdlib>
+#include <fstream>
 #include <ostream>
 
 #include "tests/zentariko_dialogs/banco.h"
@@ -263,6 +264,35 @@ INSTANTIATE_TEST_SUITE_P(Casos, CajasEnteras,
                                            CasoEnteras{"3,5", "9,4", 4, 9}, CasoEnteras{"48,6", "1", 49, 1},
                                            CasoEnteras{"49", "32767", 49, 32767}),
                          [](const auto& info) { return "caso_" + std::to_string(info.index); });
+
+// A run that fails halfway (a crane block that cannot be read) says so as a
+// drawing error, keeps what was drawn and brings the dialog back, normal.
+TEST_F(Cadena, FalloAMitadDeDibujoSeMuestraYSeConservaLoDibujado) {
+    namespace fs = std::filesystem;
+    const fs::path carpeta = fs::temp_directory_path() / ("brexo_gruas_" + std::to_string(::getpid()));
+    fs::create_directories(carpeta);
+    const fs::path recursos = QCoreApplication::applicationDirPath().toStdString();
+    for (const char* f : {"acadiso.lin", "pgrua2.dxf", "pgrua3.dxf"})
+        fs::copy_file(recursos / f, carpeta / f, fs::copy_options::overwrite_existing);
+    std::ofstream(carpeta / "pgrua1.dxf") << "basura";
+    acad::SetResourceFolder(carpeta.string());
+
+    guion.paso([this] {
+        qobject_cast<QListWidget*>(control("przentariko2", "pgrua"))->setCurrentRow(1);
+        pulsar("przentariko2", "CommandButton1");
+    });
+    guion.paso([this] { pulsar("Przentariko4", "CommandButton3"); });
+    guion.paso([this] { pulsar("Przentariko3", "CommandButton3"); });
+    responder(Answer::Ok);
+    continuarPrincipal("1");
+    fs::remove_all(carpeta);
+    EXPECT_TRUE(guion.terminado());
+    ASSERT_EQ(mensajes->shown().size(), 1);
+    EXPECT_TRUE(mensajes->shown()[0].startsWith("Error al dibujar: ")) << mensajes->shown()[0].toStdString();
+    EXPECT_GT(doc->ModelSpace().Count(), 0);  // kept, no roll-back
+    EXPECT_TRUE(visible("Przentariko"));
+    EXPECT_EQ(forms::form("Przentariko").WindowState(), forms::WindowState::Normal);
+}
 
 // Naves that all end before the origin leave no length to spread the frames on.
 TEST_F(Cadena, EdificioSinLongitudVuelveAlDialogo) {
