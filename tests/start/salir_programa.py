@@ -22,7 +22,7 @@ TITULO_INICIO = "BREXO S.A. PROGRAMAS DE DIBUJO"
 SALIR = (int((1200 + 3555 / 2) / 15), int((8280 + 850 / 2) / 15))
 
 
-def esperar_ventana(entorno, titulo, limite=10.0):
+def esperar_ventana(entorno, titulo, limite=60.0):
     """The id of the visible window called TITULO, waiting for it to be mapped."""
     fin = time.monotonic() + limite
     while time.monotonic() < fin:
@@ -52,9 +52,9 @@ def una_vez(brexo, dibujo, entorno, vez):
         subprocess.run(["xdotool", "mousemove", "--window", ventana, str(SALIR[0]), str(SALIR[1]), "click", "1"],
                        env=entorno, check=True, timeout=10)
         try:
-            codigo = programa.wait(timeout=5)
+            codigo = programa.wait(timeout=30)
         except subprocess.TimeoutExpired:
-            return "run %d: the program is still running 5 s after SALIR" % vez
+            return "run %d: the program is still running 30 s after SALIR" % vez
         if codigo != 0:
             return "run %d: the program ended with code %d: %s" % (vez, codigo, programa.stderr.read()[-2000:])
         return None

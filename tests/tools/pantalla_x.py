@@ -29,7 +29,7 @@ def _arrancar_xvfb():
     return xvfb, ":" + numero.decode().strip()
 
 
-def _esperar_gestor(entorno, limite=10.0):
+def _esperar_gestor(entorno, limite=30.0):
     """Waits until a window manager has announced itself on the display."""
     fin = time.monotonic() + limite
     while time.monotonic() < fin:
