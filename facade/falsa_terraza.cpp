@@ -1,0 +1,3 @@
+#include "facade/falsa_terraza.h"
+
+void dibujarFalsaTerraza(ContextoFachada& ctx) { (void)ctx; }

@@ -1,0 +1,3 @@
+#include "facade/remate_coronacion.h"
+
+void dibujarRemateCoronacion(ContextoFachada& ctx) { (void)ctx; }

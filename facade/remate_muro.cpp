@@ -1,0 +1,3 @@
+#include "facade/remate_muro.h"
+
+void dibujarRemateMuro(ContextoFachada& ctx) { (void)ctx; }

@@ -1,0 +1,3 @@
+#include "facade/vuelo.h"
+
+void dibujarVueloPinon(ContextoFachada& ctx) { (void)ctx; }

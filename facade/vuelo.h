@@ -1,0 +1,6 @@
+// Stage 6 of the facade section: the gable overhang and its flashing.
+#pragma once
+
+#include "facade/contexto.h"
+
+void dibujarVueloPinon(ContextoFachada& ctx);
