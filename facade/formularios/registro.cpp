@@ -1,7 +1,10 @@
 #include "facade/formularios/registro.h"
 
+#include <memory>
+
+#include "facade/formularios/Fa.h"
 #include "platform/forms/forms.h"
 
 void registrarFormulariosFachada(EstadoPrograma& estado) {
-    (void)estado;
+    forms::registry().registrar("Fa", [&estado] { return std::make_unique<Fa>(estado); });
 }
