@@ -16,6 +16,7 @@
 #include "facade/remate_coronacion.h"
 #include "facade/remate_muro.h"
 #include "facade/vuelo.h"
+#include "kit/errores.h"
 #include "kit/mensajes.h"
 
 void conectarFachada(EstadoComun& comun) {
@@ -78,7 +79,7 @@ ResultadoFachada dibujarSeccionFachada(EstadoPrograma& estado, const std::functi
     }
     conectarFachada(comun);
     if (ocultar) ocultar();
-    if (!comun.acadDocFachada) throw acad::Error("No hay ningún dibujo abierto");
+    if (!comun.acadDocFachada) throw ErrorGenerador("No hay ningún dibujo abierto");
 
     acad::Point p;
     try {

@@ -34,9 +34,10 @@ void dibujarEtapasFachada(ContextoFachada& ctx);
 enum class ResultadoFachada { Dibujada, Cancelada, FaltaBloque };
 
 // The whole run: first the block files (a missing one is named in a message
-// and nothing is drawn: FaltaBloque), then attach, OCULTAR (hides the dialog), ask for the point
-// ("Enter a point: "), set-up with 40, layers, pi, the ten stages, ZoomAll,
-// Regen. A cancelled pick draws nothing and returns Cancelada. A failure of
-// the host raises acad::Error and keeps what was drawn. The caller makes its
-// dialog visible again in every case.
+// and nothing is drawn: FaltaBloque), then attach, OCULTAR (hides the
+// dialog), ask for the point ("Enter a point: "), set-up with 40, layers,
+// pi, the ten stages, ZoomAll, Regen. A cancelled pick draws nothing and
+// returns Cancelada. No drawing to attach to raises ErrorGenerador; a
+// failure of the host raises acad::Error; both keep what was drawn. The
+// caller makes its dialog visible again in every case.
 ResultadoFachada dibujarSeccionFachada(EstadoPrograma& estado, const std::function<void()>& ocultar = {});

@@ -1,7 +1,6 @@
 #include "facade/formularios/Fa.h"
 
 #include <QFileInfo>
-#include <exception>
 #include <optional>
 #include <string>
 
@@ -9,6 +8,8 @@
 #include "facade/pinon.h"
 #include "facade/seccion.h"
 #include "kit/direcciones.h"
+#include "kit/formularios/cajas.h"
+#include "kit/formularios/error_dibujo.h"
 #include "kit/numeros.h"
 #include "platform/shell/shell.h"
 
@@ -190,42 +191,31 @@ void Fa::ayuda() {
 }
 
 void Fa::dibujar() {
-    auto texto = [](QLineEdit* e) { return e->text().toStdString(); };
-    auto rechazar = [](QLineEdit* e) {
-        forms::mostrarMensaje(kMensajeValorIncorrecto);
-        e->setFocus();
-        e->selectAll();
-    };
-    // Every box is read and checked before anything is stored, hidden or drawn.
-    auto longitud = [&](QLineEdit* e) -> std::optional<int16_t> {
-        auto v = leerEntero16(texto(e));
-        if (!v || *v < 0) return std::nullopt;
-        return v;
-    };
+    // Every box is read and checked before anything is stored, hidden or
+    // drawn; a refused box gets the standard message and the focus.
     const std::string perfil = ComboBox1->currentText().toStdString();
     const int16_t tamano = static_cast<int16_t>(ComboBox2->currentText().toInt());
 
-    auto alturaPilar = longitud(alt);
+    auto alturaPilar = leerCajaEntera(alt, 0, 32767);
+    if (!alturaPilar) return;
     // A "2 UPN" column must leave room for one batten plate under its cap.
-    if (alturaPilar && perfil == "2 UPN" && *alturaPilar <= obtenerAlturaPresilla(tamano) / 2.0 - 90)
-        alturaPilar.reset();
-    if (!alturaPilar) return rechazar(alt);
-    auto alturaMuro = longitud(altm);
-    if (!alturaMuro) return rechazar(altm);
-    auto espesorMuro = longitud(EM);
-    if (!espesorMuro) return rechazar(EM);
-    auto distanciaMuro = longitud(DM);
-    if (!distanciaMuro) return rechazar(DM);
+    if (perfil == "2 UPN" && *alturaPilar <= obtenerAlturaPresilla(tamano) / 2.0 - 90) return rechazarCaja(alt);
+    auto alturaMuro = leerCajaEntera(altm, 0, 32767);
+    if (!alturaMuro) return;
+    auto espesorMuro = leerCajaEntera(EM, 0, 32767);
+    if (!espesorMuro) return;
+    auto distanciaMuro = leerCajaEntera(DM, 0, 32767);
+    if (!distanciaMuro) return;
     // The gable height must fit its 16-bit variable: a bench beam of at most 143872.
-    auto L = leerEntero32(texto(ap));
+    auto L = leerEntero32(ap->text().toStdString());
     std::optional<int16_t> alturaPinon;
     if (L) {
         EstadoPrograma prueba;
         alturaPinon = redondearEntero16(calcularAlturaPinon(prueba, *L));
     }
-    if (!alturaPinon) return rechazar(ap);
-    auto vueloPinon = longitud(vp);
-    if (!vueloPinon) return rechazar(vp);
+    if (!alturaPinon) return rechazarCaja(ap);
+    auto vueloPinon = leerCajaEntera(vp, 0, 32767);
+    if (!vueloPinon) return;
 
     auto& f = estado_.fachada;
     f.alturaPilar = *alturaPilar;
@@ -241,13 +231,9 @@ void Fa::dibujar() {
     f.casoPinon = static_cast<int16_t>(cas->currentIndex() + 1);
     f.falsaTerraza = ComboBox4->currentText().toStdString();
 
+    // A failure shows "Error al dibujar: " and keeps what was drawn.
     auto resultado = ResultadoFachada::Cancelada;
-    try {
-        resultado = dibujarSeccionFachada(estado_, [this] { Hide(); });
-    } catch (const std::exception& e) {
-        // What was drawn stays; the dialog comes back as it was.
-        forms::mostrarMensaje(std::string("Error al dibujar: ") + e.what());
-    }
+    ejecutarDibujo([&] { resultado = dibujarSeccionFachada(estado_, [this] { Hide(); }); });
     // The dialog is always shown again, so the wait below returns at once.
     Show();
     forms::waitUntilVisible("Fa");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "facade/pinon.h"
+#include "kit/errores.h"
 #include "lienzo_fachada.h"
 
 using namespace lienzo_fachada;
@@ -154,7 +155,7 @@ TEST(SeccionFachada, SinDibujoAbiertoFallaTrasOcultar) {
     Lienzo l;
     acad::registry::Clear();
     int ocultado = 0;
-    EXPECT_THROW(dibujarSeccionFachada(l.estado, [&] { ++ocultado; }), acad::Error);
+    EXPECT_THROW(dibujarSeccionFachada(l.estado, [&] { ++ocultado; }), ErrorGenerador);
     EXPECT_EQ(ocultado, 1);
     EXPECT_EQ(l.ms().Count(), 0);
 }
