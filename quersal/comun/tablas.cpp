@@ -4,7 +4,7 @@
 #include <string>
 
 #include "estado/quersal.h"
-#include "platform/acad/acad.h"
+#include "kit/errores.h"
 
 int16_t calcularSeparacionNieve(double cargaNieve) {
     for (const auto& tramo : kTablaSeparacionNieve)
@@ -71,7 +71,7 @@ const CabezaGrua& cabezaGrua(LadoGrua lado) {
 
 void comprobarAlturaNaveQuersal(double alturaNave) {
     if (alturaNave >= kAlturaNaveMinimaQuersal && alturaNave <= kAlturaNaveMaximaQuersal) return;
-    throw acad::Error("La altura de la nave debe estar entre " +
-                      std::to_string(static_cast<int>(kAlturaNaveMinimaQuersal)) + " y " +
-                      std::to_string(static_cast<int>(kAlturaNaveMaximaQuersal)) + " mm");
+    throw ErrorGenerador("La altura de la nave debe estar entre " +
+                         std::to_string(static_cast<int>(kAlturaNaveMinimaQuersal)) + " y " +
+                         std::to_string(static_cast<int>(kAlturaNaveMaximaQuersal)) + " mm");
 }

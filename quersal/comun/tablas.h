@@ -89,6 +89,6 @@ inline constexpr double kAltoCabezaGrua = 2000;
 
 // ------------------------------------------------------------ checks
 
-// Refuses a nave height outside what the dialogs accept (acad::Error with a
+// Refuses a nave height outside what the dialogs accept (ErrorGenerador with a
 // Spanish message), before anything of the nave is drawn.
 void comprobarAlturaNaveQuersal(double alturaNave);

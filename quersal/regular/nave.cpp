@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "kit/errores.h"
 #include "kit/geometria.h"
 #include "quersal/comun/seccion.h"
 #include "quersal/comun/tablas.h"
@@ -15,10 +16,10 @@ void dibujarNaveQuersal(EstadoPrograma& estado, const NaveQuersal& nave) {
     // Refused before anything of the nave is drawn.
     comprobarAlturaNaveQuersal(nave.alturaNave);
     if (nave.numModulos > kMaxModulosQuersal)
-        throw acad::Error("El número de módulos no puede ser mayor que " +
-                          std::to_string(kMaxModulosQuersal));
+        throw ErrorGenerador("El número de módulos no puede ser mayor que " +
+                             std::to_string(kMaxModulosQuersal));
     if (!(nave.alturaTexto > 0) || !std::isfinite(nave.alturaTexto))
-        throw acad::Error("La altura del texto debe ser mayor que 0");
+        throw ErrorGenerador("La altura del texto debe ser mayor que 0");
     acad::ModelSpace& ms = documentoDibujo(estado).ModelSpace();
 
     estado.comun.pi = 4 * std::atan(1.0);

@@ -39,7 +39,7 @@ struct NaveQuersal {
 //
 // A nave whose span is not above 0 is skipped (nothing drawn). A height
 // outside kAlturaNaveMinimaQuersal..kAlturaNaveMaximaQuersal, more modules
-// than the row holds, or a text height not above 0 raise acad::Error before
+// than the row holds, or a text height not above 0 raise ErrorGenerador before
 // anything is drawn.
 void dibujarNaveQuersal(EstadoPrograma& estado, const NaveQuersal& nave);
 

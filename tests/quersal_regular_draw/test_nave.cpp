@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "kit/errores.h"
 #include "tests/quersal_regular_draw/lienzo_quersal.h"
 
 using namespace lienzo_quersal;
@@ -440,7 +441,7 @@ TEST(NaveQuersal, EntradasFueraDelModelo) {
         try {
             dibujarNaveQuersal(o.estado, a);
             ADD_FAILURE() << "accepted";
-        } catch (const acad::Error& e) {
+        } catch (const ErrorGenerador& e) {
             EXPECT_STREQ(e.what(), c.mensaje);
         }
         EXPECT_EQ(o.ms().Count(), 0);

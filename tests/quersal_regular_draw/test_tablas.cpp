@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/acad/acad.h"
+#include "kit/errores.h"
 #include "quersal/comun/tablas.h"
 
 namespace {
@@ -120,7 +120,7 @@ TEST(TablasQuersal, AlturaDeNave) {
         try {
             comprobarAlturaNaveQuersal(mal);
             ADD_FAILURE() << mal << " accepted";
-        } catch (const acad::Error& e) {
+        } catch (const ErrorGenerador& e) {
             EXPECT_STREQ(e.what(), "La altura de la nave debe estar entre 2500 y 32767 mm");
         }
     }
