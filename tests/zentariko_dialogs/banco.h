@@ -1,140 +1,19 @@
-// A fresh program for each dialog test: drawing host with an empty drawing,
-// program state, the start menu stand-in and the ZENTARIKO dialogs
-// registered, scripted message boxes, and a pump of steps that keeps
-// playing inside the chain's wait loops.
+// A fresh program for each dialog test of the regular ZENTARIKO plan: the
+// dialog tests' program (tests/support/dialogos.h) with the ZENTARIKO
+// dialogs registered.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <QAbstractButton>
-#include <QApplication>
-#include <QCoreApplication>
-#include <QLineEdit>
-#include <QTimer>
-#include <deque>
-#include <filesystem>
-#include <functional>
-#include <memory>
-
-#include "estado/EstadoPrograma.h"
-#include "platform/acad/acad.h"
-#include "platform/forms/all.h"
+#include "tests/support/dialogos.h"
 #include "zentariko/regular/formularios/registro.h"
 
 namespace banco {
 
-class InicioPrueba : public forms::Form {
-public:
-    InicioPrueba() : forms::Form("INICIO") {}
-};
+using soporte::Guion;
 
-// Steps run one per turn of the event loop; the next one is queued before a
-// step runs, so a step that enters a wait loop does not stop the script.
-class Guion {
-public:
-    static constexpr int kLimiteSegundos = 20;
-    void paso(std::function<void()> f) { pasos_.push_back(std::move(f)); }
-    // Queues the steps, then runs ACCION (which may wait in a chain).
-    void correr(const std::function<void()>& accion) {
-        programar();
-        // A chain that hangs fails instead of blocking the suite: its waits
-        // are cancelled as at program exit.
-        QTimer vigilante;
-        vigilante.setSingleShot(true);
-        QObject::connect(&vigilante, &QTimer::timeout, [] {
-            ADD_FAILURE() << "the chain did not end within " << kLimiteSegundos << " s";
-            forms::cancelWaits();
-        });
-        vigilante.start(kLimiteSegundos * 1000);
-        accion();
-        // Steps left over (a chain that ended early) still run, then stop.
-        for (int i = 0; i < 200 && !pasos_.empty(); ++i) QCoreApplication::processEvents();
-    }
-    bool terminado() const { return pasos_.empty(); }
-
-private:
-    // One pending turn at most; the context drops it with the script.
-    void programar() {
-        if (programado_) return;
-        programado_ = true;
-        QTimer::singleShot(0, &contexto_, [this] {
-            programado_ = false;
-            siguiente();
-        });
-    }
-    void siguiente() {
-        if (pasos_.empty()) return;
-        auto f = std::move(pasos_.front());
-        pasos_.pop_front();
-        programar();
-        f();
-    }
-    std::deque<std::function<void()>> pasos_;
-    QObject contexto_;
-    bool programado_ = false;
-};
-
-struct Programa : ::testing::Test {
-    EstadoPrograma estado;
-    std::shared_ptr<acad::Application> app = std::make_shared<acad::Application>();
-    std::shared_ptr<acad::Document> doc = std::make_shared<acad::Document>();
-    std::unique_ptr<forms::ScriptedMessages> mensajes = std::make_unique<forms::ScriptedMessages>();
-
-    void SetUp() override {
-        app->ActiveDocument(doc);
-        acad::registry::Clear();
-        acad::registry::Register("Autocad.Application.16", app);
-        acad::registry::Register("Autocad.Application", app);
-        acad::SetResourceFolder(QCoreApplication::applicationDirPath().toStdString());
-        estado.comun.acadApp = app;
-        estado.comun.acadDoc = doc;
-        estado.comun.acadDoc2 = doc;
-        forms::registry().clear();
-        forms::registry().registrar("INICIO", [] { return std::make_unique<InicioPrueba>(); });
-        registrarFormulariosZentarikoRegular(estado);
-        forms::form("INICIO").Hide();
-    }
-    void TearDown() override {
-        EXPECT_TRUE(mensajes->failures().isEmpty()) << mensajes->failures().join("\n").toStdString();
-        forms::registry().clear();
-        forms::registry().purge();
-        acad::registry::Clear();
-    }
-
+struct Programa : soporte::ProgramaDialogos {
+    void registrar() override { registrarFormulariosZentarikoRegular(estado); }
     // The start menu's button: show the main dialog.
-    void abrirPrincipal() {
-        forms::form("Przentariko").Show();
-        forms::form("INICIO").Hide();
-    }
-
-    static forms::Form* cargado(const char* form) { return forms::registry().loaded(form); }
-    static bool visible(const char* form) {
-        auto* f = cargado(form);
-        return f && f->isVisible();
-    }
-    static QWidget* control(const char* form, const QString& nombre) {
-        return forms::control(&forms::form(form), nombre);
-    }
-    static QLineEdit* caja(const char* form, const QString& nombre) {
-        auto* c = qobject_cast<QLineEdit*>(control(form, nombre));
-        EXPECT_NE(c, nullptr) << form << "." << nombre.toStdString();
-        return c;
-    }
-    static QString texto(const char* form, const QString& nombre) {
-        auto* c = control(form, nombre);
-        EXPECT_NE(c, nullptr) << form << "." << nombre.toStdString();
-        return c ? forms::controlText(c) : QString();
-    }
-    static void escribir(const char* form, const QString& nombre, const QString& t) {
-        caja(form, nombre)->setText(t);
-    }
-    static void pulsar(const char* form, const QString& nombre) {
-        auto* b = qobject_cast<QAbstractButton*>(control(form, nombre));
-        ASSERT_NE(b, nullptr) << form << "." << nombre.toStdString();
-        b->click();
-    }
-    void responder(forms::Answer a, const QString& texto) { mensajes->answer(a, texto); }
-    void responder(forms::Answer a) { mensajes->answer(a); }
+    static void abrirPrincipal() { abrir("Przentariko"); }
 };
 
 }  // namespace banco

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QString>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 
@@ -18,8 +19,6 @@ using forms::Answer;
 
 class Cadena : public Programa {
 protected:
-    Guion guion;
-
     void nave(const QString& luz, const QString& longitud, const QString& desplaz,
               const QString& pilares = "5") {
         guion.paso([=, this] {
