@@ -1,0 +1,106 @@
+#include "quersal/regular/formularios/Prquersal3a.h"
+
+#include <vector>
+
+#include "quersal/regular/modulos.h"
+
+namespace {
+
+constexpr int kLucernario = 0;
+constexpr int kCiego = 1;
+
+}  // namespace
+
+Prquersal3a::Prquersal3a(EstadoPrograma& estado)
+    : forms::DialogoCadena("Prquersal3a"),
+      estado_(estado),
+      editor_(*this, {{"A", 100}, {"b", 1700}}, 0, kMaxModulosQuersal) {
+    setWindowTitle("BREXO S.A. DIBUJO DE PLANTAS QUERSAL (PLANTA REGULAR)");
+    SizeTwips(6405, 7500);
+    MinMaxButtons(false);
+    setFont(forms::fuente("MS Sans Serif", 9.75, true));
+
+    auto* texto = forms::addLabel(this, "Texto", "MODIFICACION MODULOS QUERSAL", 240, 0, 5655, 255);
+    forms::bannerStyle(texto);
+    auto* l1 = forms::addLabel(this, "Label1", "sem. lucernario", 0, 360, 1575, 255);
+    auto* l2 = forms::addLabel(this, "Label2", "sem. ciego", 1800, 360, 1575, 255);
+    for (auto* l : {l1, l2}) l->setAlignment(Qt::AlignCenter);
+    anadirBtn_ = forms::addButton(this, "CommandButton1", "AÑADIR MÓDULO", 4080, 1560, 2055, 855);
+    borrarBtn_ = forms::addButton(this, "CommandButton2", "BORRAR MÓDULO", 4080, 2640, 2055, 855);
+    auto* continuarBtn = forms::addButton(this, "CommandButton3", "CONTINUAR", 4080, 3840, 2055, 855);
+    forms::onClick(anadirBtn_, this, [this] { anadir(); });
+    forms::onClick(borrarBtn_, this, [this] { borrar(); });
+    forms::onClick(continuarBtn, this, [this] { continuar(); });
+}
+
+// One row per module, from the row the main dialog distributed.
+void Prquersal3a::onLoad() {
+    const auto& q = estado_.quersal;
+    std::vector<double> lucernario, ciego;
+    for (int k = 1; k <= q.numModulos; ++k) {
+        lucernario.push_back(q.semimodulosLucernario[k]);
+        ciego.push_back(q.semimodulosCiegos[k]);
+    }
+    editor_.llenar(kLucernario, lucernario);
+    editor_.llenar(kCiego, ciego);
+    actualizarBotones();
+}
+
+// The row holds 0 to 100 modules: each button is off at its limit.
+void Prquersal3a::actualizarBotones() {
+    anadirBtn_->setEnabled(editor_.puedeAnadir(kLucernario));
+    borrarBtn_->setEnabled(editor_.puedeQuitar(kLucernario));
+}
+
+void Prquersal3a::anadir() {
+    if (editor_.anadir(kLucernario)) {
+        editor_.anadir(kCiego);
+        estado_.quersal.numModulos = static_cast<int16_t>(editor_.filas(kLucernario));
+    }
+    actualizarBotones();
+}
+
+void Prquersal3a::borrar() {
+    if (editor_.quitar(kLucernario)) {
+        editor_.quitar(kCiego);
+        estado_.quersal.numModulos = static_cast<int16_t>(editor_.filas(kLucernario));
+    }
+    actualizarBotones();
+}
+
+void Prquersal3a::continuar() {
+    auto& q = estado_.quersal;
+    const int n = q.numModulos;
+    if (n == 0) {
+        forms::mostrarMensaje("No hay ningun modulo: añada al menos uno");
+        return;
+    }
+    const auto lucernario = editor_.leer(kLucernario);
+    if (!lucernario) return;
+    const auto ciego = editor_.leer(kCiego);
+    if (!ciego) return;
+    for (int k = 1; k <= n; ++k) {
+        const int columna = (*lucernario)[k - 1] < 0 ? kLucernario : ((*ciego)[k - 1] < 0 ? kCiego : -1);
+        if (columna >= 0) {
+            forms::mostrarMensaje("Las longitudes de los semimodulos no pueden ser negativas");
+            auto* caja = editor_.caja(k, columna);
+            caja->setFocus();
+            caja->selectAll();
+            return;
+        }
+    }
+    double suma = 0;
+    for (int k = 1; k <= n; ++k) {
+        q.semimodulosLucernario[k] = (*lucernario)[k - 1];
+        suma += q.semimodulosLucernario[k];
+        q.semimodulosCiegos[k] = (*ciego)[k - 1];
+        suma += q.semimodulosCiegos[k];
+    }
+    const auto comprobacion = comprobarLongitudModulos(suma, q.longitudTotal);
+    if (!comprobacion.cuadra) {
+        forms::mostrarMensaje(comprobacion.mensaje);
+        return;
+    }
+    Unload();
+    forms::form("Prquersala").Show();
+}

@@ -1,0 +1,110 @@
+// The module editor: rows made at load, added and removed within 0 to 100
+// with the buttons off at the limits, the form-height rule, and the checks
+// of "CONTINUAR" that keep it open.
+#include <QWidget>
+
+#include "programa.h"
+
+namespace {
+
+using forms::Answer;
+using programa::Programa;
+
+using Editor = Programa;
+
+// A row shorter than one module: no module, the editor opens empty.
+TEST_F(Editor, SinModulosAnadirComprobarYBorrar) {
+    nave(1);
+    guion.paso([this] {
+        ASSERT_TRUE(visible("Prquersal3a"));
+        auto& e = forms::form("Prquersal3a");
+        EXPECT_EQ(estado.quersal.numModulos, 0);
+        EXPECT_EQ(control("Prquersal3a", "1A"), nullptr);
+        EXPECT_FALSE(activo("Prquersal3a", "CommandButton2"));
+        EXPECT_TRUE(activo("Prquersal3a", "CommandButton1"));
+        EXPECT_NEAR(e.HeightTwips(), 8750, 15);
+
+        responder(Answer::Ok, "No hay ningun modulo: añada al menos uno");
+        pulsar("Prquersal3a", "CommandButton3");
+        ASSERT_TRUE(visible("Prquersal3a"));
+
+        pulsar("Prquersal3a", "CommandButton1");
+        EXPECT_EQ(estado.quersal.numModulos, 1);
+        EXPECT_EQ(texto("Prquersal3a", "1A"), "0");
+        EXPECT_EQ(texto("Prquersal3a", "1b"), "0");
+        EXPECT_EQ(control("Prquersal3a", "1A")->y(), forms::twips(700));
+        EXPECT_EQ(control("Prquersal3a", "1b")->x(), forms::twips(1700));
+        EXPECT_TRUE(activo("Prquersal3a", "CommandButton2"));
+
+        // A negative half-module, then a sum 1000 short: refused, kept open.
+        escribir("Prquersal3a", "1A", "-5");
+        escribir("Prquersal3a", "1b", "50005");
+        responder(Answer::Ok, "Las longitudes de los semimodulos no pueden ser negativas");
+        pulsar("Prquersal3a", "CommandButton3");
+        ASSERT_TRUE(visible("Prquersal3a"));
+        escribir("Prquersal3a", "1A", "20000");
+        escribir("Prquersal3a", "1b", "29000");
+        responder(Answer::Ok,
+                  "Error en longitudes: La suma de las longitudes de todos los semimodulos es de 49000 y deberia "
+                  "ser 50000. La diferencia es -1000");
+        pulsar("Prquersal3a", "CommandButton3");
+        ASSERT_TRUE(visible("Prquersal3a"));
+        // The arrays keep what was read.
+        EXPECT_EQ(estado.quersal.semimodulosLucernario[1], 20000);
+        EXPECT_EQ(estado.quersal.semimodulosCiegos[1], 29000);
+        escribir("Prquersal3a", "1b", "no");
+        responder(Answer::Ok, "el valor introducido no es correcto");
+        pulsar("Prquersal3a", "CommandButton3");
+        ASSERT_TRUE(visible("Prquersal3a"));
+
+        pulsar("Prquersal3a", "CommandButton2");
+        EXPECT_EQ(estado.quersal.numModulos, 0);
+        EXPECT_EQ(control("Prquersal3a", "1A"), nullptr);
+        EXPECT_EQ(control("Prquersal3a", "1b"), nullptr);
+        EXPECT_FALSE(activo("Prquersal3a", "CommandButton2"));
+        e.close();
+    });
+    abrirPrincipal();
+    escribir("Prquersala", "Lmodulo", "60000");
+    continuar();
+    ASSERT_TRUE(guion.terminado());
+    EXPECT_EQ(entidades(), 0);
+}
+
+// 100 modules of 250 + 250: no more can be added; removing rows brings the
+// height down by the rule, never below 8750.
+TEST_F(Editor, LimiteDeCienModulosYAltura) {
+    nave(1);
+    guion.paso([this] {
+        ASSERT_TRUE(visible("Prquersal3a"));
+        auto& e = forms::form("Prquersal3a");
+        EXPECT_EQ(estado.quersal.numModulos, 100);
+        EXPECT_EQ(texto("Prquersal3a", "100b"), "250");
+        EXPECT_FALSE(activo("Prquersal3a", "CommandButton1"));
+        EXPECT_TRUE(activo("Prquersal3a", "CommandButton2"));
+        EXPECT_NEAR(e.HeightTwips(), 31250, 15);
+        pulsar("Prquersal3a", "CommandButton1");
+        EXPECT_EQ(control("Prquersal3a", "101A"), nullptr);
+
+        const struct {
+            int filas, altura;
+        } alturas[] = {{99, 30950}, {30, 10250}, {26, 9050}, {25, 8750}, {20, 8750}, {0, 8750}};
+        for (const auto& a : alturas) {
+            while (estado.quersal.numModulos > a.filas) pulsar("Prquersal3a", "CommandButton2");
+            EXPECT_NEAR(e.HeightTwips(), a.altura, 15) << a.filas;
+            EXPECT_TRUE(activo("Prquersal3a", "CommandButton1"));
+        }
+        EXPECT_FALSE(activo("Prquersal3a", "CommandButton2"));
+        // Rows come back with "0", up to the limit again.
+        for (int k = 1; k <= 100; ++k) pulsar("Prquersal3a", "CommandButton1");
+        EXPECT_EQ(texto("Prquersal3a", "100A"), "0");
+        EXPECT_FALSE(activo("Prquersal3a", "CommandButton1"));
+        e.close();
+    });
+    abrirPrincipal();
+    escribir("Prquersala", "Lmodulo", "500");
+    continuar();
+    ASSERT_TRUE(guion.terminado());
+}
+
+}  // namespace
