@@ -2,37 +2,12 @@
 #include <array>
 
 #include "kit/geometria.h"
+#include "quersal/comun/cotas.h"
 #include "quersal/comun/dibujo.h"
 #include "quersal/regular/pasos.h"
 
 using quersal_dibujo::cota;
 using quersal_dibujo::linea;
-
-namespace {
-
-// One dimension per half-module along Y = yLinea, first half then second
-// half of each module, from X = 0; the dimension line at yCota.
-void acotarSemimodulos(EstadoPrograma& estado, acad::ModelSpace& ms, const NaveQuersal& nave, double yLinea,
-                       double yCota) {
-    const auto& q = estado.quersal;
-    double x = 0;
-    for (int j = 1; j <= nave.numModulos; ++j) {
-        const double S = q.semimodulosLucernario[j], C = q.semimodulosCiegos[j];
-        for (double largo :
-             nave.orientacion == 0 ? std::array<double, 2>{S, C} : std::array<double, 2>{C, S}) {
-            cota(ms, {x, yLinea, 0}, {x + largo, yLinea, 0}, {(x + x + largo) / 2, yCota, 0});
-            x = x + largo;
-        }
-    }
-}
-
-void eje(acad::ModelSpace& ms, double a, double x1, double y1, double x2, double y2) {
-    auto l = linea(ms, x1, y1, x2, y2);
-    l->LinetypeScale(500 / a);
-    l->Layer("ejes");
-}
-
-}  // namespace
 
 void acotarNaveQuersal(EstadoPrograma& estado, const NaveQuersal& nave, const PlantaNaveQuersal& planta,
                        double alturaPlacaCumbrera) {
@@ -56,15 +31,12 @@ void acotarNaveQuersal(EstadoPrograma& estado, const NaveQuersal& nave, const Pl
 
     if (primera) {
         cota(ms, {0, yn, 0}, {L, yn, 0}, {L / 2, yn - 9 * a, 0});
-        acotarSemimodulos(estado, ms, nave, yn, yn - 6 * a);
+        acotarSemimodulosQuersal(ms, estado.quersal, nave.numModulos, nave.orientacion, 0, yn, yn - 6 * a);
     }
-    if (ultima) acotarSemimodulos(estado, ms, nave, yf, yf + 6 * a);
+    if (ultima) acotarSemimodulosQuersal(ms, estado.quersal, nave.numModulos, nave.orientacion, 0, yf, yf + 6 * a);
 
     cota(ms, {L, yn, 0}, {L, yf, 0}, {L + 9 * a, (yn + yf) / 2, 0});
-    cota(ms, {xt + H, yn, 0}, {xt + H, yf, 0}, {xt + H + 6 * a, (yn + yf) / 2, 0});
-
-    if (ultima) cota(ms, {xt + H, yf, 0}, {xt, yf, 0}, {(xt + H + xt) / 2, yf + 6 * a, 0});
-    if (primera) cota(ms, {xt + H, yn, 0}, {xt, yn, 0}, {(xt + H + xt) / 2, yn - 6 * a, 0});
+    acotarSeccionNaveQuersal(ms, xt, H, yn, yf, a, primera, ultima);
 
     const double k = planta.pilaresPinon.numero, q = planta.pilaresPinon.separacion;
     // Gable bays: every bay at the row's end, then every bay at its start.
@@ -76,8 +48,8 @@ void acotarNaveQuersal(EstadoPrograma& estado, const NaveQuersal& nave, const Pl
         }
     }
 
-    eje(ms, a, xD, yn - hn, xD, yf + hn);
-    eje(ms, a, xL, yn - hn, xL, yf + hn);
-    eje(ms, a, xA - hn, yn, xB + hn, yn);
-    if (ultima) eje(ms, a, xD - hn, yf, xL + hn, yf);
+    ejeQuersal(ms, a, xD, yn - hn, xD, yf + hn);
+    ejeQuersal(ms, a, xL, yn - hn, xL, yf + hn);
+    ejeQuersal(ms, a, xA - hn, yn, xB + hn, yn);
+    if (ultima) ejeQuersal(ms, a, xD - hn, yf, xL + hn, yf);
 }

@@ -9,24 +9,16 @@
 #include "quersal/comun/tablas.h"
 #include "quersal/regular/pasos.h"
 
-void dibujarNaveQuersal(EstadoPrograma& estado, const NaveQuersal& nave) {
-    // The dialogs refuse a span of 0; a nave without span has no bays to
-    // divide, so it is left out rather than divided by.
-    if (!(nave.luzNave > 0)) return;
-    // Refused before anything of the nave is drawn.
+void comprobarNaveQuersal(const NaveQuersal& nave) {
     comprobarAlturaNaveQuersal(nave.alturaNave);
     if (nave.numModulos > kMaxModulosQuersal)
         throw ErrorGenerador("El número de módulos no puede ser mayor que " +
                              std::to_string(kMaxModulosQuersal));
     if (!(nave.alturaTexto > 0) || !std::isfinite(nave.alturaTexto))
         throw ErrorGenerador("La altura del texto debe ser mayor que 0");
-    acad::ModelSpace& ms = documentoDibujo(estado).ModelSpace();
+}
 
-    estado.comun.pi = 4 * std::atan(1.0);
-
-    const PlantaNaveQuersal planta = dibujarPlantaNaveQuersal(estado, nave);
-
-    const MarcoSeccionQuersal marco{nave.longitudTotal + nave.longitudModulo, 0};
+NaveSeccionQuersal seccionDeNaveQuersal(const NaveQuersal& nave, const RepartoVano& lineasBanco) {
     NaveSeccionQuersal seccion;
     seccion.luzNave = nave.luzNave;
     seccion.alturaNave = nave.alturaNave;
@@ -37,8 +29,24 @@ void dibujarNaveQuersal(EstadoPrograma& estado, const NaveQuersal& nave) {
     seccion.claseGruaFin = nave.claseGruaFin;
     seccion.tamanoPilarInicio = nave.tamanoPilarInicio;
     seccion.tamanoPilarFin = nave.tamanoPilarFin;
-    seccion.numLineasBanco = planta.lineasBanco.numero;
-    seccion.separacionLineasBanco = planta.lineasBanco.separacion;
+    seccion.numLineasBanco = lineasBanco.numero;
+    seccion.separacionLineasBanco = lineasBanco.separacion;
+    return seccion;
+}
+
+void dibujarNaveQuersal(EstadoPrograma& estado, const NaveQuersal& nave) {
+    // The dialogs refuse a span of 0; a nave without span has no bays to
+    // divide, so it is left out rather than divided by.
+    if (!(nave.luzNave > 0)) return;
+    comprobarNaveQuersal(nave);
+    acad::ModelSpace& ms = documentoDibujo(estado).ModelSpace();
+
+    estado.comun.pi = 4 * std::atan(1.0);
+
+    const PlantaNaveQuersal planta = dibujarPlantaNaveQuersal(estado, nave);
+
+    const MarcoSeccionQuersal marco{nave.longitudTotal + nave.longitudModulo, 0};
+    const NaveSeccionQuersal seccion = seccionDeNaveQuersal(nave, planta.lineasBanco);
     const ValoresSeccionQuersal valores =
         dibujarSeccionNaveQuersal(ms, marco, seccion, estado.quersal.regular.vigaRedActual);
 

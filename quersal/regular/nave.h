@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "estado/EstadoPrograma.h"
+#include "quersal/comun/seccion.h"
+#include "quersal/comun/tablas.h"
 
 // The arguments of dibujarNaveQuersal, in their order. Flags count as true
 // only when they equal 1. Crane classes: 0 none, 1 crane only in the nave
@@ -50,3 +52,13 @@ void dibujarNaveQuersal(EstadoPrograma& estado, int16_t numModulos, double longi
                         int16_t tamanoPilarInicio, int16_t tamanoPilarFin, int16_t orientacion,
                         double desplazamientoNave, double desplazamientoNaveAnterior, double longitudTotal,
                         double longitudNave, double longitudNaveAnterior);
+
+// The refusals of both QUERSAL nave routines (ErrorGenerador), raised before
+// anything of the nave is drawn: a height outside kAlturaNaveMinimaQuersal..
+// kAlturaNaveMaximaQuersal, more modules than the row holds, a text height
+// not above 0.
+void comprobarNaveQuersal(const NaveQuersal& nave);
+
+// What the transverse section reads of the nave's arguments, with the
+// bench-beam lines its plan worked out.
+NaveSeccionQuersal seccionDeNaveQuersal(const NaveQuersal& nave, const RepartoVano& lineasBanco);

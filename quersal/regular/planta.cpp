@@ -3,6 +3,7 @@
 
 #include "kit/geometria.h"
 #include "quersal/comun/dibujo.h"
+#include "quersal/comun/pilares_planta.h"
 #include "quersal/regular/pasos.h"
 
 using quersal_dibujo::contorno;
@@ -27,13 +28,11 @@ void pilarPlanta(acad::ModelSpace& ms, double x1, double x2, double y1, double y
 }
 
 // A 120-wide post across a column line at X.
-void poste(acad::ModelSpace& ms, const Plano& p, double x, double yLinea) {
-    pilarPlanta(ms, x - 60, x + 60, yLinea - p.sn / 2, yLinea + p.sn / 2);
-}
+void poste(acad::ModelSpace& ms, const Plano& p, double x, double yLinea) { posteQuersal(ms, x, yLinea, p.sn); }
 
 // A 200-wide column across a column line at X.
 void pilarJunta(acad::ModelSpace& ms, const Plano& p, double x, double yLinea) {
-    pilarPlanta(ms, x - 100, x + 100, yLinea - p.sn / 2, yLinea + p.sn / 2);
+    pilarJuntaQuersal(ms, x, yLinea, p.sn);
 }
 
 // The same post turned: sn along X, 120 along Y.
@@ -109,12 +108,7 @@ void dibujarModulos(EstadoPrograma& estado, acad::ModelSpace& ms, const NaveQuer
             if (!columnaEntera && entre(xInicioSolape, xJ, xFinSolape)) {
                 // Both naves meet here on a line without crane: the overlap
                 // outline, 150 to 350 beyond the line's near edge.
-                const double y0 = p.y - p.sn / 2;
-                contorno(ms, {{{xJ - p.sn / 2, y0 + 350, 0},
-                               {xJ + p.sn / 2, y0 + 350, 0},
-                               {xJ + p.sn / 2, y0 + 150, 0},
-                               {xJ - p.sn / 2, y0 + 150, 0}}})
-                    ->Layer("pilares");
+                contornoSolapeQuersal(ms, xJ, p.y, p.sn);
             } else {
                 pilarJunta(ms, p, xJ, p.y);
             }
