@@ -5,6 +5,8 @@ plan. Plain PDF 1.4 with the standard Helvetica fonts, text in WinAnsi.
 Run: /usr/bin/python3 ayuda_zentariko.py"""
 import os
 
+from pdf_ayuda import escribir_pdf
+
 TITULO_REGULAR = "BREXO S.A. - DIBUJO DE PLANTAS ZENTARIKO (PLANTA REGULAR)"
 REGULAR = [
     "",
@@ -64,44 +66,9 @@ IRREGULAR = [
 ]
 
 
-def texto_pdf(s):
-    return s.replace("\\", "\\\\").replace("(", "\\(").replace(")", "\\)")
-
-
-def pagina(titulo, lineas):
-    partes = ["BT", "/F2 13 Tf", "50 790 Td", "16 TL", "/F2 13 Tf (%s) '" % texto_pdf(titulo)]
-    partes += ["/F1 10.5 Tf (%s) '" % texto_pdf(l) for l in lineas]
-    partes.append("ET")
-    return "\n".join(partes).encode("cp1252")
-
 
 def escribir(ruta):
-    paginas = [pagina(TITULO_REGULAR, REGULAR), pagina(TITULO_IRREGULAR, IRREGULAR)]
-    objetos = [
-        b"<< /Type /Catalog /Pages 2 0 R >>",
-        b"<< /Type /Pages /Kids [3 0 R 5 0 R] /Count 2 >>",
-    ]
-    recursos = b"/Resources << /Font << /F1 7 0 R /F2 8 0 R >> >>"
-    for i, contenido in enumerate(paginas):
-        objetos.append(b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] " + recursos +
-                       b" /Contents %d 0 R >>" % (4 + 2 * i))
-        objetos.append(b"<< /Length %d >>\nstream\n" % len(contenido) + contenido + b"\nendstream")
-    objetos.append(b"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>")
-    objetos.append(b"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold /Encoding /WinAnsiEncoding >>")
-    objetos.append(b"<< /Title (Ayuda ZENTARIKO) /Producer (BREXO) >>")
-    salida = bytearray(b"%PDF-1.4\n%\xe2\xe3\xcf\xd3\n")
-    posiciones = []
-    for n, obj in enumerate(objetos, 1):
-        posiciones.append(len(salida))
-        salida += b"%d 0 obj\n" % n + obj + b"\nendobj\n"
-    xref = len(salida)
-    salida += b"xref\n0 %d\n0000000000 65535 f \n" % (len(objetos) + 1)
-    for p in posiciones:
-        salida += b"%010d 00000 n \n" % p
-    salida += b"trailer\n<< /Size %d /Root 1 0 R /Info %d 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (
-        len(objetos) + 1, len(objetos), xref)
-    with open(ruta, "wb") as f:
-        f.write(salida)
+    escribir_pdf(ruta, [(TITULO_REGULAR, REGULAR), (TITULO_IRREGULAR, IRREGULAR)], "Ayuda ZENTARIKO")
 
 
 escribir(os.path.join(os.path.dirname(os.path.abspath(__file__)), "ZENTARIKO.PDF"))

@@ -2,6 +2,8 @@
 """Writes BANCO.PDF, the bench beam's help document: one page of text."""
 import sys
 
+from pdf_ayuda import escribir_pdf
+
 TITULO = "BREXO S.A. - DIBUJO DE VIGAS BANCO"
 LINEAS = [
     "",
@@ -24,36 +26,9 @@ LINEAS = [
 ]
 
 
-def texto_pdf(s):
-    return s.replace("\\", "\\\\").replace("(", "\\(").replace(")", "\\)")
-
 
 def main(salida):
-    flujo = ["BT", "/F2 13 Tf", "50 790 Td", "16 TL", "/F2 13 Tf (%s) '" % texto_pdf(TITULO)]
-    flujo += ["/F1 10.5 Tf (%s) '" % texto_pdf(l) for l in LINEAS]
-    flujo.append("ET")
-    contenido = "\n".join(flujo).encode("cp1252")
-    objetos = [
-        b"<< /Type /Catalog /Pages 2 0 R >>",
-        b"<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 5 0 R /F2 6 0 R >> >>"
-        b" /Contents 4 0 R >>",
-        b"<< /Length %d >>\nstream\n" % len(contenido) + contenido + b"\nendstream",
-        b"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>",
-        b"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold /Encoding /WinAnsiEncoding >>",
-    ]
-    datos = bytearray(b"%PDF-1.4\n%\xe2\xe3\xcf\xd3\n")
-    posiciones = []
-    for i, o in enumerate(objetos, 1):
-        posiciones.append(len(datos))
-        datos += b"%d 0 obj\n" % i + o + b"\nendobj\n"
-    xref = len(datos)
-    datos += b"xref\n0 %d\n0000000000 65535 f \n" % (len(objetos) + 1)
-    for p in posiciones:
-        datos += b"%010d 00000 n \n" % p
-    datos += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (len(objetos) + 1, xref)
-    with open(salida, "wb") as f:
-        f.write(datos)
+    escribir_pdf(salida, [(TITULO, LINEAS)])
 
 
 if __name__ == "__main__":
