@@ -1,0 +1,114 @@
+// The naves of the largest irregular QUERSAL plan the dialogs allow: 10
+// naves with cranes, 100 modules of 10000, an outline of 100 vertices whose
+// far side zigzags with arc edges. The module row is drawn by the module
+// drawer (as the elevation draws it), then every nave's plan cut by the
+// outline, its section, dimensions and axes; then the drawing is saved.
+// Reports entities and peak memory as counters.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "bench_beam/modulo.h"
+#include "cad/preparar.h"
+#include "cad/tiposlinea.h"
+#include "estado/EstadoPrograma.h"
+#include "kit/contorno.h"
+#include "kit/mensajes.h"
+#include "kit/tablas.h"
+#include "platform/acad/acad.h"
+#include "quersal/irregular/nave.h"
+
+namespace {
+
+class UnaSeleccion : public acad::PickService {
+public:
+    acad::EntityPtr entidad;
+    std::optional<acad::PickedEntity> PickEntity(acad::Document&, const std::string&) override {
+        return acad::PickedEntity{entidad, {0, 0, 0}};
+    }
+    std::optional<acad::Point> PickPoint(acad::Document&, const std::string&) override { return std::nullopt; }
+};
+
+constexpr double kLargo = 1000000, kAncho = 300000;
+
+// 100 vertices: the near side straight, the far side a zigzag of 98
+// vertices between Y 300000 and 285000, every other edge an arc.
+std::shared_ptr<acad::LWPolyline> contornoMayor(acad::ModelSpace& ms) {
+    acad::DoubleList xy = {0, 0, kLargo, 0};
+    for (int i = 0; i < 98; ++i) xy.insert(xy.end(), {kLargo - i * kLargo / 97, i % 2 == 0 ? kAncho : kAncho - 15000});
+    auto pl = ms.AddLightWeightPolyline(xy);
+    for (int i = 2; i < 99; i += 2) pl->SetBulge(i, 0.2);
+    return pl;
+}
+
+void BM_PlantaIrregularMayor(benchmark::State& state) {
+    const auto ruta =
+        std::filesystem::temp_directory_path() / ("bench_quersal_irregular_" + std::to_string(::getpid()) + ".dxf");
+    ServicioMensajesTemporal mensajes{[](const std::string&, BotonesMensaje) { return RespuestaMensaje::Aceptar; }};
+    int entidades = 0;
+    for (auto _ : state) {
+        auto estado = std::make_unique<EstadoPrograma>();
+        auto app = std::make_shared<acad::Application>();
+        auto doc = std::make_shared<acad::Document>();
+        UnaSeleccion picks;
+        app->ActiveDocument(doc);
+        app->SetPickService(&picks);
+        estado->comun.acadApp = app;
+        estado->comun.acadDoc = doc;
+        estado->comun.acadDoc2 = doc;
+        picks.entidad = contornoMayor(doc->ModelSpace());
+        if (seleccionarContorno(*estado) != SeleccionContorno::Hecha) state.SkipWithError("outline pick");
+        asegurarTipoLinea(*estado, "Trazo_y_punto");
+        prepararDibujoQuersal(*estado, 250, estado->quersal.irregular.osmodeGuardado);
+
+        const auto& c = estado->contorno;
+        auto& q = estado->quersal;
+        q.numModulos = 100;
+        for (int k = 1; k <= 100; ++k) {
+            q.semimodulosLucernario[k] = q.semimodulosCiegos[k] = 5000;
+            q.irregular.vigaRedActual =
+                dibujarModuloVigaBanco(*estado, 10000, Punto{c.xMinContorno + 10000.0 * (k - 1), -10000, 0},
+                                       5000, 5000, q.orientacion, 0, 25);
+            q.modulosVigaBanco[k] = q.irregular.vigaRedActual;
+        }
+
+        // Every nave with a 15 t crane: inner lines of class 3, both edges 1.
+        const int16_t tamano = calcularTamanoPilar(10000, 15, "Si");
+        double longitudTotal = kLargo;
+        for (int i = 0; i < 10; ++i) {
+            NaveQuersal n;
+            n.numModulos = q.numModulos;
+            n.longitudModulo = 10000;
+            n.luzNave = kAncho / 10;
+            n.alturaNave = 10000;
+            n.alturaTexto = 250;
+            n.cargaNieve = 80;
+            n.origenYNave = kAncho / 10 * i;
+            n.esUltimaNave = i == 9 ? 1 : 0;
+            n.esPrimeraNave = i == 0 ? 1 : 0;
+            n.claseGruaInicio = i == 0 ? 1 : 3;
+            n.claseGruaFin = i == 9 ? 1 : 3;
+            n.tamanoPilarInicio = n.tamanoPilarFin = tamano;
+            n.longitudTotal = longitudTotal;
+            dibujarNaveIrregularQuersal(*estado, n);
+            longitudTotal = n.longitudTotal;
+        }
+        doc->SaveAs(ruta.string());
+        entidades = doc->ModelSpace().Count();
+        app->SetPickService(nullptr);
+    }
+    std::filesystem::remove(ruta);
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    state.counters["entidades"] = entidades;
+    state.counters["memoria_pico_MB"] = static_cast<double>(uso.ru_maxrss) / 1024.0;
+}
+
+BENCHMARK(BM_PlantaIrregularMayor)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
