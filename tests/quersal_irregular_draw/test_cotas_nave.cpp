@@ -179,3 +179,38 @@ TEST(CotasIrregulares, CadenaPorOrientacionYSemimoduloNulo) {
         EXPECT_EQ(o.guardarYAuditar("quersal_irregular_semimodulo_nulo"), "");
     }
 }
+
+TEST(CotasIrregulares, EjesYCotaTotalDesdeLosExtremosDelContorno) {
+    // One nave filling each outline: the transverse axes at the outline's X
+    // extremes over its whole Y extent, the first line's axis 200 below the
+    // lowest Y, the top axis on the greatest Y, the overall dimension over
+    // the X extent: none of them cut by the outline.
+    struct Caso {
+        const char* nombre;
+        std::vector<V> (*contorno)();
+        double xMin, xMax, yMin, yMax;
+    };
+    const Caso casos[] = {
+        {"rectangulo", rectangulo, 1000, 61000, 500, 30500},
+        {"U", enU, 0, 60000, 0, 40000},
+        {"lado inclinado", inclinado, 0, 60000, 0, 30000},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ObraIrregular o(c.contorno(), {nave(c.yMax - c.yMin)});
+        o.modulos(std::vector<std::pair<double, double>>(6, {5000, 5000}));
+        const size_t desde = o.dibujar();
+        const double hn = o.llamadas[0].tamanoPilarInicio / 2.0;
+        const auto lineasEje = ejes(o, desde);
+        ASSERT_EQ(lineasEje.size(), 4u);
+        EXPECT_TRUE(hayLineaEje(lineasEje, {c.xMin, c.yMin - hn}, {c.xMin, c.yMax + hn}));
+        EXPECT_TRUE(hayLineaEje(lineasEje, {c.xMax, c.yMin - hn}, {c.xMax, c.yMax + hn}));
+        EXPECT_TRUE(hayLineaEje(lineasEje, {c.xMin - hn, c.yMin - 200}, {c.xMax + hn, c.yMin - 200}));
+        EXPECT_TRUE(hayLineaEje(lineasEje, {c.xMin - hn, c.yMax}, {c.xMax + hn, c.yMax}));
+        const auto cotas = o.de<acad::DimAligned>("cotas", desde);
+        ASSERT_FALSE(cotas.empty());
+        EXPECT_NEAR(cotas[0]->Measurement(), c.xMax - c.xMin, 1e-9);
+        EXPECT_PRED_FORMAT3(puntoCerca, cotas[0]->TextPosition(),
+                            (acad::Point{(c.xMin + c.xMax) / 2, c.yMin - 18 * 250, 0}), 1e-6);
+    }
+}
