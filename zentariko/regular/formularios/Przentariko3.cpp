@@ -1,52 +1,5 @@
 #include "zentariko/regular/formularios/Przentariko3.h"
 
-#include "kit/huecos.h"
-
 Przentariko3::Przentariko3(EstadoPrograma& estado)
-    : forms::DialogoCadena("Przentariko3"), estado_(estado), editor_(*this, {{"A", 100}}, 1, kMaxHuecos) {
-    setWindowTitle("BREXO S.A. DIBUJO DE PLANTAS ZENTARIKO (PLANTA REGULAR)");
-    SizeTwips(6615, 7560);
-    MinMaxButtons(false);
-    setFont(forms::fuente("MS Sans Serif", 9.75, true));
-
-    auto* texto =
-        forms::addLabel(this, "Texto", "DISTANCIAS ENTRE PORTICOS INTERMEDIOS", 480, 240, 5535, 375);
-    forms::bannerStyle(texto);
-    auto* continuarBtn = forms::addButton(this, "CommandButton3", "CONTINUAR", 4440, 1080, 2055, 855);
-    forms::onClick(continuarBtn, this, [this] { continuar(); });
-}
-
-// One box per gap; the last one completes the building's length.
-void Przentariko3::onLoad() {
-    const auto& z = estado_.zentariko;
-    const int n = z.numPorticosIntermedios;
-    std::vector<double> valores;
-    double suma = 0;
-    for (int k = 1; k <= n; ++k) {
-        valores.push_back(z.distPorticos[k]);
-        suma += z.distPorticos[k];
-    }
-    valores.push_back(z.longitudMaxima - suma);
-    editor_.llenar(0, valores);
-}
-
-void Przentariko3::continuar() {
-    auto& z = estado_.zentariko;
-    const int n = z.numPorticosIntermedios;
-    // Every box holds a gap greater than 0 before anything is stored.
-    const auto valores = editor_.leer(0, "Las distancias entre porticos deben ser mayores que 0");
-    if (!valores) return;
-    double suma = 0;
-    for (int k = 1; k <= n + 1; ++k) {
-        z.distPorticos[k] = (*valores)[k - 1];
-        suma += z.distPorticos[k];
-    }
-    const TextosSumaHuecos textos{"Error en las longitudes:", kEntradaSumaPorticos,
-                                  "La ultima distancia quedaria en ",
-                                  " mm: corrija las distancias, la ultima debe ser mayor que 0"};
-    const auto ultimo = editor_.comprobarSuma(0, suma, z.longitudMaxima, z.distPorticos[n + 1], textos);
-    if (!ultimo) return;
-    z.distPorticos[n + 1] = *ultimo;
-    Unload();
-    forms::form("Przentariko").Show();
-}
+    : EditorPorticos(estado, {"Przentariko3", "BREXO S.A. DIBUJO DE PLANTAS ZENTARIKO (PLANTA REGULAR)",
+                              "Przentariko", 7560, 480, 4440}) {}

@@ -1,21 +1,12 @@
-// Frame-gap editor: the gaps between consecutive portal frames, which must
-// add up to the building's length.
+// Frame-gap editor of the regular plan: the gaps between consecutive portal
+// frames, which must add up to the building's length (kit/formularios/
+// editor_porticos.h, shared with the irregular plan).
 #pragma once
 
 #include "estado/EstadoPrograma.h"
-#include "kit/formularios/editor_huecos.h"
-#include "platform/forms/all.h"
+#include "kit/formularios/editor_porticos.h"
 
-class Przentariko3 : public forms::DialogoCadena {
+class Przentariko3 : public EditorPorticos {
 public:
     explicit Przentariko3(EstadoPrograma& estado);
-
-protected:
-    void onLoad() override;
-
-private:
-    void continuar();
-
-    EstadoPrograma& estado_;
-    EditorHuecos editor_;
 };
