@@ -34,7 +34,7 @@ int EditorHuecos::filasMayor() const {
 
 QLineEdit* EditorHuecos::crearCaja(int k, int columna, double valor) {
     const auto& c = columnas_[columna];
-    auto* caja = forms::createControl<QLineEdit>(&form_, nombreCaja(k, columna), c.left, topFilaHueco(k),
+    auto* caja = forms::createControl<QLineEdit>(padreCajas(), nombreCaja(k, columna), c.left, topFilaHueco(k),
                                                  c.anchoAlCargar ? c.anchoAlCargar : c.ancho, 300);
     caja->setText(QString::fromStdString(escribirNumero(valor)));
     filas_[columna] = std::max(filas_[columna], k);
@@ -46,6 +46,10 @@ void EditorHuecos::llenar(int columna, const std::vector<double>& valores) {
     ajustarAltura();
 }
 
+QWidget* EditorHuecos::padreCajas() const {
+    return contenedor_ ? contenedor_ : static_cast<QWidget*>(&form_);
+}
+
 void EditorHuecos::ajustarAltura() { form_.HeightTwips(reglas_.alCargar(filasMayor())); }
 
 bool EditorHuecos::anadir(int columna) {
@@ -53,7 +57,7 @@ bool EditorHuecos::anadir(int columna) {
     const int k = ++filas_[columna];
     form_.HeightTwips(reglas_.trasAnadir(filasMayor(), columna));
     const auto& c = columnas_[columna];
-    forms::createControl<QLineEdit>(&form_, nombreCaja(k, columna), c.left, topFilaHueco(k), c.ancho, 300)
+    forms::createControl<QLineEdit>(padreCajas(), nombreCaja(k, columna), c.left, topFilaHueco(k), c.ancho, 300)
         ->setText("0");
     return true;
 }

@@ -45,6 +45,10 @@ public:
     EditorHuecos(forms::Form& form, std::vector<ColumnaHuecos> columnas, int minFilas, int maxFilas,
                  ReglasAltura reglas = {});
 
+    // Boxes are made inside CONTENEDOR (a scrolled page of the form, at the
+    // same twips) instead of the form itself; found by name either way.
+    void ponerContenedor(QWidget* contenedor) { contenedor_ = contenedor; }
+
     // Makes box K of COLUMNA showing VALOR (rows are counted up to K).
     QLineEdit* crearCaja(int k, int columna, double valor);
     // Makes boxes 1..n of COLUMNA with VALORES, then sets the form's height.
@@ -81,7 +85,10 @@ public:
                                         const TextosSumaHuecos& textos) const;
 
 private:
+    QWidget* padreCajas() const;
+
     forms::Form& form_;
+    QWidget* contenedor_ = nullptr;
     std::vector<ColumnaHuecos> columnas_;
     std::vector<int> filas_;
     int minFilas_;

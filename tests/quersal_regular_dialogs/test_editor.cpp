@@ -1,7 +1,12 @@
 // The module editor: rows made at load, added and removed within 0 to 100
 // with the buttons off at the limits, the form-height rule, and the checks
 // of "CONTINUAR" that keep it open.
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWidget>
+#include <algorithm>
+
+#include "quersal/regular/formularios/Prquersal3a.h"
 
 #include "programa.h"
 
@@ -11,6 +16,9 @@ using forms::Answer;
 using programa::Programa;
 
 using Editor = Programa;
+
+// The form's height for a rule's height: the rule, at most the screen's.
+int enPantalla(int regla) { return std::min(regla, Prquersal3a::alturaMaximaPantalla()); }
 
 // A row shorter than one module: no module, the editor opens empty.
 TEST_F(Editor, SinModulosAnadirComprobarYBorrar) {
@@ -22,7 +30,7 @@ TEST_F(Editor, SinModulosAnadirComprobarYBorrar) {
         EXPECT_EQ(control("Prquersal3a", "1A"), nullptr);
         EXPECT_FALSE(activo("Prquersal3a", "CommandButton2"));
         EXPECT_TRUE(activo("Prquersal3a", "CommandButton1"));
-        EXPECT_NEAR(e.HeightTwips(), 8750, 15);
+        EXPECT_NEAR(e.HeightTwips(), enPantalla(8750), 15);
 
         responder(Answer::Ok, "No hay ningun modulo: añada al menos uno");
         pulsar("Prquersal3a", "CommandButton3");
@@ -82,7 +90,13 @@ TEST_F(Editor, LimiteDeCienModulosYAltura) {
         EXPECT_EQ(texto("Prquersal3a", "100b"), "250");
         EXPECT_FALSE(activo("Prquersal3a", "CommandButton1"));
         EXPECT_TRUE(activo("Prquersal3a", "CommandButton2"));
-        EXPECT_NEAR(e.HeightTwips(), 31250, 15);
+        EXPECT_NEAR(e.HeightTwips(), enPantalla(31250), 15);
+        // Every row is on the scrolled page, which keeps the rule's height.
+        auto* filas = qobject_cast<QScrollArea*>(control("Prquersal3a", "Filas"));
+        ASSERT_NE(filas, nullptr);
+        EXPECT_TRUE(filas->widget()->isAncestorOf(control("Prquersal3a", "100b")));
+        EXPECT_NEAR(filas->widget()->height(), forms::twips(31250), 1);
+        EXPECT_NEAR(filas->height(), forms::twips(enPantalla(31250)), 1);
         pulsar("Prquersal3a", "CommandButton1");
         EXPECT_EQ(control("Prquersal3a", "101A"), nullptr);
 
@@ -91,7 +105,7 @@ TEST_F(Editor, LimiteDeCienModulosYAltura) {
         } alturas[] = {{99, 30950}, {30, 10250}, {26, 9050}, {25, 8750}, {20, 8750}, {0, 8750}};
         for (const auto& a : alturas) {
             while (estado.quersal.numModulos > a.filas) pulsar("Prquersal3a", "CommandButton2");
-            EXPECT_NEAR(e.HeightTwips(), a.altura, 15) << a.filas;
+            EXPECT_NEAR(e.HeightTwips(), enPantalla(a.altura), 15) << a.filas;
             EXPECT_TRUE(activo("Prquersal3a", "CommandButton1"));
         }
         EXPECT_FALSE(activo("Prquersal3a", "CommandButton2"));
@@ -99,6 +113,10 @@ TEST_F(Editor, LimiteDeCienModulosYAltura) {
         for (int k = 1; k <= 100; ++k) pulsar("Prquersal3a", "CommandButton1");
         EXPECT_EQ(texto("Prquersal3a", "100A"), "0");
         EXPECT_FALSE(activo("Prquersal3a", "CommandButton1"));
+        // The row just added is scrolled into view when the rows overflow.
+        if (enPantalla(31250) < 31250) {
+            EXPECT_GT(filas->verticalScrollBar()->value(), 0);
+        }
         e.close();
     });
     abrirPrincipal();

@@ -4,7 +4,10 @@
 #include <QList>
 #include <QUrl>
 
+#include <algorithm>
+
 #include "kit/direcciones.h"
+#include "quersal/regular/formularios/Prquersal3a.h"
 #include "platform/shell/shell.h"
 #include "programa.h"
 
@@ -64,7 +67,7 @@ TEST_F(Principal, DialogoDeNaveYEditorPorDefecto) {
     EXPECT_EQ(texto("Prquersal3a", "Label2"), "sem. ciego");
     EXPECT_EQ(texto("Prquersal3a", "CommandButton1"), "AÑADIR MÓDULO");
     EXPECT_EQ(texto("Prquersal3a", "CommandButton2"), "BORRAR MÓDULO");
-    EXPECT_NEAR(e.HeightTwips(), 8750, 15);
+    EXPECT_NEAR(e.HeightTwips(), std::min(8750, Prquersal3a::alturaMaximaPantalla()), 15);
     e.Unload();
 }
 

@@ -1,6 +1,12 @@
 #include "quersal/regular/formularios/Prquersal3a.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollBar>
+#include <algorithm>
 #include <vector>
+
+#include "kit/huecos.h"
 
 #include "quersal/regular/modulos.h"
 
@@ -8,22 +14,42 @@ namespace {
 
 constexpr int kLucernario = 0;
 constexpr int kCiego = 1;
+// Title bar and frame of the window, twips.
+constexpr int kMarcoVentana = 600;
+// The scrolled page: both columns of boxes and a vertical scroll bar.
+constexpr int kAnchoPagina = 3900;
 
 }  // namespace
 
 Prquersal3a::Prquersal3a(EstadoPrograma& estado)
     : forms::DialogoCadena("Prquersal3a"),
       estado_(estado),
-      editor_(*this, {{"A", 100}, {"b", 1700}}, 0, kMaxModulosQuersal) {
+      editor_(*this, {{"A", 100}, {"b", 1700}}, 0, kMaxModulosQuersal,
+              {[this](int filas) { return alturaPara(filas); },
+               [this](int filas, int) { return alturaPara(filas); },
+               [this](int filas, int) { return alturaPara(filas); }}) {
     setWindowTitle("BREXO S.A. DIBUJO DE PLANTAS QUERSAL (PLANTA REGULAR)");
     SizeTwips(6405, 7500);
     MinMaxButtons(false);
     setFont(forms::fuente("MS Sans Serif", 9.75, true));
 
+    // The rows, with their headings, on a page that scrolls when the form
+    // would not fit the screen.
+    Filas = new QScrollArea(this);
+    Filas->setObjectName("Filas");
+    Filas->setFrameShape(QFrame::NoFrame);
+    Filas->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Filas->setGeometry(forms::twipsRect(0, 0, kAnchoPagina, 7500));
+    pagina_ = new QWidget;
+    pagina_->setObjectName("PaginaFilas");
+    pagina_->resize(forms::twips(kAnchoPagina) - Filas->verticalScrollBar()->sizeHint().width(), forms::twips(7500));
+    Filas->setWidget(pagina_);
+    editor_.ponerContenedor(pagina_);
+
     auto* texto = forms::addLabel(this, "Texto", "MODIFICACION MODULOS QUERSAL", 240, 0, 5655, 255);
     forms::bannerStyle(texto);
-    auto* l1 = forms::addLabel(this, "Label1", "sem. lucernario", 0, 360, 1575, 255);
-    auto* l2 = forms::addLabel(this, "Label2", "sem. ciego", 1800, 360, 1575, 255);
+    auto* l1 = forms::addLabel(pagina_, "Label1", "sem. lucernario", 0, 360, 1575, 255);
+    auto* l2 = forms::addLabel(pagina_, "Label2", "sem. ciego", 1800, 360, 1575, 255);
     for (auto* l : {l1, l2}) l->setAlignment(Qt::AlignCenter);
     anadirBtn_ = forms::addButton(this, "CommandButton1", "AÑADIR MÓDULO", 4080, 1560, 2055, 855);
     borrarBtn_ = forms::addButton(this, "CommandButton2", "BORRAR MÓDULO", 4080, 2640, 2055, 855);
@@ -31,6 +57,20 @@ Prquersal3a::Prquersal3a(EstadoPrograma& estado)
     forms::onClick(anadirBtn_, this, [this] { anadir(); });
     forms::onClick(borrarBtn_, this, [this] { borrar(); });
     forms::onClick(continuarBtn, this, [this] { continuar(); });
+}
+
+int Prquersal3a::alturaMaximaPantalla() {
+    const QScreen* pantalla = QGuiApplication::primaryScreen();
+    if (!pantalla) return 32767;
+    return pantalla->availableGeometry().height() * forms::kTwipsPerPixel - kMarcoVentana;
+}
+
+int Prquersal3a::alturaPara(int filas) {
+    const int regla = alturaEditorFilas(filas);
+    const int altura = std::min(regla, alturaMaximaPantalla());
+    pagina_->resize(pagina_->width(), forms::twips(regla));
+    Filas->resize(Filas->width(), forms::twips(altura));
+    return altura;
 }
 
 // One row per module, from the row the main dialog distributed.
@@ -56,6 +96,7 @@ void Prquersal3a::anadir() {
     if (editor_.anadir(kLucernario)) {
         editor_.anadir(kCiego);
         estado_.quersal.numModulos = static_cast<int16_t>(editor_.filas(kLucernario));
+        Filas->ensureWidgetVisible(editor_.caja(editor_.filas(kCiego), kCiego));
     }
     actualizarBotones();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPushButton>
+#include <QScrollArea>
 
 #include "estado/EstadoPrograma.h"
 #include "kit/formularios/editor_huecos.h"
@@ -13,6 +14,10 @@ class Prquersal3a : public forms::DialogoCadena {
 public:
     explicit Prquersal3a(EstadoPrograma& estado);
 
+    // The tallest the form is made, twips: the screen's available height
+    // less the window's frame. Rows beyond it scroll.
+    static int alturaMaximaPantalla();
+
 protected:
     void onLoad() override;
 
@@ -21,9 +26,14 @@ private:
     void borrar();
     void continuar();
     void actualizarBotones();
+    // The form's height for FILAS rows: the height rule, at most the
+    // screen's; the scrolled page keeps the rule's whole height.
+    int alturaPara(int filas);
 
     EstadoPrograma& estado_;
     EditorHuecos editor_;
+    QScrollArea* Filas = nullptr;
+    QWidget* pagina_ = nullptr;
     QPushButton* anadirBtn_ = nullptr;
     QPushButton* borrarBtn_ = nullptr;
 };
