@@ -1,7 +1,8 @@
-// The naves of the largest regular QUERSAL building the dialogs allow: 10
-// naves with cranes, 100 modules; the module row drawn by the module drawer,
-// then every nave's plan, section, dimensions and axes, then saved. The
-// elevation's own lines and dimensions are the entry's and are left out. Reports entities and peak memory as
+// The largest regular QUERSAL building the dialogs allow: 10 naves with
+// cranes, 100 modules. BM_NavesMayores: the module row drawn by the module
+// drawer, then every nave's plan, section, dimensions and axes (the naves
+// alone), then saved. BM_PlantaRegularMayor: the whole run through the entry,
+// elevation included, then saved. Both report entities and peak memory as
 // counters.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -15,6 +16,8 @@
 #include "cad/tiposlinea.h"
 #include "estado/EstadoPrograma.h"
 #include "platform/acad/acad.h"
+#include "quersal/regular/entrada.h"
+#include "quersal/regular/modulos.h"
 #include "quersal/regular/nave.h"
 
 namespace {
@@ -77,6 +80,47 @@ void BM_NavesMayores(benchmark::State& state) {
 }
 
 BENCHMARK(BM_NavesMayores)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The whole run of the largest building the dialogs allow, through the
+// entry: 10 naves of 30000 x 1000000 mm, each with a crane (capacities from
+// 5 to 50 t, so every column-line class and several sizes), 100 modules of
+// 5000 + 5000; elevation, column lines, every nave, zoom, then saved.
+void BM_PlantaRegularMayor(benchmark::State& state) {
+    const auto ruta =
+        std::filesystem::temp_directory_path() / ("bench_quersal_planta_" + std::to_string(::getpid()) + ".dxf");
+    int entidades = 0;
+    for (auto _ : state) {
+        auto estado = std::make_unique<EstadoPrograma>();
+        auto app = std::make_shared<acad::Application>();
+        auto doc = std::make_shared<acad::Document>();
+        app->ActiveDocument(doc);
+        estado->comun.acadApp = app;
+        estado->comun.acadDoc = doc;
+        estado->comun.acadDoc2 = doc;
+        auto& q = estado->quersal;
+        for (int i = 0; i < 10; ++i) {
+            estado->comun.lucesNave[i] = 30000;
+            estado->comun.puenteGruaNave[i] = "Si";
+            q.toneladasGruaNave[i] = 5.0 * (i + 1);
+            q.longitudesNave[i] = 1000000;
+            q.desplazamientosNave[i] = 0;
+        }
+        q.longitudTotal = 1000000;
+        aplicarReparto(q, 10000, repartirSemimodulos(10000, q.longitudTotal, false, false));
+        double naves = 10, longitudModulo = 10000, altura = 10000, texto = 250, nieve = 80, origenY = 0,
+               total = q.longitudTotal;
+        dibujarPlantaRegularQuersal(*estado, naves, longitudModulo, altura, texto, nieve, origenY, total);
+        doc->SaveAs(ruta.string());
+        entidades = doc->ModelSpace().Count();
+    }
+    std::filesystem::remove(ruta);
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    state.counters["entidades"] = entidades;
+    state.counters["memoria_pico_MB"] = static_cast<double>(uso.ru_maxrss) / 1024.0;
+}
+
+BENCHMARK(BM_PlantaRegularMayor)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
