@@ -1,6 +1,5 @@
 #include "bench_beam/formularios/Dbanco.h"
 
-#include <QFileInfo>
 #include <cmath>
 #include <exception>
 #include <initializer_list>
@@ -10,6 +9,7 @@
 #include "kit/direcciones.h"
 #include "kit/formularios/error_dibujo.h"
 #include "kit/numeros.h"
+#include "platform/forms/ayuda.h"
 #include "platform/shell/shell.h"
 
 namespace {
@@ -139,14 +139,7 @@ void Dbanco::volver() {
     forms::mostrarInicio();
 }
 
-void Dbanco::ayuda() {
-    const QString ruta = shell::programFolder() + "/BANCO.PDF";
-    if (!QFileInfo::exists(ruta)) {
-        forms::mostrarMensaje("No se encuentra el documento de ayuda BANCO.PDF en la carpeta del programa");
-        return;
-    }
-    shell::abrirDocumento("BANCO.PDF");
-}
+void Dbanco::ayuda() { forms::abrirAyuda("BANCO.PDF"); }
 
 void Dbanco::dibujar() {
     if (Tipo1->isChecked())

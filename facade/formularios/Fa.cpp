@@ -1,6 +1,5 @@
 #include "facade/formularios/Fa.h"
 
-#include <QFileInfo>
 #include <optional>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "kit/formularios/cajas.h"
 #include "kit/formularios/error_dibujo.h"
 #include "kit/numeros.h"
+#include "platform/forms/ayuda.h"
 #include "platform/shell/shell.h"
 
 namespace {
@@ -181,14 +181,7 @@ void Fa::volver() {
     if (forms::registry().registrado("INICIO")) forms::form("INICIO").Visible(true);
 }
 
-void Fa::ayuda() {
-    const QString ruta = shell::programFolder() + "/FACHADAS.PDF";
-    if (!QFileInfo::exists(ruta)) {
-        forms::mostrarMensaje("No se encuentra el documento de ayuda FACHADAS.PDF en la carpeta del programa");
-        return;
-    }
-    shell::abrirDocumento("FACHADAS.PDF");
-}
+void Fa::ayuda() { forms::abrirAyuda("FACHADAS.PDF"); }
 
 void Fa::dibujar() {
     // Every box is read and checked before anything is stored, hidden or

@@ -1,10 +1,10 @@
 #include "quersal/regular/formularios/Prquersala.h"
 
-#include <QFileInfo>
 
 #include "kit/direcciones.h"
 #include "kit/formularios/cajas.h"
 #include "kit/formularios/error_dibujo.h"
+#include "platform/forms/ayuda.h"
 #include "platform/shell/shell.h"
 #include "quersal/regular/entrada.h"
 #include "quersal/regular/formularios/Prquersal2a.h"
@@ -90,14 +90,7 @@ void Prquersala::volver() {
     forms::mostrarInicio();
 }
 
-void Prquersala::ayuda() {
-    const QString ruta = shell::programFolder() + "/QUERSAL.PDF";
-    if (!QFileInfo::exists(ruta)) {
-        forms::mostrarMensaje("No se encuentra el documento de ayuda QUERSAL.PDF en la carpeta del programa");
-        return;
-    }
-    shell::abrirDocumento("QUERSAL.PDF");
-}
+void Prquersala::ayuda() { forms::abrirAyuda("QUERSAL.PDF"); }
 
 // Every box is checked before anything is stored or hidden.
 std::optional<Prquersala::Datos> Prquersala::leerDatos() {

@@ -1,6 +1,5 @@
 #include "zentariko/irregular/formularios/Przentarikoa.h"
 
-#include <QFileInfo>
 #include <cmath>
 
 #include "kit/contorno.h"
@@ -8,6 +7,7 @@
 #include "kit/formularios/cajas.h"
 #include "kit/formularios/error_dibujo.h"
 #include "kit/huecos.h"
+#include "platform/forms/ayuda.h"
 #include "platform/shell/shell.h"
 #include "zentariko/irregular/entrada.h"
 #include "zentariko/irregular/formularios/przentariko2a.h"
@@ -91,15 +91,7 @@ void Przentarikoa::volver() {
     forms::mostrarInicio();
 }
 
-void Przentarikoa::ayuda() {
-    const QString ruta = shell::programFolder() + "/ZENTARIKO.PDF";
-    if (!QFileInfo::exists(ruta)) {
-        forms::mostrarMensaje(
-            "No se encuentra el documento de ayuda ZENTARIKO.PDF en la carpeta del programa");
-        return;
-    }
-    shell::abrirDocumento("ZENTARIKO.PDF");
-}
+void Przentarikoa::ayuda() { forms::abrirAyuda("ZENTARIKO.PDF"); }
 
 void Przentarikoa::continuar() {
     if (forms::Cadena::enCurso()) return;

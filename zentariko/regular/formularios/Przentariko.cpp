@@ -1,11 +1,11 @@
 #include "zentariko/regular/formularios/Przentariko.h"
 
-#include <QFileInfo>
 
 #include "kit/direcciones.h"
 #include "kit/formularios/cajas.h"
 #include "kit/formularios/error_dibujo.h"
 #include "kit/huecos.h"
+#include "platform/forms/ayuda.h"
 #include "platform/shell/shell.h"
 #include "zentariko/regular/entrada.h"
 #include "zentariko/regular/formularios/przentariko2.h"
@@ -79,15 +79,7 @@ void Przentariko::volver() {
     forms::mostrarInicio();
 }
 
-void Przentariko::ayuda() {
-    const QString ruta = shell::programFolder() + "/ZENTARIKO.PDF";
-    if (!QFileInfo::exists(ruta)) {
-        forms::mostrarMensaje(
-            "No se encuentra el documento de ayuda ZENTARIKO.PDF en la carpeta del programa");
-        return;
-    }
-    shell::abrirDocumento("ZENTARIKO.PDF");
-}
+void Przentariko::ayuda() { forms::abrirAyuda("ZENTARIKO.PDF"); }
 
 void Przentariko::continuar() {
     if (forms::Cadena::enCurso()) return;
