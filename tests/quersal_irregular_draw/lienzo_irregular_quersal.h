@@ -45,6 +45,17 @@ struct LienzoIrregular : Lienzo {
         picks.entidad = pl;
         EXPECT_EQ(seleccionarContorno(estado), SeleccionContorno::Hecha);
     }
+    // The drawing ARCHIVO opened as the user opens it (from the program's
+    // folder), prepared again, and its first polyline picked.
+    explicit LienzoIrregular(const std::string& archivo, double alturaTexto = 250) : Lienzo(alturaTexto) {
+        app->SetPickService(&picks);
+        doc->Open(archivo);
+        asegurarTipoLinea(estado, "Trazo_y_punto");
+        prepararDibujoQuersal(estado, alturaTexto, estado.quersal.irregular.osmodeGuardado);
+        for (const auto& e : ms())
+            if (e->ObjectName() == "AcDbPolyline" && !picks.entidad) picks.entidad = e;
+        EXPECT_EQ(seleccionarContorno(estado), SeleccionContorno::Hecha);
+    }
     ~LienzoIrregular() { app->SetPickService(nullptr); }
 
     void modulos(const std::vector<std::pair<double, double>>& filas) {
@@ -64,6 +75,8 @@ struct ObraIrregular : LienzoIrregular {
 
     ObraIrregular(const std::vector<V>& v, std::vector<NaveObra> n, double alturaTexto = 250)
         : LienzoIrregular(v, alturaTexto), texto(alturaTexto), naves(std::move(n)) {}
+    ObraIrregular(const std::string& archivo, std::vector<NaveObra> n)
+        : LienzoIrregular(archivo), naves(std::move(n)) {}
 
     // The model space count before the naves.
     size_t dibujar() {
