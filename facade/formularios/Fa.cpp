@@ -4,6 +4,7 @@
 #include <string>
 
 #include "facade/alas.h"
+#include "facade/caso_pinon.h"
 #include "facade/pinon.h"
 #include "facade/seccion.h"
 #include "kit/direcciones.h"
@@ -209,6 +210,18 @@ void Fa::dibujar() {
     if (!alturaPinon) return rechazarCaja(ap);
     auto vueloPinon = leerCajaEntera(vp, 0, 32767);
     if (!vueloPinon) return;
+    // The bearing beam of case 4 needs a gable of its least height: say which.
+    {
+        EstadoFachada prueba;
+        prueba.casoPinon = static_cast<int16_t>(cas->currentIndex() + 1);
+        prueba.alturaPinon = *alturaPinon;
+        if (auto aviso = comprobarCasoPinon(prueba); !aviso.empty()) {
+            forms::mostrarMensaje(aviso);
+            ap->setFocus();
+            ap->selectAll();
+            return;
+        }
+    }
 
     auto& f = estado_.fachada;
     f.alturaPilar = *alturaPilar;
