@@ -57,13 +57,20 @@ TEST(SeccionFachada, DibujoCompletoEnElPuntoDesignado) {
     EXPECT_EQ(l.doc->ActiveTextStyle()->Name(), "BREXO1");
 
     const auto r = recuento(*l.doc);
+    // The first five stages, then case 4 "viga portante" (gable 2263): the
+    // bearing beam with two plates, rail, purlin and gable insulation, the
+    // exploded head blocks (five plates, three bolts), the roof build-up, the
+    // crown and wall-top flashings.
     const std::map<std::pair<std::string, std::string>, int> esperado = {
-        {{"ESTRUCTURA_Q2B", "AcDbLine"}, 31},          {{"ESTRUCTURA_Q2B", "AcDb2dPolyline"}, 10},
+        {{"ESTRUCTURA_Q2B", "AcDbLine"}, 31 + 33},     {{"ESTRUCTURA_Q2B", "AcDb2dPolyline"}, 10},
         {{"ESTRUCTURA_Q2B", "AcDbBlockReference"}, 2}, {{"MURO", "AcDb2dPolyline"}, 1},
         {{"MURO", "AcDbHatch"}, 1},                    {{"0", "AcDb2dPolyline"}, 1},
-        {{"ESTRUCTURA_CIERRE", "AcDbBlockReference"}, 5}, {{"ESTRUCTURA_CIERRE", "AcDb2dPolyline"}, 2},
-        {{"ESTRUCTURA_CIERRE", "AcDbLine"}, 1},        {{"CIERRE_EXTERIOR", "AcDbLine"}, 171},
-        {{"TEXTOS", "AcDbLine"}, 6},                   {{"TEXTOS", "AcDbText"}, 5}};
+        {{"ESTRUCTURA_CIERRE", "AcDbBlockReference"}, 5 + 1}, {{"ESTRUCTURA_CIERRE", "AcDb2dPolyline"}, 2 + 2},
+        {{"ESTRUCTURA_CIERRE", "AcDbLine"}, 1 + 2},    {{"CIERRE_EXTERIOR", "AcDbLine"}, 171},
+        {{"ESTRUCTURA_Q2B", "AcDbPolyline"}, 5},       {{"ESTRUCTURA_Q2B", "AcDbCircle"}, 3},
+        {{"AISLAMIENTO_CUBIERTA-PIÑON", "AcDb2dPolyline"}, 3}, {{"cubierta", "AcDbLine"}, 16},
+        {{"REMATES", "AcDbLine"}, 8 + 5},              {{"TEXTOS", "AcDbLine"}, 6 + 8},
+        {{"TEXTOS", "AcDbText"}, 5 + 6}};
     EXPECT_EQ(r, esperado);
     // Everything at z = 0 from the picked x and y: the column's outer face first.
     auto cara = std::dynamic_pointer_cast<acad::Line>(l.ms().Item(0));
