@@ -46,6 +46,24 @@ TEST(NaveParcelas, EntidadesPorCapaYClase) {
           {{"0", L}, 48 + 2},
           {{"0", P}, 20 + 45},
           {{"cotas", D}, 1 + 12 + 12 + 1 + 3}}},
+        // L with three naves of 15000, a crane in the middle one. First nave:
+        // the whole low edge (6 columns, 6 posts), 4 lines 3000 apart, the
+        // battened near column, a girder of 5 verticals. Second: the same
+        // plan (its line serves the crane), the last bench-beam line stopping
+        // at the notch; a crane column (2 faces, 4 shaft lines, corbel, cap,
+        // 7 plates, 16 inner lines, 2 flares). Third: its line at y = 30000
+        // lies in the L's upper arm only: 3 columns and 4 posts (the start at
+        // 30000 on the piece's end); 4 shortened lines; a crane column on its
+        // near line and a battened one on the far edge.
+        {"L, tres naves, grua en la segunda",
+         "parcela_en_L.dxf",
+         {nave(15000), nave(15000, "Si"), nave(15000)},
+         6,
+         {{{"ejes", L}, (1 + 4 + 3) + (1 + 4 + 3) + (1 + 4 + 4)},
+          {{"pilares", P}, 12 + 12 + 7},
+          {{"0", L}, (24 + 2) + (24 + 2) + (24 + 24 + 2)},
+          {{"0", P}, (10 + 20) + (9 + 20) + (10 + 9 + 21)},
+          {{"cotas", D}, (1 + 12 + 1 + 1 + 1) + (1 + 1) + (12 + 1 + 1 + 1)}}},
         // The inclined plot's lowest point is a lone vertex: the first axis
         // only touches the outline there and leaves no piece (so no column);
         // 8 bench-beam lines, the lower two shortened by the inclined edge.
