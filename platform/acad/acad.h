@@ -542,6 +542,9 @@ public:
     bool GetBoundingBox(Point& min, Point& max) const override;
     // The block's entities placed as this reference places them (not in model space).
     std::vector<EntityPtr> placedEntities() const;
+    // How many plain entities this reference stands for, nested blocks
+    // expanded (0 when its block is missing).
+    double ExpandedCount() const;
     const std::string& Name() const;
     Point InsertionPoint() const;
     void InsertionPoint(Point p);
@@ -557,6 +560,8 @@ protected:
     void transformBy(const geom::Xform& x) override;
     double distanceTo(Point p) const override;
     void writeDxf(dxf::Writer& out) const override;
+
+    bool blockExtents(const BlockDefinition& def, Point& min, Point& max) const;
 
     std::string name_;
     Point insertion_;

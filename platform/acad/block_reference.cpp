@@ -69,13 +69,77 @@ std::vector<EntityPtr> BlockReference::Explode() {
     return out;
 }
 
+namespace {
+
+double expandedOf(const BlockDefinition& def, const Document* doc, int depth) {
+    if (def.expanded >= 0) return def.expanded;
+    double n = 0;
+    for (auto& e : def.entities) {
+        auto ref = dynamic_cast<const BlockReference*>(e.get());
+        auto inner = ref && doc && depth < 64 ? findBlock(*doc, ref->Name()) : nullptr;
+        n += inner ? expandedOf(*inner, doc, depth + 1) : 1;
+    }
+    def.expanded = n;
+    return n;
+}
+
+// The extents of the box MN..MX placed by X (its four corners).
+void placedBox(Point mn, Point mx, const geom::Xform& x, Point& out0, Point& out1, bool& any) {
+    for (Point c : {mn, mx, Point{mn.x, mx.y, 0}, Point{mx.x, mn.y, 0}})
+        geom::extendPoint(x.apply(c), out0, out1, any);
+}
+
+}  // namespace
+
+double BlockReference::ExpandedCount() const {
+    auto def = common_.doc ? findBlock(*common_.doc, name_) : nullptr;
+    return def ? expandedOf(*def, common_.doc, 0) : 0;
+}
+
+// The block's extents in its own coordinates, worked out once: entity by
+// entity for a block of reasonable size, by the nested blocks' own extents
+// for one that multiplies beyond that.
+bool BlockReference::blockExtents(const BlockDefinition& def, Point& mn, Point& mx) const {
+    if (def.has == 0) {
+        bool any = false;
+        bool exact = expandedOf(def, common_.doc, 0) <= kExactExpansion;
+        for (auto& e : def.entities) {
+            Point a, b;
+            auto ref = dynamic_cast<const BlockReference*>(e.get());
+            auto inner = ref && !exact && common_.doc ? findBlock(*common_.doc, ref->name_) : nullptr;
+            if (inner && inner.get() != &def) {
+                if (ref->blockExtents(*inner, a, b))
+                    placedBox(a, b,
+                              geom::Xform::scaleRotateMove(ref->sx_, ref->sy_, ref->rotation_, inner->base,
+                                                           ref->insertion_),
+                              def.boxMin, def.boxMax, any);
+            } else if (e->GetBoundingBox(a, b)) {
+                geom::extendPoint(a, def.boxMin, def.boxMax, any);
+                geom::extendPoint(b, def.boxMin, def.boxMax, any);
+            }
+        }
+        def.has = any ? 2 : 1;
+    }
+    mn = def.boxMin;
+    mx = def.boxMax;
+    return def.has == 2;
+}
+
 bool BlockReference::GetBoundingBox(Point& mn, Point& mx) const {
     bool any = false;
-    for (auto& e : placedEntities()) {
+    auto def = common_.doc ? findBlock(*common_.doc, name_) : nullptr;
+    if (def && expandedOf(*def, common_.doc, 0) > kExactExpansion) {
         Point a, b;
-        if (e->GetBoundingBox(a, b)) {
-            geom::extendPoint(a, mn, mx, any);
-            geom::extendPoint(b, mn, mx, any);
+        if (blockExtents(*def, a, b))
+            placedBox(a, b, geom::Xform::scaleRotateMove(sx_, sy_, rotation_, def->base, insertion_), mn, mx,
+                      any);
+    } else {
+        for (auto& e : placedEntities()) {
+            Point a, b;
+            if (e->GetBoundingBox(a, b)) {
+                geom::extendPoint(a, mn, mx, any);
+                geom::extendPoint(b, mn, mx, any);
+            }
         }
     }
     if (!any) geom::extendPoint(insertion_, mn, mx, any);
@@ -92,6 +156,11 @@ void BlockReference::transformBy(const geom::Xform& x) {
     sy_ *= s;
 }
 double BlockReference::distanceTo(Point p) const {
+    if (ExpandedCount() > kExactExpansion) {
+        Point mn, mx;
+        GetBoundingBox(mn, mx);
+        return geom::distanceToArea({mn, {mx.x, mn.y, 0}, mx, {mn.x, mx.y, 0}}, p);
+    }
     double best = std::numeric_limits<double>::infinity();
     for (auto& e : placedEntities()) best = std::min(best, e->distanceTo(p));
     return best;

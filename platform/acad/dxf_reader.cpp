@@ -1180,6 +1180,16 @@ private:
         for (auto& b : s.blocks)
             if (expandedSize(*b, sizes, path) > static_cast<double>(kMaxEntities))
                 fail(t_.lineNo(), "el bloque \"" + b->name + "\" anida demasiadas entidades");
+        // The same limit holds for the whole drawing, its references expanded.
+        double total = 0;
+        for (auto& e : s.entities) {
+            auto ins = dynamic_cast<const BlockReference*>(e.get());
+            auto b = ins ? findBlock(doc_, ins->name_) : nullptr;
+            total += b ? expandedSize(*b, sizes, path) : 1;
+        }
+        if (total > static_cast<double>(kMaxEntities))
+            fail(t_.lineNo(), "los bloques del dibujo anidan demasiadas entidades");
+        for (auto& b : s.blocks) b->expanded = sizes[upper(b->name)];
         for (auto& [g, members] : pendingGroups_)
             for (auto& h : members) {
                 auto it = handles_.find(h);

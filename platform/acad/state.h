@@ -18,7 +18,17 @@ struct BlockDefinition {
     std::string name;
     Point base;
     std::vector<EntityPtr> entities;
+    // Worked out once (a block never changes once made): how many plain
+    // entities one reference stands for, nested blocks expanded, and the
+    // block's extents in its own coordinates (has: 0 unknown, 1 none, 2 some).
+    mutable double expanded = -1;
+    mutable int has = 0;
+    mutable Point boxMin, boxMax;
 };
+
+// References standing for more plain entities than this are measured and
+// picked by their block's extents rather than entity by entity.
+constexpr double kExactExpansion = 100'000;
 
 struct Document::State {
     std::vector<EntityPtr> entities;  // model space, in drawing order

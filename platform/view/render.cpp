@@ -402,6 +402,17 @@ private:
         }
         case Kind::BlockReference: {
             const auto& b = static_cast<const acad::BlockReference&>(e);
+            // A frame expands references only while its budget lasts; past
+            // it, a reference is drawn as its extents.
+            const double n = depth == 0 ? b.ExpandedCount() : 0;
+            if (expanded_ + n > kExpansionBudget) {
+                acad::Point mn, mx;
+                if (b.GetBoundingBox(mn, mx))
+                    p_.polyline({QPointF(mn.x, mn.y), QPointF(mx.x, mn.y), QPointF(mx.x, mx.y), QPointF(mn.x, mx.y)},
+                                true);
+                break;
+            }
+            expanded_ += n;
             Inherit inh{index, effectiveLayer(e, parent), linetypeName(e, parent, layerSlot)};
             for (const acad::EntityPtr& g : b.placedEntities()) entity(g, &inh, force, depth + 1);
             break;
@@ -564,7 +575,9 @@ private:
         }
     }
 
-
+    // Entities a frame draws of expanded block references at most.
+    static constexpr double kExpansionBudget = 200'000;
+    double expanded_ = 0;
     acad::Document& doc_;
     Painter& p_;
     QRectF area_;

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -548,6 +549,94 @@ TEST_F(Dxf, HatchEdgesFollowTheHatchWhenMovedOrMirrored) {
             EXPECT_NEAR(k->Loop(0)[v].bulge, h->Loop(0)[v].bulge, 1e-9) << v;
         }
     }
+}
+
+// A drawing of blocks made here: BLOCKS[i] holds LINES lines and REFS
+// references to block i-1; model space holds TOP references to the last one.
+struct NestedBlocks {
+    int blocks = 1, lines = 0, refs = 0, top = 1;
+    std::string text() const {
+        std::string t = "0\nSECTION\n2\nBLOCKS\n";
+        for (int b = 0; b < blocks; ++b) {
+            t += "0\nBLOCK\n8\n0\n2\nB" + std::to_string(b) + "\n70\n0\n10\n0\n20\n0\n30\n0\n";
+            for (int i = 0; i < lines; ++i)
+                t += "0\nLINE\n8\n0\n10\n" + std::to_string(i) + "\n20\n0\n11\n" + std::to_string(i) +
+                     "\n21\n1\n";
+            for (int i = 0; b > 0 && i < refs; ++i)
+                t += "0\nINSERT\n8\n0\n2\nB" + std::to_string(b - 1) + "\n10\n0\n20\n" + std::to_string(i) +
+                     "\n";
+            t += "0\nENDBLK\n8\n0\n";
+        }
+        t += "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n";
+        for (int i = 0; i < top; ++i)
+            t += "0\nINSERT\n8\n0\n2\nB" + std::to_string(blocks - 1) + "\n10\n" + std::to_string(i * 10000) +
+                 "\n20\n0\n";
+        return t + "0\nENDSEC\n0\nEOF\n";
+    }
+};
+
+double secondsOf(const std::function<void()>& f) {
+    auto t0 = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// References that multiply count towards the reader's limit, model space
+// included; below it, a drawing of millions of expanded entities measures
+// and saves by its blocks' extents, without expanding them.
+TEST_F(Dxf, ReferencesThatMultiplyNeverHangOpeningOrSaving) {
+    // 50 references to 4,000 references to a 4,000-line block: refused.
+    acadtest::writeText(path("demasiado.dxf"), NestedBlocks{2, 4000, 4000, 50}.text());
+    Document d;
+    d.ModelSpace().AddLine({0, 0, 0}, {1, 1, 0});
+    double t = secondsOf([&] {
+        try {
+            d.Open(path("demasiado.dxf"));
+            ADD_FAILURE() << "opened";
+        } catch (const Error& e) {
+            EXPECT_NE(std::string(e.what()).find("demasiadas entidades"), std::string::npos) << e.what();
+        }
+    });
+    EXPECT_LT(t, 3.0);
+    EXPECT_EQ(d.ModelSpace().Count(), 1);
+    // 4 references to 1,000 references to a 4,000-line block (16 million).
+    acadtest::writeText(path("mucho.dxf"), NestedBlocks{2, 4000, 1000, 4}.text());
+    t = secondsOf([&] {
+        d.Open(path("mucho.dxf"));
+        Point mn, mx;
+        ASSERT_TRUE(d.Extents(mn, mx));
+        EXPECT_NEAR(mn.x, 0, 1e-9);
+        EXPECT_NEAR(mn.y, 0, 1e-9);
+        EXPECT_NEAR(mx.x, 30000 + 3999, 1e-9);
+        EXPECT_NEAR(mx.y, 1000, 1e-9);
+        d.SaveAs(path("mucho_guardado.dxf"));
+        EXPECT_EQ(d.ModelSpace().EntityAt({30000 + 100, 500, 0}, 1), d.ModelSpace().Item(3));
+    });
+    EXPECT_LT(t, 5.0);
+    auto ref = std::dynamic_pointer_cast<BlockReference>(d.ModelSpace().Item(0));
+    ASSERT_TRUE(ref);
+    EXPECT_EQ(ref->ExpandedCount(), 4'004'000);
+}
+
+// Block and layer names are found through an index: tens of thousands of
+// blocks open and save in time proportional to their number.
+TEST_F(Dxf, ThousandsOfBlocksOpenAndSaveQuickly) {
+    NestedBlocks many{30000, 1, 0, 0};
+    std::string text = many.text();
+    std::string refs;
+    for (int b = 0; b < 30000; ++b)
+        refs += "0\nINSERT\n8\ncapa" + std::to_string(b) + "\n2\nb" + std::to_string(b) + "\n10\n" +
+                std::to_string(b) + "\n20\n0\n";
+    text.insert(text.find("0\nENDSEC\n0\nEOF"), refs);
+    acadtest::writeText(path("bloques.dxf"), text);
+    Document d;
+    double t = secondsOf([&] {
+        d.Open(path("bloques.dxf"));
+        d.SaveAs(path("bloques_guardado.dxf"));
+    });
+    EXPECT_EQ(d.ModelSpace().Count(), 30000);
+    EXPECT_EQ(d.Layers().Count(), 30001);
+    EXPECT_LT(t, 4.0);
 }
 
 // ---------------------------------------------------------------- defences

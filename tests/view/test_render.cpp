@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -507,4 +508,49 @@ TEST(Render, ALayersNewLinetypeShowsInTheNextFrame) {
     EXPECT_EQ(huecos(pintar(doc, t, false, &cache)), 0);
     doc.Layers().Item("ejes")->Linetype("Trazos");
     EXPECT_GT(huecos(pintar(doc, t, false, &cache)), 20);
+}
+
+namespace {
+
+// Counts what a frame draws, seeing the whole drawing at a coarse pixel.
+class CountingPainter : public view::Painter {
+public:
+    void setColor(const QColor&) override {}
+    void setWidth(double) override {}
+    void polyline(const view::Path&, bool) override { ++strokes; }
+    void fill(const std::vector<view::Path>&) override { ++strokes; }
+    void text(const view::TextSpec&) override { ++strokes; }
+    QRectF visibleArea() const override { return QRectF(-1e6, -1e6, 2e6, 2e6); }
+    double pixelSize() const override { return 1e-3; }
+    long strokes = 0;
+};
+
+}  // namespace
+
+// References that stand for millions of entities are drawn by their extents
+// once a frame's budget is spent: a frame stays short whatever the nesting.
+TEST(Render, AFrameNeverExpandsMoreThanItCanDraw) {
+    QTemporaryDir dir;
+    // Block B0: 2,000 lines; B1: 1,000 references to B0; model: 3 references to B1.
+    std::string t = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nB0\n70\n0\n10\n0\n20\n0\n30\n0\n";
+    for (int i = 0; i < 2000; ++i)
+        t += "0\nLINE\n8\n0\n10\n" + std::to_string(i) + "\n20\n0\n11\n" + std::to_string(i) + "\n21\n1\n";
+    t += "0\nENDBLK\n8\n0\n0\nBLOCK\n8\n0\n2\nB1\n70\n0\n10\n0\n20\n0\n30\n0\n";
+    for (int i = 0; i < 1000; ++i) t += "0\nINSERT\n8\n0\n2\nB0\n10\n0\n20\n" + std::to_string(i * 2) + "\n";
+    t += "0\nENDBLK\n8\n0\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n";
+    for (int i = 0; i < 3; ++i) t += "0\nINSERT\n8\n0\n2\nB1\n10\n" + std::to_string(i * 5000) + "\n20\n0\n";
+    t += "0\nENDSEC\n0\nEOF\n";
+    const QString path = dir.filePath("anidado.dxf");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(t.data(), static_cast<qint64>(t.size()));
+    f.close();
+    acad::Document doc;
+    doc.Open(path.toStdString());
+    CountingPainter p;
+    auto t0 = std::chrono::steady_clock::now();
+    view::renderDocument(doc, p);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    EXPECT_EQ(p.strokes, 3);  // each reference (2 million lines) drawn as its extents
+    EXPECT_LT(seconds, 2.0);
 }
