@@ -42,7 +42,8 @@ void BM_SeccionFachada(benchmark::State& state) {
     f.falsaTerraza = "Si";
     const auto ruta =
         std::filesystem::temp_directory_path() / ("bench_fachada_" + std::to_string(::getpid()) + ".dxf");
-    ServicioMensajesTemporal silencio{[](const std::string&, BotonesMensaje) { return RespuestaMensaje::Aceptar; }};
+    ServicioMensajesTemporal silencio{
+        [](const std::string&, BotonesMensaje) { return RespuestaMensaje::Aceptar; }};
     PuntoFijo punto;
     int entidades = 0;
     for (auto _ : state) {
@@ -64,9 +65,7 @@ void BM_SeccionFachada(benchmark::State& state) {
 }
 
 // Gable case; 0 the dialog's defaults, 1 its largest heights.
-BENCHMARK(BM_SeccionFachada)
-    ->ArgsProduct({{1, 2, 3, 4}, {0, 1}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SeccionFachada)->ArgsProduct({{1, 2, 3, 4}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

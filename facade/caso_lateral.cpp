@@ -8,7 +8,8 @@
 
 using namespace fachada_dibujo;
 
-void dibujarPerfilChapaCubierta(ContextoFachada& ctx, double xs, double xe, double yf, long long n, long long r) {
+void dibujarPerfilChapaCubierta(ContextoFachada& ctx, double xs, double xe, double yf, long long n,
+                                long long r) {
     for (long long k = 0; k <= n; ++k) {
         const double xk = xs + 275.0 * k;
         if (k == n && r < 78) {  // short last step: the valley alone
@@ -84,7 +85,8 @@ void dibujarCasoCanalon(ContextoFachada& ctx) {
     linea(ctx, pt(p + 30, yb + 132), pt(p + 30, yb + 33), "REMATES");
     linea(ctx, pt(p + 353, yb + 33), pt(p + 30, yb + 33), "REMATES");
     rotulo(ctx,
-           {{pt(p + 191.5, yb + 333), pt(p + 191.5, yb + 33)}, {pt(p + 191.5, yb + 333), pt(x0 + 1275, yb + 333)}},
+           {{pt(p + 191.5, yb + 333), pt(p + 191.5, yb + 33)},
+            {pt(p + 191.5, yb + 333), pt(x0 + 1275, yb + 333)}},
            "Remate 'cubierta'", pt(x0 + 1275, yb + 343), kAlineacionDerecha);
     linea(ctx, pt(p + 353, yb + 33), pt(p + 353, yb + 1), "REMATES");
     linea(ctx, pt(p + 353, yb + 1), pt(p + 383, yb + 1), "REMATES");
@@ -120,7 +122,8 @@ void dibujarCasoVigaPortante(ContextoFachada& ctx) {
     bloqueExplotado(ctx, bloques[0], pt(x0, yc - 53));
     bloqueExplotado(ctx, bloques[1], pt(x0 + 120, yp - 134));
 
-    for (double dx : {128.0, 190.0, 120.0}) linea(ctx, pt(x0 + dx, yc + 75), pt(x0 + dx, yp - 522.42 - d), "ESTRUCTURA_Q2B");
+    for (double dx : {128.0, 190.0, 120.0})
+        linea(ctx, pt(x0 + dx, yc + 75), pt(x0 + dx, yp - 522.42 - d), "ESTRUCTURA_Q2B");
     linea(ctx, pt(x0 + 50, y(0)), pt(x0 + 50, y(0) + p - 80), "ESTRUCTURA_Q2B");
 
     for (long long k = 1; k <= N; ++k) {
@@ -144,7 +147,8 @@ void dibujarCasoVigaPortante(ContextoFachada& ctx) {
                         pt(xr + 38.25, yM + 29.25)},
                        "ESTRUCTURA_CIERRE", 1.5);
             bloque(ctx, kBloqueCorrea, pt(x0 + X, yM + 30), "ESTRUCTURA_CIERRE");
-            rectangulo(ctx, {pt(xr, yM), pt(xr, yb), pt(xr + 80, yb), pt(xr + 80, yM)}, "AISLAMIENTO_CUBIERTA-PIÑON");
+            rectangulo(ctx, {pt(xr, yM), pt(xr, yb), pt(xr + 80, yb), pt(xr + 80, yM)},
+                       "AISLAMIENTO_CUBIERTA-PIÑON");
             rectangulo(ctx, {pt(xr, yM + 80), pt(xr, yt), pt(xr + 80, yt), pt(xr + 80, yM + 80)},
                        "AISLAMIENTO_CUBIERTA-PIÑON");
             const double ya = (yM + 80 + yt) / 2;
@@ -180,7 +184,8 @@ void techoVigaPortante(ContextoFachada& ctx, double d) {
     rectangulo(ctx, {pt(xi, yR + 100), pt(xE, yR + 100), pt(xE, yR + 20), pt(xi, yR + 20)},
                "AISLAMIENTO_CUBIERTA-PIÑON");
     rotulo(ctx,
-           {{pt(x0 + 898.05, yR - 40), pt(x0 + 898.05, yR + 60)}, {pt(x0 + 898.05, yR - 40), pt(x0 + 1275, yR - 40)}},
+           {{pt(x0 + 898.05, yR - 40), pt(x0 + 898.05, yR + 60)},
+            {pt(x0 + 898.05, yR - 40), pt(x0 + 1275, yR - 40)}},
            "Aislamiento", pt(x0 + 1275, yR - 30), kAlineacionDerecha);
     perfil(pt(xi, yR + 100), pt(xi, yR));
     perfil(pt(xE, yR + 100), pt(xE, yR));
@@ -200,7 +205,8 @@ void techoVigaPortante(ContextoFachada& ctx, double d) {
         linea(ctx, pt(x0, yp - 397.42), pt(x0, yp - 497.42), "ESTRUCTURA_Q2B");
         linea(ctx, pt(x0, yc), pt(x0, yc + 50), "ESTRUCTURA_Q2B");
     } else if (vuelo) {
-        for (double y : {yp - 397.42, yp - 405.42, yp - 447.42, yp - 489.42, yp - 497.42, yc, yc + 8, yc + 50})
+        for (double y :
+             {yp - 397.42, yp - 405.42, yp - 447.42, yp - 489.42, yp - 497.42, yc, yc + 8, yc + 50})
             linea(ctx, pt(x0, y), pt(x0 + X + 160, y), "ESTRUCTURA_Q2B");
     }
 }

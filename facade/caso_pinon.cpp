@@ -79,29 +79,45 @@ bool conFalsoTecho(const EstadoFachada& f) { return f.falsaTerraza == "No" || f.
 std::vector<std::string> bloquesCasoPinon(const EstadoFachada& f) {
     const bool aLaCara = conTerrazaBloque(f) && f.vueloPinon == 0;
     switch (f.casoPinon) {
-        case 1: return {aLaCara ? kFrenteSur.bloqueTerraza : kFrenteSur.bloque};
-        case 2: return {aLaCara ? kFrenteNorte.bloqueTerraza : kFrenteNorte.bloque};
-        case 3: return {aLaCara ? "\\caso3a.dwg" : "\\caso3.dwg"};
-        case 4: return {"\\caso41.dwg", aLaCara ? "\\caso42b.dwg" : "\\caso42.dwg"};
-        default: return {};
+        case 1:
+            return {aLaCara ? kFrenteSur.bloqueTerraza : kFrenteSur.bloque};
+        case 2:
+            return {aLaCara ? kFrenteNorte.bloqueTerraza : kFrenteNorte.bloque};
+        case 3:
+            return {aLaCara ? "\\caso3a.dwg" : "\\caso3.dwg"};
+        case 4:
+            return {"\\caso41.dwg", aLaCara ? "\\caso42b.dwg" : "\\caso42.dwg"};
+        default:
+            return {};
     }
 }
 
 std::string comprobarCasoPinon(const EstadoFachada& f) {
     if (f.casoPinon == 4 && f.alturaPinon < kAlturaPinonMinimaVigaPortante)
-        return "Con el caso de piñón \"Fachada lateral 'viga portante'\" la altura del piñón debe ser de al menos " +
-               std::to_string(kAlturaPinonMinimaVigaPortante) + " mm (viga banco de 4184 mm o más); ahora es de " +
-               std::to_string(f.alturaPinon) + " mm";
+        return "Con el caso de piñón \"Fachada lateral 'viga portante'\" la altura del piñón debe ser de al "
+               "menos " +
+               std::to_string(kAlturaPinonMinimaVigaPortante) +
+               " mm (viga banco de 4184 mm o más); ahora es de " + std::to_string(f.alturaPinon) + " mm";
     return {};
 }
 
 void dibujarCasoPinon(ContextoFachada& ctx) {
     switch (ctx.f().casoPinon) {
-        case 1: dibujarFrenteSur(ctx); break;
-        case 2: dibujarFrenteNorte(ctx); break;
-        case 3: dibujarCasoCanalon(ctx); break;
-        case 4: dibujarCasoVigaPortante(ctx); break;
-        default: mostrarAviso("error en caso de piñon"); break;
+        case 1:
+            dibujarFrenteSur(ctx);
+            break;
+        case 2:
+            dibujarFrenteNorte(ctx);
+            break;
+        case 3:
+            dibujarCasoCanalon(ctx);
+            break;
+        case 4:
+            dibujarCasoVigaPortante(ctx);
+            break;
+        default:
+            mostrarAviso("error en caso de piñon");
+            break;
     }
 }
 

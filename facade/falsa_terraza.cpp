@@ -11,10 +11,14 @@ double calcularDesplazamientoVuelo(const EstadoFachada& f, double Q) {
 std::optional<double> pieChapaTrasdos(const EstadoFachada& f, double C, double X) {
     if (f.vueloPinon == 0) {
         switch (f.casoPinon) {
-            case 1: return 360;
-            case 2: return 650;
-            case 3: return 508;
-            default: return std::nullopt;
+            case 1:
+                return 360;
+            case 2:
+                return 650;
+            case 3:
+                return 508;
+            default:
+                return std::nullopt;
         }
     }
     // Against the post: does the gable block stand inside it, and 30 further in?
@@ -28,8 +32,10 @@ std::optional<double> pieChapaTrasdos(const EstadoFachada& f, double C, double X
             // of the case's tube foot (no flashing under it).
             if (!porEncima(235.54, 0)) return 471.47;
             return porEncima(235.54, 30) ? 522.47 : 502.47;
-        case 3: return 507;
-        default: return std::nullopt;
+        case 3:
+            return 507;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -37,8 +43,9 @@ namespace {
 
 // Rectangular tube 28 x 30 between post and back sheet, its top at Y.
 void tuboTerraza(ContextoFachada& ctx, double x, double y) {
-    auto p = polilinea(ctx, {pt(x + 161, y), pt(x + 161, y - 30), pt(x + 189, y - 30), pt(x + 189, y), pt(x + 161, y)},
-                       "ESTRUCTURA_CIERRE");
+    auto p = polilinea(
+        ctx, {pt(x + 161, y), pt(x + 161, y - 30), pt(x + 189, y - 30), pt(x + 189, y), pt(x + 161, y)},
+        "ESTRUCTURA_CIERRE");
     for (int i = 0; i < 4; ++i) p->SetWidth(i, 2, 2);
 }
 
@@ -81,7 +88,8 @@ void dibujarFalsaTerraza(ContextoFachada& ctx) {
                   k == 0 || k == 8 ? "CIERRE_INTERIOR_PETO" : "CIERRE_INTERIOR_PETO_RELLENO");
         }
         const double yK = (yF + yT) / 2 + 100;
-        rotulo(ctx, {{pt(x + 202, yK), pt(x - 738, yK)}}, "de peto", pt(x - 738, yK + 10), kAlineacionIzquierdaAbajo);
+        rotulo(ctx, {{pt(x + 202, yK), pt(x - 738, yK)}}, "de peto", pt(x - 738, yK + 10),
+               kAlineacionIzquierdaAbajo);
         rotulo(ctx, {}, "Chapa 'trasdós'", pt(x - 738, yK + 70), kAlineacionIzquierdaAbajo);
         linea(ctx, pt(x + 191, yF), pt(x + 214, yF), "CIERRE_INTERIOR_PETO");
         linea(ctx, pt(x + 191, yT), pt(x + 214, yT), "CIERRE_INTERIOR_PETO");

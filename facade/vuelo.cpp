@@ -16,7 +16,8 @@ void dibujarVueloPinon(ContextoFachada& ctx) {
     // Overhang band: 23 thick, nine lines 2.875 apart, faces on their own layer.
     for (int k = 0; k <= 8; ++k) {
         const double x = xBanda - 2.875 * k;
-        linea(ctx, pt(x, yB), pt(x, yA - 100), k == 0 || k == 8 ? "CIERRE_EXTERIOR" : "CIERRE_EXTERIOR_RELLENO");
+        linea(ctx, pt(x, yB), pt(x, yA - 100),
+              k == 0 || k == 8 ? "CIERRE_EXTERIOR" : "CIERRE_EXTERIOR_RELLENO");
     }
     const double yM = (yB + yA - 100) / 2;
     rotulo(ctx, {{pt(x0 - 113 - Q - v, yM), pt(xTexto, yM)}}, "Chapa perfilada", pt(xTexto, yM),

@@ -22,19 +22,28 @@ TEST(CasoPinon, BloquesQueInserta) {
         int vuelo;
         Lista bloques;
     };
-    for (const auto& c : std::vector<Caso>{
-             {1, "No", 0, {"\\caso1.dwg"}},          {1, "No", 300, {"\\caso1.dwg"}},
-             {1, "Si", 0, {"\\caso1a.dwg"}},         {1, "Si", 300, {"\\caso1.dwg"}},
-             {1, "otro", 0, {"\\caso1a.dwg"}},       {2, "No", 0, {"\\caso2.dwg"}},
-             {2, "Si", 0, {"\\caso2a.dwg"}},         {2, "Si", 300, {"\\caso2.dwg"}},
-             {3, "No", 0, {"\\caso3.dwg"}},          {3, "Si", 0, {"\\caso3a.dwg"}},
-             {3, "Si", 300, {"\\caso3.dwg"}},        {4, "No", 0, {"\\caso41.dwg", "\\caso42.dwg"}},
-             {4, "Si", 0, {"\\caso41.dwg", "\\caso42b.dwg"}}, {4, "Si", 300, {"\\caso41.dwg", "\\caso42.dwg"}},
-             {0, "No", 0, {}},                       {5, "Si", 0, {}}}) {
+    for (const auto& c : std::vector<Caso>{{1, "No", 0, {"\\caso1.dwg"}},
+                                           {1, "No", 300, {"\\caso1.dwg"}},
+                                           {1, "Si", 0, {"\\caso1a.dwg"}},
+                                           {1, "Si", 300, {"\\caso1.dwg"}},
+                                           {1, "otro", 0, {"\\caso1a.dwg"}},
+                                           {2, "No", 0, {"\\caso2.dwg"}},
+                                           {2, "Si", 0, {"\\caso2a.dwg"}},
+                                           {2, "Si", 300, {"\\caso2.dwg"}},
+                                           {3, "No", 0, {"\\caso3.dwg"}},
+                                           {3, "Si", 0, {"\\caso3a.dwg"}},
+                                           {3, "Si", 300, {"\\caso3.dwg"}},
+                                           {4, "No", 0, {"\\caso41.dwg", "\\caso42.dwg"}},
+                                           {4, "Si", 0, {"\\caso41.dwg", "\\caso42b.dwg"}},
+                                           {4, "Si", 300, {"\\caso41.dwg", "\\caso42.dwg"}},
+                                           {0, "No", 0, {}},
+                                           {5, "Si", 0, {}}}) {
         auto f = entradas(c.caso, c.terraza, c.vuelo);
         EXPECT_EQ(bloquesCasoPinon(f), c.bloques) << c.caso << c.terraza << c.vuelo;
         // The entry checks them with the facade's own two.
-        if (c.caso >= 1 && c.caso <= 4) { EXPECT_EQ(comprobarBloquesFachada(f), "") << c.caso; }
+        if (c.caso >= 1 && c.caso <= 4) {
+            EXPECT_EQ(comprobarBloquesFachada(f), "") << c.caso;
+        }
     }
 }
 
@@ -52,8 +61,13 @@ TEST(CasoPinon, AlturaMinimaDeLaVigaPortante) {
         int caso, alturaPinon;
         bool rechazada;
     };
-    for (auto c : std::vector<Caso>{{4, 937, true}, {4, 437, true}, {4, -16, true}, {4, 938, false},
-                                    {4, 2263, false}, {3, 500, false}, {1, 0, false}}) {
+    for (auto c : std::vector<Caso>{{4, 937, true},
+                                    {4, 437, true},
+                                    {4, -16, true},
+                                    {4, 938, false},
+                                    {4, 2263, false},
+                                    {3, 500, false},
+                                    {1, 0, false}}) {
         const auto aviso = comprobarCasoPinon(entradas(c.caso, "No", 0, 1, c.alturaPinon));
         EXPECT_EQ(!aviso.empty(), c.rechazada) << c.alturaPinon;
         if (c.rechazada) {
@@ -72,7 +86,9 @@ void bloqueEn(Etapa& e, const std::string& literal, acad::Point p) {
     const auto b = piezasBloque(literal, p);
     auto pernos = e.pernos();
     EXPECT_EQ(pernos.size(), b.pernos.size()) << literal;
-    for (auto& q : b.pernos) { EXPECT_TRUE(contiene(pernos, q)) << literal << " " << q.x << " " << q.y; }
+    for (auto& q : b.pernos) {
+        EXPECT_TRUE(contiene(pernos, q)) << literal << " " << q.x << " " << q.y;
+    }
     EXPECT_TRUE(e.l.de<acad::BlockReference>().empty());
 }
 
@@ -99,11 +115,11 @@ TEST(FrenteSur, BloqueFalsoTechoRemateYTubo) {
     };
     // Vertical sheets: with the overhang 300, X = -300.
     for (auto c : std::vector<Caso>{
-             {"No", 0, 160, "\\caso1.dwg", 80, 7000, 11, 0, 0},        // worked example: W = 828, N = 10
+             {"No", 0, 160, "\\caso1.dwg", 80, 7000, 11, 0, 0},  // worked example: W = 828, N = 10
              {"No", 300, 160, "\\caso1.dwg", 80, 7000, 11, 0, 0},
-             {"No", 0, 330, "\\caso1.dwg", 165, 7000, 12, 0, 0},       // W = 913: N = 11
+             {"No", 0, 330, "\\caso1.dwg", 165, 7000, 12, 0, 0},  // W = 913: N = 11
              {"Si", 0, 160, "\\caso1a.dwg", 0, 6957.5, 0, 0, 0},
-             {"otro", 300, 160, "\\caso1.dwg", 96.24, 7000, 11, 0, 0},  // shifted, no flashing nor tube
+             {"otro", 300, 160, "\\caso1.dwg", 96.24, 7000, 11, 0, 0},    // shifted, no flashing nor tube
              {"Si", 300, 160, "\\caso1.dwg", 96.24, 7000, 11, 0, 344.3},  // W = X + 1144.24
              {"Si", 300, 220, "\\caso1.dwg", 110, 7000, 11, 1, 416.3},
              {"Si", 300, 300, "\\caso1.dwg", 150, 7000, 11, 2, 436.3}}) {
@@ -115,7 +131,9 @@ TEST(FrenteSur, BloqueFalsoTechoRemateYTubo) {
         const double s = c.xBloque - c.C / 2 > 1e-9 && c.yBloque == 7000 ? c.xBloque - c.C / 2 : 0;
         const double W = c.C / 2 + 748 + s;
         const int N = static_cast<int>(std::nearbyint(W / 86));
-        if (c.ondas) { EXPECT_EQ(N + 1, c.ondas) << W; }
+        if (c.ondas) {
+            EXPECT_EQ(N + 1, c.ondas) << W;
+        }
         EXPECT_EQ(e.cuenta("FALSO_TECHO"), c.ondas ? 2 * (N + 1) : 0);
         for (int j = 0; c.ondas && j <= N; ++j) {
             EXPECT_EQ(arcos(e, P(21.75 + 86 * j, 6945), 30, 150), 1) << j;
@@ -131,14 +149,18 @@ TEST(FrenteSur, BloqueFalsoTechoRemateYTubo) {
         }
         EXPECT_EQ(e.cuenta("REMATES"), c.remates);
         const double m = c.C / 2, X = -300;
-        if (c.remates == 1) { EXPECT_EQ(e.lineas("REMATES", P(m - 236.24, 7415.3), P(X + 160, 7415.3)), 1); }
+        if (c.remates == 1) {
+            EXPECT_EQ(e.lineas("REMATES", P(m - 236.24, 7415.3), P(X + 160, 7415.3)), 1);
+        }
         if (c.remates == 2) {
             EXPECT_EQ(e.lineas("REMATES", P(m - 236.24, 7415.3), P(X + 190, 7435.3)), 1);
             EXPECT_EQ(e.lineas("REMATES", P(X + 190, 7435.3), P(X + 160, 7435.3)), 1);
         }
         if (c.pieTubo) {
             const double b = 7000 + c.pieTubo, xt = X + 161;
-            EXPECT_EQ(e.polilineas("ESTRUCTURA_CIERRE", {P(xt, b), P(xt, b + 30), P(xt + 28, b + 30), P(xt + 28, b), P(xt, b)}, 2), 1);
+            EXPECT_EQ(e.polilineas("ESTRUCTURA_CIERRE",
+                                   {P(xt, b), P(xt, b + 30), P(xt + 28, b + 30), P(xt + 28, b), P(xt, b)}, 2),
+                      1);
         }
         EXPECT_EQ(e.l.de<acad::Polyline>("ESTRUCTURA_CIERRE").size(), c.pieTubo ? 1u : 0u);
     }
@@ -146,8 +168,8 @@ TEST(FrenteSur, BloqueFalsoTechoRemateYTubo) {
 
 TEST(FrenteSur, MediosRedondeadosAlPar) {
     // W / 86 = 9.5 gives 10 waves, 10.5 gives 11 (N = 10 both).
-    for (auto [C, ondas] : std::vector<std::pair<double, int>>{{2 * (9.5 * 86 - 748), 11}, {2 * (10.5 * 86 - 748), 11},
-                                                               {2 * (10.5 * 86 - 748) + 2, 12}}) {
+    for (auto [C, ondas] : std::vector<std::pair<double, int>>{
+             {2 * (9.5 * 86 - 748), 11}, {2 * (10.5 * 86 - 748), 11}, {2 * (10.5 * 86 - 748) + 2, 12}}) {
         Etapa e(entradas(1, "No", 0), C);
         dibujarCasoPinon(e.ctx);
         EXPECT_EQ(e.l.de<acad::Arc>("FALSO_TECHO").size(), 2u * ondas) << C;
@@ -164,7 +186,8 @@ std::vector<Cierre> cierres(Etapa& e) {
     for (auto& p : e.l.de<acad::Polyline>("FALSO_TECHO")) {
         auto pv = vertices(*p);
         EXPECT_EQ(pv.size(), 2u);
-        EXPECT_TRUE(cerca(pv.back().x, X0) && cerca(pv.back().y, Y0 + 6960.65) && cerca(pv.front().y, Y0 + 6960.65));
+        EXPECT_TRUE(cerca(pv.back().x, X0) && cerca(pv.back().y, Y0 + 6960.65) &&
+                    cerca(pv.front().y, Y0 + 6960.65));
         v.push_back({pv.front().x - X0, p->GetBulge(0)});
     }
     return v;
@@ -173,15 +196,15 @@ std::vector<Cierre> cierres(Etapa& e) {
 TEST(FrenteNorte, OndasYPiezaDeCierre) {
     struct Caso {
         double C;
-        int ondas;        // whole waves
-        bool arcoExtra;   // r above 43.5
-        double desde;     // start of the closing piece
+        int ondas;       // whole waves
+        bool arcoExtra;  // r above 43.5
+        double desde;    // start of the closing piece
         double bulge;
     };
     const double yF = 6960.65;
     for (auto c : std::vector<Caso>{
              {160, 1, false, 30.56, 25.0 / 30},  // worked example: W = 117.46, r = 30
-             {270, 1, true, 172.46 - 21.75 - 43.5 - 43.5 - 21.65, -25 / 41.5},  // r = 85
+             {270, 1, true, 172.46 - 21.75 - 43.5 - 43.5 - 21.65, -25 / 41.5},    // r = 85
              {450, 3, false, 262.46 - 21.75 - 2 * 86.6025 - 43.5 - 21.65, 25.0},  // r = 1: a small loop
              // r = 0 (W = 86.96 rounds to 87): a straight closing piece, not a division by zero.
              {99, 1, false, 86.96 - 21.75 - 43.5 - 21.65, 0},
@@ -202,7 +225,9 @@ TEST(FrenteNorte, OndasYPiezaDeCierre) {
             cL = cj - 43.5;
         }
         const bool extra = r > 43.5;
-        if (extra) { EXPECT_EQ(arcos(e, P(cL - 43.5, yF - 12.5), 30, 150), 1); }
+        if (extra) {
+            EXPECT_EQ(arcos(e, P(cL - 43.5, yF - 12.5), 30, 150), 1);
+        }
         EXPECT_EQ(e.l.de<acad::Arc>("FALSO_TECHO").size(), 2u * c.ondas + (extra ? 1 : 0));
         auto cs = cierres(e);
         ASSERT_EQ(cs.size(), 1u);
@@ -245,7 +270,9 @@ TEST(FrenteNorte, TerrazaYVuelo) {
         }
         const double m = c.C / 2, X = -300;
         EXPECT_EQ(e.cuenta("REMATES"), c.remates);
-        if (c.remates == 1) { EXPECT_EQ(e.lineas("REMATES", P(m - 235.54, 7502.57), P(X + 160, 7502.57)), 1); }
+        if (c.remates == 1) {
+            EXPECT_EQ(e.lineas("REMATES", P(m - 235.54, 7502.57), P(X + 160, 7502.57)), 1);
+        }
         if (c.remates == 2) {
             EXPECT_EQ(e.lineas("REMATES", P(m - 235.54, 7502.57), P(X + 190, 7522.57)), 1);
             EXPECT_EQ(e.lineas("REMATES", P(X + 190, 7522.57), P(X + 160, 7522.57)), 1);
@@ -253,7 +280,9 @@ TEST(FrenteNorte, TerrazaYVuelo) {
         EXPECT_EQ(e.l.de<acad::Polyline>("ESTRUCTURA_CIERRE").size(), c.pieTubo ? 1u : 0u);
         if (c.pieTubo) {
             const double b = 7000 + c.pieTubo, xt = X + 161;
-            EXPECT_EQ(e.polilineas("ESTRUCTURA_CIERRE", {P(xt, b), P(xt, b + 30), P(xt + 28, b + 30), P(xt + 28, b), P(xt, b)}, 2), 1);
+            EXPECT_EQ(e.polilineas("ESTRUCTURA_CIERRE",
+                                   {P(xt, b), P(xt, b + 30), P(xt + 28, b + 30), P(xt + 28, b), P(xt, b)}, 2),
+                      1);
         }
     }
 }

@@ -22,7 +22,9 @@ void chapa(Etapa& e, double xs, double xe, double yf, int llenas, bool corta) {
         const bool ultima = k == llenas - 1 && !corta;
         EXPECT_EQ(e.lineas("CUBIERTA", P(ultima ? xe : xk + 275, yf), P(xk + 78, yf)), 1) << k;
     }
-    if (corta) { EXPECT_EQ(e.lineas("CUBIERTA", P(xs + 275.0 * llenas, yf), P(xe, yf)), 1); }
+    if (corta) {
+        EXPECT_EQ(e.lineas("CUBIERTA", P(xs + 275.0 * llenas, yf), P(xe, yf)), 1);
+    }
     EXPECT_EQ(e.cuenta("CUBIERTA"), 4 * llenas + (corta ? 1 : 0));
     // "Cubierta" hangs from the crest of the last rib but one.
     const int n = llenas - (corta ? 0 : 1);
@@ -46,23 +48,25 @@ TEST(CasoCanalon, AislamientoCanalonChapaYRemate) {
         bool corta;
     };
     const double yi = 7233.9166, yg = 7314.9166, yb = 7475.9166;
-    for (auto c : std::vector<Caso>{
-             {"No", 0, "\\caso3.dwg", 0, -82, -82, 4, false},       // worked example: Lc 1030, r 205
-             {"Si", 0, "\\caso3a.dwg", 40, 160, 0, 3, true},        // Lc 827, r 2: valley 985 to 988
-             {"Si", 300, "\\caso3.dwg", 0, -140, -300, 4, false},   // Lc 1087, r 262
-             {"No", 300, "\\caso3.dwg", 0, -382, -382, 5, false},   // Lc 1330: n 4, r 230
-             // Any text but "No" picks the block, s and the count of the false
-             // terrace; only "Si" its sheet start, insulation end, tube and flashing.
-             {"otro", 0, "\\caso3a.dwg", 40, -82, -82, 3, true}}) {
+    for (auto c :
+         std::vector<Caso>{{"No", 0, "\\caso3.dwg", 0, -82, -82, 4, false},  // worked example: Lc 1030, r 205
+                           {"Si", 0, "\\caso3a.dwg", 40, 160, 0, 3, true},   // Lc 827, r 2: valley 985 to 988
+                           {"Si", 300, "\\caso3.dwg", 0, -140, -300, 4, false},  // Lc 1087, r 262
+                           {"No", 300, "\\caso3.dwg", 0, -382, -382, 5, false},  // Lc 1330: n 4, r 230
+                           // Any text but "No" picks the block, s and the count of the false
+                           // terrace; only "Si" its sheet start, insulation end, tube and flashing.
+                           {"otro", 0, "\\caso3a.dwg", 40, -82, -82, 3, true}}) {
         SCOPED_TRACE(c.terraza);
         SCOPED_TRACE(c.vuelo);
         Etapa e(entradas(3, c.terraza, c.vuelo), 160);
         dibujarCasoPinon(e.ctx);
         const auto b = piezasBloque(c.bloque, P(0, 6947));
         EXPECT_EQ(e.pernos().size(), b.pernos.size());
-        for (auto& q : b.pernos) { EXPECT_TRUE(contiene(e.pernos(), q)); }
+        for (auto& q : b.pernos) {
+            EXPECT_TRUE(contiene(e.pernos(), q));
+        }
         EXPECT_EQ(e.polilineas("AISLAMIENTO_CUBIERTA-PIÑON", {P(424 + c.s, yi), P(c.e, yi), P(c.e, yi + 80),
-                                                               P(424 + c.s, yi + 80), P(424 + c.s, yi)}),
+                                                              P(424 + c.s, yi + 80), P(424 + c.s, yi)}),
                   1);
         auto canalon = e.l.de<acad::Line>("CANALON");
         ASSERT_EQ(canalon.size(), 5u);
@@ -99,10 +103,10 @@ TEST(CasoVigaPortante, VigaPletinasCarrilYAislamiento) {
         int N;
         double xr;  // rail's outer end
     };
-    for (auto c : std::vector<Caso>{{"No", 0, 1, 2263, 2, -125},     // worked example
-                                    {"Si", 0, 1, 2263, 2, -125},     // d = 66
-                                    {"No", 300, 1, 2263, 2, -425},   // X - 125
-                                    {"Si", 300, 0, 2263, 2, -190},   // X + 160, X = -350
+    for (auto c : std::vector<Caso>{{"No", 0, 1, 2263, 2, -125},    // worked example
+                                    {"Si", 0, 1, 2263, 2, -125},    // d = 66
+                                    {"No", 300, 1, 2263, 2, -425},  // X - 125
+                                    {"Si", 300, 0, 2263, 2, -190},  // X + 160, X = -350
                                     {"No", 0, 1, 938, 0, -125},
                                     {"No", 0, 1, 1437, 0, -125},
                                     {"No", 0, 1, 1438, 1, -125},
@@ -124,16 +128,24 @@ TEST(CasoVigaPortante, VigaPletinasCarrilYAislamiento) {
         const auto b1 = piezasBloque("\\caso41.dwg", P(0, yc - 53));
         const auto b2 = piezasBloque(d ? "\\caso42b.dwg" : "\\caso42.dwg", P(120, yp - 134));
         EXPECT_EQ(pernos.size(), b1.pernos.size() + b2.pernos.size());
-        for (auto& q : b1.pernos) { EXPECT_TRUE(contiene(pernos, q)); }
-        for (auto& q : b2.pernos) { EXPECT_TRUE(contiene(pernos, q)); }
+        for (auto& q : b1.pernos) {
+            EXPECT_TRUE(contiene(pernos, q));
+        }
+        for (auto& q : b2.pernos) {
+            EXPECT_TRUE(contiene(pernos, q));
+        }
 
-        for (double x : {128.0, 190.0, 120.0}) { EXPECT_EQ(e.lineas("ESTRUCTURA_Q2B", P(x, yc + 75), P(x, yp - 522.42 - d)), 1); }
+        for (double x : {128.0, 190.0, 120.0}) {
+            EXPECT_EQ(e.lineas("ESTRUCTURA_Q2B", P(x, yc + 75), P(x, yp - 522.42 - d)), 1);
+        }
         EXPECT_EQ(e.lineas("ESTRUCTURA_Q2B", P(50, y(0)), P(50, y(0) + p - 80)), 1);
         for (int k = 1; k <= c.N; ++k) {
             EXPECT_EQ(e.lineas("ESTRUCTURA_Q2B", P(25, y(k) - 80), P(120, y(k) - 80)), 1) << k;
             EXPECT_EQ(e.lineas("ESTRUCTURA_Q2B", P(215, y(k)), P(190, y(k))), 1) << k;
             EXPECT_EQ(e.lineas("ESTRUCTURA_Q2B", P(215, y(k) - 80), P(215, y(k))), 1) << k;
-            if (k != m) { EXPECT_EQ(e.lineas("ESTRUCTURA_Q2B", P(112, y(k)), P(112, y(k) + p - 80)), 1) << k; }
+            if (k != m) {
+                EXPECT_EQ(e.lineas("ESTRUCTURA_Q2B", P(112, y(k)), P(112, y(k) + p - 80)), 1) << k;
+            }
         }
         const int rails = e.lineas("ESTRUCTURA_CIERRE", P(120, y(m) + p / 2), P(c.xr, y(m) + p / 2));
         EXPECT_EQ(rails, c.N ? 1 : 0);
@@ -146,17 +158,19 @@ TEST(CasoVigaPortante, VigaPletinasCarrilYAislamiento) {
             EXPECT_EQ(e.lineas("ESTRUCTURA_Q2B", P(50, y(m) + p - 80), P(50, yM + 30)), 1);
             EXPECT_EQ(e.lineas("ESTRUCTURA_Q2B", P(112, y(m) + p - 80), P(112, yM + 30)), 1);
             EXPECT_EQ(e.lineas("ESTRUCTURA_CIERRE", P(120, yM + 30), P(xr, yM + 30)), 1);
-            EXPECT_EQ(e.polilineas("ESTRUCTURA_CIERRE",
-                                   {P(xr + 0.75, yM + 29.25), P(xr + 0.75, yM + 0.75), P(xr + 38.25, yM + 0.75),
-                                    P(xr + 38.25, yM + 29.25), P(xr + 0.75, yM + 29.25)},
-                                   1.5),
-                      1);
-            EXPECT_TRUE(contiene(e.correas(), P(c.vuelo ? 24 - (c.tipoChapa ? 24 : 74) - c.vuelo : 0, yM + 30)));
+            EXPECT_EQ(
+                e.polilineas("ESTRUCTURA_CIERRE",
+                             {P(xr + 0.75, yM + 29.25), P(xr + 0.75, yM + 0.75), P(xr + 38.25, yM + 0.75),
+                              P(xr + 38.25, yM + 29.25), P(xr + 0.75, yM + 29.25)},
+                             1.5),
+                1);
+            EXPECT_TRUE(
+                contiene(e.correas(), P(c.vuelo ? 24 - (c.tipoChapa ? 24 : 74) - c.vuelo : 0, yM + 30)));
             EXPECT_EQ(e.polilineas("AISLAMIENTO_CUBIERTA-PIÑON",
                                    {P(xr, yM), P(xr, yb), P(xr + 80, yb), P(xr + 80, yM), P(xr, yM)}),
                       1);
-            EXPECT_EQ(e.polilineas("AISLAMIENTO_CUBIERTA-PIÑON",
-                                   {P(xr, yM + 80), P(xr, yt), P(xr + 80, yt), P(xr + 80, yM + 80), P(xr, yM + 80)}),
+            EXPECT_EQ(e.polilineas("AISLAMIENTO_CUBIERTA-PIÑON", {P(xr, yM + 80), P(xr, yt), P(xr + 80, yt),
+                                                                  P(xr + 80, yM + 80), P(xr, yM + 80)}),
                       1);
             const double yV = y(m) + p / 2 - 40, ya = (yM + 80 + yt) / 2;
             EXPECT_TRUE(e.textoEn("Viga Portante", P(-791, yV), 12));
@@ -169,7 +183,8 @@ TEST(CasoVigaPortante, VigaPletinasCarrilYAislamiento) {
         const int techo = 6 + (terraza ? (c.vuelo ? 8 : 0) : 2);
         // Each bolt of the blocks brings its axis line.
         const int pernosBloques = static_cast<int>(b1.pernos.size() + b2.pernos.size());
-        EXPECT_EQ(static_cast<int>(e.l.de<acad::Line>("ESTRUCTURA_Q2B").size()), viga + techo + pernosBloques);
+        EXPECT_EQ(static_cast<int>(e.l.de<acad::Line>("ESTRUCTURA_Q2B").size()),
+                  viga + techo + pernosBloques);
     }
 }
 
@@ -178,7 +193,8 @@ TEST(CasoVigaPortante, EjemploResuelto) {
     dibujarCasoPinon(e.ctx);
     // Middle piece and rail of the worked example.
     int pie = 0;
-    for (auto& l : e.l.de<acad::Line>("ESTRUCTURA_Q2B")) pie += esLinea(*l, P(50, 7245), P(50, 7633.5267), 1e-4);
+    for (auto& l : e.l.de<acad::Line>("ESTRUCTURA_Q2B"))
+        pie += esLinea(*l, P(50, 7245), P(50, 7633.5267), 1e-4);
     EXPECT_EQ(pie, 1);
     EXPECT_EQ(e.lineas("ESTRUCTURA_Q2B", P(128, 7075), P(128, 8740.58)), 1);
     EXPECT_EQ(e.lineas("ESTRUCTURA_CIERRE", P(120, 7947.79), P(-125, 7947.79)), 1);
@@ -196,12 +212,12 @@ TEST(TechoVigaPortante, PerfilAislamientoChapaYBordes) {
         bool corta, chapa;
         int bordes;  // 0 none, 1 angle and two lines, 2 eight lines
     };
-    for (auto c : std::vector<Caso>{
-             {"No", 0, 1, -81, -81, 4, false, true, 1},         // worked example: n 3, r 204
-             {"No", 300, 1, -382, -382, 5, false, true, 1},     // n 4, r 230
-             {"Si", 0, 1, 0, -81, 0, false, false, 0},          // profile to 24 - Q, no sheet
-             {"Si", 500, 0, -550, -550, 6, false, true, 2},     // n 5, r 123
-             {"otro", 0, 0, -50, -131, 4, false, true, 0}}) {   // sheet from -57 - Q, no edges
+    for (auto c :
+         std::vector<Caso>{{"No", 0, 1, -81, -81, 4, false, true, 1},        // worked example: n 3, r 204
+                           {"No", 300, 1, -382, -382, 5, false, true, 1},    // n 4, r 230
+                           {"Si", 0, 1, 0, -81, 0, false, false, 0},         // profile to 24 - Q, no sheet
+                           {"Si", 500, 0, -550, -550, 6, false, true, 2},    // n 5, r 123
+                           {"otro", 0, 0, -50, -131, 4, false, true, 0}}) {  // sheet from -57 - Q, no edges
         SCOPED_TRACE(c.terraza);
         SCOPED_TRACE(c.vuelo);
         Etapa e(entradas(4, c.terraza, c.vuelo, c.tipoChapa), 160);
@@ -214,9 +230,12 @@ TEST(TechoVigaPortante, PerfilAislamientoChapaYBordes) {
         EXPECT_EQ(e.lineas("ESTRUCTURA_Q2B", P(948.05, yR + 100), P(948.05, yR)), 1);
         EXPECT_EQ(e.lineas("ESTRUCTURA_Q2B", P(c.xE, yR + 100), P(c.xE, yR)), 1);
         for (auto& l : e.l.de<acad::Line>("ESTRUCTURA_Q2B"))
-            if (cerca(l->StartPoint().x, X0 + 948.05)) { EXPECT_EQ(l->Color(), 9); }
-        EXPECT_EQ(e.polilineas("AISLAMIENTO_CUBIERTA-PIÑON", {P(948.05, yR + 100), P(c.xE, yR + 100), P(c.xE, yR + 20),
-                                                               P(948.05, yR + 20), P(948.05, yR + 100)}),
+            if (cerca(l->StartPoint().x, X0 + 948.05)) {
+                EXPECT_EQ(l->Color(), 9);
+            }
+        EXPECT_EQ(e.polilineas("AISLAMIENTO_CUBIERTA-PIÑON",
+                               {P(948.05, yR + 100), P(c.xE, yR + 100), P(c.xE, yR + 20), P(948.05, yR + 20),
+                                P(948.05, yR + 100)}),
                   1);
         EXPECT_EQ(e.lineas("TEXTOS", P(898.05, yR - 40), P(898.05, yR + 60)), 1);
         EXPECT_TRUE(e.textoEn("Aislamiento", P(1275, yR - 30), 2));
@@ -225,14 +244,16 @@ TEST(TechoVigaPortante, PerfilAislamientoChapaYBordes) {
         else
             EXPECT_EQ(e.cuenta("CUBIERTA"), 0);
         const double yS = yp - 32, xa = c.a - 44;
-        EXPECT_EQ(e.polilineas("ESTRUCTURA_CIERRE", {P(xa, yS), P(xa + 70, yS), P(xa + 70, yS - 2), P(xa + 2, yS - 2),
-                                                     P(xa + 2, yS - 50), P(xa, yS - 50), P(xa, yS)}),
+        EXPECT_EQ(e.polilineas("ESTRUCTURA_CIERRE",
+                               {P(xa, yS), P(xa + 70, yS), P(xa + 70, yS - 2), P(xa + 2, yS - 2),
+                                P(xa + 2, yS - 50), P(xa, yS - 50), P(xa, yS)}),
                   c.bordes == 1 ? 1 : 0);
         EXPECT_EQ(e.lineas("ESTRUCTURA_Q2B", P(0, yp - 397.42), P(0, yp - 497.42)), c.bordes == 1 ? 1 : 0);
         EXPECT_EQ(e.lineas("ESTRUCTURA_Q2B", P(0, yc), P(0, yc + 50)), c.bordes == 1 ? 1 : 0);
         const double X = c.vuelo ? 24 - (c.tipoChapa ? 24 : 74) - c.vuelo : 0;
         int ocho = 0;
-        for (double y : {yp - 397.42, yp - 405.42, yp - 447.42, yp - 489.42, yp - 497.42, yc, yc + 8, yc + 50})
+        for (double y :
+             {yp - 397.42, yp - 405.42, yp - 447.42, yp - 489.42, yp - 497.42, yc, yc + 8, yc + 50})
             ocho += e.lineas("ESTRUCTURA_Q2B", P(0, y), P(X + 160, y));
         EXPECT_EQ(ocho, c.bordes == 2 ? 8 : 0);
     }

@@ -30,17 +30,22 @@ TEST(SeccionFachada, CadaCasoTerrazaVueloYChapa) {
                     EXPECT_TRUE(l.mensajes.empty());
                     for (auto& b : l.de<acad::BlockReference>()) {
                         const auto& n = b->Name();
-                        EXPECT_TRUE(n.find("suelo") != std::string::npos || n.find("c1252") != std::string::npos) << n;
+                        EXPECT_TRUE(n.find("suelo") != std::string::npos ||
+                                    n.find("c1252") != std::string::npos)
+                            << n;
                     }
                     size_t pernos = 0;
-                    for (auto& b : bloquesCasoPinon(l.estado.fachada)) pernos += piezasBloque(b, P(0, 0)).pernos.size();
+                    for (auto& b : bloquesCasoPinon(l.estado.fachada))
+                        pernos += piezasBloque(b, P(0, 0)).pernos.size();
                     EXPECT_EQ(l.de<acad::Circle>().size(), pernos);
                     for (int i = 0; i < l.ms().Count(); ++i)
                         EXPECT_TRUE(capas.count(l.ms().Item(i)->Layer())) << l.ms().Item(i)->Layer();
                     // Every run ends with the crown and wall-top flashings.
                     EXPECT_TRUE(l.texto("Remate 'coronación'"));
                     EXPECT_TRUE(l.texto("Remate 'vierteaguas'"));
-                    if (tipo == 1 && vuelo) { EXPECT_EQ(l.guardarYAuditar("fachada_caso" + std::to_string(caso) + terraza), ""); }
+                    if (tipo == 1 && vuelo) {
+                        EXPECT_EQ(l.guardarYAuditar("fachada_caso" + std::to_string(caso) + terraza), "");
+                    }
                 }
 }
 

@@ -16,9 +16,18 @@ TEST(RemateCoronacion, ProfundidadDelPie) {
         const char* terraza;
         double d;
     };
-    for (auto c : std::vector<Caso>{{3, 1, "No", 94}, {3, 0, "Si", 94}, {4, 3, "No", 95}, {4, 2, "Si", 95},
-                                    {1, 0, "No", 75}, {2, 2, "No", 75}, {1, 1, "Si", 75}, {2, 3, "Si", 75},
-                                    {1, 1, "No", 100}, {2, 3, "No", 100}, {1, 3, "otro", 100}, {0, 1, "No", 100},
+    for (auto c : std::vector<Caso>{{3, 1, "No", 94},
+                                    {3, 0, "Si", 94},
+                                    {4, 3, "No", 95},
+                                    {4, 2, "Si", 95},
+                                    {1, 0, "No", 75},
+                                    {2, 2, "No", 75},
+                                    {1, 1, "Si", 75},
+                                    {2, 3, "Si", 75},
+                                    {1, 1, "No", 100},
+                                    {2, 3, "No", 100},
+                                    {1, 3, "otro", 100},
+                                    {0, 1, "No", 100},
                                     {0, 0, "No", 75}})
         EXPECT_EQ(profundidadRemateCoronacion(entradas(c.caso, c.terraza, 0, c.tipoChapa)), c.d)
             << c.caso << " " << c.tipoChapa << " " << c.terraza;
@@ -31,9 +40,15 @@ TEST(RemateCoronacion, PerfilRotuloYContinuacion) {
         double C;
     };
     for (auto c : std::vector<Caso>{{1, 1, 0, "No", 160},  // worked example
-                                    {2, 1, 0, "No", 300}, {1, 0, 300, "No", 160}, {3, 1, 0, "No", 160},
-                                    {4, 0, 300, "No", 160}, {1, 1, 0, "Si", 160}, {2, 0, 300, "Si", 160},
-                                    {3, 3, 400, "Si", 160}, {4, 1, 0, "Si", 160}, {2, 1, 0, "otro", 160}}) {
+                                    {2, 1, 0, "No", 300},
+                                    {1, 0, 300, "No", 160},
+                                    {3, 1, 0, "No", 160},
+                                    {4, 0, 300, "No", 160},
+                                    {1, 1, 0, "Si", 160},
+                                    {2, 0, 300, "Si", 160},
+                                    {3, 3, 400, "Si", 160},
+                                    {4, 1, 0, "Si", 160},
+                                    {2, 1, 0, "otro", 160}}) {
         SCOPED_TRACE(c.caso);
         SCOPED_TRACE(c.terraza);
         SCOPED_TRACE(c.vuelo);
@@ -65,7 +80,9 @@ TEST(RemateCoronacion, PerfilRotuloYContinuacion) {
             resto = {{m(F, 160, 0), F}, {m(F, 160, 0), m(F, 160, -32)}, {m(F, 190, -32), m(F, 160, -32)}};
         }
         ASSERT_EQ(r.size(), 5 + resto.size());
-        for (size_t i = 0; i < resto.size(); ++i) { EXPECT_TRUE(esLinea(*r[5 + i], resto[i].first, resto[i].second)) << i; }
+        for (size_t i = 0; i < resto.size(); ++i) {
+            EXPECT_TRUE(esLinea(*r[5 + i], resto[i].first, resto[i].second)) << i;
+        }
         EXPECT_TRUE(e.l.mensajes.empty());
     }
 }
@@ -93,14 +110,14 @@ TEST(RemateMuro, SaledizoYEnrasado) {
         bool dibuja;
         double e, c;  // outer edge (from x0) and inner upstand
     };
-    for (auto c : std::vector<Caso>{{2000, 200, 0, 0, true, -235, 155},   // worked example: 200 > 199
-                                    {2000, 200, 1, 0, true, -235, 125},   // 200 > 149
-                                    {2000, 199, 0, 0, true, -199, 155},   // exactly Q + 125: flush
+    for (auto c : std::vector<Caso>{{2000, 200, 0, 0, true, -235, 155},  // worked example: 200 > 199
+                                    {2000, 200, 1, 0, true, -235, 125},  // 200 > 149
+                                    {2000, 199, 0, 0, true, -199, 155},  // exactly Q + 125: flush
                                     {2000, 149, 3, 0, true, -149, 125},
                                     {2000, 150, 3, 0, true, -185, 125},
-                                    {2000, 100, 2, 0, true, -100, 155},   // wall inside the upstand: as given
-                                    {2000, 200, 1, 300, true, -235, 125}, // below the column top
-                                    {7000, 200, 1, 0, true, -235, 125},   // at the column top, no overhang
+                                    {2000, 100, 2, 0, true, -100, 155},  // wall inside the upstand: as given
+                                    {2000, 200, 1, 300, true, -235, 125},  // below the column top
+                                    {7000, 200, 1, 0, true, -235, 125},    // at the column top, no overhang
                                     {9000, 200, 1, 0, true, -235, 125},
                                     {7000, 200, 1, 300, false, 0, 0},
                                     {0, 200, 1, 0, false, 0, 0}}) {

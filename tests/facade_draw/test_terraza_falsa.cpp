@@ -16,8 +16,13 @@ TEST(FalsaTerraza, DesplazamientoDelVuelo) {
         int vuelo, tipoChapa;
         double X;
     };
-    for (auto c : std::vector<Caso>{{0, 0, 0}, {0, 1, 0}, {300, 1, -300}, {300, 3, -300}, {300, 0, -350},
-                                    {300, 2, -350}, {-200, 1, 200}}) {
+    for (auto c : std::vector<Caso>{{0, 0, 0},
+                                    {0, 1, 0},
+                                    {300, 1, -300},
+                                    {300, 3, -300},
+                                    {300, 0, -350},
+                                    {300, 2, -350},
+                                    {-200, 1, 200}}) {
         auto f = entradas(1, "No", c.vuelo, c.tipoChapa);
         EXPECT_EQ(calcularDesplazamientoVuelo(f, calcularDesplazamientoChapa(c.tipoChapa)), c.X) << c.vuelo;
         // Set on every run, with or without a false terrace, nothing drawn without one.
@@ -36,20 +41,31 @@ TEST(FalsaTerraza, PieDeLaChapaTrasdos) {
         std::optional<double> pie;
     };
     const std::optional<double> ninguno;
-    for (auto c : std::vector<Caso>{
-             {1, 0, 160, 360}, {2, 0, 160, 650}, {3, 0, 160, 508}, {4, 0, 160, ninguno}, {4, 300, 160, ninguno},
-             {3, 300, 160, 507},
-             // Case 1: the column axis against X + 396.24 and X + 426.24, strictly.
-             {1, 300, 2 * 126.25, 435.3}, {1, 300, 2 * 126.24, 415.3}, {1, 300, 2 * 96.25, 415.3},
-             {1, 300, 2 * 96.24, 320}, {1, 300, 100, 320},
-             // Case 2: against X + 395.54 and X + 425.54; below, the tube foot of
-             // the shifted block instead of no level at all.
-             {2, 300, 2 * 125.55, 522.47}, {2, 300, 2 * 125.53, 502.47}, {2, 300, 2 * 95.55, 502.47},
-             {2, 300, 2 * 95.53, 471.47}, {2, 300, 160, 471.47}}) {
+    for (auto c : std::vector<Caso>{{1, 0, 160, 360},
+                                    {2, 0, 160, 650},
+                                    {3, 0, 160, 508},
+                                    {4, 0, 160, ninguno},
+                                    {4, 300, 160, ninguno},
+                                    {3, 300, 160, 507},
+                                    // Case 1: the column axis against X + 396.24 and X + 426.24, strictly.
+                                    {1, 300, 2 * 126.25, 435.3},
+                                    {1, 300, 2 * 126.24, 415.3},
+                                    {1, 300, 2 * 96.25, 415.3},
+                                    {1, 300, 2 * 96.24, 320},
+                                    {1, 300, 100, 320},
+                                    // Case 2: against X + 395.54 and X + 425.54; below, the tube foot of
+                                    // the shifted block instead of no level at all.
+                                    {2, 300, 2 * 125.55, 522.47},
+                                    {2, 300, 2 * 125.53, 502.47},
+                                    {2, 300, 2 * 95.55, 502.47},
+                                    {2, 300, 2 * 95.53, 471.47},
+                                    {2, 300, 160, 471.47}}) {
         auto f = entradas(c.caso, "Si", c.vuelo);
         const auto pie = pieChapaTrasdos(f, c.C, calcularDesplazamientoVuelo(f, 24));
         EXPECT_EQ(pie.has_value(), c.pie.has_value()) << c.caso << " " << c.C;
-        if (pie && c.pie) { EXPECT_NEAR(*pie, *c.pie, 1e-9) << c.caso << " " << c.C; }
+        if (pie && c.pie) {
+            EXPECT_NEAR(*pie, *c.pie, 1e-9) << c.caso << " " << c.C;
+        }
     }
 }
 
@@ -58,8 +74,12 @@ TEST(FalsaTerraza, PostePetoYTubos) {
         int caso, vuelo;
         double C, pie;  // foot of the back sheet above the column top
     };
-    for (auto c : std::vector<Caso>{{1, 0, 160, 360}, {2, 0, 160, 650}, {3, 0, 160, 508}, {1, 300, 300, 435.3},
-                                    {2, 300, 160, 471.47}, {3, 400, 160, 507}}) {
+    for (auto c : std::vector<Caso>{{1, 0, 160, 360},
+                                    {2, 0, 160, 650},
+                                    {3, 0, 160, 508},
+                                    {1, 300, 300, 435.3},
+                                    {2, 300, 160, 471.47},
+                                    {3, 400, 160, 507}}) {
         SCOPED_TRACE(c.caso);
         SCOPED_TRACE(c.vuelo);
         Etapa e(entradas(c.caso, "Si", c.vuelo), c.C);
@@ -71,7 +91,9 @@ TEST(FalsaTerraza, PostePetoYTubos) {
         ASSERT_EQ(correas.size(), 2u);
         EXPECT_TRUE(contiene(correas, P(X, yT - 50)));
         EXPECT_TRUE(contiene(correas, P(X, yP)));
-        for (double dx : {0.0, 7.5, 152.5, 160.0}) { EXPECT_EQ(e.lineas("ESTRUCTURA_CIERRE", P(X + dx, pie), P(X + dx, yT)), 1); }
+        for (double dx : {0.0, 7.5, 152.5, 160.0}) {
+            EXPECT_EQ(e.lineas("ESTRUCTURA_CIERRE", P(X + dx, pie), P(X + dx, yT)), 1);
+        }
         EXPECT_EQ(e.lineas("ESTRUCTURA_CIERRE", P(X, yT), P(X + 160, yT)), 1);
         const double yL = (pie + yT) / 2 - 200;
         EXPECT_EQ(e.lineas("TEXTOS", P(X + 7.5, yL), P(X - 737.5, yL)), 1);
@@ -89,10 +111,11 @@ TEST(FalsaTerraza, PostePetoYTubos) {
         EXPECT_TRUE(e.textoEn("de peto", P(X - 738, yK + 10), 12));
         EXPECT_TRUE(e.textoEn("Chapa 'trasdós'", P(X - 738, yK + 70), 12));
         for (double y : {yT, yP})
-            EXPECT_EQ(e.polilineas("ESTRUCTURA_CIERRE",
-                                   {P(X + 161, y), P(X + 161, y - 30), P(X + 189, y - 30), P(X + 189, y), P(X + 161, y)},
-                                   2),
-                      1);
+            EXPECT_EQ(
+                e.polilineas(
+                    "ESTRUCTURA_CIERRE",
+                    {P(X + 161, y), P(X + 161, y - 30), P(X + 189, y - 30), P(X + 189, y), P(X + 161, y)}, 2),
+                1);
         EXPECT_EQ(e.total(), 2 + 5 + 2 + 11 + 3 + 2);
     }
 }

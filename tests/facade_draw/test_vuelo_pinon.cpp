@@ -24,7 +24,8 @@ TEST(VueloPinon, BandaPerfilCorreaYVierteaguas) {
         SCOPED_TRACE(c.terraza);
         Etapa e(entradas(c.caso, c.terraza, c.vuelo, c.tipoChapa), 160);
         dibujarVueloPinon(e.ctx);
-        const double Q = c.tipoChapa == 1 || c.tipoChapa == 3 ? 24 : 74, v = c.vuelo, yA = 7000, yB = yA + c.cima;
+        const double Q = c.tipoChapa == 1 || c.tipoChapa == 3 ? 24 : 74, v = c.vuelo, yA = 7000,
+                     yB = yA + c.cima;
         const double xb = -102 - Q - v;
         for (int k = 0; k <= 8; ++k)
             EXPECT_EQ(e.lineas(k == 0 || k == 8 ? "CIERRE_EXTERIOR" : "CIERRE_EXTERIOR_RELLENO",
