@@ -4,14 +4,13 @@
 // roof (the only covering whose purlins go on without bound) and false
 // ceiling. Reports entities and peak memory as counters.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "bench_beam/entrada.h"
+#include "comun.h"
 #include "estado/EstadoPrograma.h"
 #include "kit/mensajes.h"
 #include "platform/acad/acad.h"
@@ -24,19 +23,13 @@ void BM_VigaBanco(benchmark::State& state) {
     const std::string cubierta = state.range(1) == 0   ? "Chapa"
                                  : state.range(1) == 1 ? "Panel"
                                                        : "Fibrocemento";
-    const auto ruta =
-        std::filesystem::temp_directory_path() / ("bench_banco_" + std::to_string(::getpid()) + ".dxf");
+    const auto ruta = rutaGuardadoBench("bench_banco");
     ServicioMensajesTemporal silencio{
         [](const std::string&, BotonesMensaje) { return RespuestaMensaje::Aceptar; }};
     int entidades = 0;
     for (auto _ : state) {
-        auto estado = std::make_unique<EstadoPrograma>();
-        auto app = std::make_shared<acad::Application>();
-        auto doc = std::make_shared<acad::Document>();
-        app->ActiveDocument(doc);
-        estado->comun.acadApp = app;
-        estado->comun.acadDoc = doc;
-        estado->comun.acadDoc2 = doc;
+        DibujoBench d;
+        auto& [estado, app, doc] = d;
         int16_t tamano = 200;
         dibujarVigaBanco(*estado, "Ambos", "IPE", tamano, longitud, mitad, mitad, "0", "35", cubierta,
                          "Policarbonato Simple", "", "", "", "", "Sí");
@@ -44,10 +37,7 @@ void BM_VigaBanco(benchmark::State& state) {
         entidades = doc->ModelSpace().Count();
     }
     std::filesystem::remove(ruta);
-    rusage uso{};
-    getrusage(RUSAGE_SELF, &uso);
-    state.counters["entidades"] = entidades;
-    state.counters["memoria_pico_MB"] = static_cast<double>(uso.ru_maxrss) / 1024.0;
+    contarEntidadesYMemoria(state, entidades);
 }
 
 // Lengths in mm; second argument: 0 "Chapa", 1 "Panel", 2 "Fibrocemento".

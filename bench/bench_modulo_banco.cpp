@@ -2,13 +2,13 @@
 // plan draws), each moved to its place and, with orientation 1, mirrored,
 // then the drawing saved. Reports the time per module and the entities.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "bench_beam/modulo.h"
+#include "comun.h"
 #include "estado/EstadoPrograma.h"
 #include "platform/acad/acad.h"
 
@@ -18,17 +18,11 @@ void BM_FilaModulos(benchmark::State& state) {
     const int numModulos = static_cast<int>(state.range(0));
     const auto orientacion = static_cast<int16_t>(state.range(1));
     const bool guardar = state.range(2) != 0;
-    const auto ruta =
-        std::filesystem::temp_directory_path() / ("bench_modulo_banco_" + std::to_string(::getpid()) + ".dxf");
+    const auto ruta = rutaGuardadoBench("bench_modulo_banco");
     int entidades = 0;
     for (auto _ : state) {
-        auto estado = std::make_unique<EstadoPrograma>();
-        auto app = std::make_shared<acad::Application>();
-        auto doc = std::make_shared<acad::Document>();
-        app->ActiveDocument(doc);
-        estado->comun.acadApp = app;
-        estado->comun.acadDoc = doc;
-        estado->comun.acadDoc2 = doc;
+        DibujoBench d;
+        auto& [estado, app, doc] = d;
         double x = 0;
         for (int k = 1; k <= numModulos; ++k) {
             // Alternating half lengths, as a plan's module editor leaves them.

@@ -5,8 +5,6 @@
 // outline, its section, dimensions and axes; then the drawing is saved.
 // Reports entities and peak memory as counters.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -14,6 +12,7 @@
 #include "bench_beam/modulo.h"
 #include "cad/preparar.h"
 #include "cad/tiposlinea.h"
+#include "comun.h"
 #include "estado/EstadoPrograma.h"
 #include "kit/contorno.h"
 #include "kit/mensajes.h"
@@ -45,20 +44,14 @@ std::shared_ptr<acad::LWPolyline> contornoMayor(acad::ModelSpace& ms) {
 }
 
 void BM_PlantaIrregularMayor(benchmark::State& state) {
-    const auto ruta =
-        std::filesystem::temp_directory_path() / ("bench_quersal_irregular_" + std::to_string(::getpid()) + ".dxf");
+    const auto ruta = rutaGuardadoBench("bench_quersal_irregular");
     ServicioMensajesTemporal mensajes{[](const std::string&, BotonesMensaje) { return RespuestaMensaje::Aceptar; }};
     int entidades = 0;
     for (auto _ : state) {
-        auto estado = std::make_unique<EstadoPrograma>();
-        auto app = std::make_shared<acad::Application>();
-        auto doc = std::make_shared<acad::Document>();
+        DibujoBench d;
+        auto& [estado, app, doc] = d;
         UnaSeleccion picks;
-        app->ActiveDocument(doc);
         app->SetPickService(&picks);
-        estado->comun.acadApp = app;
-        estado->comun.acadDoc = doc;
-        estado->comun.acadDoc2 = doc;
         picks.entidad = contornoMayor(doc->ModelSpace());
         if (seleccionarContorno(*estado) != SeleccionContorno::Hecha) state.SkipWithError("outline pick");
         asegurarTipoLinea(*estado, "Trazo_y_punto");
@@ -101,10 +94,7 @@ void BM_PlantaIrregularMayor(benchmark::State& state) {
         app->SetPickService(nullptr);
     }
     std::filesystem::remove(ruta);
-    rusage uso{};
-    getrusage(RUSAGE_SELF, &uso);
-    state.counters["entidades"] = entidades;
-    state.counters["memoria_pico_MB"] = static_cast<double>(uso.ru_maxrss) / 1024.0;
+    contarEntidadesYMemoria(state, entidades);
 }
 
 BENCHMARK(BM_PlantaIrregularMayor)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -5,8 +5,6 @@
 // elevation included, then saved. Both report entities and peak memory as
 // counters.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -14,6 +12,7 @@
 #include "bench_beam/modulo.h"
 #include "cad/preparar.h"
 #include "cad/tiposlinea.h"
+#include "comun.h"
 #include "estado/EstadoPrograma.h"
 #include "platform/acad/acad.h"
 #include "quersal/regular/entrada.h"
@@ -23,17 +22,11 @@
 namespace {
 
 void BM_NavesMayores(benchmark::State& state) {
-    const auto ruta =
-        std::filesystem::temp_directory_path() / ("bench_quersal_" + std::to_string(::getpid()) + ".dxf");
+    const auto ruta = rutaGuardadoBench("bench_quersal");
     int entidades = 0;
     for (auto _ : state) {
-        auto estado = std::make_unique<EstadoPrograma>();
-        auto app = std::make_shared<acad::Application>();
-        auto doc = std::make_shared<acad::Document>();
-        app->ActiveDocument(doc);
-        estado->comun.acadApp = app;
-        estado->comun.acadDoc = doc;
-        estado->comun.acadDoc2 = doc;
+        DibujoBench d;
+        auto& [estado, app, doc] = d;
         asegurarTipoLinea(*estado, "Trazo_y_punto");
         prepararDibujoQuersal(*estado, 250, estado->quersal.regular.osmodeGuardado);
 
@@ -73,10 +66,7 @@ void BM_NavesMayores(benchmark::State& state) {
         entidades = doc->ModelSpace().Count();
     }
     std::filesystem::remove(ruta);
-    rusage uso{};
-    getrusage(RUSAGE_SELF, &uso);
-    state.counters["entidades"] = entidades;
-    state.counters["memoria_pico_MB"] = static_cast<double>(uso.ru_maxrss) / 1024.0;
+    contarEntidadesYMemoria(state, entidades);
 }
 
 BENCHMARK(BM_NavesMayores)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -86,17 +76,11 @@ BENCHMARK(BM_NavesMayores)->Unit(benchmark::kMillisecond)->Iterations(3);
 // 5 to 50 t, so every column-line class and several sizes), 100 modules of
 // 5000 + 5000; elevation, column lines, every nave, zoom, then saved.
 void BM_PlantaRegularMayor(benchmark::State& state) {
-    const auto ruta =
-        std::filesystem::temp_directory_path() / ("bench_quersal_planta_" + std::to_string(::getpid()) + ".dxf");
+    const auto ruta = rutaGuardadoBench("bench_quersal_planta");
     int entidades = 0;
     for (auto _ : state) {
-        auto estado = std::make_unique<EstadoPrograma>();
-        auto app = std::make_shared<acad::Application>();
-        auto doc = std::make_shared<acad::Document>();
-        app->ActiveDocument(doc);
-        estado->comun.acadApp = app;
-        estado->comun.acadDoc = doc;
-        estado->comun.acadDoc2 = doc;
+        DibujoBench d;
+        auto& [estado, app, doc] = d;
         auto& q = estado->quersal;
         for (int i = 0; i < 10; ++i) {
             estado->comun.lucesNave[i] = 30000;
@@ -114,10 +98,7 @@ void BM_PlantaRegularMayor(benchmark::State& state) {
         entidades = doc->ModelSpace().Count();
     }
     std::filesystem::remove(ruta);
-    rusage uso{};
-    getrusage(RUSAGE_SELF, &uso);
-    state.counters["entidades"] = entidades;
-    state.counters["memoria_pico_MB"] = static_cast<double>(uso.ru_maxrss) / 1024.0;
+    contarEntidadesYMemoria(state, entidades);
 }
 
 BENCHMARK(BM_PlantaRegularMayor)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -2,12 +2,11 @@
 // cranes, 49 intermediate frames, 49 facade columns a side; from the entry
 // call to the saved drawing. Reports entities and peak memory as counters.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 
+#include "comun.h"
 #include "estado/EstadoPrograma.h"
 #include "platform/acad/acad.h"
 #include "zentariko/regular/entrada.h"
@@ -15,18 +14,12 @@
 namespace {
 
 void BM_EdificioMayor(benchmark::State& state) {
-    const auto ruta =
-        std::filesystem::temp_directory_path() / ("bench_zentariko_" + std::to_string(::getpid()) + ".dxf");
+    const auto ruta = rutaGuardadoBench("bench_zentariko");
     int entidades = 0;
     for (auto _ : state) {
-        auto estado = std::make_unique<EstadoPrograma>();
-        auto app = std::make_shared<acad::Application>();
-        auto doc = std::make_shared<acad::Document>();
-        app->ActiveDocument(doc);
+        DibujoBench d;
+        auto& [estado, app, doc] = d;
         acad::registry::Register("Autocad.Application.16", app);
-        estado->comun.acadApp = app;
-        estado->comun.acadDoc = doc;
-        estado->comun.acadDoc2 = doc;
 
         auto& c = estado->comun;
         auto& z = estado->zentariko;
@@ -56,10 +49,7 @@ void BM_EdificioMayor(benchmark::State& state) {
         acad::registry::Unregister("Autocad.Application.16");
     }
     std::filesystem::remove(ruta);
-    rusage uso{};
-    getrusage(RUSAGE_SELF, &uso);
-    state.counters["entidades"] = entidades;
-    state.counters["memoria_pico_MB"] = static_cast<double>(uso.ru_maxrss) / 1024.0;
+    contarEntidadesYMemoria(state, entidades);
 }
 
 BENCHMARK(BM_EdificioMayor)->Unit(benchmark::kMillisecond)->Iterations(3);

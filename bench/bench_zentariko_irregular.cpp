@@ -3,12 +3,11 @@
 // side is a zigzag of arcs that the purlins near it cross many times; from
 // the entry call to the saved drawing. Reports entities and peak memory.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 
+#include "comun.h"
 #include "estado/EstadoPrograma.h"
 #include "platform/acad/acad.h"
 #include "zentariko/irregular/entrada.h"
@@ -40,18 +39,12 @@ std::shared_ptr<acad::LWPolyline> contornoMayor(acad::Document& doc, EstadoConto
 }
 
 void BM_EdificioIrregularMayor(benchmark::State& state) {
-    const auto ruta = std::filesystem::temp_directory_path() /
-                      ("bench_zentariko_irregular_" + std::to_string(::getpid()) + ".dxf");
+    const auto ruta = rutaGuardadoBench("bench_zentariko_irregular");
     int entidades = 0;
     for (auto _ : state) {
-        auto estado = std::make_unique<EstadoPrograma>();
-        auto app = std::make_shared<acad::Application>();
-        auto doc = std::make_shared<acad::Document>();
-        app->ActiveDocument(doc);
+        DibujoBench d;
+        auto& [estado, app, doc] = d;
         acad::registry::Register("Autocad.Application.16", app);
-        estado->comun.acadApp = app;
-        estado->comun.acadDoc = doc;
-        estado->comun.acadDoc2 = doc;
         contornoMayor(*doc, estado->contorno);
 
         auto& c = estado->comun;
@@ -76,10 +69,7 @@ void BM_EdificioIrregularMayor(benchmark::State& state) {
         acad::registry::Unregister("Autocad.Application.16");
     }
     std::filesystem::remove(ruta);
-    rusage uso{};
-    getrusage(RUSAGE_SELF, &uso);
-    state.counters["entidades"] = entidades;
-    state.counters["memoria_pico_MB"] = static_cast<double>(uso.ru_maxrss) / 1024.0;
+    contarEntidadesYMemoria(state, entidades);
 }
 
 BENCHMARK(BM_EdificioIrregularMayor)->Unit(benchmark::kMillisecond)->Iterations(3);
