@@ -177,7 +177,17 @@ TEST_P(IntersectWithCases, GivesTheDistinctMeetingPoints) {
 }
 
 namespace {
-EntityPtr lineOf(Document& d, Point p, Point q) { return d.ModelSpace().AddLine(p, q); }
+// A case's entity makers: a line from P to Q, a ray from P through Q, a
+// circle about C.
+std::function<EntityPtr(Document&)> line(Point p, Point q) {
+    return [p, q](Document& d) { return d.ModelSpace().AddLine(p, q); };
+}
+std::function<EntityPtr(Document&)> ray(Point p, Point q) {
+    return [p, q](Document& d) { return d.ModelSpace().AddRay(p, q); };
+}
+std::function<EntityPtr(Document&)> circle(Point c, double r) {
+    return [c, r](Document& d) { return d.ModelSpace().AddCircle(c, r); };
+}
 EntityPtr semicircleTop(Document& d) {
     // Square whose top edge is a semicircle bulging up (bulge 1), closed by flag.
     auto pl = d.ModelSpace().AddLightWeightPolyline({0, 0, 10, 0, 10, 10, 0, 10});
@@ -191,65 +201,47 @@ const double r3 = std::sqrt(75.0);
 INSTANTIATE_TEST_SUITE_P(
     Table, IntersectWithCases,
     ::testing::Values(Meet{"RayFromInsideSquare",
-                           [](Document& d) {
-                               return d.ModelSpace().AddRay({5, 5, 0}, {6, 5.3, 0});
-                           },
+                           ray({5, 5, 0}, {6, 5.3, 0}),
                            square,
                            0,
                            {{10, 6.5, 0}}},
                       Meet{"RayFromOutsideThrough",
-                           [](Document& d) {
-                               return d.ModelSpace().AddRay({-5, 5, 0}, {0, 5, 0});
-                           },
+                           ray({-5, 5, 0}, {0, 5, 0}),
                            square,
                            0,
                            {{0, 5, 0}, {10, 5, 0}}},
                       Meet{"RayFromOutsideAway",
-                           [](Document& d) {
-                               return d.ModelSpace().AddRay({-5, 5, 0}, {-6, 5, 0});
-                           },
+                           ray({-5, 5, 0}, {-6, 5, 0}),
                            square,
                            3,
                            {}},
                       Meet{"RayUpIntoSemicircle",
-                           [](Document& d) {
-                               return d.ModelSpace().AddRay({5, 5, 0}, {5, 6, 0});
-                           },
+                           ray({5, 5, 0}, {5, 6, 0}),
                            semicircleTop,
                            0,
                            {{5, 15, 0}}},
                       Meet{"LineExtendedThroughSemicircle",
-                           [](Document& d) {
-                               return lineOf(d, {5, 4, 0}, {5, 6, 0});
-                           },
+                           line({5, 4, 0}, {5, 6, 0}),
                            semicircleTop,
                            1,
                            {{5, 0, 0}, {5, 15, 0}}},
                       Meet{"LineInsideNotExtended",
-                           [](Document& d) {
-                               return lineOf(d, {5, 4, 0}, {5, 6, 0});
-                           },
+                           line({5, 4, 0}, {5, 6, 0}),
                            semicircleTop,
                            0,
                            {}},
                       Meet{"LineAlongAnEdge",
-                           [](Document& d) {
-                               return lineOf(d, {2, 0, 0}, {8, 0, 0});
-                           },
+                           line({2, 0, 0}, {8, 0, 0}),
                            square,
                            0,
                            {{2, 0, 0}, {8, 0, 0}}},
                       Meet{"LineOverAWholeEdge",
-                           [](Document& d) {
-                               return lineOf(d, {-5, 0, 0}, {15, 0, 0});
-                           },
+                           line({-5, 0, 0}, {15, 0, 0}),
                            square,
                            0,
                            {{0, 0, 0}, {10, 0, 0}}},
                       Meet{"LineThroughAVertex",
-                           [](Document& d) {
-                               return lineOf(d, {-5, 5, 0}, {5, -5, 0});
-                           },
+                           line({-5, 5, 0}, {5, -5, 0}),
                            square,
                            0,
                            {{0, 0, 0}}},
@@ -257,127 +249,77 @@ INSTANTIATE_TEST_SUITE_P(
                            [](Document& d) {
                                return d.ModelSpace().AddArc({0, 0, 0}, 10, 0, M_PI);
                            },
-                           [](Document& d) {
-                               return lineOf(d, {-20, 5, 0}, {20, 5, 0});
-                           },
+                           line({-20, 5, 0}, {20, 5, 0}),
                            0,
                            {{-r3, 5, 0}, {r3, 5, 0}}},
                       Meet{"ArcNeverExtended",
                            [](Document& d) {
                                return d.ModelSpace().AddArc({0, 0, 0}, 1, 0, M_PI / 2);
                            },
-                           [](Document& d) {
-                               return lineOf(d, {-2, -0.5, 0}, {-1.5, -0.5, 0});
-                           },
+                           line({-2, -0.5, 0}, {-1.5, -0.5, 0}),
                            3,
                            {}},
                       Meet{"ExtendNone",
-                           [](Document& d) {
-                               return lineOf(d, {0, 0, 0}, {1, 0, 0});
-                           },
-                           [](Document& d) {
-                               return lineOf(d, {5, -1, 0}, {5, 1, 0});
-                           },
+                           line({0, 0, 0}, {1, 0, 0}),
+                           line({5, -1, 0}, {5, 1, 0}),
                            0,
                            {}},
                       Meet{"ExtendThis",
-                           [](Document& d) {
-                               return lineOf(d, {0, 0, 0}, {1, 0, 0});
-                           },
-                           [](Document& d) {
-                               return lineOf(d, {5, -1, 0}, {5, 1, 0});
-                           },
+                           line({0, 0, 0}, {1, 0, 0}),
+                           line({5, -1, 0}, {5, 1, 0}),
                            1,
                            {{5, 0, 0}}},
                       Meet{"ExtendOtherOnly",
-                           [](Document& d) {
-                               return lineOf(d, {0, 0, 0}, {1, 0, 0});
-                           },
-                           [](Document& d) {
-                               return lineOf(d, {5, -1, 0}, {5, 1, 0});
-                           },
+                           line({0, 0, 0}, {1, 0, 0}),
+                           line({5, -1, 0}, {5, 1, 0}),
                            2,
                            {}},
                       Meet{"ExtendOtherReaches",
-                           [](Document& d) {
-                               return lineOf(d, {0, 0, 0}, {10, 0, 0});
-                           },
-                           [](Document& d) {
-                               return lineOf(d, {5, 2, 0}, {5, 1, 0});
-                           },
+                           line({0, 0, 0}, {10, 0, 0}),
+                           line({5, 2, 0}, {5, 1, 0}),
                            2,
                            {{5, 0, 0}}},
                       Meet{"ExtendBoth",
-                           [](Document& d) {
-                               return lineOf(d, {0, 0, 0}, {1, 0, 0});
-                           },
-                           [](Document& d) {
-                               return lineOf(d, {5, 2, 0}, {5, 1, 0});
-                           },
+                           line({0, 0, 0}, {1, 0, 0}),
+                           line({5, 2, 0}, {5, 1, 0}),
                            3,
                            {{5, 0, 0}}},
                       Meet{"RayStaysARay",
-                           [](Document& d) {
-                               return d.ModelSpace().AddRay({0, 0, 0}, {1, 0, 0});
-                           },
-                           [](Document& d) {
-                               return lineOf(d, {-5, -1, 0}, {-5, 1, 0});
-                           },
+                           ray({0, 0, 0}, {1, 0, 0}),
+                           line({-5, -1, 0}, {-5, 1, 0}),
                            3,
                            {}},
                       Meet{"PolylineNeverExtended",
                            [](Document& d) {
                                return d.ModelSpace().AddLightWeightPolyline({0, 0, 1, 0});
                            },
-                           [](Document& d) {
-                               return lineOf(d, {5, -1, 0}, {5, 1, 0});
-                           },
+                           line({5, -1, 0}, {5, 1, 0}),
                            1,
                            {}},
                       Meet{"CircleAndLine",
-                           [](Document& d) {
-                               return d.ModelSpace().AddCircle({0, 0, 0}, 5);
-                           },
-                           [](Document& d) {
-                               return lineOf(d, {-10, 3, 0}, {10, 3, 0});
-                           },
+                           circle({0, 0, 0}, 5),
+                           line({-10, 3, 0}, {10, 3, 0}),
                            0,
                            {{-4, 3, 0}, {4, 3, 0}}},
                       Meet{"TangentLineMeetsOnce",
-                           [](Document& d) {
-                               return d.ModelSpace().AddCircle({0, 0, 0}, 5);
-                           },
-                           [](Document& d) {
-                               return lineOf(d, {-10, 5, 0}, {10, 5, 0});
-                           },
+                           circle({0, 0, 0}, 5),
+                           line({-10, 5, 0}, {10, 5, 0}),
                            0,
                            {{0, 5, 0}}},
                       Meet{"TwoCircles",
-                           [](Document& d) {
-                               return d.ModelSpace().AddCircle({0, 0, 0}, 5);
-                           },
-                           [](Document& d) {
-                               return d.ModelSpace().AddCircle({6, 0, 0}, 5);
-                           },
+                           circle({0, 0, 0}, 5),
+                           circle({6, 0, 0}, 5),
                            0,
                            {{3, 4, 0}, {3, -4, 0}}},
                       // Different radii, in both orders: (0,0) r 5 and (4,0) r 3 meet at (4, ±3).
                       Meet{"CirclesOfDifferentRadii",
-                           [](Document& d) {
-                               return d.ModelSpace().AddCircle({0, 0, 0}, 5);
-                           },
-                           [](Document& d) {
-                               return d.ModelSpace().AddCircle({4, 0, 0}, 3);
-                           },
+                           circle({0, 0, 0}, 5),
+                           circle({4, 0, 0}, 3),
                            0,
                            {{4, 3, 0}, {4, -3, 0}}},
                       Meet{"CirclesOfDifferentRadiiSmallFirst",
-                           [](Document& d) {
-                               return d.ModelSpace().AddCircle({4, 0, 0}, 3);
-                           },
-                           [](Document& d) {
-                               return d.ModelSpace().AddCircle({0, 0, 0}, 5);
-                           },
+                           circle({4, 0, 0}, 3),
+                           circle({0, 0, 0}, 5),
                            0,
                            {{4, 3, 0}, {4, -3, 0}}},
                       Meet{"ClosingSegmentOfClosedPolyline",
@@ -386,27 +328,19 @@ INSTANTIATE_TEST_SUITE_P(
                                p->Closed(true);
                                return p;
                            },
-                           [](Document& d) {
-                               return lineOf(d, {0, 5, 0}, {10, 0, 0});
-                           },
+                           line({0, 5, 0}, {10, 0, 0}),
                            0,
                            {{10, 0, 0}, {10.0 / 3, 10.0 / 3, 0}}},
                       Meet{"ParallelApart",
-                           [](Document& d) {
-                               return lineOf(d, {0, 0, 0}, {10, 0, 0});
-                           },
-                           [](Document& d) {
-                               return lineOf(d, {0, 1, 0}, {10, 1, 0});
-                           },
+                           line({0, 0, 0}, {10, 0, 0}),
+                           line({0, 1, 0}, {10, 1, 0}),
                            3,
                            {}},
                       Meet{"TextIsTypeTestOnly",
                            [](Document& d) {
                                return d.ModelSpace().AddText("A", {0, 0, 0}, 1);
                            },
-                           [](Document& d) {
-                               return lineOf(d, {-5, 0, 0}, {5, 0, 0});
-                           },
+                           line({-5, 0, 0}, {5, 0, 0}),
                            3,
                            {}}),
     [](const auto& info) { return std::string(info.param.name); });
