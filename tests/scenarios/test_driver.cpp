@@ -11,6 +11,32 @@
 #include "platform/forms/messages.h"
 #include "tests/scenarios/driver.h"
 
+namespace {
+
+// A scenario text that either passes (lineaFallo 0) or stops at the line
+// given, with a reason that holds PORQUE.
+struct CasoEscenario {
+    const char* nombre;
+    const char* texto;
+    int lineaFallo;
+    const char* porque;
+};
+
+// Runs the case with the settings given, within 30 s.
+void correrCaso(const CasoEscenario& c, escenario::Ajustes a) {
+    a.limiteSegundos = 30;
+    const auto r = escenario::ejecutar(escenario::leer(c.texto), a);
+    if (c.lineaFallo == 0) {
+        EXPECT_TRUE(r.ok) << r.mensaje.toStdString();
+    } else {
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.mensaje.startsWith(QString("line %1:").arg(c.lineaFallo))) << r.mensaje.toStdString();
+        EXPECT_TRUE(r.mensaje.contains(c.porque)) << r.mensaje.toStdString();
+    }
+}
+
+}  // namespace
+
 TEST(ScenarioWords, QuotesBlanksAndLineBreaks) {
     struct Caso {
         QString linea;
@@ -51,13 +77,7 @@ TEST(ScenarioRuns, PassOrStopAtTheFailingLine) {
         ASSERT_TRUE(roto.open(QIODevice::WriteOnly));
         roto.write("esto no es un dibujo\n");
     }
-    struct Caso {
-        const char* nombre;
-        const char* texto;
-        int lineaFallo;  // 0: passes
-        const char* porque;
-    };
-    const Caso casos[] = {
+    const CasoEscenario casos[] = {
         {"start state", "expect-visible INICIO\nexpect-entities 0\nexpect-no-pending\n", 0, ""},
         {"wrong state", "expect-visible INICIO\nexpect-hidden INICIO\n", 2, "is visible"},
         {"unknown form", "click NADA Command1\n", 1, "there is no form NADA"},
@@ -72,21 +92,13 @@ TEST(ScenarioRuns, PassOrStopAtTheFailingLine) {
         {"pick never asked", "pick-point 0 0\nexpect-no-pending\n", 2, "pick at line 1"},
         {"exit through the start menu", "click INICIO Command7\n", 0, ""},
     };
-    for (const Caso& c : casos) {
+    for (const CasoEscenario& c : casos) {
         SCOPED_TRACE(c.nombre);
         escenario::Ajustes a;
         a.carpetaEscenario = dir.path();
         a.carpetaSalida = dir.filePath("out");
         a.auditor = QString::fromUtf8(BREXO_AUDIT_SCRIPT);
-        a.limiteSegundos = 30;
-        const auto r = escenario::ejecutar(escenario::leer(c.texto), a);
-        if (c.lineaFallo == 0) {
-            EXPECT_TRUE(r.ok) << r.mensaje.toStdString();
-        } else {
-            EXPECT_FALSE(r.ok);
-            EXPECT_TRUE(r.mensaje.startsWith(QString("line %1:").arg(c.lineaFallo))) << r.mensaje.toStdString();
-            EXPECT_TRUE(r.mensaje.contains(c.porque)) << r.mensaje.toStdString();
-        }
+        correrCaso(c, a);
     }
     EXPECT_TRUE(QFile::exists(dir.filePath("out/salida/vacio.dxf")));
     EXPECT_TRUE(QFile::exists(dir.filePath("out/salida/vacio.png")));
@@ -209,13 +221,7 @@ TEST(ScenarioRuns, PicksAreAnsweredFromTheQueue) {
         d.ModelSpace().AddLine({0, 0, 0}, {100, 0, 0});
         d.SaveAs(dir.filePath("linea.dxf").toStdString());
     }
-    struct Caso {
-        const char* nombre;
-        const char* texto;
-        int lineaFallo;
-        const char* porque;
-    };
-    const Caso casos[] = {
+    const CasoEscenario casos[] = {
         {"entity, point and cancel",
          "open linea.dxf\n"
          "pick-at 50 0.1\nclick PRUEBA_PICK entidad\nexpect-text PRUEBA_PICK resultado AcDbLine\n"
@@ -230,21 +236,13 @@ TEST(ScenarioRuns, PicksAreAnsweredFromTheQueue) {
         {"a point queued for an entity pick", "pick-point 1 1\nclick PRUEBA_PICK entidad\n", 2,
          "asks for an entity"},
     };
-    for (const Caso& c : casos) {
+    for (const CasoEscenario& c : casos) {
         SCOPED_TRACE(c.nombre);
         forms::registry().registrar("PRUEBA_PICK", [] { return std::make_unique<FormaPicks>(); });
         QTimer::singleShot(0, [] { forms::form("PRUEBA_PICK").Show(); });
         escenario::Ajustes a;
         a.carpetaEscenario = dir.path();
-        a.limiteSegundos = 30;
-        const auto r = escenario::ejecutar(escenario::leer(c.texto), a);
-        if (c.lineaFallo == 0) {
-            EXPECT_TRUE(r.ok) << r.mensaje.toStdString();
-        } else {
-            EXPECT_FALSE(r.ok);
-            EXPECT_TRUE(r.mensaje.startsWith(QString("line %1:").arg(c.lineaFallo))) << r.mensaje.toStdString();
-            EXPECT_TRUE(r.mensaje.contains(c.porque)) << r.mensaje.toStdString();
-        }
+        correrCaso(c, a);
     }
 }
 
@@ -286,13 +284,7 @@ public:
 }  // namespace
 
 TEST(ScenarioRuns, StepsGoOnPlayingInsideADialogChainsWait) {
-    struct Caso {
-        const char* nombre;
-        const char* texto;
-        int lineaFallo;
-        const char* porque;
-    };
-    const Caso casos[] = {
+    const CasoEscenario casos[] = {
         {"the chain ends by its own dialog",
          "click CADENA_A continuar\n"
          "expect-hidden CADENA_A\nexpect-visible CADENA_B\n"
@@ -306,22 +298,14 @@ TEST(ScenarioRuns, StepsGoOnPlayingInsideADialogChainsWait) {
          "form CADENA_A is not visible"},
         {"the run may end while the chain waits", "click CADENA_A continuar\nexpect-visible CADENA_B\n", 0, ""},
     };
-    for (const Caso& c : casos) {
+    for (const CasoEscenario& c : casos) {
         SCOPED_TRACE(c.nombre);
         forms::registry().registrar("CADENA_A", [] { return std::make_unique<CadenaA>(); });
         forms::registry().registrar("CADENA_B", [] { return std::make_unique<CadenaB>(); });
         QTimer::singleShot(0, [] { forms::form("CADENA_A").Show(); });
         escenario::Ajustes a;
         a.carpetaEscenario = QDir::tempPath();
-        a.limiteSegundos = 30;
-        const auto r = escenario::ejecutar(escenario::leer(c.texto), a);
-        if (c.lineaFallo == 0) {
-            EXPECT_TRUE(r.ok) << r.mensaje.toStdString();
-        } else {
-            EXPECT_FALSE(r.ok);
-            EXPECT_TRUE(r.mensaje.startsWith(QString("line %1:").arg(c.lineaFallo))) << r.mensaje.toStdString();
-            EXPECT_TRUE(r.mensaje.contains(c.porque)) << r.mensaje.toStdString();
-        }
+        correrCaso(c, a);
         EXPECT_EQ(forms::activeWaits(), 0);
     }
 }
