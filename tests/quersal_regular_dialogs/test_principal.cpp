@@ -32,21 +32,7 @@ TEST_F(Principal, ValoresPorDefectoVolverYCierre) {
     for (const char* c : {"evp", "tvp"})
         EXPECT_FALSE(qobject_cast<QAbstractButton*>(control("Prquersala", c))->isChecked()) << c;
 
-    // VOLVER hides the dialog; what was typed is there on the next visit.
-    escribir("Prquersala", "nnaves", "3");
-    pulsar("Prquersala", "CommandButton2");
-    EXPECT_FALSE(visible("Prquersala"));
-    EXPECT_TRUE(visible("INICIO"));
-    abrirPrincipal();
-    EXPECT_EQ(texto("Prquersala", "nnaves"), "3");
-
-    // Closed from its title bar it unloads and shows the start menu.
-    forms::form("Prquersala").close();
-    forms::registry().purge();
-    EXPECT_EQ(cargado("Prquersala"), nullptr);
-    EXPECT_TRUE(visible("INICIO"));
-    abrirPrincipal();
-    EXPECT_EQ(texto("Prquersala", "nnaves"), "1");
+    comprobarVolverYCierre("Prquersala", "nnaves", "3", "1");
 }
 
 TEST_F(Principal, DialogoDeNaveYEditorPorDefecto) {

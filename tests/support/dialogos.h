@@ -146,6 +146,26 @@ struct ProgramaDialogos : ::testing::Test {
         ASSERT_NE(b, nullptr) << form << "." << nombre.toStdString();
         b->click();
     }
+    // A main dialog's VOLVER and title-bar close. VOLVER hides FORM and shows
+    // the start menu; what was typed in box CAJA is there on the next visit.
+    // Closed from its title bar FORM unloads and shows the start menu, and
+    // comes back with DEFECTO in CAJA.
+    static void comprobarVolverYCierre(const char* form, const QString& caja, const QString& escrito,
+                                       const QString& defecto) {
+        escribir(form, caja, escrito);
+        pulsar(form, "CommandButton2");
+        EXPECT_FALSE(visible(form));
+        EXPECT_TRUE(visible("INICIO"));
+        abrir(form);
+        EXPECT_EQ(texto(form, caja), escrito);
+
+        forms::form(form).close();
+        forms::registry().purge();
+        EXPECT_EQ(cargado(form), nullptr);
+        EXPECT_TRUE(visible("INICIO"));
+        abrir(form);
+        EXPECT_EQ(texto(form, caja), defecto);
+    }
     void responder(forms::Answer a, const QString& t) { mensajes->answer(a, t); }
     void responder(forms::Answer a) { mensajes->answer(a); }
     int entidades() const { return doc->ModelSpace().Count(); }

@@ -26,21 +26,7 @@ TEST_F(Principal, ValoresPorDefectoYVolver) {
     EXPECT_EQ(texto("Przentarikoa", "pex"), "Pilares exteriores rectos");
     EXPECT_EQ(texto("Przentarikoa", "ALI"), "Altura Pórtico Libre interior");
 
-    // VOLVER hides the dialog; what was typed is there on the next visit.
-    escribir("Przentarikoa", "nnaves", "3");
-    pulsar("Przentarikoa", "CommandButton2");
-    EXPECT_FALSE(visible("Przentarikoa"));
-    EXPECT_TRUE(visible("INICIO"));
-    abrirPrincipal();
-    EXPECT_EQ(texto("Przentarikoa", "nnaves"), "3");
-
-    // Closed from its title bar it unloads and shows the start menu.
-    forms::form("Przentarikoa").close();
-    forms::registry().purge();
-    EXPECT_EQ(cargado("Przentarikoa"), nullptr);
-    EXPECT_TRUE(visible("INICIO"));
-    abrirPrincipal();
-    EXPECT_EQ(texto("Przentarikoa", "nnaves"), "1");
+    comprobarVolverYCierre("Przentarikoa", "nnaves", "3", "1");
 }
 
 TEST_F(Principal, AyudaYEnlaceAbrenSuDestino) {
