@@ -14,8 +14,15 @@
 #include "estado/EstadoPrograma.h"
 #include "kit/mensajes.h"
 #include "platform/acad/acad.h"
+#include "tests/support/dibujo.h"
 
 namespace lienzo_banco {
+
+// The point checks every drawing test shares.
+using soporte::ap;
+using soporte::cerca;
+using soporte::mismoPunto;
+using soporte::puntoCerca;
 
 struct Lienzo {
     EstadoPrograma estado;
@@ -48,25 +55,10 @@ struct Lienzo {
     }
 };
 
-inline bool cerca(double a, double b, double tol) { return std::abs(a - b) <= tol; }
-
-inline bool mismoPunto(const acad::Point& a, const acad::Point& b, double tol = 1e-6) {
-    return cerca(a.x, b.x, tol) && cerca(a.y, b.y, tol);
-}
-
 inline std::vector<acad::Point> vertices(const acad::PolylineBase& p) {
     std::vector<acad::Point> v;
     for (int i = 0; i < p.NumberOfVertices(); ++i) v.push_back(p.Coordinate(i));
     return v;
 }
-
-inline ::testing::AssertionResult puntoCerca(const char* ea, const char*, const char*, acad::Point real,
-                                             acad::Point esperado, double tol) {
-    if (mismoPunto(real, esperado, tol)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << ea << " = (" << real.x << ", " << real.y << "), expected ("
-                                         << esperado.x << ", " << esperado.y << ") within " << tol;
-}
-
-inline acad::Point ap(const Punto& p) { return {p.x, p.y, 0}; }
 
 }  // namespace lienzo_banco
