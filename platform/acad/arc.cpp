@@ -24,7 +24,7 @@ double Arc::Radius() const {
 }
 void Arc::Radius(double r) {
     check();
-    if (!std::isfinite(r) || r <= 0) throw Error("Radio no válido", errors::kInvalidArgument);
+    if (!std::isfinite(r) || r <= 0 || r > dxf::kLargestNumber) throw Error("Radio no válido", errors::kInvalidArgument);
     radius_ = r;
     touch();
 }

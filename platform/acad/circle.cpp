@@ -20,7 +20,7 @@ double Circle::Radius() const {
 }
 void Circle::Radius(double r) {
     check();
-    if (!std::isfinite(r) || r <= 0) throw Error("Radio no válido", errors::kInvalidArgument);
+    if (!std::isfinite(r) || r <= 0 || r > dxf::kLargestNumber) throw Error("Radio no válido", errors::kInvalidArgument);
     radius_ = r;
     touch();
 }

@@ -53,6 +53,13 @@ char32_t nextUtf8(const std::string& s, size_t& i) {
         }
         c = (c << 6) | (n & 0x3F);
     }
+    // An over-long form (C0 AF for "/"), a surrogate or a value beyond
+    // Unicode is malformed too.
+    constexpr char32_t kLeast[4] = {0, 0x80, 0x800, 0x10000};
+    if (c < kLeast[extra] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
+        ++i;
+        return b;
+    }
     i += static_cast<size_t>(extra) + 1;
     return c;
 }

@@ -1,11 +1,15 @@
 // Document, its tables and system variables, the application and its registry.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <mutex>
@@ -329,10 +333,12 @@ void Document::adopt(Document& other) {
 }
 
 void Document::Open(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && st.st_size > (static_cast<off_t>(1) << 30))
-        throw Error("No se puede abrir \"" + path + "\": el archivo es demasiado grande", 0, "Open");
-    std::string bytes = readFile(path);
+    std::string bytes;
+    try {
+        bytes = readFile(path);
+    } catch (const Error& e) {
+        throw Error(e.what(), e.Number(), "Open");
+    }
     Document fresh;
     try {
         dxf::read(bytes, fresh);
@@ -346,22 +352,61 @@ void Document::Open(const std::string& path) {
     savedRevision_ = revision_;
 }
 
+namespace {
+
+// Where saving PATH writes: through a symbolic link, the file it leads to
+// (the link stays a link).
+std::string saveTarget(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (!real) return path;
+    std::string r(real);
+    std::free(real);
+    return r;
+}
+
+bool writeAll(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return ::fsync(fd) == 0;
+}
+
+}  // namespace
+
+// The drawing goes to a temporary file of a short name in the target's
+// folder, then takes the target's place: a failed save loses nothing, a long
+// file name stays within the system's limit, and the file keeps its
+// permissions. A read-only file is refused, not replaced.
 void Document::SaveAs(const std::string& path) {
     std::string text = dxf::write(*this);
-    std::string tmp = path + ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        if (!f) throw Error("No se puede escribir \"" + path + "\"", 0, "SaveAs");
-        f.write(text.data(), static_cast<std::streamsize>(text.size()));
-        f.flush();
-        if (!f) {
-            f.close();
-            std::remove(tmp.c_str());
-            throw Error("No se puede escribir \"" + path + "\"", 0, "SaveAs");
-        }
+    const std::string target = saveTarget(path);
+    struct stat st {};
+    const bool exists = ::stat(target.c_str(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode))
+        throw Error("No se puede guardar \"" + path + "\": no es un archivo normal", 0, "SaveAs");
+    if (exists && (::access(target.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0))
+        throw Error("No se puede guardar \"" + path + "\": el archivo es de solo lectura", 0, "SaveAs");
+    auto slash = target.rfind('/');
+    std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+    std::string tmp = folder + (folder == "/" ? "" : "/") + ".brexoXXXXXX";
+    int fd = ::mkstemp(tmp.data());
+    if (fd < 0) throw Error("No se puede escribir \"" + path + "\"", 0, "SaveAs");
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    bool ok = ::fchmod(fd, exists ? (st.st_mode & 07777) : (0666 & ~mask)) == 0 && writeAll(fd, text);
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        throw Error("No se puede escribir \"" + path + "\"", 0, "SaveAs");
     }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
+    if (std::rename(tmp.c_str(), target.c_str()) != 0) {
+        ::unlink(tmp.c_str());
         throw Error("No se puede guardar \"" + path + "\"", 0, "SaveAs");
     }
     s_->fullName = path;
@@ -383,16 +428,49 @@ bool Document::Extents(Point& mn, Point& mx) const {
     return any;
 }
 
+// Only regular files are read: a device would never end and a pipe could
+// block the program; a folder is named as one.
 std::string readFile(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) throw Error("No se encuentra el archivo \"" + path + "\"", 0, "acad");
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        struct stat st {};
+        if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+            throw Error("No se puede abrir \"" + path + "\": es una carpeta, no un archivo", 0, "acad");
+        if (errno == ENOENT || errno == ENOTDIR)
+            throw Error("No se encuentra el archivo \"" + path + "\"", errors::kFileNotFound, "acad");
+        throw Error("No se puede abrir \"" + path + "\": " + std::strerror(errno), 0, "acad");
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) throw Error("No se puede abrir \"" + path + "\"", 0, "acad");
+    if (S_ISDIR(st.st_mode))
+        throw Error("No se puede abrir \"" + path + "\": es una carpeta, no un archivo", 0, "acad");
+    if (!S_ISREG(st.st_mode))
+        throw Error(
+            "No se puede abrir \"" + path + "\": no es un archivo normal (dispositivo, tubería o similar)", 0,
+            "acad");
+    if (st.st_size > (static_cast<off_t>(1) << 30))
+        throw Error("No se puede abrir \"" + path + "\": el archivo es demasiado grande", 0, "acad");
+    std::string bytes(static_cast<size_t>(st.st_size), '\0');
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw Error("No se puede leer \"" + path + "\": " + std::strerror(errno), 0, "acad");
+        if (n == 0) break;
+        done += static_cast<size_t>(n);
+    }
+    bytes.resize(done);
+    return bytes;
 }
 
 void checkSymbolName(const std::string& name, const char* what) {
-    if (name.empty() || name.size() > 255) throw Error(std::string("Nombre de ") + what + " no válido");
+    // A leading "*" marks the anonymous records the drawing makes itself.
+    if (name.empty() || name.size() > 255 || name[0] == '*')
+        throw Error(std::string("Nombre de ") + what + " no válido");
     for (unsigned char c : name)
         if (c < 32 || std::string("<>/\\\":;?*|,=`").find(static_cast<char>(c)) != std::string::npos)
             throw Error(std::string("Nombre de ") + what + " no válido: " + name);

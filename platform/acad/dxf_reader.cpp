@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <set>
 #include <string_view>
@@ -100,7 +101,8 @@ double real(const Pair& p) {
     if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size() || !std::isfinite(d))
         fail(p.line, "número no válido \"" + std::string(v.substr(0, 30)) + "\" (código " +
                          std::to_string(p.code) + ")");
-    if (std::fabs(d) > 1e100) fail(p.line, "número fuera de rango (código " + std::to_string(p.code) + ")");
+    if (std::fabs(d) > kLargestNumber)
+        fail(p.line, "número fuera de rango (código " + std::to_string(p.code) + ")");
     return d;
 }
 long integer(const Pair& p) {
@@ -179,11 +181,15 @@ private:
     }
     // A record name as tables allow it: characters they refuse become "_"
     // (a leading "*" of anonymous blocks stays).
-    std::string symbol(const Pair& p) const {
+    // Table names (layers, styles, linetypes) never start with "*" either:
+    // only block and group names mark anonymous ones so.
+    std::string symbol(const Pair& p, bool anonymous = false) const {
         std::string n = text(p);
         for (size_t i = 0; i < n.size(); ++i) {
             char c = n[i];
-            if ((c == '*' && i == 0) || std::string("<>/\\\":;?*|=`").find(c) == std::string::npos) continue;
+            if ((c == '*' && i == 0 && anonymous) ||
+                std::string("<>/\\\":;?*|=`").find(c) == std::string::npos)
+                continue;
             n[i] = '_';
         }
         return n;
@@ -351,7 +357,8 @@ private:
         auto l = tableRecord(doc_.state().layers, n);
         for (auto& p : r) {
             if (p.code == 62) {
-                long c = std::labs(integer(p));
+                long v = integer(p);  // negative: a layer turned off
+                long c = v == std::numeric_limits<long>::min() ? 0 : std::labs(v);
                 l->color_ = c >= 1 && c <= 255 ? static_cast<int>(c) : 7;
             }
             if (p.code == 6) layerLinetypes_[l.get()] = symbol(p);
@@ -414,7 +421,7 @@ private:
             Record r = record();
             auto b = std::make_shared<BlockDefinition>();
             for (auto& q : r) {
-                if (q.code == 2) b->name = symbol(q);
+                if (q.code == 2) b->name = symbol(q, true);
                 if (q.code == 10) b->base.x = real(q);
                 if (q.code == 20) b->base.y = real(q);
                 if (q.code == 30) b->base.z = real(q);
@@ -703,7 +710,7 @@ private:
         if (type == "DIMENSION") {
             std::string block;
             for (auto& p : r)
-                if (p.code == 2) block = upper(symbol(p));
+                if (p.code == 2) block = upper(symbol(p, true));
             pendingPictures_.push_back({e, block});
         }
         return e;
@@ -856,7 +863,7 @@ private:
     EntityPtr insert(const Record& r) {
         auto e = std::make_shared<BlockReference>();
         for (auto& p : r)
-            if (p.code == 2) e->name_ = symbol(p);
+            if (p.code == 2) e->name_ = symbol(p, true);
         e->insertion_ = pointOf(r, 10);
         e->sx_ = realOf(r, 41, 1);
         e->sy_ = realOf(r, 42, 1);
@@ -1104,7 +1111,7 @@ private:
             if (v == "DICTIONARY") {
                 std::string name;
                 for (auto& q : r) {
-                    if (q.code == 3) name = symbol(q);
+                    if (q.code == 3) name = symbol(q, true);
                     if ((q.code == 350 || q.code == 360) && !name.empty() &&
                         names.size() < kMaxTableRecords) {
                         names.push_back({name, std::string(trim(q.value))});

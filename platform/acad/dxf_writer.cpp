@@ -41,8 +41,12 @@ void Writer::code(int c) {
 }
 void Writer::pair(int c, const char* v) {
     code(c);
-    // A value never spans lines.
-    for (const char* p = v; *p; ++p) out += (*p == '\n' || *p == '\r') ? ' ' : *p;
+    // A value never spans lines nor holds other control characters (vertical
+    // tab, form feed...), which readers refuse: each becomes a space.
+    for (const char* p = v; *p; ++p) {
+        auto c = static_cast<unsigned char>(*p);
+        out += c < 0x20 && c != '\t' ? ' ' : *p;
+    }
     out += '\n';
 }
 void Writer::text(int c, const std::string& utf8) { pair(c, toCodePage(utf8)); }
@@ -54,6 +58,10 @@ void Writer::pair(int c, int v) {
     out += '\n';
 }
 void Writer::real(int c, double v) {
+    // What the reader would refuse is never written: the save fails instead.
+    if (std::fabs(v) > kLargestNumber)
+        throw Error("El dibujo tiene un valor fuera de rango (código " + std::to_string(c) + ")", 0,
+                    "SaveAs");
     code(c);
     if (!std::isfinite(v)) v = 0;
     if (v == 0) v = 0;  // no "-0"

@@ -15,6 +15,10 @@ std::string fromCodePage(const std::string& bytes);
 // Turns \U+XXXX escapes of UTF-8 text into their characters.
 std::string decodeEscapes(const std::string& utf8);
 
+// The largest magnitude of a number in a drawing file (the reader refuses
+// larger ones; the writer and the entities' members never make one).
+constexpr double kLargestNumber = 1e100;
+
 // A real as the writer writes it: shortest round trip, never "-0", always a
 // decimal point.
 std::string realText(double v);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/acad/dxf_writer.h"
 #include "platform/acad/geometry.h"
 #include "platform/acad/state.h"
 
@@ -185,12 +186,15 @@ std::shared_ptr<T> ModelSpace::make() const {
     return e;
 }
 
+// Numbers beyond what a drawing file holds are refused where they come in.
 static void checkPoint(Point p) {
-    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
-        throw Error("Punto no válido", errors::kInvalidArgument);
+    for (double v : {p.x, p.y, p.z})
+        if (!std::isfinite(v) || std::fabs(v) > dxf::kLargestNumber)
+            throw Error("Punto no válido", errors::kInvalidArgument);
 }
 static void checkNumber(double d) {
-    if (!std::isfinite(d)) throw Error("Valor no válido", errors::kInvalidArgument);
+    if (!std::isfinite(d) || std::fabs(d) > dxf::kLargestNumber)
+        throw Error("Valor no válido", errors::kInvalidArgument);
 }
 
 std::shared_ptr<Line> ModelSpace::AddLine(Point start, Point end) {
@@ -241,7 +245,8 @@ std::shared_ptr<Arc> ModelSpace::AddArc(Point center, double radius, double star
     checkPoint(center);
     checkNumber(startAngle);
     checkNumber(endAngle);
-    if (!std::isfinite(radius) || radius <= 0) throw Error("Radio no válido", errors::kInvalidArgument);
+    if (!std::isfinite(radius) || radius <= 0 || radius > dxf::kLargestNumber)
+        throw Error("Radio no válido", errors::kInvalidArgument);
     auto e = make<Arc>();
     e->center_ = center;
     e->radius_ = radius;
@@ -253,7 +258,8 @@ std::shared_ptr<Arc> ModelSpace::AddArc(Point center, double radius, double star
 
 std::shared_ptr<Circle> ModelSpace::AddCircle(Point center, double radius) {
     checkPoint(center);
-    if (!std::isfinite(radius) || radius <= 0) throw Error("Radio no válido", errors::kInvalidArgument);
+    if (!std::isfinite(radius) || radius <= 0 || radius > dxf::kLargestNumber)
+        throw Error("Radio no válido", errors::kInvalidArgument);
     auto e = make<Circle>();
     e->center_ = center;
     e->radius_ = radius;
@@ -263,7 +269,7 @@ std::shared_ptr<Circle> ModelSpace::AddCircle(Point center, double radius) {
 
 std::shared_ptr<Text> ModelSpace::AddText(const std::string& text, Point insertion, double height) {
     checkPoint(insertion);
-    if (!std::isfinite(height) || height <= 0)
+    if (!std::isfinite(height) || height <= 0 || height > dxf::kLargestNumber)
         throw Error("Altura de texto no válida", errors::kInvalidArgument);
     auto e = make<Text>();
     e->text_ = text;

@@ -65,7 +65,7 @@ double Text::Height() const {
 }
 void Text::Height(double h) {
     check();
-    if (!std::isfinite(h) || h <= 0) throw Error("Altura de texto no válida", errors::kInvalidArgument);
+    if (!std::isfinite(h) || h <= 0 || h > dxf::kLargestNumber) throw Error("Altura de texto no válida", errors::kInvalidArgument);
     height_ = h;
     touch();
 }

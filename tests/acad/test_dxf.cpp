@@ -639,6 +639,115 @@ TEST_F(Dxf, ThousandsOfBlocksOpenAndSaveQuickly) {
     EXPECT_LT(t, 4.0);
 }
 
+// Files other readers accept: a thumbnail section (whose data starts with
+// code 90) and a layer colour of the most negative number.
+TEST_F(Dxf, ValidFilesOfOtherProgramsAreOpened) {
+    const std::string text =
+        "0\nSECTION\n2\nTHUMBNAILIMAGE\n90\n3\n310\n0A0B0C\n0\nENDSEC\n"
+        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n2\nmuros\n70\n0\n62\n-9223372036854775808\n"
+        "0\nLAYER\n2\n*ANON\n70\n0\n62\n3\n0\nENDTAB\n0\nENDSEC\n"
+        "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\nmuros\n10\n0\n20\n0\n11\n1\n21\n1\n"
+        "0\nLINE\n8\n*ANON\n10\n0\n20\n0\n11\n1\n21\n1\n0\nENDSEC\n0\nEOF\n";
+    acadtest::writeText(path("miniatura.dxf"), text);
+    Document d;
+    ASSERT_NO_THROW(d.Open(path("miniatura.dxf")));
+    EXPECT_EQ(d.ModelSpace().Count(), 2);
+    EXPECT_EQ(d.Layers().Item("muros")->Color(), 7);
+    // A table name never starts with "*": the audit refuses such a layer.
+    EXPECT_EQ(d.ModelSpace().Item(1)->Layer(), "_ANON");
+    EXPECT_THROW(d.Layers().Add("*ANON"), Error);
+    saveAudited(d, "miniatura_guardada.dxf");
+}
+
+// What the writer would write and the reader or the audit refuse is mended
+// or refused where it comes in: numbers beyond the reader's limit, over-long
+// UTF-8 sequences, control characters in texts.
+TEST_F(Dxf, SavedFilesAreFilesTheReaderAndTheAuditAccept) {
+    Document d;
+    auto& ms = d.ModelSpace();
+    EXPECT_THROW(ms.AddLine({1e101, 0, 0}, {0, 0, 0}), Error);
+    EXPECT_THROW(ms.AddCircle({0, 0, 0}, 2e100), Error);
+    ms.AddText("barra \xC0\xAF y C1 \xC1\x81", {0, 0, 0}, 1);
+    ms.AddText("tab\tvt\vff\fcr\rfin", {0, 10, 0}, 1);
+    std::string p = saveAudited(d, "textos.dxf");
+    Document back;
+    back.Open(p);
+    auto t = std::dynamic_pointer_cast<Text>(back.ModelSpace().Item(0));
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->TextString().find('/'), std::string::npos) << t->TextString();
+    EXPECT_EQ(t->TextString().find('A'), std::string::npos) << t->TextString();
+    auto u = std::dynamic_pointer_cast<Text>(back.ModelSpace().Item(1));
+    EXPECT_EQ(u->TextString(), "tab\tvt ff cr fin");
+    // Moved beyond the limit, a drawing is not saved, and the old file stays.
+    auto far = ms.AddLine({0, 0, 0}, {1, 0, 0});
+    far->Move({0, 0, 0}, {9e99, 0, 0});
+    far->Move({0, 0, 0}, {9e99, 0, 0});
+    std::string before = acadtest::readText(p);
+    EXPECT_THROW(d.SaveAs(p), Error);
+    EXPECT_EQ(acadtest::readText(p), before);
+}
+
+// Only regular files are opened: a device never ends, a pipe blocks, and a
+// folder is named as one; the drawing stays as it was.
+TEST_F(Dxf, OnlyRegularFilesAreOpened) {
+    ASSERT_EQ(::mkfifo(path("tuberia").c_str(), 0600), 0);
+    struct Case {
+        std::string file, says;
+    };
+    for (const Case& c :
+         {Case{"/dev/zero", "no es un archivo normal"}, Case{"/dev/urandom", "no es un archivo normal"},
+          Case{path("tuberia"), "no es un archivo normal"}, Case{dir, "es una carpeta"}}) {
+        SCOPED_TRACE(c.file);
+        Document d;
+        d.ModelSpace().AddLine({0, 0, 0}, {1, 1, 0});
+        try {
+            d.Open(c.file);
+            ADD_FAILURE() << "opened";
+        } catch (const Error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(d.ModelSpace().Count(), 1);
+    }
+}
+
+// Saving over a file keeps its permissions and saves through a symbolic link
+// to its target; a read-only file is refused; a long name within the
+// system's limit saves (the temporary file has a short name of its own).
+TEST_F(Dxf, SavingKeepsTheFileItReplaces) {
+    Document d;
+    d.ModelSpace().AddLine({0, 0, 0}, {1, 1, 0});
+    std::string longName = std::string(250, 'n') + ".dxf";
+    EXPECT_NO_THROW(saveAudited(d, longName));
+
+    std::string p = saveAudited(d, "permisos.dxf");
+    ASSERT_EQ(::chmod(p.c_str(), 0640), 0);
+    d.SaveAs(p);
+    struct stat st {};
+    ASSERT_EQ(::stat(p.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+    ASSERT_EQ(::symlink("permisos.dxf", path("enlace.dxf").c_str()), 0);
+    d.ModelSpace().AddCircle({0, 0, 0}, 3);
+    d.SaveAs(path("enlace.dxf"));
+    ASSERT_EQ(::lstat(path("enlace.dxf").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    Document back;
+    back.Open(p);
+    EXPECT_EQ(back.ModelSpace().Count(), 2);
+
+    ASSERT_EQ(::chmod(p.c_str(), 0444), 0);
+    std::string before = acadtest::readText(p);
+    d.ModelSpace().AddCircle({0, 0, 0}, 4);
+    try {
+        d.SaveAs(p);
+        ADD_FAILURE() << "saved over a read-only file";
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find("solo lectura"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(acadtest::readText(p), before);
+    ::chmod(p.c_str(), 0644);
+}
+
 // ---------------------------------------------------------------- defences
 
 struct Broken {
