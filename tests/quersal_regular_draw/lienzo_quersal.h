@@ -20,6 +20,7 @@
 #include "kit/tablas.h"
 #include "platform/acad/acad.h"
 #include "quersal/regular/nave.h"
+#include "tests/support/dibujo.h"
 
 namespace lienzo_quersal {
 
@@ -105,15 +106,7 @@ struct Lienzo {
     }
 
     // Saves the drawing and audits it; empty when the audit passed.
-    std::string guardarYAuditar(const std::string& nombre) {
-        const auto ruta =
-            std::filesystem::temp_directory_path() / (nombre + "_" + std::to_string(::getpid()) + ".dxf");
-        doc->SaveAs(ruta.string());
-        const std::string orden = std::string("/usr/bin/python3 ") + BREXO_AUDIT_SCRIPT + " " + ruta.string();
-        const int rc = std::system(orden.c_str());
-        std::filesystem::remove(ruta);
-        return rc == 0 ? "" : "audit failed: " + orden;
-    }
+    std::string guardarYAuditar(const std::string& nombre) { return soporte::guardarYAuditar(*doc, nombre); }
 };
 
 // One nave of a building as the plan's entry hands it over.

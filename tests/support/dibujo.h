@@ -10,8 +10,11 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,5 +98,19 @@ inline ::testing::AssertionResult puntoCerca(const char* ea, const char*, const 
 }
 
 inline acad::Point ap(const Punto& p) { return {p.x, p.y, 0}; }
+
+#ifdef BREXO_AUDIT_SCRIPT
+// Saves DOC as "<nombre>_<pid>.dxf" in the temporary folder and audits it;
+// empty when the audit passed, else the audit's command.
+inline std::string guardarYAuditar(acad::Document& doc, const std::string& nombre) {
+    const auto ruta =
+        std::filesystem::temp_directory_path() / (nombre + "_" + std::to_string(::getpid()) + ".dxf");
+    doc.SaveAs(ruta.string());
+    const std::string orden = std::string("/usr/bin/python3 ") + BREXO_AUDIT_SCRIPT + " " + ruta.string();
+    const int rc = std::system(orden.c_str());
+    std::filesystem::remove(ruta);
+    return rc == 0 ? "" : "audit failed: " + orden;
+}
+#endif
 
 }  // namespace soporte

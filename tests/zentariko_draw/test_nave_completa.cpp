@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 
+#include "tests/support/dibujo.h"
 #include "tests/zentariko_draw/lienzo_nave.h"
 #include "zentariko/regular/entrada.h"
 
@@ -54,15 +55,7 @@ struct Obra : Lienzo {
     void dibujar() { dibujarPlantaRegularZentariko(estado, numNaves, altura, porticos, texto, libre); }
 
     // Saves the drawing and audits it; empty when the audit passed.
-    std::string guardarYAuditar(const std::string& nombre) {
-        const auto ruta =
-            std::filesystem::temp_directory_path() / (nombre + "_" + std::to_string(::getpid()) + ".dxf");
-        doc->SaveAs(ruta.string());
-        const std::string orden = std::string("/usr/bin/python3 ") + BREXO_AUDIT_SCRIPT + " " + ruta.string();
-        const int rc = std::system(orden.c_str());
-        std::filesystem::remove(ruta);
-        return rc == 0 ? "" : "audit failed: " + orden;
-    }
+    std::string guardarYAuditar(const std::string& nombre) { return soporte::guardarYAuditar(*doc, nombre); }
 };
 
 // Entities of one kind on one layer. The hatch boundaries stay on whatever

@@ -18,6 +18,7 @@
 #include "cad/preparar.h"
 #include "estado/EstadoPrograma.h"
 #include "platform/acad/acad.h"
+#include "tests/support/dibujo.h"
 #include "zentariko/irregular/seccion.h"
 #include "zentariko/regular/nave.h"
 
@@ -80,15 +81,7 @@ struct LienzoSeccion {
     size_t cuenta() const { return static_cast<size_t>(doc->ModelSpace().Count()); }
 
     // Saves the drawing and audits it; empty when the audit passed.
-    std::string guardarYAuditar(const std::string& nombre) {
-        const auto ruta =
-            std::filesystem::temp_directory_path() / (nombre + "_" + std::to_string(::getpid()) + ".dxf");
-        doc->SaveAs(ruta.string());
-        const std::string orden = std::string("/usr/bin/python3 ") + BREXO_AUDIT_SCRIPT + " " + ruta.string();
-        const int rc = std::system(orden.c_str());
-        std::filesystem::remove(ruta);
-        return rc == 0 ? "" : "audit failed: " + orden;
-    }
+    std::string guardarYAuditar(const std::string& nombre) { return soporte::guardarYAuditar(*doc, nombre); }
 };
 
 // A nave as the irregular nave drawing passes it on: span 20000, height
