@@ -3,13 +3,13 @@
 // at the dialog's defaults and at its largest values (column 32767, bench
 // beam 143872 so the gable is 32767). Reports the entities as a counter.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "comun.h"
 #include "estado/EstadoPrograma.h"
 #include "facade/seccion.h"
 #include "kit/mensajes.h"
@@ -40,8 +40,7 @@ void BM_SeccionFachada(benchmark::State& state) {
     f.tipoChapa = 0;
     f.casoPinon = static_cast<int16_t>(state.range(0));
     f.falsaTerraza = "Si";
-    const auto ruta =
-        std::filesystem::temp_directory_path() / ("bench_fachada_" + std::to_string(::getpid()) + ".dxf");
+    const auto ruta = rutaGuardadoBench("bench_fachada");
     ServicioMensajesTemporal silencio{
         [](const std::string&, BotonesMensaje) { return RespuestaMensaje::Aceptar; }};
     PuntoFijo punto;
