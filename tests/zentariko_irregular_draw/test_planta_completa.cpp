@@ -1,28 +1,18 @@
 // Whole runs from the entry to a saved drawing, with the real frame section,
 // audited by ezdxf.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 
 #include "lienzo_irregular.h"
+#include "tests/support/dibujo.h"
 #include "zentariko/irregular/entrada.h"
 
 using namespace lienzo;
 
 namespace {
 
-std::string guardarYAuditar(acad::Document& doc, const std::string& nombre) {
-    const auto ruta =
-        std::filesystem::temp_directory_path() / (nombre + "_" + std::to_string(::getpid()) + ".dxf");
-    doc.SaveAs(ruta.string());
-    const std::string orden = std::string("/usr/bin/python3 ") + BREXO_AUDIT_SCRIPT + " " + ruta.string();
-    const int rc = std::system(orden.c_str());
-    std::filesystem::remove(ruta);
-    return rc == 0 ? "" : "audit failed: " + orden;
-}
+using soporte::guardarYAuditar;
 
 TEST(PlantaIrregularCompleta, DibujosGuardadosYAuditados) {
     const struct {
