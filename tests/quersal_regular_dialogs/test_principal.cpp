@@ -1,14 +1,9 @@
 // The main and per-nave dialogs: defaults, VOLVER, the title-bar close, help
 // and link, and the boxes refused before the chain starts.
-#include <QFile>
-#include <QList>
-#include <QUrl>
 
 #include <algorithm>
 
-#include "kit/direcciones.h"
 #include "quersal/regular/formularios/Prquersal3a.h"
-#include "platform/shell/shell.h"
 #include "programa.h"
 
 namespace {
@@ -57,22 +52,7 @@ TEST_F(Principal, DialogoDeNaveYEditorPorDefecto) {
     e.Unload();
 }
 
-TEST_F(Principal, AyudaYEnlaceAbrenSuDestino) {
-    QList<QUrl> pedidas;
-    shell::OpenerScope abridor([&](const QUrl& u) {
-        pedidas.push_back(u);
-        return true;
-    });
-    abrirPrincipal();
-    ASSERT_TRUE(QFile::exists(shell::programFolder() + "/QUERSAL.PDF"));
-    pulsar("Prquersala", "Command1");
-    ASSERT_EQ(pedidas.size(), 1);
-    EXPECT_TRUE(pedidas[0].toLocalFile().endsWith("/QUERSAL.PDF")) << pedidas[0].toString().toStdString();
-    QMetaObject::invokeMethod(control("Prquersala", "Label11"), "clicked");
-    ASSERT_EQ(pedidas.size(), 2);
-    EXPECT_EQ(pedidas[1].toString().toStdString(), QUrl(direcciones::kWeb).toString().toStdString());
-    EXPECT_TRUE(visible("Prquersala"));
-}
+TEST_F(Principal, AyudaYEnlaceAbrenSuDestino) { comprobarAyudaYEnlace("Prquersala", "QUERSAL.PDF"); }
 
 // Each bad box is refused with its message before the chain starts: no
 // per-nave dialog, nothing stored, nothing drawn, the dialog kept with what

@@ -15,17 +15,22 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLineEdit>
+#include <QList>
 #include <QTimer>
+#include <QUrl>
 #include <deque>
 #include <functional>
 #include <memory>
 
 #include "estado/EstadoPrograma.h"
+#include "kit/direcciones.h"
 #include "kit/formularios/avisos.h"
 #include "kit/mensajes.h"
 #include "platform/acad/acad.h"
 #include "platform/forms/all.h"
+#include "platform/shell/shell.h"
 
 namespace soporte {
 
@@ -165,6 +170,25 @@ struct ProgramaDialogos : ::testing::Test {
         EXPECT_TRUE(visible("INICIO"));
         abrir(form);
         EXPECT_EQ(texto(form, caja), defecto);
+    }
+    // A main dialog's AYUDA opens DOCUMENTO from the program's folder and its
+    // web link the web address; the dialog stays open.
+    static void comprobarAyudaYEnlace(const char* form, const QString& documento) {
+        QList<QUrl> pedidas;
+        shell::OpenerScope abridor([&](const QUrl& u) {
+            pedidas.push_back(u);
+            return true;
+        });
+        abrir(form);
+        ASSERT_TRUE(QFile::exists(shell::programFolder() + "/" + documento));
+        pulsar(form, "Command1");
+        ASSERT_EQ(pedidas.size(), 1);
+        EXPECT_TRUE(pedidas[0].toLocalFile().endsWith("/" + documento))
+            << pedidas[0].toString().toStdString();
+        QMetaObject::invokeMethod(control(form, "Label11"), "clicked");
+        ASSERT_EQ(pedidas.size(), 2);
+        EXPECT_EQ(pedidas[1].toString().toStdString(), QUrl(direcciones::kWeb).toString().toStdString());
+        EXPECT_TRUE(visible(form));
     }
     void responder(forms::Answer a, const QString& t) { mensajes->answer(a, t); }
     void responder(forms::Answer a) { mensajes->answer(a); }

@@ -1,11 +1,6 @@
 // The main dialog: defaults, VOLVER, bad boxes, and the outline pick's
 // failures, which bring the dialog back with what was typed.
-#include <QFile>
-#include <QList>
-#include <QUrl>
 
-#include "kit/direcciones.h"
-#include "platform/shell/shell.h"
 #include "programa.h"
 
 namespace {
@@ -29,22 +24,7 @@ TEST_F(Principal, ValoresPorDefectoYVolver) {
     comprobarVolverYCierre("Przentarikoa", "nnaves", "3", "1");
 }
 
-TEST_F(Principal, AyudaYEnlaceAbrenSuDestino) {
-    QList<QUrl> pedidas;
-    shell::OpenerScope abridor([&](const QUrl& u) {
-        pedidas.push_back(u);
-        return true;
-    });
-    abrirPrincipal();
-    ASSERT_TRUE(QFile::exists(shell::programFolder() + "/ZENTARIKO.PDF"));
-    pulsar("Przentarikoa", "Command1");
-    ASSERT_EQ(pedidas.size(), 1);
-    EXPECT_TRUE(pedidas[0].toLocalFile().endsWith("/ZENTARIKO.PDF")) << pedidas[0].toString().toStdString();
-    QMetaObject::invokeMethod(control("Przentarikoa", "Label11"), "clicked");
-    ASSERT_EQ(pedidas.size(), 2);
-    EXPECT_EQ(pedidas[1].toString().toStdString(), QUrl(direcciones::kWeb).toString().toStdString());
-    EXPECT_TRUE(visible("Przentarikoa"));
-}
+TEST_F(Principal, AyudaYEnlaceAbrenSuDestino) { comprobarAyudaYEnlace("Przentarikoa", "ZENTARIKO.PDF"); }
 
 struct CasoCaja {
     const char* caja;
