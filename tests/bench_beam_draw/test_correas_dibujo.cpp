@@ -13,6 +13,7 @@
 #include "bench_beam/correas_ciego.h"
 #include "bench_beam/correas_lucernario.h"
 #include "cubierta_prueba.h"
+#include "tests/support/dibujo.h"
 
 using namespace cubierta_prueba;
 
@@ -332,13 +333,7 @@ TEST(CorreasDibujo, CordonesCortosSeGuardanYAuditan) {
         dibujarCorreasCiego(v.ctx, 80, "Chapa");
         dibujarCorreasCiego(v.ctx, 80, "Panel");
     }
-    const auto ruta = (std::filesystem::temp_directory_path() /
-                       ("banco_correas_cortas_" + std::to_string(::getpid()) + ".dxf"))
-                          .string();
-    v.doc->SaveAs(ruta);
-    const std::string orden = std::string("/usr/bin/python3 ") + BREXO_AUDIT_SCRIPT + " " + ruta;
-    EXPECT_EQ(std::system(orden.c_str()), 0) << orden;
-    std::filesystem::remove(ruta);
+    EXPECT_EQ(soporte::guardarYAuditar(*v.doc, "banco_correas_cortas"), "");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "bench_beam/entrada.h"
 #include "bench_beam/modulo.h"
 #include "lienzo_banco.h"
+#include "tests/support/dibujo.h"
 
 using namespace lienzo_banco;
 
@@ -277,12 +278,7 @@ TEST(VigaBanco, VariasVigasYModulosSeGuardanYAuditan) {
         x += 10000;
     }
     EXPECT_EQ(l.doc->Groups().Count(), 0);
-    const auto ruta =
-        (std::filesystem::temp_directory_path() / ("banco_varias_" + std::to_string(::getpid()) + ".dxf")).string();
-    l.doc->SaveAs(ruta);
-    const std::string orden = std::string("/usr/bin/python3 ") + BREXO_AUDIT_SCRIPT + " " + ruta;
-    EXPECT_EQ(std::system(orden.c_str()), 0) << orden;
-    std::filesystem::remove(ruta);
+    EXPECT_EQ(soporte::guardarYAuditar(*l.doc, "banco_varias"), "");
 }
 
 }  // namespace

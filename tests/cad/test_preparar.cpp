@@ -11,6 +11,7 @@
 #include "cad/osmode.h"
 #include "cad/preparar.h"
 #include "cad/tiposlinea.h"
+#include "tests/support/dibujo.h"
 
 namespace {
 
@@ -296,11 +297,7 @@ TEST_F(Preparar, ElDibujoPreparadoSeGuardaLimpio) {
     auto linea = doc->ModelSpace().AddLine({0, 0, 0}, {1000, 0, 0});
     linea->Layer("ejes");
     doc->ModelSpace().AddDimAligned({0, 0, 0}, {1000, 0, 0}, {500, 500, 0})->Layer("cotas");
-    const auto ruta = std::filesystem::temp_directory_path() / ("brexo_preparar_zentariko_" + std::to_string(::getpid()) + ".dxf");
-    doc->SaveAs(ruta.string());
-    const std::string orden = std::string("/usr/bin/python3 ") + BREXO_AUDIT_SCRIPT + " " + ruta.string();
-    EXPECT_EQ(std::system(orden.c_str()), 0);
-    std::filesystem::remove(ruta);
+    EXPECT_EQ(soporte::guardarYAuditar(*doc, "brexo_preparar_zentariko"), "");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <ostream>
 
+#include "tests/support/dibujo.h"
 #include "tests/zentariko_dialogs/banco.h"
 
 namespace {
@@ -109,11 +110,7 @@ TEST_F(Cadena, DosNavesHastaElDibujoGuardado) {
     EXPECT_EQ(texto("Przentariko", "nnaves"), "1");
     EXPECT_FALSE(visible("INICIO"));
 
-    const auto ruta = (std::filesystem::temp_directory_path() / ("zentariko_cadena_dos_naves_" + std::to_string(::getpid()) + ".dxf")).string();
-    doc->SaveAs(ruta);
-    const std::string orden = std::string("/usr/bin/python3 ") + BREXO_AUDIT_SCRIPT + " " + ruta;
-    EXPECT_EQ(std::system(orden.c_str()), 0) << orden;
-    std::filesystem::remove(ruta);
+    EXPECT_EQ(soporte::guardarYAuditar(*doc, "zentariko_cadena_dos_naves"), "");
 }
 
 // The greatest nave end sets the frames' length, whatever the order.

@@ -289,11 +289,7 @@ TEST(PlantaCompleta, DosNavesConGruaSeGuardaYPasaLaAuditoria) {
         if (e->Layer() == "portico") ++enPortico;
     EXPECT_GT(enPortico, 0);
 
-    const auto ruta = (std::filesystem::temp_directory_path() / ("zentariko_entrada_dos_naves_" + std::to_string(::getpid()) + ".dxf")).string();
-    d.doc->SaveAs(ruta);
-    const std::string orden = std::string("/usr/bin/python3 ") + BREXO_AUDIT_SCRIPT + " " + ruta;
-    EXPECT_EQ(std::system(orden.c_str()), 0) << orden;
-    std::filesystem::remove(ruta);
+    EXPECT_EQ(soporte::guardarYAuditar(*d.doc, "zentariko_entrada_dos_naves"), "");
 }
 
 }  // namespace

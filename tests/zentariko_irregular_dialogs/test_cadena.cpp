@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "programa.h"
+#include "tests/support/dibujo.h"
 
 namespace {
 
@@ -88,13 +89,7 @@ TEST_F(Cadena, UnaNaveHastaElDibujoGuardado) {
     EXPECT_EQ(texto("Przentarikoa", "nnaves"), "1");
     EXPECT_EQ(cargado("Przentariko3a"), nullptr);
 
-    const auto ruta = (std::filesystem::temp_directory_path() /
-                       ("zentariko_irregular_cadena_" + std::to_string(::getpid()) + ".dxf"))
-                          .string();
-    doc->SaveAs(ruta);
-    const std::string orden = std::string("/usr/bin/python3 ") + BREXO_AUDIT_SCRIPT + " " + ruta;
-    EXPECT_EQ(std::system(orden.c_str()), 0) << orden;
-    std::filesystem::remove(ruta);
+    EXPECT_EQ(soporte::guardarYAuditar(*doc, "zentariko_irregular_cadena"), "");
 }
 
 TEST_F(Cadena, TresNavesLaUltimaTomaElResto) {
