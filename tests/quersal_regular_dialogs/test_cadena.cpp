@@ -142,16 +142,7 @@ TEST_F(Cadena, CerrarUnSubdialogoCancelaLaCadena) {
         estado.quersal.numModulos = 3;
         if (c.naveCerrada != 1) nave(1, "20000");
         if (c.naveCerrada == 0) nave(2);
-        guion.paso([&c] {
-            ASSERT_TRUE(visible(c.cerrado));
-            auto& f = forms::form(c.cerrado);
-            if (c.conEsc) {
-                QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                QCoreApplication::sendEvent(&f, &esc);
-            } else {
-                f.close();
-            }
-        });
+        guion.paso([&c] { cerrarPorUsuario(c.cerrado, c.conEsc); });
         abrirPrincipal();
         escribir("Prquersala", "nnaves", "2");
         continuar();

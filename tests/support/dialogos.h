@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QList>
 #include <QTimer>
@@ -170,6 +171,18 @@ struct ProgramaDialogos : ::testing::Test {
         EXPECT_TRUE(visible("INICIO"));
         abrir(form);
         EXPECT_EQ(texto(form, caja), defecto);
+    }
+    // The user closes FORM, which must be showing: with Esc (CONESC) or from
+    // its title bar.
+    static void cerrarPorUsuario(const char* form, bool conEsc) {
+        ASSERT_TRUE(visible(form));
+        auto& f = forms::form(form);
+        if (conEsc) {
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(&f, &esc);
+        } else {
+            f.close();
+        }
     }
     // A main dialog's AYUDA opens DOCUMENTO from the program's folder and its
     // web link the web address; the dialog stays open.

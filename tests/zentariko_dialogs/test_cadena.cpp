@@ -160,16 +160,7 @@ TEST_P(CierreSubdialogo, AbandonaLaCadena) {
             pulsar(f, QString(f) == "przentariko2" ? "CommandButton1" : "CommandButton3");
         });
     }
-    guion.paso([&c, this] {
-        ASSERT_TRUE(visible(c.cerrado));
-        auto& f = forms::form(c.cerrado);
-        if (c.conEsc) {
-            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QCoreApplication::sendEvent(&f, &esc);
-        } else {
-            f.close();
-        }
-    });
+    guion.paso([&c] { cerrarPorUsuario(c.cerrado, c.conEsc); });
     continuarPrincipal("2");
     ASSERT_TRUE(guion.terminado());
     forms::registry().purge();

@@ -263,16 +263,7 @@ TEST_F(Cadena, CerrarUnSubdialogoCancelaLaCadena) {
         estado.comun.lucesNave[0] = 111;
         estado.zentariko.distPorticos[1] = 222;
         if (std::string(c.cerrado) == "Przentariko3a") nave("");
-        guion.paso([&c] {
-            ASSERT_TRUE(visible(c.cerrado));
-            auto& f = forms::form(c.cerrado);
-            if (c.conEsc) {
-                QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                QCoreApplication::sendEvent(&f, &esc);
-            } else {
-                f.close();
-            }
-        });
+        guion.paso([&c] { cerrarPorUsuario(c.cerrado, c.conEsc); });
         const int antes = entidades();
         continuarPrincipal("1", rectangulo, "30000");
         ASSERT_TRUE(guion.terminado());
