@@ -64,4 +64,8 @@ struct EstadoQuersal {
 
     EstadoPlantaQuersal regular;
     EstadoPlantaQuersal irregular;
+    // Irregular plan: absolute X of the joint line of module i + 1 at index i
+    // (i = 0 to numModulos − 1), left by the joint-line stage for the outline
+    // columns and the naves; higher entries keep older values.
+    std::array<double, 101> xJuntasModulo{};
 };
