@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "kit/geometria.h"
+#include "quersal/comun/correas.h"
 #include "quersal/comun/dibujo.h"
 #include "quersal/comun/pilares_planta.h"
 #include "quersal/regular/pasos.h"
@@ -44,37 +45,10 @@ void posteGirado(acad::ModelSpace& ms, const Plano& p, double x) {
 // centre for orientacion other than 0.
 void dibujarCorreasModulo(acad::ModelSpace& ms, const Plano& p, const ModuloVigaBanco& r,
                           double xInicioModulo, double S, double C, int16_t orientacion, double pi) {
-    const double a55 = pi * 55 / 180, a7 = pi * 7 / 180, a = r.anguloCiego();
-    auto correa = [&](double u) {
+    for (const double u : posicionesCorreasModulo(r, S, C, pi)) {
         const double x = orientacion == 0 ? xInicioModulo + u : xInicioModulo + S + C - u;
         if (entre(p.xa, x, p.xb)) linea(ms, x, p.y - p.sn / 2, x, p.yF + p.sn / 2)->Layer("Correas");
-    };
-    if (S != 0) {
-        correa(r.xFinCordonLucernario() - 240 * std::cos(a55) - 100 * std::sin(a55));
-        correa(r.xInicioCordonCubierta() + 500 * std::cos(a7) - 100 * std::sin(a7));
-        correa(r.xFinCordonCubierta() - 700 * std::cos(a7) - 100 * std::sin(a7));
-        const double l = r.longitudCordonCubierta() - 1200;
-        const double n = std::floor(l / 1300);
-        if (n >= 1) {
-            const double paso = l / (n + 1);
-            for (double j = 1; j <= n; ++j)
-                correa(r.xInicioCordonCubierta() + (500 + j * paso) * std::cos(a7) - 100 * std::sin(a7));
-        }
-        correa(r.xPrimeraCorreaLucernario() - 100 * std::sin(a55));
     }
-    if (C != 0) {
-        correa(r.xInicioCordonCiego() + 300 * std::cos(a) + 100 * std::sin(a));
-        correa(r.xFinCordonCiego() - 480 * std::cos(a) + 100 * std::sin(a));
-        const double l = r.longitudCordonCiego() - 780;
-        const double n = std::floor(l / 1300);
-        if (n >= 1) {
-            const double paso = l / (n + 1);
-            for (double j = 1; j <= n; ++j)
-                correa(r.xInicioCordonCiego() + (300 + j * paso) * std::cos(a) + 100 * std::sin(a));
-        }
-    }
-    if (S != 0 && r.xSegundaCorreaLucernario() != 0)
-        correa(r.xSegundaCorreaLucernario() - 100 * std::sin(a55));
 }
 
 void dibujarModulos(EstadoPrograma& estado, acad::ModelSpace& ms, const NaveQuersal& nave, const Plano& p) {
