@@ -29,6 +29,7 @@ std::vector<double> posicionesCorreasModulo(const ModuloVigaBanco& r, double S, 
                 p.push_back(r.xInicioCordonCiego() + (300 + j * paso) * std::cos(a) + 100 * std::sin(a));
         }
     }
-    if (S != 0 && r.xSegundaCorreaLucernario() != 0) p.push_back(r.xSegundaCorreaLucernario() - 100 * std::sin(a55));
+    if (S != 0 && r.xSegundaCorreaLucernario() != 0)
+        p.push_back(r.xSegundaCorreaLucernario() - 100 * std::sin(a55));
     return p;
 }

@@ -59,7 +59,9 @@ void dibujarJuntasYCorreasContorno(EstadoPrograma& estado) {
     for (int i = 0; i < q.numModulos; ++i) {
         const int k = i + 1;
         const double S = q.semimodulosLucernario[k], C = q.semimodulosCiegos[k];
-        auto abscisa = [&](double p) { return q.orientacion == 0 ? x0 + xInicioModulo + p : x0 + xInicioModulo + S + C - p; };
+        auto abscisa = [&](double p) {
+            return q.orientacion == 0 ? x0 + xInicioModulo + p : x0 + xInicioModulo + S + C - p;
+        };
         const double xJunta = abscisa(S);
         q.xJuntasModulo[i] = xJunta;
         cortarVertical(estado, xJunta, [](acad::Line& l) {
@@ -110,8 +112,8 @@ void dibujarPilaresContornoQuersal(EstadoPrograma& estado) {
     const double t = q.irregular.tamanoPilarLinea[0];
     for (int i = 0; i < n; ++i) {
         const double x = v[i][0], y = v[i][1];
-        ms.AddPolyline({x - 60, y + t / 2, 0, x + 60, y + t / 2, 0, x + 60, y - t / 2, 0, x - 60, y - t / 2, 0,
-                        x - 60, y + t / 2, 0})
+        ms.AddPolyline({x - 60, y + t / 2, 0, x + 60, y + t / 2, 0, x + 60, y - t / 2, 0, x - 60, y - t / 2,
+                        0, x - 60, y + t / 2, 0})
             ->Layer("pilares");
     }
     for (int i = 0; i < n; ++i) {

@@ -14,31 +14,35 @@ namespace {
 
 bool conGrua(const std::string& puenteGrua) { return puenteGrua != "No"; }
 
-acad::Point punto(double x, double y) { return {x, y, 0}; }
-
 void cota(acad::ModelSpace& ms, acad::Point a, acad::Point b, acad::Point texto) {
     ms.AddDimAligned(a, b, texto)->Layer("cotas");
 }
 
+}  // namespace
+
 // The elevation of the module row: one module per drawer call, its column
 // at the joint and its post at the start, then the row's end, dimensions and
 // the band along the column tops.
-void dibujarAlzado(EstadoPrograma& estado, double longitudModulo, double alturaNave, double alturaTexto,
-                   double origenY, double T) {
+void dibujarAlzadoQuersal(EstadoPrograma& estado, EstadoPlantaQuersal& plan, double X0, double Y0,
+                          double longitudModulo, double alturaNave, double alturaTexto, double origenY,
+                          double T) {
     auto& q = estado.quersal;
     auto& ms = estado.comun.acadDoc->ModelSpace();
     const int n = q.numModulos;
     const double H = alturaNave, e = alturaTexto;
-    auto base = [&] { return origenY - longitudModulo + q.regular.vigaRedActual.yBase(); };
+    auto base = [&] { return Y0 + origenY - longitudModulo + plan.vigaRedActual.yBase(); };
+    // Every point of the elevation, moved to the origin.
+    auto punto = [X0](double x, double y) { return acad::Point{X0 + x, y, 0}; };
 
     double x = 0;
     for (int k = 1; k <= n; ++k) {
         const double S = q.semimodulosLucernario[k], C = q.semimodulosCiegos[k];
         const double F = q.orientacion == 0 ? S : C;
         const int tipo = C == 0 ? 1 : (S != 0 ? 0 : 2);
-        q.regular.vigaRedActual = dibujarModuloVigaBanco(estado, 10000, Punto{x, origenY - longitudModulo, 0}, S,
-                                                         C, q.orientacion, tipo, alturaTexto / 10);
-        q.modulosVigaBanco[k] = q.regular.vigaRedActual;
+        plan.vigaRedActual =
+            dibujarModuloVigaBanco(estado, 10000, Punto{X0 + x, Y0 + origenY - longitudModulo, 0}, S, C,
+                                   q.orientacion, tipo, alturaTexto / 10);
+        q.modulosVigaBanco[k] = plan.vigaRedActual;
         const double Yb = base(), Yf = Yb - H, j = x + F;
         ms.AddLine(punto(j - 90, Yb), punto(j - 90, Yf - 200));
         ms.AddLine(punto(j + 90, Yb), punto(j + 90, Yf - 200));
@@ -71,15 +75,18 @@ void dibujarAlzado(EstadoPrograma& estado, double longitudModulo, double alturaN
     cota(ms, punto(-60, Yb), punto(-60, Yf), punto(-60 - 6 * e, (Yb + Yf) / 2));
     cota(ms, punto(T + 60, Yb), punto(T + 60, Yf), punto(T + 60 + 6 * e, (Yb + Yf) / 2));
 
-    ms.AddPolyline({-60, Yb, 0, -60, Yb + 80, 0, T + 60, Yb + 80, 0, T + 60, Yb, 0, -60, Yb, 0});
+    ms.AddPolyline(
+        {X0 - 60, Yb, 0, X0 - 60, Yb + 80, 0, X0 + T + 60, Yb + 80, 0, X0 + T + 60, Yb, 0, X0 - 60, Yb, 0});
 }
 
-}  // namespace
-
 LineaFinalQuersal calcularLineasPilaresQuersal(EstadoPrograma& estado, int numNaves, double alturaNave) {
+    return calcularLineasPilaresQuersal(estado, estado.quersal.regular, numNaves, alturaNave);
+}
+
+LineaFinalQuersal calcularLineasPilaresQuersal(EstadoPrograma& estado, EstadoPlantaQuersal& r, int numNaves,
+                                               double alturaNave) {
     const auto& grua = estado.comun.puenteGruaNave;
     const auto& t = estado.quersal.toneladasGruaNave;
-    auto& r = estado.quersal.regular;
     const auto h = static_cast<int16_t>(std::nearbyint(alturaNave));
     const int m = numNaves;
 
@@ -102,9 +109,17 @@ LineaFinalQuersal calcularLineasPilaresQuersal(EstadoPrograma& estado, int numNa
 
 NaveQuersal prepararArgumentosNaveQuersal(const EstadoPrograma& estado, int numNaves, int i,
                                           double longitudModulo, double alturaNave, double alturaTexto,
-                                          double cargaNieve, double longitudTotal, const LineaFinalQuersal& final) {
+                                          double cargaNieve, double longitudTotal,
+                                          const LineaFinalQuersal& final) {
+    return prepararArgumentosNaveQuersal(estado, estado.quersal.regular, numNaves, i, longitudModulo,
+                                         alturaNave, alturaTexto, cargaNieve, longitudTotal, final);
+}
+
+NaveQuersal prepararArgumentosNaveQuersal(const EstadoPrograma& estado, const EstadoPlantaQuersal& r,
+                                          int numNaves, int i, double longitudModulo, double alturaNave,
+                                          double alturaTexto, double cargaNieve, double longitudTotal,
+                                          const LineaFinalQuersal& final) {
     const auto& q = estado.quersal;
-    const auto& r = q.regular;
     const bool ultima = i == numNaves - 1;
     NaveQuersal a;
     a.numModulos = q.numModulos;
@@ -129,9 +144,10 @@ NaveQuersal prepararArgumentosNaveQuersal(const EstadoPrograma& estado, int numN
     return a;
 }
 
-std::string comprobarPlantaRegularQuersal(const EstadoPrograma& estado, double numNaves, double longitudModulo,
-                                          double alturaNave, double alturaTexto) {
-    if (!estado.comun.acadDoc || !estado.comun.acadApp) return "No hay ningun dibujo abierto en el que dibujar";
+std::string comprobarPlantaRegularQuersal(const EstadoPrograma& estado, double numNaves,
+                                          double longitudModulo, double alturaNave, double alturaTexto) {
+    if (!estado.comun.acadDoc || !estado.comun.acadApp)
+        return "No hay ningun dibujo abierto en el que dibujar";
     if (!(numNaves >= 1 && numNaves <= kMaxNavesQuersal) || numNaves != std::floor(numNaves))
         return "El numero de naves debe ser un numero entero de 1 a 10";
     if (!(longitudModulo > 0)) return "La longitud del modulo debe ser mayor que 0";
@@ -148,12 +164,14 @@ std::string comprobarPlantaRegularQuersal(const EstadoPrograma& estado, double n
 void dibujarPlantaRegularQuersal(EstadoPrograma& estado, double& numNaves, double& longitudModulo,
                                  double& alturaNave, double& alturaTexto, double& cargaNieve, double& origenY,
                                  double& longitudTotal, const DibujoNaveQuersal& dibujarNave) {
-    if (auto problema = comprobarPlantaRegularQuersal(estado, numNaves, longitudModulo, alturaNave, alturaTexto);
+    if (auto problema =
+            comprobarPlantaRegularQuersal(estado, numNaves, longitudModulo, alturaNave, alturaTexto);
         !problema.empty())
         throw ErrorGenerador(problema);
-    const auto dibujar = dibujarNave ? dibujarNave : DibujoNaveQuersal([](EstadoPrograma& e, const NaveQuersal& a) {
-        dibujarNaveQuersal(e, a);
-    });
+    const auto dibujar =
+        dibujarNave
+            ? dibujarNave
+            : DibujoNaveQuersal([](EstadoPrograma& e, const NaveQuersal& a) { dibujarNaveQuersal(e, a); });
     auto& c = estado.comun;
     auto& r = estado.quersal.regular;
 
@@ -162,7 +180,7 @@ void dibujarPlantaRegularQuersal(EstadoPrograma& estado, double& numNaves, doubl
     GuardaOsmode osmode(c.acadDoc2);
     prepararDibujoQuersal(estado, alturaTexto, r.osmodeGuardado);
 
-    dibujarAlzado(estado, longitudModulo, alturaNave, alturaTexto, origenY, longitudTotal);
+    dibujarAlzadoQuersal(estado, r, 0, 0, longitudModulo, alturaNave, alturaTexto, origenY, longitudTotal);
 
     const int m = static_cast<int>(numNaves);
     const auto final = calcularLineasPilaresQuersal(estado, m, alturaNave);

@@ -20,17 +20,36 @@ struct LineaFinalQuersal {
     int16_t tamano = 0;
 };
 LineaFinalQuersal calcularLineasPilaresQuersal(EstadoPrograma& estado, int numNaves, double alturaNave);
+// The same into the arrays of generator PLAN (the irregular plan keeps its own).
+LineaFinalQuersal calcularLineasPilaresQuersal(EstadoPrograma& estado, EstadoPlantaQuersal& plan,
+                                               int numNaves, double alturaNave);
 
 // The 19 arguments of the call for nave I of NUMNAVES, from the column-line
 // arrays and FINAL.
 NaveQuersal prepararArgumentosNaveQuersal(const EstadoPrograma& estado, int numNaves, int i,
                                           double longitudModulo, double alturaNave, double alturaTexto,
-                                          double cargaNieve, double longitudTotal, const LineaFinalQuersal& final);
+                                          double cargaNieve, double longitudTotal,
+                                          const LineaFinalQuersal& final);
+// The same from the column-line arrays of generator PLAN.
+NaveQuersal prepararArgumentosNaveQuersal(const EstadoPrograma& estado, const EstadoPlantaQuersal& plan,
+                                          int numNaves, int i, double longitudModulo, double alturaNave,
+                                          double alturaTexto, double cargaNieve, double longitudTotal,
+                                          const LineaFinalQuersal& final);
+
+// The longitudinal elevation of the module row of length T, its first
+// module's start at (X0, Y0 + origenY − longitudModulo): one module drawer
+// call per module (records into estado.quersal.modulosVigaBanco and
+// PLAN.vigaRedActual), columns, posts, footing and floor lines, half-module
+// and height dimensions and the band. The regular plan draws it at (0, 0),
+// the irregular one at the outline's least corner.
+void dibujarAlzadoQuersal(EstadoPrograma& estado, EstadoPlantaQuersal& plan, double X0, double Y0,
+                          double longitudModulo, double alturaNave, double alturaTexto, double origenY,
+                          double T);
 
 // What the run needs before anything is drawn: the Spanish text of the first
 // problem found, or "" when it can go ahead.
-std::string comprobarPlantaRegularQuersal(const EstadoPrograma& estado, double numNaves, double longitudModulo,
-                                          double alturaNave, double alturaTexto);
+std::string comprobarPlantaRegularQuersal(const EstadoPrograma& estado, double numNaves,
+                                          double longitudModulo, double alturaNave, double alturaTexto);
 
 // What the entry calls per nave; empty: dibujarNaveQuersal. Tests put a
 // recorder in its place.
