@@ -21,14 +21,15 @@ constexpr int kAnchoPagina = 3900;
 
 }  // namespace
 
-Prquersal3a::Prquersal3a(EstadoPrograma& estado)
-    : forms::DialogoCadena("Prquersal3a"),
+Prquersal3a::Prquersal3a(EstadoPrograma& estado, const PlanEditorModulos& plan)
+    : forms::DialogoCadena(plan.nombre),
       estado_(estado),
-      editor_(*this, {{"A", 100}, {"b", 1700}}, 0, kMaxModulosQuersal,
+      principal_(plan.principal),
+      editor_(*this, {{"A", 100}, {"b", 1700, 1500, plan.anchoCiegoAlCargar}}, 0, kMaxModulosQuersal,
               {[this](int filas) { return alturaPara(filas); },
                [this](int filas, int) { return alturaPara(filas); },
                [this](int filas, int) { return alturaPara(filas); }}) {
-    setWindowTitle("BREXO S.A. DIBUJO DE PLANTAS QUERSAL (PLANTA REGULAR)");
+    setWindowTitle(plan.titulo);
     SizeTwips(6405, 7500);
     MinMaxButtons(false);
     setFont(forms::fuente("MS Sans Serif", 9.75, true));
@@ -143,5 +144,5 @@ void Prquersal3a::continuar() {
         return;
     }
     Unload();
-    forms::form("Prquersala").Show();
+    forms::form(principal_).Show();
 }

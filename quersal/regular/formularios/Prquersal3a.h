@@ -10,9 +10,19 @@
 #include "kit/formularios/editor_huecos.h"
 #include "platform/forms/all.h"
 
+// What tells the regular plan's editor from the irregular plan's: the form's
+// name and caption, the main dialog it hands back to, and the width of the
+// blind boxes made when it loads (0: as those added later, 1500).
+struct PlanEditorModulos {
+    QString nombre = "Prquersal3a";
+    QString titulo = "BREXO S.A. DIBUJO DE PLANTAS QUERSAL (PLANTA REGULAR)";
+    QString principal = "Prquersala";
+    int anchoCiegoAlCargar = 0;
+};
+
 class Prquersal3a : public forms::DialogoCadena {
 public:
-    explicit Prquersal3a(EstadoPrograma& estado);
+    explicit Prquersal3a(EstadoPrograma& estado, const PlanEditorModulos& plan = {});
 
     // The tallest the form is made, twips: the screen's available height
     // less the window's frame. Rows beyond it scroll.
@@ -31,6 +41,7 @@ private:
     int alturaPara(int filas);
 
     EstadoPrograma& estado_;
+    QString principal_;
     EditorHuecos editor_;
     QScrollArea* Filas = nullptr;
     QWidget* pagina_ = nullptr;

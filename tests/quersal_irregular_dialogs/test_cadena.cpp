@@ -1,0 +1,266 @@
+// The irregular QUERSAL chain offscreen: the main dialog's refusals before
+// the pick, the pick and its failures, each nave's span with the running
+// sum, the module editor, the drawing; a chain abandoned by closing a
+// sub-dialog.
+#include <unistd.h>
+
+#include <QKeyEvent>
+#include <QListWidget>
+#include <cstdlib>
+#include <filesystem>
+
+#include "programa.h"
+#include "quersal/irregular/formularios/Prquersal2b.h"
+
+namespace {
+
+using forms::Answer;
+using programa::Guion;
+using programa::Programa;
+
+class Cadena : public Programa {
+protected:
+    Guion guion;
+
+    // Main dialog with NAVES naves, CONTINUAR, the pick of OUTLINE and its message.
+    void continuarPrincipal(const QString& naves, const acad::EntityPtr& outline, const QString& ancho) {
+        abrirPrincipal();
+        escribir("Prquersalb", "nnaves", naves);
+        elegir(outline);
+        responder(Answer::Ok, "la suma total de las luces debe ser igual a  " + ancho);
+        guion.correr([] { pulsar("Prquersalb", "CommandButton1"); });
+    }
+    void nave(const QString& luz, int grua = 0, const QString& toneladas = "10") {
+        guion.paso([=, this] {
+            ASSERT_TRUE(visible("Prquersal2b"));
+            if (!luz.isEmpty()) escribir("Prquersal2b", "luz", luz);
+            escribir("Prquersal2b", "Pgton", toneladas);
+            qobject_cast<QListWidget*>(control("Prquersal2b", "pgrua"))->setCurrentRow(grua);
+            pulsar("Prquersal2b", "CommandButton1");
+        });
+    }
+    void editor() {
+        guion.paso([this] {
+            ASSERT_TRUE(visible("prquersal3b"));
+            pulsar("prquersal3b", "CommandButton3");
+        });
+    }
+};
+
+TEST_F(Cadena, UnaNaveHastaElDibujoGuardado) {
+    guion.paso([this] {
+        EXPECT_FALSE(visible("Prquersalb"));
+        EXPECT_EQ(forms::form("Prquersal2b").Caption(), "Nave 1");
+        EXPECT_EQ(texto("Prquersal2b", "Texto"), "NAVE 1");
+        // The only nave takes the whole width and cannot change it.
+        EXPECT_EQ(texto("Prquersal2b", "luz"), "30000");
+        EXPECT_FALSE(caja("Prquersal2b", "luz")->isEnabled());
+        EXPECT_EQ(texto("Prquersal2b", "pgrua"), "No");
+        EXPECT_EQ(texto("Prquersal2b", "Pgton"), "10");
+        pulsar("Prquersal2b", "CommandButton1");
+    });
+    guion.paso([this] {
+        EXPECT_EQ(cargado("Prquersal2b"), nullptr);
+        // 50000 in modules of 10000, neither end on a bearing beam: five modules of 5000 + 5000.
+        EXPECT_EQ(forms::form("prquersal3b").Caption(),
+                  "BREXO S.A. DIBUJO DE PLANTAS QUERSAL (PLANTA IRREGULAR)");
+        for (const char* c : {"1A", "1b", "5A", "5b"}) EXPECT_EQ(texto("prquersal3b", c), "5000") << c;
+        EXPECT_EQ(caja("prquersal3b", "1b")->width(), forms::twips(1700));
+        EXPECT_EQ(control("prquersal3b", "6A"), nullptr);
+        pulsar("prquersal3b", "CommandButton3");
+    });
+    const int antes = entidades();
+    continuarPrincipal("1", rectangulo, "30000");
+    ASSERT_TRUE(guion.terminado());
+
+    const auto& q = estado.quersal;
+    EXPECT_EQ(estado.contorno.polilineaContorno, rectangulo);
+    EXPECT_EQ(q.longitudTotal, 50000);
+    EXPECT_EQ(q.numModulos, 5);
+    EXPECT_EQ(estado.comun.lucesNave[0], 30000);
+    EXPECT_EQ(q.toneladasGruaNave[0], 10);
+    EXPECT_EQ(q.longitudesNave[0], 0);
+    EXPECT_EQ(estado.contorno.sumaLucesIntroducidas, 30000);
+
+    // Drawn; the dialog is back minimised with its defaults.
+    EXPECT_GT(entidades(), antes);
+    EXPECT_EQ(app->zoomAllRequests, 1);
+    EXPECT_TRUE(visible("Prquersalb"));
+    EXPECT_EQ(forms::form("Prquersalb").WindowState(), forms::WindowState::Minimized);
+    EXPECT_EQ(texto("Prquersalb", "nnaves"), "1");
+    EXPECT_EQ(cargado("prquersal3b"), nullptr);
+
+    const auto ruta = (std::filesystem::temp_directory_path() /
+                       ("quersal_irregular_cadena_" + std::to_string(::getpid()) + ".dxf"))
+                          .string();
+    doc->SaveAs(ruta);
+    const std::string orden = std::string("/usr/bin/python3 ") + BREXO_AUDIT_SCRIPT + " " + ruta;
+    EXPECT_EQ(std::system(orden.c_str()), 0) << orden;
+    std::filesystem::remove(ruta);
+}
+
+// Spans: accepted, refused with the dialog kept open, the last nave's rest.
+TEST(LuzNaveQuersal, SumaCorrienteYResto) {
+    const struct {
+        double luz;
+        int numero, naves;
+        double ancho, suma;
+        const char* mensaje;  // "" accepted
+    } casos[] = {
+        {30000, 1, 2, 50000, 0, ""},
+        {49999, 1, 2, 50000, 0, ""},
+        {50000, 1, 2, 50000, 0,
+         "La luz es demasiado grande: quedan 50000 mm y cada una de las naves que faltan necesita al menos 1 "
+         "mm"},
+        {50001, 1, 2, 50000, 0, "error en las luces"},
+        {30000, 1, 1, 30000.4, 0, ""},
+        {20000.6, 2, 2, 50000, 30000, "error en las luces"},
+        {0, 1, 2, 50000, 0, "La luz de la nave debe ser mayor que 0"},
+        {-5, 1, 2, 50000, 0, "La luz de la nave debe ser mayor que 0"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(comprobarLuzNaveQuersal(c.luz, c.numero, c.naves, c.ancho, c.suma).toStdString(), c.mensaje)
+            << c.luz << " of " << c.ancho;
+}
+
+TEST_F(Cadena, LuzExcesivaMantieneElDialogoYNoSuma) {
+    guion.paso([this] {
+        escribir("Prquersal2b", "luz", "30001");
+        responder(Answer::Ok, "error en las luces");
+        pulsar("Prquersal2b", "CommandButton1");
+        EXPECT_TRUE(visible("Prquersal2b"));
+        EXPECT_EQ(estado.contorno.sumaLucesIntroducidas, 0);
+    });
+    nave("25000", 1, "12.5");
+    guion.paso([this] {
+        EXPECT_EQ(texto("Prquersal2b", "luz"), "5000");
+        EXPECT_FALSE(caja("Prquersal2b", "luz")->isEnabled());
+        escribir("Prquersal2b", "Pgton", "-1");
+        responder(Answer::Ok);
+        pulsar("Prquersal2b", "CommandButton1");
+        EXPECT_TRUE(visible("Prquersal2b"));
+    });
+    nave("");
+    editor();
+    continuarPrincipal("2", rectangulo, "30000");
+    ASSERT_TRUE(guion.terminado());
+    EXPECT_EQ(estado.comun.lucesNave[0], 25000);
+    EXPECT_EQ(estado.comun.lucesNave[1], 5000);
+    EXPECT_EQ(estado.comun.puenteGruaNave[0], "Si");
+    EXPECT_EQ(estado.quersal.toneladasGruaNave[0], 12.5);
+}
+
+// Main dialog boxes refused before anything is picked: the dialog stays.
+TEST_F(Cadena, CajasIncorrectasSeRechazanSinPedirElContorno) {
+    const struct {
+        const char* caja;
+        const char* valor;
+    } casos[] = {{"nnaves", "2.5"}, {"nnaves", "0"},    {"nnaves", "11"},    {"Lmodulo", "0"},
+                 {"Lmodulo", "-1"}, {"ALTURA", "2499"}, {"ALTURA", "32768"}, {"escala", "abc"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.caja) + " = " + c.valor);
+        abrirPrincipal();
+        escribir("Prquersalb", c.caja, c.valor);
+        responder(Answer::Ok);
+        pulsar("Prquersalb", "CommandButton1");
+        EXPECT_TRUE(visible("Prquersalb"));
+        EXPECT_EQ(picks.pedidas, 0);
+        EXPECT_EQ(cargado("Prquersal2b"), nullptr);
+        forms::registry().purge();
+    }
+}
+
+TEST_F(Cadena, SeleccionFallidaOFilaDeMasDe100ModulosDevuelveElDialogo) {
+    const int antes = entidades();
+    // Esc in the pick: no message.
+    abrirPrincipal();
+    escribir("Prquersalb", "escala", "300");
+    cancelarSeleccion();
+    pulsar("Prquersalb", "CommandButton1");
+    EXPECT_TRUE(visible("Prquersalb"));
+    EXPECT_EQ(texto("Prquersalb", "escala"), "300");
+    // Not a polyline.
+    elegir(linea);
+    responder(Answer::Ok, "No se ha seleccionado una polilinea");
+    pulsar("Prquersalb", "CommandButton1");
+    EXPECT_TRUE(visible("Prquersalb"));
+    // 50000 in modules of 400 is 125 modules.
+    escribir("Prquersalb", "Lmodulo", "400");
+    elegir(rectangulo);
+    responder(Answer::Ok, "la suma total de las luces debe ser igual a  30000");
+    responder(Answer::Ok, "La fila tendria 125 modulos y el maximo es 100: aumente la longitud del modulo");
+    pulsar("Prquersalb", "CommandButton1");
+    EXPECT_TRUE(visible("Prquersalb"));
+    EXPECT_EQ(cargado("Prquersal2b"), nullptr);
+    EXPECT_EQ(entidades(), antes);
+}
+
+// The editor: a negative half-module or no module at all is refused and it stays open.
+TEST_F(Cadena, EditorRechazaNegativosYFilaVacia) {
+    nave("");
+    guion.paso([this] {
+        escribir("prquersal3b", "2b", "-5000");
+        responder(Answer::Ok, "Las longitudes de los semimodulos no pueden ser negativas");
+        pulsar("prquersal3b", "CommandButton3");
+        EXPECT_TRUE(visible("prquersal3b"));
+        escribir("prquersal3b", "2b", "4000");
+        responder(
+            Answer::Ok,
+            "Error en longitudes: La suma de las longitudes de todos los semimodulos es de 49000 y deberia "
+            "ser 50000. La diferencia es -1000");
+        pulsar("prquersal3b", "CommandButton3");
+        EXPECT_TRUE(visible("prquersal3b"));
+        for (int k = 0; k < 5; ++k) pulsar("prquersal3b", "CommandButton2");
+        EXPECT_FALSE(control("prquersal3b", "CommandButton2")->isEnabled());
+        responder(Answer::Ok, "No hay ningun modulo: añada al menos uno");
+        pulsar("prquersal3b", "CommandButton3");
+        EXPECT_TRUE(visible("prquersal3b"));
+        // A module added has a blind box 1500 wide and halves of 0.
+        pulsar("prquersal3b", "CommandButton1");
+        EXPECT_EQ(texto("prquersal3b", "1b"), "0");
+        EXPECT_EQ(caja("prquersal3b", "1b")->width(), forms::twips(1500));
+        escribir("prquersal3b", "1A", "25000");
+        escribir("prquersal3b", "1b", "25000");
+        pulsar("prquersal3b", "CommandButton3");
+    });
+    continuarPrincipal("1", rectangulo, "30000");
+    ASSERT_TRUE(guion.terminado());
+    EXPECT_EQ(estado.quersal.numModulos, 1);
+    EXPECT_EQ(forms::form("Prquersalb").WindowState(), forms::WindowState::Minimized);
+}
+
+TEST_F(Cadena, CerrarUnSubdialogoCancelaLaCadena) {
+    const struct {
+        const char* cerrado;
+        bool conEsc;
+    } casos[] = {{"Prquersal2b", false}, {"Prquersal2b", true}, {"prquersal3b", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.cerrado) + (c.conEsc ? " con Esc" : ""));
+        estado.comun.lucesNave[0] = 111;
+        estado.quersal.semimodulosLucernario[1] = 222;
+        if (std::string(c.cerrado) == "prquersal3b") nave("");
+        guion.paso([&c] {
+            ASSERT_TRUE(visible(c.cerrado));
+            auto& f = forms::form(c.cerrado);
+            if (c.conEsc) {
+                QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(&f, &esc);
+            } else {
+                f.close();
+            }
+        });
+        const int antes = entidades();
+        continuarPrincipal("1", rectangulo, "30000");
+        ASSERT_TRUE(guion.terminado());
+        forms::registry().purge();
+        EXPECT_EQ(entidades(), antes);
+        EXPECT_EQ(estado.comun.lucesNave[0], 111);
+        EXPECT_EQ(estado.quersal.semimodulosLucernario[1], 222);
+        for (const char* f : {"Prquersalb", "Prquersal2b", "prquersal3b"})
+            EXPECT_EQ(cargado(f), nullptr) << f;
+        EXPECT_TRUE(visible("INICIO"));
+        forms::form("INICIO").Hide();
+    }
+}
+
+}  // namespace
