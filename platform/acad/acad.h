@@ -137,6 +137,10 @@ protected:
     // Distance from P to what the entity draws (picking).
     virtual double distanceTo(Point p) const;
     virtual void writeDxf(dxf::Writer& out) const = 0;
+    // What the DXF writer asks of every entity on each save, without a cast:
+    // the dimension it is, or the picture block a kept entity brings.
+    virtual const Dimension* asDimension() const { return nullptr; }
+    virtual const BlockDefinition* keptPicture() const { return nullptr; }
 
     struct Common {
         std::string handle;
@@ -413,6 +417,7 @@ protected:
     EntityPtr clone() const override;
     void transformBy(const geom::Xform& x) override;
     void writeDxf(dxf::Writer& out) const override;
+    const BlockDefinition* keptPicture() const override { return picture_.get(); }
 
     std::vector<Record> records_;                // the entity, then its vertices and end marker
     std::shared_ptr<BlockDefinition> picture_;  // a dimension's geometry block
@@ -503,6 +508,7 @@ protected:
     void transformBy(const geom::Xform& x) override;
     double distanceTo(Point p) const override;
     void writeDxf(dxf::Writer& out) const override;
+    const Dimension* asDimension() const override { return this; }
 
     Point ext1_, ext2_, textPos_, linePoint_;
     double rotation_ = 0;  // direction of the dimension line (rotated kind)

@@ -2,23 +2,85 @@
 // one "*D" geometry block per dimension.
 #include "platform/acad/dxf_writer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/acad/geometry.h"
 #include "platform/acad/state.h"
 
 namespace acad::dxf {
 
+namespace {
+
+// The text std::to_chars gives for V (shortest round trip, fixed notation
+// unless scientific is shorter), ".0" after a whole number, made directly
+// when V is an exact decimal of at most six places below 1e9, as most drawing
+// coordinates are. Returns the length written to BUF, or 0 when V needs the
+// general search.
+size_t shortDecimal(double v, char* buf) {
+    static constexpr double kPow[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    double a = std::fabs(v);
+    if (!(a < 1e9)) return 0;
+    if (a == 0) {
+        std::memcpy(buf, "0.0", 3);
+        return 3;
+    }
+    for (int d = 0; d <= 6; ++d) {
+        double m = std::nearbyint(a * kPow[d]);
+        // M / 10^D is the double nearest the decimal M·10^-D (both exact, one
+        // rounding); below 1e15 no other decimal of D places rounds to V.
+        if (m / kPow[d] != a) continue;
+        auto r = static_cast<unsigned long long>(m);
+        char digits[24];
+        int n = 0;
+        for (auto k = r; k; k /= 10) digits[n++] = static_cast<char>('0' + k % 10);  // reversed
+        int trailing = 0;
+        while (trailing < n && digits[trailing] == '0') ++trailing;
+        int significant = n - trailing;
+        int fixedLen = d == 0 ? n : n > d ? n + 1 : d + 2;  // "0." before a fraction alone
+        int sciLen = significant + (significant > 1 ? 1 : 0) + 4;  // "e+XX": exponents here have two digits
+        if (fixedLen > sciLen) return 0;
+        size_t at = 0;
+        if (v < 0) buf[at++] = '-';
+        if (d == 0) {
+            for (int k = n - 1; k >= 0; --k) buf[at++] = digits[k];
+            buf[at++] = '.';
+            buf[at++] = '0';
+        } else if (n > d) {
+            for (int k = n - 1; k >= d; --k) buf[at++] = digits[k];
+            buf[at++] = '.';
+            for (int k = d - 1; k >= 0; --k) buf[at++] = digits[k];
+        } else {
+            buf[at++] = '0';
+            buf[at++] = '.';
+            for (int k = d; k > n; --k) buf[at++] = '0';
+            for (int k = n - 1; k >= 0; --k) buf[at++] = digits[k];
+        }
+        return at;
+    }
+    return 0;
+}
+
+// V's text without its line end: "0" for -0 and for what is not finite.
+size_t realChars(double v, char* buf) {
+    if (!std::isfinite(v) || v == 0) v = 0;
+    if (size_t n = shortDecimal(v, buf)) return n;
+    size_t n = static_cast<size_t>(std::to_chars(buf, buf + 32, v).ptr - buf);
+    if (!std::memchr(buf, '.', n) && !std::memchr(buf, 'e', n)) {
+        buf[n++] = '.';
+        buf[n++] = '0';
+    }
+    return n;
+}
+
+}  // namespace
+
 std::string realText(double v) {
-    if (!std::isfinite(v)) v = 0;
-    if (v == 0) v = 0;
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    std::string s(buf, static_cast<size_t>(r.ptr - buf));
-    if (s.find_first_of(".e") == std::string::npos) s += ".0";
-    return s;
+    char buf[40];
+    return std::string(buf, realChars(v, buf));
 }
 
 bool isTextCode(int c) {
@@ -27,60 +89,89 @@ bool isTextCode(int c) {
 }
 
 Writer::Writer(const Document& d, unsigned long firstHandle) : doc(d), next(firstHandle) {
-    out.reserve(1 << 20);
+    out_.reserve(1 << 20);
 }
 
-void Writer::code(int c) {
+// Code C and its line end at P, right-aligned in three columns as most
+// writers do; returns the end.
+char* putCode(char* p, int c) {
+    if (c >= 0 && c < 1000) {
+        p[0] = c >= 100 ? static_cast<char>('0' + c / 100) : ' ';
+        p[1] = c >= 10 ? static_cast<char>('0' + c / 10 % 10) : ' ';
+        p[2] = static_cast<char>('0' + c % 10);
+        p[3] = '\n';
+        return p + 4;
+    }
     char buf[16];
-    auto r = std::to_chars(buf, buf + sizeof buf, c);
-    // Codes are right-aligned in three columns, as most writers do.
-    size_t n = static_cast<size_t>(r.ptr - buf);
-    if (n < 3) out.append(3 - n, ' ');
-    out.append(buf, n);
-    out += '\n';
+    char* end = std::to_chars(buf, buf + sizeof buf, c).ptr;
+    for (auto n = end - buf; n < 3; ++n) *p++ = ' ';
+    p = std::copy(buf, end, p);
+    *p++ = '\n';
+    return p;
 }
+
+void Writer::grow(size_t n) {
+    // Slack in steps, so the zeroing of new room stays just ahead of the
+    // writing; the capacity doubles as a string's does.
+    out_.resize(used_ + std::max<size_t>(n, 1 << 18));
+}
+std::string Writer::take() {
+    out_.resize(used_);
+    used_ = 0;
+    return std::move(out_);
+}
+
+void Writer::code(int c) { commit(putCode(room(24), c)); }
 void Writer::pair(int c, const char* v) {
-    code(c);
+    size_t n = std::strlen(v);
+    char* p = putCode(room(n + 24), c);
     // A value never spans lines nor holds other control characters (vertical
     // tab, form feed...), which readers refuse: each becomes a space.
-    for (const char* p = v; *p; ++p) {
-        auto c = static_cast<unsigned char>(*p);
-        out += c < 0x20 && c != '\t' ? ' ' : *p;
+    for (size_t k = 0; k < n; ++k) {
+        auto ch = static_cast<unsigned char>(v[k]);
+        p[k] = ch < 0x20 && ch != '\t' ? ' ' : v[k];
     }
-    out += '\n';
+    p[n] = '\n';
+    commit(p + n + 1);
 }
-void Writer::text(int c, const std::string& utf8) { pair(c, toCodePage(utf8)); }
+void Writer::text(int c, const std::string& utf8) {
+    for (unsigned char ch : utf8)
+        if (ch >= 0x80) return pair(c, toCodePage(utf8));
+    pair(c, utf8);
+}
 void Writer::pair(int c, int v) {
-    code(c);
-    char buf[16];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, static_cast<size_t>(r.ptr - buf));
-    out += '\n';
+    char* p = putCode(room(48), c);
+    p = std::to_chars(p, p + 24, v).ptr;
+    *p++ = '\n';
+    commit(p);
 }
 void Writer::real(int c, double v) {
     // What the reader would refuse is never written: the save fails instead.
     if (std::fabs(v) > kLargestNumber)
         throw Error("El dibujo tiene un valor fuera de rango (código " + std::to_string(c) + ")", 0,
                     "SaveAs");
-    code(c);
-    if (!std::isfinite(v)) v = 0;
-    if (v == 0) v = 0;  // no "-0"
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    std::string_view s(buf, static_cast<size_t>(r.ptr - buf));
-    out.append(s);
-    if (s.find_first_of(".e") == std::string_view::npos) out += ".0";
-    out += '\n';
+    char* p = putCode(room(64), c);
+    p += realChars(v, p);
+    *p++ = '\n';
+    commit(p);
 }
 void Writer::point(int c, Point p, bool withZ) {
     real(c, p.x);
     real(c + 10, p.y);
     if (withZ) real(c + 20, p.z);
 }
+std::string handleText(unsigned long h) {
+    char buf[20];
+    char* end = buf + sizeof buf;
+    char* p = end;
+    do {
+        *--p = "0123456789ABCDEF"[h & 15];
+        h >>= 4;
+    } while (h);
+    return std::string(p, end);
+}
 std::string Writer::newHandle() {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%lX", next++);
-    last_ = buf;
+    last_ = handleText(next++);
     return last_;
 }
 void Writer::head(const Entity& e, const char* type) {
@@ -231,8 +322,12 @@ public:
     explicit DrawingWriter(const Document& doc) : doc_(doc), s_(doc.state()), w_(doc, 0) {}
 
     std::string write() {
+        // Room for a typical drawing's bytes at once (untouched room costs no
+        // memory), so the buffer is seldom copied as it grows.
+        w_.reserve((1 << 16) + 640 * s_.entities.size());
         fixedHandles();
         blockRecords();
+        extents();
         // The body comes first: the header needs the final handle seed.
         tables();
         blocks();
@@ -242,14 +337,18 @@ public:
         Writer head(doc_, 0);
         header(head);
         classes(head);
-        head.out += w_.out;
-        return std::move(head.out);
+        // Within the body's room when the estimate held: no second copy of
+        // the whole file.
+        std::string out = w_.take();
+        out.insert(0, head.take());
+        return out;
     }
 
 private:
     struct AnonBlock {
         std::string name, record;
         const Dimension* dim;
+        std::vector<EntityPtr> geometry;  // built once per save: extents and block
     };
     struct Picture {
         std::string name, record;
@@ -268,8 +367,8 @@ private:
         for (auto& b : s_.blocks) records_.push_back({b->name, w_.newHandle()});
         int dimNo = 1;
         for (auto& e : s_.entities)
-            if (auto d = dynamic_cast<const Dimension*>(e.get())) {
-                AnonBlock a{"*D" + std::to_string(dimNo++), w_.newHandle(), d};
+            if (auto d = e->asDimension()) {
+                AnonBlock a{"*D" + std::to_string(dimNo++), w_.newHandle(), d, d->Geometry()};
                 records_.push_back({a.name, a.record});
                 w_.dimBlocks[d] = a.name;
                 anon_.push_back(a);
@@ -277,15 +376,39 @@ private:
         // Dimensions kept as read bring their own pictures.
         auto pictures = [&](const std::vector<EntityPtr>& v) {
             for (auto& e : v)
-                if (auto k = dynamic_cast<const KeptEntity*>(e.get()); k && k->picture_) {
-                    Picture pic{"*D" + std::to_string(dimNo++), w_.newHandle(), k->picture_.get()};
+                if (auto picture = e->keptPicture()) {
+                    Picture pic{"*D" + std::to_string(dimNo++), w_.newHandle(), picture};
                     records_.push_back({pic.name, pic.record});
-                    w_.dimBlocks[k] = pic.name;
+                    w_.dimBlocks[e.get()] = pic.name;
                     pictures_.push_back(pic);
                 }
         };
         pictures(s_.entities);
         for (auto& b : s_.blocks) pictures(b->entities);
+    }
+
+    // The drawing's extents as Document::Extents finds them, once per save,
+    // dimensions measured on the geometry their blocks are written from.
+    void extents() {
+        auto dim = anon_.begin();
+        for (auto& e : s_.entities) {
+            Point a, b;
+            bool has = false;
+            if (dim != anon_.end() && dim->dim == e.get()) {
+                for (auto& g : (dim++)->geometry) {
+                    Point ga, gb;
+                    if (g->GetBoundingBox(ga, gb)) {
+                        geom::extendPoint(ga, a, b, has);
+                        geom::extendPoint(gb, a, b, has);
+                    }
+                }
+            } else {
+                has = e->GetBoundingBox(a, b);
+            }
+            if (!has) continue;
+            geom::extendPoint(a, extMin_, extMax_, hasExtents_);
+            geom::extendPoint(b, extMin_, extMax_, hasExtents_);
+        }
     }
 
     void begin(const char* section) {
@@ -306,7 +429,7 @@ private:
         w.pair(9, "$INSBASE");
         w.point(10, s_.insBase);
         Point mn{0, 0, 0}, mx{0, 0, 0};
-        if (!doc_.Extents(mn, mx)) mn = mx = {0, 0, 0};
+        if (hasExtents_) mn = extMin_, mx = extMax_;
         w.pair(9, "$EXTMIN");
         w.point(10, mn);
         w.pair(9, "$EXTMAX");
@@ -336,9 +459,7 @@ private:
         w.pair(9, "$INSUNITS");
         w.pair(70, 4);  // millimetres
         w.pair(9, "$HANDSEED");
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%lX", w_.next);
-        w.pair(5, buf);
+        w.pair(5, handleText(w_.next));
         w.pair(0, "ENDSEC");
     }
     // The current dimension settings, which some readers use instead of the
@@ -392,7 +513,7 @@ private:
         tableHead(w_, "VPORT", vportTable_, 1);
         record(w_, "VPORT", vportTable_, "AcDbViewportTableRecord");
         Point mn{0, 0, 0}, mx{100, 100, 0};
-        if (!doc_.Extents(mn, mx)) mn = {0, 0, 0}, mx = {100, 100, 0};
+        if (hasExtents_) mn = extMin_, mx = extMax_;
         w_.pair(2, "*Active");
         w_.pair(70, 0);
         w_.point(10, {0, 0, 0}, false);
@@ -535,7 +656,7 @@ private:
         for (auto& a : anon_) {
             blockBegin(w_, a.name, a.record, {0, 0, 0}, 1, false);
             w_.owner = a.record;
-            for (auto& e : a.dim->Geometry()) w_.entity(*e);
+            for (auto& e : a.geometry) w_.entity(*e);
             blockEnd(w_, a.record, false);
         }
         for (auto& pic : pictures_) {
@@ -608,6 +729,8 @@ private:
 
     const Document& doc_;
     const Document::State& s_;
+    Point extMin_, extMax_;
+    bool hasExtents_ = false;
     Writer w_;
     std::string vportTable_, ltypeTable_, layerTable_, styleTable_, viewTable_, ucsTable_, appidTable_,
         dimTable_, brTable_;

@@ -24,6 +24,8 @@ constexpr double kLargestNumber = 1e100;
 std::string realText(double v);
 // Group codes whose values are texts (converted to the code page on writing).
 bool isTextCode(int code);
+// A handle as the writer writes it: upper-case hexadecimal.
+std::string handleText(unsigned long handle);
 
 class Writer {
 public:
@@ -43,14 +45,30 @@ public:
     // Writes E whole (its kind's own group codes).
     void entity(const Entity& e) { e.writeDxf(*this); }
 
+    // The bytes written so far (the writer's buffer is then done with).
+    std::string take();
+    // Room for EXPECTED bytes, so the buffer is seldom copied as it grows.
+    void reserve(size_t expected) { out_.reserve(expected); }
+
     const Document& doc;
-    std::string out;
     std::string owner;                               // current block record
     std::map<const Entity*, std::string> dimBlocks;  // dimension -> its *D block
     std::map<const Entity*, std::string> handles;    // writer-given handles
     unsigned long next;
 
 private:
+    // At least N bytes of room at the end of what is written; commit() then
+    // says where the writing stopped. Written straight into the buffer, one
+    // group at a time.
+    char* room(size_t n) {
+        if (out_.size() - used_ < n) grow(n);
+        return out_.data() + used_;
+    }
+    void commit(const char* end) { used_ = static_cast<size_t>(end - out_.data()); }
+    void grow(size_t n);
+
+    std::string out_;  // written bytes, then slack up to its size
+    size_t used_ = 0;
     std::string last_;
 };
 
