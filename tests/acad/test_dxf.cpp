@@ -3,14 +3,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <ostream>
+#include <random>
 #include <regex>
 
 #include "platform/acad/acad.h"
+#include "platform/acad/dxf_writer.h"
 #include "tests/acad/test_support.h"
 
 using namespace acad;
@@ -233,6 +237,44 @@ TEST_F(Dxf, SavedBytesOfAReferenceDrawingArePinned) {
         FAIL() << "saved bytes differ from " << golden << " at byte " << at << ": \""
                << got.substr(at > 40 ? at - 40 : 0, 80) << "\" instead of \""
                << want.substr(at > 40 ? at - 40 : 0, 80) << "\"";
+    }
+}
+
+// Reals are written as the shortest text that reads back to the same value
+// (fixed notation unless scientific is shorter), with a decimal point, never
+// "-0". Whole numbers and short decimals take a quicker road than the general
+// search: both must give the same text.
+TEST(DxfReals, TextIsTheShortestRoundTrip) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    for (auto [v, want] : {Case{0.0, "0.0"}, {-0.0, "0.0"}, {std::nan(""), "0.0"},
+                           {std::numeric_limits<double>::infinity(), "0.0"}, {7, "7.0"}, {-2.25, "-2.25"},
+                           {1200, "1200.0"}, {30000, "30000.0"}, {99999, "99999.0"}, {100000, "1e+05"},
+                           {-100000, "-1e+05"}, {120000, "120000.0"}, {123456.5, "123456.5"}, {1e9, "1e+09"},
+                           {0.001, "0.001"}, {0.0001, "1e-04"}, {2.5e-5, "2.5e-05"}, {1e-7, "1e-07"},
+                           {0.1 + 0.2, "0.30000000000000004"}, {1e20, "1e+20"}})
+        EXPECT_EQ(dxf::realText(v), want) << v;
+
+    // Against the general search itself, over the shapes drawings hold.
+    auto reference = [](double v) {
+        if (!std::isfinite(v) || v == 0) v = 0;
+        char buf[32];
+        std::string s(buf, static_cast<size_t>(std::to_chars(buf, buf + sizeof buf, v).ptr - buf));
+        if (s.find_first_of(".e") == std::string::npos) s += ".0";
+        return s;
+    };
+    std::mt19937_64 random(22);
+    std::uniform_real_distribution<double> wide(-2e9, 2e9);
+    for (int i = 0; i < 200000; ++i) {
+        double a = wide(random);
+        double scale = std::pow(10.0, i % 10);        // 0 to 9 decimal places
+        double shortDecimal = std::round(a / 1e3 * scale) / scale;
+        double whole = std::round(a / std::pow(10.0, i % 8)) * std::pow(10.0, i % 4);
+        double tiny = std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 60) - 100);
+        for (double v : {a, shortDecimal, whole, tiny, -tiny, std::nextafter(shortDecimal, 1e300)})
+            ASSERT_EQ(dxf::realText(v), reference(v)) << std::hexfloat << v;
     }
 }
 
