@@ -1,13 +1,20 @@
-// The drawing host under load: 100,000 mixed entities added, then saved as DXF.
+// The drawing host under load: 100,000 mixed entities added, then saved as
+// DXF and opened again. Save and open print their rates against their goals
+// and the write floor of the saved file; a sweep from 10,000 to 1,000,000
+// entities prints how far the time per entity drifts.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 #include <memory>
 #include <string>
 
+#include "bench/write_floor.h"
 #include "platform/acad/acad.h"
 
 namespace {
@@ -16,10 +23,10 @@ constexpr int kEntities = 100000;
 
 // Lines, 2D polylines with a bulge, texts, arcs, circles and a dimension
 // now and then, as a large plan holds them.
-void fill(acad::Document& doc) {
+void fill(acad::Document& doc, int count = kEntities) {
     auto& ms = doc.ModelSpace();
     doc.Layers().Add("portico")->Color(151);
-    for (int i = 0; i < kEntities; ++i) {
+    for (int i = 0; i < count; ++i) {
         double x = (i % 1000) * 100.0, y = (i / 1000) * 100.0;
         switch (i % 10) {
             case 0:
@@ -54,6 +61,21 @@ void fill(acad::Document& doc) {
     }
 }
 
+constexpr double kSaveGoal = 1.5e6;   // entities per second, at least
+constexpr double kOpenGoal = 1.0e6;   // entities per second, at least
+constexpr double kDriftGoal = 0.20;   // time per entity across sizes, at most
+
+double seconds(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+// Rate (entities per second, wall clock) against its goal: ratio >= 1 meets it.
+void reportRate(benchmark::State& state, const std::vector<double>& times, int count, double goal) {
+    double rate = count / benchfloor::median(times);
+    state.counters["M_entidades_s"] = rate / 1e6;
+    state.counters["objetivo_M_s"] = goal / 1e6;
+    state.counters["veces_objetivo"] = rate / goal;
+}
+
 std::string target() { return "/tmp/bench_acad_" + std::to_string(::getpid()) + ".dxf"; }
 
 void BM_AddEntities(benchmark::State& state) {
@@ -69,8 +91,17 @@ void BM_SaveDxf(benchmark::State& state) {
     acad::Document doc;
     fill(doc);
     std::string path = target();
-    for (auto _ : state) doc.SaveAs(path);
+    std::vector<double> times;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        doc.SaveAs(path);
+        times.push_back(seconds(t0));
+    }
     state.SetItemsProcessed(state.iterations() * kEntities);
+    reportRate(state, times, kEntities, kSaveGoal);
+    double floor = benchfloor::writeSeconds(path);
+    state.counters["suelo_escritura_ms"] = floor * 1e3;
+    state.counters["veces_suelo"] = benchfloor::median(times) / floor;
     std::remove(path.c_str());
 }
 
@@ -81,12 +112,16 @@ void BM_OpenDxf(benchmark::State& state) {
         fill(doc);
         doc.SaveAs(path);
     }
+    std::vector<double> times;
     for (auto _ : state) {
         acad::Document doc;
+        auto t0 = std::chrono::steady_clock::now();
         doc.Open(path);
+        times.push_back(seconds(t0));
         benchmark::DoNotOptimize(doc.ModelSpace().Count());
     }
     state.SetItemsProcessed(state.iterations() * kEntities);
+    reportRate(state, times, kEntities, kOpenGoal);
     std::remove(path.c_str());
 }
 
@@ -104,10 +139,54 @@ void BM_AddAndSave(benchmark::State& state) {
     std::remove(path.c_str());
 }
 
+// Save and open of 10,000, 100,000 and 1,000,000 entities, three times
+// each: the median time per entity at each size, and the drift (largest
+// over smallest, less one) against its goal.
+void BM_Linearity(benchmark::State& state) {
+    const std::string path = target();
+    for (auto _ : state) {
+        double save[3], open[3];
+        const int sizes[3] = {10000, 100000, 1000000};
+        for (int k = 0; k < 3; ++k) {
+            std::vector<double> s, o;
+            {
+                acad::Document doc;
+                fill(doc, sizes[k]);
+                for (int r = 0; r < 3; ++r) {
+                    auto t0 = std::chrono::steady_clock::now();
+                    doc.SaveAs(path);
+                    s.push_back(seconds(t0));
+                }
+            }
+            for (int r = 0; r < 3; ++r) {
+                acad::Document doc;
+                auto t0 = std::chrono::steady_clock::now();
+                doc.Open(path);
+                o.push_back(seconds(t0));
+            }
+            save[k] = benchfloor::median(s) / sizes[k] * 1e6;
+            open[k] = benchfloor::median(o) / sizes[k] * 1e6;
+        }
+        const char* names[3] = {"10k", "100k", "1M"};
+        for (int k = 0; k < 3; ++k) {
+            state.counters[std::string("guardar_us_") + names[k]] = save[k];
+            state.counters[std::string("abrir_us_") + names[k]] = open[k];
+        }
+        auto drift = [](const double* v) {
+            return *std::max_element(v, v + 3) / *std::min_element(v, v + 3) - 1;
+        };
+        state.counters["deriva_guardar"] = drift(save);
+        state.counters["deriva_abrir"] = drift(open);
+        state.counters["objetivo_deriva_max"] = kDriftGoal;
+    }
+    std::remove(path.c_str());
+}
+
 }  // namespace
 
 BENCHMARK(BM_AddEntities)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveDxf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenDxf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddAndSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Linearity)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_MAIN();

@@ -13,6 +13,7 @@
 #include "comun.h"
 #include "estado/EstadoPrograma.h"
 #include "kit/mensajes.h"
+#include "bench/write_floor.h"
 #include "platform/acad/acad.h"
 
 namespace {
@@ -27,15 +28,19 @@ void BM_VigaBanco(benchmark::State& state) {
     ServicioMensajesTemporal silencio{
         [](const std::string&, BotonesMensaje) { return RespuestaMensaje::Aceptar; }};
     int entidades = 0;
+    benchfloor::EntryToSaved tiempos;
     for (auto _ : state) {
         DibujoBench d;
         auto& [estado, app, doc] = d;
         int16_t tamano = 200;
+        tiempos.start();
         dibujarVigaBanco(*estado, "Ambos", "IPE", tamano, longitud, mitad, mitad, "0", "35", cubierta,
                          "Policarbonato Simple", "", "", "", "", "Sí");
         doc->SaveAs(ruta.string());
+        tiempos.stop();
         entidades = doc->ModelSpace().Count();
     }
+    tiempos.report(state, ruta.string());
     std::filesystem::remove(ruta);
     contarEntidadesYMemoria(state, entidades);
 }

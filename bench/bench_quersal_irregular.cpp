@@ -17,6 +17,7 @@
 #include "kit/contorno.h"
 #include "kit/mensajes.h"
 #include "kit/tablas.h"
+#include "bench/write_floor.h"
 #include "platform/acad/acad.h"
 #include "quersal/irregular/nave.h"
 
@@ -47,6 +48,7 @@ void BM_PlantaIrregularMayor(benchmark::State& state) {
     const auto ruta = rutaGuardadoBench("bench_quersal_irregular");
     ServicioMensajesTemporal mensajes{[](const std::string&, BotonesMensaje) { return RespuestaMensaje::Aceptar; }};
     int entidades = 0;
+    benchfloor::EntryToSaved tiempos;
     for (auto _ : state) {
         DibujoBench d;
         auto& [estado, app, doc] = d;
@@ -56,6 +58,7 @@ void BM_PlantaIrregularMayor(benchmark::State& state) {
         if (seleccionarContorno(*estado) != SeleccionContorno::Hecha) state.SkipWithError("outline pick");
         asegurarTipoLinea(*estado, "Trazo_y_punto");
         prepararDibujoQuersal(*estado, 250, estado->quersal.irregular.osmodeGuardado);
+        tiempos.start();
 
         const auto& c = estado->contorno;
         auto& q = estado->quersal;
@@ -90,9 +93,11 @@ void BM_PlantaIrregularMayor(benchmark::State& state) {
             longitudTotal = n.longitudTotal;
         }
         doc->SaveAs(ruta.string());
+        tiempos.stop();
         entidades = doc->ModelSpace().Count();
         app->SetPickService(nullptr);
     }
+    tiempos.report(state, ruta.string());
     std::filesystem::remove(ruta);
     contarEntidadesYMemoria(state, entidades);
 }

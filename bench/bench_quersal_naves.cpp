@@ -14,6 +14,7 @@
 #include "cad/tiposlinea.h"
 #include "comun.h"
 #include "estado/EstadoPrograma.h"
+#include "bench/write_floor.h"
 #include "platform/acad/acad.h"
 #include "quersal/regular/entrada.h"
 #include "quersal/regular/modulos.h"
@@ -24,11 +25,13 @@ namespace {
 void BM_NavesMayores(benchmark::State& state) {
     const auto ruta = rutaGuardadoBench("bench_quersal");
     int entidades = 0;
+    benchfloor::EntryToSaved tiempos;
     for (auto _ : state) {
         DibujoBench d;
         auto& [estado, app, doc] = d;
         asegurarTipoLinea(*estado, "Trazo_y_punto");
         prepararDibujoQuersal(*estado, 250, estado->quersal.regular.osmodeGuardado);
+        tiempos.start();
 
         // The module row as the elevation draws it, one module drawer call each.
         auto& q = estado->quersal;
@@ -63,8 +66,10 @@ void BM_NavesMayores(benchmark::State& state) {
             dibujarNaveQuersal(*estado, n);
         }
         doc->SaveAs(ruta.string());
+        tiempos.stop();
         entidades = doc->ModelSpace().Count();
     }
+    tiempos.report(state, ruta.string());
     std::filesystem::remove(ruta);
     contarEntidadesYMemoria(state, entidades);
 }
@@ -78,6 +83,7 @@ BENCHMARK(BM_NavesMayores)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_PlantaRegularMayor(benchmark::State& state) {
     const auto ruta = rutaGuardadoBench("bench_quersal_planta");
     int entidades = 0;
+    benchfloor::EntryToSaved tiempos;
     for (auto _ : state) {
         DibujoBench d;
         auto& [estado, app, doc] = d;
@@ -93,10 +99,13 @@ void BM_PlantaRegularMayor(benchmark::State& state) {
         aplicarReparto(q, 10000, repartirSemimodulos(10000, q.longitudTotal, false, false));
         double naves = 10, longitudModulo = 10000, altura = 10000, texto = 250, nieve = 80, origenY = 0,
                total = q.longitudTotal;
+        tiempos.start();
         dibujarPlantaRegularQuersal(*estado, naves, longitudModulo, altura, texto, nieve, origenY, total);
         doc->SaveAs(ruta.string());
+        tiempos.stop();
         entidades = doc->ModelSpace().Count();
     }
+    tiempos.report(state, ruta.string());
     std::filesystem::remove(ruta);
     contarEntidadesYMemoria(state, entidades);
 }

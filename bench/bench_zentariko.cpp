@@ -8,6 +8,7 @@
 
 #include "comun.h"
 #include "estado/EstadoPrograma.h"
+#include "bench/write_floor.h"
 #include "platform/acad/acad.h"
 #include "zentariko/regular/entrada.h"
 
@@ -16,6 +17,7 @@ namespace {
 void BM_EdificioMayor(benchmark::State& state) {
     const auto ruta = rutaGuardadoBench("bench_zentariko");
     int entidades = 0;
+    benchfloor::EntryToSaved tiempos;
     for (auto _ : state) {
         DibujoBench d;
         auto& [estado, app, doc] = d;
@@ -43,11 +45,14 @@ void BM_EdificioMayor(benchmark::State& state) {
         }
         for (int k = 1; k <= 50; ++k) z.distPorticos[k] = longitud / 50;
 
+        tiempos.start();
         dibujarPlantaRegularZentariko(*estado, numNaves, altura, porticos, texto, libre);
         doc->SaveAs(ruta.string());
+        tiempos.stop();
         entidades = doc->ModelSpace().Count();
         acad::registry::Unregister("Autocad.Application.16");
     }
+    tiempos.report(state, ruta.string());
     std::filesystem::remove(ruta);
     contarEntidadesYMemoria(state, entidades);
 }

@@ -9,6 +9,7 @@
 
 #include "comun.h"
 #include "estado/EstadoPrograma.h"
+#include "bench/write_floor.h"
 #include "platform/acad/acad.h"
 #include "zentariko/irregular/entrada.h"
 
@@ -41,6 +42,7 @@ std::shared_ptr<acad::LWPolyline> contornoMayor(acad::Document& doc, EstadoConto
 void BM_EdificioIrregularMayor(benchmark::State& state) {
     const auto ruta = rutaGuardadoBench("bench_zentariko_irregular");
     int entidades = 0;
+    benchfloor::EntryToSaved tiempos;
     for (auto _ : state) {
         DibujoBench d;
         auto& [estado, app, doc] = d;
@@ -63,11 +65,14 @@ void BM_EdificioIrregularMayor(benchmark::State& state) {
         }
         for (int k = 1; k <= 50; ++k) z.distPorticos[k] = kLongitud / 50;
 
+        tiempos.start();
         dibujarPlantaIrregularZentariko(*estado, numNaves, altura, porticos, texto, libre);
         doc->SaveAs(ruta.string());
+        tiempos.stop();
         entidades = doc->ModelSpace().Count();
         acad::registry::Unregister("Autocad.Application.16");
     }
+    tiempos.report(state, ruta.string());
     std::filesystem::remove(ruta);
     contarEntidadesYMemoria(state, entidades);
 }
