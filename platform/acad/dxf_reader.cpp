@@ -202,11 +202,17 @@ private:
     // Pairs up to (not including) the next code 0.
     Record record() {
         Record r;
+        recordInto(r);
+        return r;
+    }
+    // The same into R, whose room is used again from record to record.
+    void recordInto(Record& r) {
+        r.clear();
         Pair p;
         while (t_.next(p)) {
             if (p.code == 0) {
                 t_.pushBack();
-                return r;
+                return;
             }
             r.push_back(p);
             if (r.size() > 4 * kMaxVertices) fail(p.line, "objeto demasiado grande");
@@ -447,6 +453,7 @@ private:
 
     // Reads entities up to ENDSEC (model space) or ENDBLK (a block).
     void entities(std::vector<EntityPtr>& out, bool modelSpace) {
+        Record r;
         for (;;) {
             Pair p = zero();
             std::string type(trim(p.value));
@@ -457,7 +464,7 @@ private:
             }
             if (type == "ENDSEC" || type == "EOF")
                 fail(p.line, modelSpace ? "sección sin ENDSEC" : "bloque sin ENDBLK");
-            Record r = record();
+            recordInto(r);
             EntityPtr e = entity(type, r, p.line);
             if (!e) continue;
             bool paper = false;
@@ -469,7 +476,7 @@ private:
             e->common_.doc = &doc_;
             e->common_.handle = doc_.NewHandle();
             for (auto& q : r)
-                if (q.code == 5) handles_[std::string(trim(q.value))] = e;
+                if (q.code == 5) read_.push_back({trim(q.value), e});
             out.push_back(e);
         }
     }
@@ -770,6 +777,7 @@ private:
         double z = pointOf(r, 10).z;
         bool plane = !(flags & (8 | 16 | 64));
         std::vector<std::pair<std::string, Record>> subs;
+        Record vr;
         // Vertices follow until SEQEND.
         for (;;) {
             Pair p = zero();
@@ -782,7 +790,7 @@ private:
             if (v != "VERTEX")
                 fail(p.line,
                      "se esperaba VERTEX o SEQEND en la polilínea de la línea " + std::to_string(line));
-            Record vr = record();
+            recordInto(vr);
             if (e->vertices_.size() + subs.size() >= kMaxVertices) fail(p.line, "demasiados vértices");
             if (!plane) {
                 subs.push_back({"VERTEX", std::move(vr)});
@@ -1197,6 +1205,13 @@ private:
         if (total > static_cast<double>(kMaxEntities))
             fail(t_.lineNo(), "los bloques del dibujo anidan demasiadas entidades");
         for (auto& b : s.blocks) b->expanded = sizes[upper(b->name)];
+        // Only groups and hatch boundaries look entities up by their handles
+        // in the file: the index is made for them alone, the last entity
+        // read under a handle winning.
+        if (!pendingGroups_.empty() || !hatchSources_.empty()) {
+            handles_.reserve(read_.size());
+            for (auto& [h, e] : read_) handles_[h] = e;
+        }
         for (auto& [g, members] : pendingGroups_)
             for (auto& h : members) {
                 auto it = handles_.find(h);
@@ -1272,7 +1287,8 @@ private:
     std::map<std::string, std::string> styleHandles_;  // STYLE handle -> name
     std::vector<std::pair<EntityPtr, std::string>> entityLinetypes_;
     std::vector<std::shared_ptr<BlockReference>> inserts_;
-    std::unordered_map<std::string, EntityPtr> handles_;
+    std::vector<std::pair<std::string_view, EntityPtr>> read_;  // handle in the file, entity
+    std::unordered_map<std::string_view, EntityPtr> handles_;
     std::vector<std::pair<std::shared_ptr<Group>, std::vector<std::string>>> pendingGroups_;
     std::vector<std::pair<std::shared_ptr<Hatch>, std::string>> hatchSources_;
     std::unordered_map<std::string, std::shared_ptr<BlockDefinition>> pictures_;  // "*D" blocks by name
