@@ -15,6 +15,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "platform/acad/dxf_writer.h"
 #include "platform/acad/geometry.h"
 #include "platform/acad/state.h"
 
@@ -224,11 +225,7 @@ acad::DimStyles& Document::DimStyles() { return dimStyles_; }
 acad::Groups& Document::Groups() { return groups_; }
 acad::Utility& Document::Utility() { return utility_; }
 
-std::string Document::NewHandle() {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%lX", s_->nextHandle++);
-    return buf;
-}
+std::string Document::NewHandle() { return dxf::handleText(s_->nextHandle++); }
 
 std::shared_ptr<TextStyle> Document::ActiveTextStyle() const { return s_->activeTextStyle; }
 void Document::ActiveTextStyle(const std::shared_ptr<TextStyle>& st) {

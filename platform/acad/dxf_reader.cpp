@@ -59,10 +59,17 @@ public:
         size_t at = lineNo_;
         if (!line(valueLine)) fail(at, "el archivo termina tras un código de grupo (archivo truncado)");
         codeLine = trim(codeLine);
+        // Digits after an optional minus, read by hand: this runs once a line.
+        const char* d = codeLine.data() + (!codeLine.empty() && codeLine[0] == '-');
+        const char* end = codeLine.data() + codeLine.size();
         int code = 0;
-        auto r = std::from_chars(codeLine.data(), codeLine.data() + codeLine.size(), code);
-        if (codeLine.empty() || r.ec != std::errc() || r.ptr != codeLine.data() + codeLine.size() ||
-            code < -5 || code > 1071)
+        bool ok = d < end;
+        for (; ok && d < end; ++d) {
+            ok = *d >= '0' && *d <= '9' && code < 100000;
+            code = code * 10 + (*d - '0');
+        }
+        if (!codeLine.empty() && codeLine[0] == '-') code = -code;
+        if (!ok || code < -5 || code > 1071)
             fail(at, "código de grupo no válido \"" + std::string(codeLine.substr(0, 20)) + "\"");
         if (!valueLine.empty() && valueLine.back() == '\r') valueLine.remove_suffix(1);
         p = {code, valueLine, at};

@@ -858,6 +858,12 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"CodeWithoutValue", kHead + "0\nLINE\n8\n", "truncado"},
         Broken{"WrongGroupCode", kHead + "0\nLINE\nabc\n0\n" + kTail, "código de grupo no válido"},
         Broken{"GroupCodeOutOfRange", kHead + "0\nLINE\n99999\n0\n" + kTail, "código de grupo no válido"},
+        Broken{"GroupCodeBelowRange", kHead + "0\nLINE\n-6\n0\n" + kTail, "código de grupo no válido"},
+        Broken{"GroupCodeWithPlus", kHead + "0\nLINE\n+8\n0\n" + kTail, "código de grupo no válido"},
+        Broken{"GroupCodeSplit", kHead + "0\nLINE\n1 0\n0\n" + kTail, "código de grupo no válido"},
+        Broken{"GroupCodeMinusAlone", kHead + "0\nLINE\n-\n0\n" + kTail, "código de grupo no válido"},
+        Broken{"GroupCodeOverflow", kHead + "0\nLINE\n99999999999999999999\n0\n" + kTail,
+               "código de grupo no válido"},
         Broken{"NotANumber", kHead + "0\nLINE\n8\n0\n10\nuno\n20\n0\n11\n1\n21\n1\n" + kTail,
                "número no válido"},
         Broken{"NaN", kHead + "0\nCIRCLE\n8\n0\n10\nnan\n20\n0\n40\n1\n" + kTail, "número no válido"},
@@ -891,6 +897,22 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"BinaryDxf", std::string("AutoCAD Binary DXF\r\n\x1a\0", 22) + "junk", "binario"},
         Broken{"BinaryJunk", junk(true), "bytes nulos"}, Broken{"HighByteJunk", junk(false), "no válido"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Group codes as other writers pad them: spaces or tabs either side, leading
+// zeros, Windows line ends.
+TEST_F(Dxf, GroupCodesReadWhateverTheirPadding) {
+    acadtest::writeText(path("relleno.dxf"), kHead + "  0\r\nLINE\r\n\t8\r\n0\r\n010 \r\n1.5\r\n 0020\t\r\n-2\r\n"
+                                                     "11\r\n3\r\n21\r\n4\r\n  62\r\n1\r\n" + kTail);
+    Document d;
+    d.Open(path("relleno.dxf"));
+    ASSERT_EQ(d.ModelSpace().Count(), 1);
+    auto line = std::dynamic_pointer_cast<Line>(d.ModelSpace().Item(0));
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->StartPoint().x, 1.5);
+    EXPECT_EQ(line->StartPoint().y, -2);
+    EXPECT_EQ(line->EndPoint().y, 4);
+    EXPECT_EQ(line->Color(), 1);
+}
 
 TEST_F(Dxf, MissingFileIsAnErrorNamingIt) {
     Document d;
