@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "bench/write_floor.h"
 #include "comun.h"
 #include "estado/EstadoPrograma.h"
 #include "facade/seccion.h"
@@ -45,6 +46,7 @@ void BM_SeccionFachada(benchmark::State& state) {
         [](const std::string&, BotonesMensaje) { return RespuestaMensaje::Aceptar; }};
     PuntoFijo punto;
     int entidades = 0;
+    benchfloor::EntryToSaved tiempos;
     for (auto _ : state) {
         auto estado = std::make_unique<EstadoPrograma>();
         estado->fachada = f;
@@ -53,12 +55,15 @@ void BM_SeccionFachada(benchmark::State& state) {
         app->ActiveDocument(doc);
         app->SetPickService(&punto);
         acad::registry::Register("Autocad.Application", app);
+        tiempos.start();
         if (dibujarSeccionFachada(*estado) != ResultadoFachada::Dibujada) state.SkipWithError("not drawn");
         doc->SaveAs(ruta.string());
+        tiempos.stop();
         entidades = doc->ModelSpace().Count();
         acad::registry::Clear();
         app->SetPickService(nullptr);
     }
+    tiempos.report(state, ruta.string());
     std::filesystem::remove(ruta);
     state.counters["entidades"] = entidades;
 }
