@@ -15,3 +15,6 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBREXO_SANITIZE=ON \
       -DBREXO_WITH_QT=OFF -DBREXO_BENCHMARKS=OFF
 cmake --build build-asan -j "$jobs"
 ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600
+
+# The DXF reader fuzzed for a minute from its seed corpus, under the sanitizers.
+bash tests/fuzz/run.sh 60

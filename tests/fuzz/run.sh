@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Fuzzes the DXF reader for SECONDS (default 60) with libFuzzer under
+# AddressSanitizer and UndefinedBehaviorSanitizer, starting from the seed
+# corpus beside this script. Usage: tests/fuzz/run.sh [SECONDS]
+# New inputs go to a scratch copy of the corpus; a crashing input is kept in
+# build-fuzz/ and the script fails.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+root="$(cd "$here/../.." && pwd)"
+seconds="${1:-60}"
+out="$root/build-fuzz"
+mkdir -p "$out/corpus"
+srcs=("$root"/platform/acad/*.cpp)
+clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+        -I "$root" "$here/fuzz_dxf_reader.cpp" "${srcs[@]}" -o "$out/fuzz_dxf_reader"
+cp -n "$here"/corpus/* "$out/corpus/" 2>/dev/null || true
+cd "$out"
+./fuzz_dxf_reader -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+                  -print_final_stats=1 corpus
