@@ -268,3 +268,27 @@ TEST(EntradaIrregularQuersal, SinContornoNadaSeDibuja) {
     }
     EXPECT_EQ(l.ms().Count(), antes);
 }
+
+namespace {
+
+// A run failing halfway (here in the first nave) keeps what was drawn and
+// puts OSMODE back.
+TEST(EntradaIrregularQuersal, FalloAMitadConservaLoDibujadoYDevuelveOsmode) {
+    LienzoIrregular l(kRectangulo);
+    auto& q = l.estado.quersal;
+    aplicarReparto(q, 10000, repartirSemimodulos(10000, 20000, false, false));
+    l.estado.comun.lucesNave[0] = 30000;
+    l.estado.comun.puenteGruaNave[0] = "No";
+    l.doc->SetVariable("OSMODE", acad::Variant(int16_t{37}));
+    const int antes = l.ms().Count();
+    double numNaves = 1, L = 10000, H = 10000, e = 250, nieve = 80, origenY = 0, longitud = 20000;
+    EXPECT_THROW(dibujarPlantaIrregularQuersal(
+                     l.estado, numNaves, L, H, e, nieve, origenY, longitud,
+                     [](EstadoPrograma&, const NaveQuersal&) { throw ErrorGenerador("bloque ilegible"); }),
+                 ErrorGenerador);
+    EXPECT_GT(l.ms().Count(), antes);
+    EXPECT_FALSE(l.de<acad::Line>("ejes").empty());
+    EXPECT_EQ(std::get<int16_t>(l.doc->GetVariable("OSMODE")), 37);
+}
+
+}  // namespace
