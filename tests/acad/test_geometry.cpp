@@ -381,6 +381,18 @@ TEST(Extents, CurvesReachTheirExtremes) {
     EXPECT_NEAR(mx.y, 15, 1e-12);
 }
 
+namespace {
+// A solid triangle of three vertices, as every dimension arrow is: the
+// outline at (600, 0), (700, 0), (650, 90), then its fill.
+std::shared_ptr<Hatch> flechaSolida(ModelSpace& ms) {
+    auto triangulo = ms.AddLightWeightPolyline({600, 0, 700, 0, 650, 90});
+    triangulo->Closed(true);
+    auto flecha = ms.AddHatch(0, "SOLID", true);
+    flecha->AppendOuterLoop({triangulo});
+    return flecha;
+}
+}  // namespace
+
 TEST(EntityAt, PicksTheNearestTopLevelEntityWithinTolerance) {
     Document d;
     auto& ms = d.ModelSpace();
@@ -391,11 +403,7 @@ TEST(EntityAt, PicksTheNearestTopLevelEntityWithinTolerance) {
     auto outline = ms.AddLightWeightPolyline({400, 0, 500, 0, 500, 100, 400, 100, 400, 0});
     auto h = ms.AddHatch(0, "SOLID", true);
     h->AppendOuterLoop({outline});
-    // A solid triangle of three vertices, as every dimension arrow is.
-    auto triangulo = ms.AddLightWeightPolyline({600, 0, 700, 0, 650, 90});
-    triangulo->Closed(true);
-    auto flecha = ms.AddHatch(0, "SOLID", true);
-    flecha->AppendOuterLoop({triangulo});
+    auto flecha = flechaSolida(ms);
     struct Case {
         Point p;
         double tol;
@@ -442,11 +450,7 @@ TEST(Transform, EveryKindMovesTurnsAndMirrorsAsItsPoints) {
     outline->Closed(true);
     auto h = ms.AddHatch(0, "SOLID", true);
     h->AppendOuterLoop({outline});
-    // A solid triangle of three vertices, as every dimension arrow is.
-    auto triangulo = ms.AddLightWeightPolyline({600, 0, 700, 0, 650, 90});
-    triangulo->Closed(true);
-    auto flecha = ms.AddHatch(0, "SOLID", true);
-    flecha->AppendOuterLoop({triangulo});
+    flechaSolida(ms);
     auto t = ms.AddText("Pórtico", {10, 50, 0}, 5);
     t->Alignment(acAlignmentTopLeft);
     t->TextAlignmentPoint({12, 60, 0});
