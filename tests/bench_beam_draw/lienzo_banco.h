@@ -46,12 +46,7 @@ struct Lienzo {
 
     template <class T>
     std::vector<std::shared_ptr<T>> de(const std::string& capa = "", size_t desde = 0) {
-        std::vector<std::shared_ptr<T>> v;
-        for (int i = static_cast<int>(desde); i < ms().Count(); ++i) {
-            auto e = std::dynamic_pointer_cast<T>(ms().Item(i));
-            if (e && !e->Erased() && (capa.empty() || e->Layer() == capa)) v.push_back(e);
-        }
-        return v;
+        return soporte::entidadesDe<T>(ms(), capa, desde, true);
     }
 };
 

@@ -100,12 +100,7 @@ struct Lienzo {
     // Entities of kind T on CAPA (any layer when empty), from index DESDE on.
     template <class T>
     std::vector<std::shared_ptr<T>> de(const std::string& capa = "", int desde = 0) {
-        std::vector<std::shared_ptr<T>> v;
-        for (int i = desde; i < ms().Count(); ++i) {
-            auto e = std::dynamic_pointer_cast<T>(ms().Item(i));
-            if (e && !e->Erased() && (capa.empty() || e->Layer() == capa)) v.push_back(e);
-        }
-        return v;
+        return soporte::entidadesDe<T>(ms(), capa, static_cast<size_t>(desde), true);
     }
 
     std::shared_ptr<acad::Text> texto(const std::string& s) {

@@ -26,6 +26,19 @@
 
 namespace soporte {
 
+// The entities of kind T in MS on CAPA (any layer when empty), from index
+// DESDE, in drawing order; erased ones left out when SINBORRADAS.
+template <class T>
+std::vector<std::shared_ptr<T>> entidadesDe(acad::ModelSpace& ms, const std::string& capa = "",
+                                            size_t desde = 0, bool sinBorradas = false) {
+    std::vector<std::shared_ptr<T>> v;
+    for (int i = static_cast<int>(desde); i < ms.Count(); ++i) {
+        auto e = std::dynamic_pointer_cast<T>(ms.Item(i));
+        if (e && !(sinBorradas && e->Erased()) && (capa.empty() || e->Layer() == capa)) v.push_back(e);
+    }
+    return v;
+}
+
 struct Dibujo {
     // The state is large: kept on the heap so a fixture fits any stack.
     std::unique_ptr<EstadoPrograma> estadoPropio = std::make_unique<EstadoPrograma>();
@@ -57,12 +70,7 @@ struct Dibujo {
     // The entities of kind T on CAPA (any layer when empty), from index DESDE.
     template <class T>
     std::vector<std::shared_ptr<T>> de(const std::string& capa = "", size_t desde = 0) {
-        std::vector<std::shared_ptr<T>> v;
-        for (int i = static_cast<int>(desde); i < ms().Count(); ++i) {
-            auto e = std::dynamic_pointer_cast<T>(ms().Item(i));
-            if (e && (capa.empty() || e->Layer() == capa)) v.push_back(e);
-        }
-        return v;
+        return entidadesDe<T>(ms(), capa, desde);
     }
 
     // How many entities of OBJECTNAME ("AcDbLine"...) lie on CAPA (any when empty).

@@ -15,6 +15,7 @@
 #include "kit/contorno.h"
 #include "kit/mensajes.h"
 #include "platform/acad/acad.h"
+#include "tests/support/dibujo.h"
 #include "zentariko/regular/nave.h"
 
 namespace lienzo {
@@ -86,12 +87,7 @@ struct LienzoIrregular {
 
     template <class T>
     std::vector<std::shared_ptr<T>> de(const std::string& capa = "", size_t desde = 0) {
-        std::vector<std::shared_ptr<T>> v;
-        for (int i = static_cast<int>(desde); i < ms().Count(); ++i) {
-            auto e = std::dynamic_pointer_cast<T>(ms().Item(i));
-            if (e && (capa.empty() || e->Layer() == capa)) v.push_back(e);
-        }
-        return v;
+        return soporte::entidadesDe<T>(ms(), capa, desde);
     }
 };
 
