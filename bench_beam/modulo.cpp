@@ -75,3 +75,12 @@ ModuloVigaBanco dibujarModuloVigaBanco(EstadoPrograma& estado, double L, const P
     }
     return registro(ctx.pendientes, ctx.puntos);
 }
+
+bool semimoduloLucernarioDibujable(double longitudNominal, double semimoduloLucernario) {
+    if (semimoduloLucernario == 0) return true;
+    PendientesVigaBanco p;
+    p.perfil = perfilModuloVigaBanco();
+    double inicial = 0, L = longitudNominal, w3 = semimoduloLucernario, w4 = 0;
+    calcularPendientesVigaBanco(p, inicial, L, w3, w4, 0);
+    return semimoduloLucernario > p.xEsquinaLucernario + 100;
+}

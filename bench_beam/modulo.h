@@ -28,3 +28,9 @@ ModuloVigaBanco dibujarModuloVigaBanco(EstadoPrograma& estado, double longitudNo
                                        const Punto& puntoInsercionModulo, double semimoduloLucernario,
                                        double semimoduloCiego, int16_t orientacion, int tipoModulo,
                                        double escalaFalsoTecho);
+
+// Whether the drawer draws a skylight half of SEMIMODULOLUCERNARIO, in a
+// module of LONGITUDNOMINAL, the right way up: the half has to reach 100 mm
+// past the skylight's corner, as the stand-alone beam requires, else its
+// chords cross. A half of 0 has no skylight to draw.
+bool semimoduloLucernarioDibujable(double longitudNominal, double semimoduloLucernario);

@@ -79,6 +79,39 @@ TEST_F(Editor, SinModulosAnadirComprobarYBorrar) {
     EXPECT_EQ(entidades(), 0);
 }
 
+// A skylight half too short to reach 100 mm past the skylight's corner
+// would be drawn with its chords crossed: refused, focus on its box, the
+// editor kept open; one just long enough is drawn.
+TEST_F(Editor, SemimoduloLucernarioDemasiadoCorto) {
+    nave(1);
+    guion.paso([this] {
+        ASSERT_TRUE(visible("Prquersal3a"));
+        auto& e = forms::form("Prquersal3a");
+        const struct {
+            const char *lucernario, *ciego;
+        } rechazados[] = {{"1", "9999"}, {"1000", "9000"}, {"1686", "8314"}};
+        for (const auto& c : rechazados) {
+            escribir("Prquersal3a", "2A", c.lucernario);
+            escribir("Prquersal3a", "2b", c.ciego);
+            responder(Answer::Ok,
+                      "El semimodulo lucernario del modulo 2 es demasiado corto para dibujar la viga banco");
+            pulsar("Prquersal3a", "CommandButton3");
+            ASSERT_TRUE(visible("Prquersal3a")) << c.lucernario;
+            EXPECT_EQ(e.focusWidget(), control("Prquersal3a", "2A")) << c.lucernario;
+            EXPECT_EQ(entidades(), 0);
+        }
+        escribir("Prquersal3a", "2A", "1687");
+        escribir("Prquersal3a", "2b", "8313");
+        pulsar("Prquersal3a", "CommandButton3");
+    });
+    abrirPrincipal();
+    continuar();
+    ASSERT_TRUE(guion.terminado());
+    EXPECT_EQ(cargado("Prquersal3a"), nullptr);
+    EXPECT_EQ(estado.quersal.semimodulosLucernario[2], 1687);
+    EXPECT_GT(entidades(), 0);
+}
+
 // 100 modules of 250 + 250: no more can be added; removing rows brings the
 // height down by the rule, never below 8750.
 TEST_F(Editor, LimiteDeCienModulosYAltura) {

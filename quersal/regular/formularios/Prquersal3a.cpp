@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "bench_beam/modulo.h"
 #include "kit/huecos.h"
 
 #include "quersal/regular/modulos.h"
@@ -126,6 +127,18 @@ void Prquersal3a::continuar() {
         if (columna >= 0) {
             forms::mostrarMensaje("Las longitudes de los semimodulos no pueden ser negativas");
             auto* caja = editor_.caja(k, columna);
+            caja->setFocus();
+            caja->selectAll();
+            return;
+        }
+    }
+    // The plan draws every module with the nominal length 10000.
+    for (int k = 1; k <= n; ++k) {
+        if (!semimoduloLucernarioDibujable(10000, (*lucernario)[k - 1])) {
+            forms::mostrarMensaje(QString("El semimodulo lucernario del modulo %1 es demasiado corto para dibujar "
+                                          "la viga banco")
+                                      .arg(k));
+            auto* caja = editor_.caja(k, kLucernario);
             caja->setFocus();
             caja->selectAll();
             return;
