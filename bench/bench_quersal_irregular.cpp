@@ -1,9 +1,11 @@
-// The naves of the largest irregular QUERSAL plan the dialogs allow: 10
-// naves with cranes, 100 modules of 10000, an outline of 100 vertices whose
-// far side zigzags with arc edges. The module row is drawn by the module
-// drawer (as the elevation draws it), then every nave's plan cut by the
-// outline, its section, dimensions and axes; then the drawing is saved.
-// Reports entities and peak memory as counters.
+// The largest irregular QUERSAL plan the dialogs allow: 10 naves with
+// cranes, 100 modules of 10000, an outline of 100 vertices whose far side
+// zigzags with arc edges. Two runs: the naves alone (the module row drawn by
+// the module drawer as the elevation draws it, then every nave's plan cut by
+// the outline, its section, dimensions and axes), and the whole run through
+// the entry (elevation, column lines, joint lines and purlins cut by the
+// outline, edge dimensions and columns, every nave). Each then saves the
+// drawing. Reports entities and peak memory as counters.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -19,7 +21,9 @@
 #include "kit/tablas.h"
 #include "bench/write_floor.h"
 #include "platform/acad/acad.h"
+#include "quersal/irregular/entrada.h"
 #include "quersal/irregular/nave.h"
+#include "quersal/regular/modulos.h"
 
 namespace {
 
@@ -103,6 +107,44 @@ void BM_PlantaIrregularMayor(benchmark::State& state) {
 }
 
 BENCHMARK(BM_PlantaIrregularMayor)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The whole run through the entry, on the same outline: capacities from 5 to
+// 50 t, so every column-line class and several sizes.
+void BM_PlantaIrregularCompleta(benchmark::State& state) {
+    const auto ruta = rutaGuardadoBench("bench_quersal_irregular_planta");
+    ServicioMensajesTemporal mensajes{[](const std::string&, BotonesMensaje) { return RespuestaMensaje::Aceptar; }};
+    int entidades = 0;
+    benchfloor::EntryToSaved tiempos;
+    for (auto _ : state) {
+        DibujoBench d;
+        auto& [estado, app, doc] = d;
+        UnaSeleccion picks;
+        app->SetPickService(&picks);
+        picks.entidad = contornoMayor(doc->ModelSpace());
+        if (seleccionarContorno(*estado) != SeleccionContorno::Hecha) state.SkipWithError("outline pick");
+        auto& q = estado->quersal;
+        for (int i = 0; i < 10; ++i) {
+            estado->comun.lucesNave[i] = kAncho / 10;
+            estado->comun.puenteGruaNave[i] = "Si";
+            q.toneladasGruaNave[i] = 5.0 * (i + 1);
+        }
+        q.longitudTotal = kLargo;
+        aplicarReparto(q, 10000, repartirSemimodulos(10000, q.longitudTotal, false, false));
+        double naves = 10, longitudModulo = 10000, altura = 10000, texto = 250, nieve = 80, origenY = 0,
+               total = q.longitudTotal;
+        tiempos.start();
+        dibujarPlantaIrregularQuersal(*estado, naves, longitudModulo, altura, texto, nieve, origenY, total);
+        doc->SaveAs(ruta.string());
+        tiempos.stop();
+        entidades = doc->ModelSpace().Count();
+        app->SetPickService(nullptr);
+    }
+    tiempos.report(state, ruta.string());
+    std::filesystem::remove(ruta);
+    contarEntidadesYMemoria(state, entidades);
+}
+
+BENCHMARK(BM_PlantaIrregularCompleta)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
