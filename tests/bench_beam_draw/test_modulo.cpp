@@ -207,4 +207,16 @@ TEST(ModuloVigaBanco, CapasYEscalaDelFalsoTecho) {
     EXPECT_TRUE(l.de<acad::Polyline>("correas").empty());
 }
 
+// The shortest skylight half drawn the right way up reaches 100 mm past the
+// skylight's corner: with the nominal 10000 (ridge 2278.63) that is
+// (2278.63 + 100 (tan 55 - tan 7)) / tan 55 = 1686.92; 0 means no skylight.
+TEST(ModuloVigaBanco, SemimoduloLucernarioDibujable) {
+    const struct {
+        double semimodulo;
+        bool dibujable;
+    } casos[] = {{0, true}, {1, false}, {1000, false}, {1686.9, false}, {1687, true}, {5000, true}, {-1, false}};
+    for (const auto& c : casos)
+        EXPECT_EQ(semimoduloLucernarioDibujable(10000, c.semimodulo), c.dibujable) << c.semimodulo;
+}
+
 }  // namespace
