@@ -223,6 +223,15 @@ private:
         terminado_ = true;
         forms::cancelWaits();
         programa_->ventana->view()->cancelPick();
+        // A handler still running (a failed message answer inside a chain)
+        // may go on into a new wait or pick after this: keep cancelling
+        // them until the event loop is left.
+        auto* corte = new QTimer(&contexto_);
+        QObject::connect(corte, &QTimer::timeout, &contexto_, [this] {
+            forms::cancelWaits();
+            programa_->ventana->view()->cancelPick();
+        });
+        corte->start(20);
         QCoreApplication::exit(codigo);
     }
 

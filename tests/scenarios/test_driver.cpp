@@ -1,5 +1,6 @@
 // The scenario driver itself: how lines are read, and how steps pass or
 // stop the run at the right line.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -77,6 +78,7 @@ TEST(ScenarioRuns, PassOrStopAtTheFailingLine) {
         ASSERT_TRUE(roto.open(QIODevice::WriteOnly));
         roto.write("esto no es un dibujo\n");
     }
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/parcela_en_L.dxf", dir.filePath("parcela.dxf")));
     const CasoEscenario casos[] = {
         {"start state", "expect-visible INICIO\nexpect-entities 0\nexpect-no-pending\n", 0, ""},
         {"wrong state", "expect-visible INICIO\nexpect-hidden INICIO\n", 2, "is visible"},
@@ -91,6 +93,12 @@ TEST(ScenarioRuns, PassOrStopAtTheFailingLine) {
         {"save and audit", "save salida/vacio.dxf\nsnapshot salida/vacio.png\n", 0, ""},
         {"pick never asked", "pick-point 0 0\nexpect-no-pending\n", 2, "pick at line 1"},
         {"exit through the start menu", "click INICIO Command7\n", 0, ""},
+        // The message comes inside the pick, and the chain goes on into its
+        // first sub-dialog's wait: the run still stops at once.
+        {"wrong message inside a chain",
+         "open parcela.dxf\nclick INICIO Command4\npick-at 60000 10000\nanswer OK \"otro texto\"\n"
+         "click Przentarikoa CommandButton1\nexpect-visible przentariko2a\n",
+         5, "expected \"otro texto\""},
     };
     for (const CasoEscenario& c : casos) {
         SCOPED_TRACE(c.nombre);
