@@ -1,70 +1,18 @@
 // A fresh program for each dialog test of the irregular QUERSAL plan: the
-// dialog tests' program (tests/support/dialogos.h) with the irregular
-// dialogs registered, and a drawing holding outlines and other entities to
-// pick, with scripted picks.
+// irregular plans' dialog program (tests/support/dialogos_contorno.h) with
+// the irregular QUERSAL dialogs registered.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <deque>
-#include <optional>
-
 #include "quersal/irregular/formularios/registro.h"
-#include "tests/support/dialogos.h"
+#include "tests/support/dialogos_contorno.h"
 
 namespace programa {
 
 using soporte::Guion;
 
-// Picks answered from a queue: an entity, or a cancel (null).
-class Picks : public acad::PickService {
-public:
-    std::deque<acad::EntityPtr> cola;
-    int pedidas = 0;
-    std::optional<acad::PickedEntity> PickEntity(acad::Document&, const std::string& prompt) override {
-        ++pedidas;
-        EXPECT_EQ(prompt, "Seleccionar una polilinea");
-        if (cola.empty()) {
-            ADD_FAILURE() << "unexpected pick";
-            return std::nullopt;
-        }
-        auto e = cola.front();
-        cola.pop_front();
-        if (!e) return std::nullopt;
-        return acad::PickedEntity{e, {0, 0, 0}};
-    }
-    std::optional<acad::Point> PickPoint(acad::Document&, const std::string&) override {
-        return std::nullopt;
-    }
-};
-
-struct Programa : soporte::ProgramaDialogos {
-    Picks picks;
-    // The outlines and other things the user may pick.
-    acad::EntityPtr rectangulo, linea;
-
+struct Programa : soporte::ProgramaContorno {
     void registrar() override { registrarFormulariosQuersalIrregular(estado); }
-    void SetUp() override {
-        app->SetPickService(&picks);
-        soporte::ProgramaDialogos::SetUp();
-        rectangulo = contorno({0, 0, 50000, 0, 50000, 30000, 0, 30000});
-        linea = doc->ModelSpace().AddLine({0, -1000, 0}, {50000, -1000, 0});
-    }
-    void TearDown() override {
-        EXPECT_TRUE(picks.cola.empty()) << "picks left over";
-        soporte::ProgramaDialogos::TearDown();
-        app->SetPickService(nullptr);
-    }
-
-    acad::EntityPtr contorno(const acad::DoubleList& xy) {
-        auto pl = doc->ModelSpace().AddLightWeightPolyline(xy);
-        pl->Closed(true);
-        return pl;
-    }
-
     static void abrirPrincipal() { abrir("Prquersalb"); }
-    void elegir(const acad::EntityPtr& e) { picks.cola.push_back(e); }
-    void cancelarSeleccion() { picks.cola.push_back(nullptr); }
 };
 
 }  // namespace programa
