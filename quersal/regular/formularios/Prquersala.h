@@ -2,48 +2,15 @@
 // of per-nave dialogs and module editor, and the drawing.
 #pragma once
 
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QListWidget>
-#include <optional>
+#include "quersal/regular/formularios/principal.h"
 
-#include "estado/EstadoPrograma.h"
-#include "platform/forms/all.h"
-
-class Prquersala : public forms::Form {
+class Prquersala : public PrincipalQuersal {
 public:
     explicit Prquersala(EstadoPrograma& estado);
 
-protected:
-    void onLoad() override;
-    bool onQueryUnload(forms::CloseReason reason) override;
-
 private:
-    // The main dialog's boxes, once every one of them was checked.
-    struct Datos {
-        int16_t orientacion = 0;
-        double longitudModulo = 0;
-        double alturaNave = 0;
-        double alturaTexto = 0;
-        double cargaNieve = 0;
-        int16_t naves = 0;
-    };
-
-    void continuar();
-    std::optional<Datos> leerDatos();
+    void continuar() override;
     bool pedirNaves(forms::Cadena& cadena);
     bool repartir();
     void dibujar();
-    void ayuda();
-    void volver();
-
-    EstadoPrograma& estado_;
-    QLineEdit* Lmodulo = nullptr;
-    QLineEdit* ALTURA = nullptr;
-    QCheckBox* evp = nullptr;
-    QCheckBox* tvp = nullptr;
-    QListWidget* Orientacion = nullptr;
-    QLineEdit* escala = nullptr;
-    QLineEdit* nieve = nullptr;
-    QLineEdit* nnaves = nullptr;
 };

@@ -1,0 +1,76 @@
+// What the main dialogs of both QUERSAL plans share: the banner, picture,
+// buttons and web link, the building's boxes and their checks and defaults,
+// VOLVER and AYUDA, and the drawing step that closes the dialog and brings it
+// back. Each plan's dialog places them and runs its own chain.
+#pragma once
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRect>
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "estado/EstadoPrograma.h"
+#include "platform/forms/all.h"
+
+class PrincipalQuersal : public forms::Form {
+protected:
+    // Where each plan's dialog puts things. Everything but the buttons moves
+    // by DESPLAZAMIENTO; the box captions are, in order, Label6, Label1 and
+    // Label7 in the first frame, Label2, Label3 and Label4 in the second.
+    struct Disposicion {
+        QString planta;
+        int ancho = 0;
+        int alto = 0;
+        QPoint desplazamiento;
+        std::array<QRect, 3> botones;
+        std::optional<double> puntosBotones;
+        std::array<QRect, 6> etiquetas;
+    };
+
+    // The main dialog's boxes, once every one of them was checked.
+    struct Datos {
+        int16_t orientacion = 0;
+        double longitudModulo = 0;
+        double alturaNave = 0;
+        double alturaTexto = 0;
+        double cargaNieve = 0;
+        int16_t naves = 0;
+    };
+
+    // NOMBRE is the form's name.
+    PrincipalQuersal(EstadoPrograma& estado, const QString& nombre, const Disposicion& disposicion);
+
+    void onLoad() override;
+    bool onQueryUnload(forms::CloseReason reason) override;
+
+    // Every box is checked before anything is stored, hidden or picked;
+    // without a drawing the run stops here.
+    std::optional<Datos> leerDatos();
+    void guardarDatos(const Datos& datos);
+
+    // The dialog closes, the plan is drawn, and the dialog comes back with
+    // its defaults: minimised after a drawing, normal after a failure.
+    void dibujarYVolver(const std::function<void()>& dibujarPlanta);
+
+    virtual void continuar() = 0;
+
+    EstadoPrograma& estado_;
+    QLineEdit* Lmodulo = nullptr;
+    QLineEdit* ALTURA = nullptr;
+    QCheckBox* evp = nullptr;
+    QCheckBox* tvp = nullptr;
+    QListWidget* Orientacion = nullptr;
+    QLineEdit* escala = nullptr;
+    QLineEdit* nieve = nullptr;
+    QLineEdit* nnaves = nullptr;
+
+private:
+    void ayuda();
+    void volver();
+
+    QString nombre_;
+};
