@@ -2,29 +2,19 @@
 // crane capacity. The last nave takes what is left of the outline's width.
 #pragma once
 
-#include <QLineEdit>
-#include <QListWidget>
+#include <QString>
 
-#include "estado/EstadoPrograma.h"
-#include "platform/forms/all.h"
+#include "quersal/regular/formularios/dialogo_nave.h"
 
-class Prquersal2b : public forms::DialogoCadena {
+class Prquersal2b : public DialogoNaveQuersal {
 public:
     explicit Prquersal2b(EstadoPrograma& estado);
-    // Caption "Nave n" and heading "NAVE n" for the nave about to be entered.
-    void ponerNave(int numero);
 
 protected:
     void onLoad() override;
 
 private:
-    void continuar();
-
-    EstadoPrograma& estado_;
-    forms::Label* Texto = nullptr;
-    QLineEdit* luz = nullptr;
-    QListWidget* pgrua = nullptr;
-    QLineEdit* Pgton = nullptr;
+    void continuar() override;
 };
 
 // The refusal for span LUZ of nave NUMERO of NAVES over an outline ANCHO

@@ -3,29 +3,18 @@
 // starts from what was typed last.
 #pragma once
 
-#include <QLineEdit>
-#include <QListWidget>
+#include "quersal/regular/formularios/dialogo_nave.h"
 
-#include "estado/EstadoPrograma.h"
-#include "platform/forms/all.h"
-
-class Prquersal2a : public forms::DialogoCadena {
+class Prquersal2a : public DialogoNaveQuersal {
 public:
     explicit Prquersal2a(EstadoPrograma& estado);
-    // Caption "Nave n" and heading "NAVE n" for the nave about to be entered.
-    void ponerNave(int numero);
 
 protected:
     void onLoad() override;
 
 private:
-    void continuar();
+    void continuar() override;
 
-    EstadoPrograma& estado_;
-    forms::Label* Texto = nullptr;
-    QLineEdit* luz = nullptr;
-    QListWidget* pgrua = nullptr;
-    QLineEdit* Pgton = nullptr;
     QLineEdit* longitud = nullptr;
     QLineEdit* desplaz = nullptr;
 };
