@@ -43,7 +43,7 @@ void Prquersalb::continuar() {
         repartirSemimodulos(q.longitudModulo, q.longitudTotal, evp->isChecked(), tvp->isChecked()));
     if (!cadena.esperar("prquersal3b")) return;
     cadena.confirmar();
-    dibujar();
+    dibujarYVolver(dibujarPlantaIrregularQuersal);
 }
 
 // The dialog hides while the user picks; it comes back, with what was
@@ -92,16 +92,4 @@ bool Prquersalb::pedirNaves(forms::Cadena& cadena) {
         q.desplazamientosNave[i] = 0;
     }
     return true;
-}
-
-void Prquersalb::dibujar() {
-    dibujarYVolver([this] {
-        auto& c = estado_.comun;
-        auto& q = estado_.quersal;
-        double numNaves = c.numNaves, longitudModulo = q.longitudModulo, alturaNave = q.alturaNave,
-               alturaTexto = c.alturaTexto, cargaNieve = q.cargaNieve, origenY = 0,
-               longitudTotal = q.longitudTotal;
-        dibujarPlantaIrregularQuersal(estado_, numNaves, longitudModulo, alturaNave, alturaTexto, cargaNieve,
-                                      origenY, longitudTotal);
-    });
 }

@@ -13,5 +13,4 @@ private:
     void continuar() override;
     bool seleccionarContornoPlanta(const Datos& datos);
     bool pedirNaves(forms::Cadena& cadena);
-    void dibujar();
 };

@@ -39,7 +39,7 @@ void Prquersala::continuar() {
     }
     if (!cadena.esperar("Prquersal3a")) return;
     cadena.confirmar();
-    dibujar();
+    dibujarYVolver(dibujarPlantaRegularQuersal);
 }
 
 // Each nave's dialog, one after the other; the row is as long as the nave
@@ -75,16 +75,4 @@ bool Prquersala::repartir() {
     }
     aplicarReparto(q, q.longitudModulo, d);
     return true;
-}
-
-void Prquersala::dibujar() {
-    dibujarYVolver([this] {
-        auto& c = estado_.comun;
-        auto& q = estado_.quersal;
-        double numNaves = c.numNaves, longitudModulo = q.longitudModulo, alturaNave = q.alturaNave,
-               alturaTexto = c.alturaTexto, cargaNieve = q.cargaNieve, origenY = 0,
-               longitudTotal = q.longitudTotal;
-        dibujarPlantaRegularQuersal(estado_, numNaves, longitudModulo, alturaNave, alturaTexto, cargaNieve,
-                                    origenY, longitudTotal);
-    });
 }

@@ -12,5 +12,4 @@ private:
     void continuar() override;
     bool pedirNaves(forms::Cadena& cadena);
     bool repartir();
-    void dibujar();
 };

@@ -5,7 +5,6 @@
 #include "kit/formularios/error_dibujo.h"
 #include "platform/forms/ayuda.h"
 #include "platform/shell/shell.h"
-#include "quersal/regular/entrada.h"
 
 namespace {
 
@@ -142,12 +141,19 @@ void PrincipalQuersal::guardarDatos(const Datos& d) {
     c.numNaves = d.naves;
 }
 
-void PrincipalQuersal::dibujarYVolver(const std::function<void()>& dibujarPlanta) {
+void PrincipalQuersal::dibujarYVolver(DibujoPlanta dibujarPlanta) {
     const QString nombre = nombre_;
     Unload();
     // Hiding the closed dialog loads it again with its defaults.
     forms::form(nombre).Hide();
-    const bool dibujado = ejecutarDibujo(dibujarPlanta);
+    auto& c = estado_.comun;
+    auto& q = estado_.quersal;
+    double numNaves = c.numNaves, longitudModulo = q.longitudModulo, alturaNave = q.alturaNave,
+           alturaTexto = c.alturaTexto, cargaNieve = q.cargaNieve, origenY = 0, longitudTotal = q.longitudTotal;
+    const bool dibujado = ejecutarDibujo([&] {
+        dibujarPlanta(estado_, numNaves, longitudModulo, alturaNave, alturaTexto, cargaNieve, origenY,
+                      longitudTotal, {});
+    });
     auto& nuevo = forms::form(nombre);
     nuevo.Show();
     if (dibujado) nuevo.WindowState(forms::WindowState::Minimized);

@@ -10,11 +10,11 @@
 #include <QRect>
 #include <QString>
 #include <array>
-#include <functional>
 #include <optional>
 
 #include "estado/EstadoPrograma.h"
 #include "platform/forms/all.h"
+#include "quersal/regular/entrada.h"
 
 class PrincipalQuersal : public forms::Form {
 protected:
@@ -52,9 +52,14 @@ protected:
     std::optional<Datos> leerDatos();
     void guardarDatos(const Datos& datos);
 
+    // A plan's drawing routine, given the building as stored.
+    using DibujoPlanta = void (*)(EstadoPrograma&, double& numNaves, double& longitudModulo, double& alturaNave,
+                                  double& alturaTexto, double& cargaNieve, double& origenY,
+                                  double& longitudTotal, const DibujoNaveQuersal&);
+
     // The dialog closes, the plan is drawn, and the dialog comes back with
     // its defaults: minimised after a drawing, normal after a failure.
-    void dibujarYVolver(const std::function<void()>& dibujarPlanta);
+    void dibujarYVolver(DibujoPlanta dibujarPlanta);
 
     virtual void continuar() = 0;
 
