@@ -44,7 +44,7 @@ void dibujarCordonesLucernario(const ContextoVigaBanco& ctx, double W3) {
     const double xa = su.x - (f.placaValleArriba - d / 2) * std::cos(theta);
     const double xb = in.x + (f.placaValleAbajo - d / 2) * std::cos(theta);
     const Punto A = enRecta(xa, mj, cj), B = enRecta(xb, mj, cj);
-    auto placa = linea(ctx, A, B);
+    linea(ctx, A, B);
     {
         // The neighbouring module's plate face: only its lower end is kept.
         auto construccion = dibujarParalela(ctx.estado, A, B, -2 * f.espesorPlacaValle);
@@ -54,7 +54,6 @@ void dibujarCordonesLucernario(const ContextoVigaBanco& ctx, double W3) {
     auto caraUnion = paralela(ctx, A, B, -f.espesorPlacaValle);
     linea(ctx, A, inicio(caraUnion));
     linea(ctx, B, fin(caraUnion));
-    (void)placa;
 
     // 3. Corner plate at K.
     const double xe = (p.ordenadaCubiertaAlaSuperior - p.ordenadaLucernarioAlaSuperior) /
