@@ -19,6 +19,9 @@
 #include "kit/errores.h"
 #include "kit/mensajes.h"
 
+// Tries every registered host name; a name that does not answer is not an
+// error here. A missing document is reported by the caller ("No hay ningún
+// dibujo abierto").
 void conectarFachada(EstadoComun& comun) {
     for (const char* progId : kProgIdsFachada) {
         try {
