@@ -72,7 +72,7 @@ void dibujarCordonCiego(const ContextoVigaBanco& ctx, double W3) {
     linea(ctx, q.superiorCiego.alaSuperiorInterior, q.inferiorCiego.alaSuperiorInterior);
     linea(ctx, q.superiorCiego.alaInferiorInterior, q.inferiorCiego.alaInferiorInterior);
 
-    // 9. (Measured here so the purlins may read it; they set it again.)
+    // 9. The chord's length, measured once the ends are known; the purlins read it.
     q.longitudCordonCiego = calcularDistancia(q.extremoSuperiorCiego(), q.extremoInferiorCiego());
 }
 
@@ -106,9 +106,6 @@ void dibujarSemimoduloCiego(const ContextoVigaBanco& ctx, double W3, double W4, 
     const double xd = W3 + W4 + 500;
     cota(ctx, pt(xd, p.alturaCumbrera), pt(xd, 0), pt(xd + 200, p.alturaCumbrera / 2));
     cota(ctx, pt(xd, yb), pt(xd, 0), pt(xd + 200, yb / 2));
-
-    // 9. The chord's length.
-    q.longitudCordonCiego = calcularDistancia(q.extremoSuperiorCiego(), q.extremoInferiorCiego());
 
     // 10. Profile name a quarter down the chord from the ridge, straddling its axis.
     const double a = p.anguloCiego;
