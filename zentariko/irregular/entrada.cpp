@@ -91,18 +91,8 @@ void dibujarPlantaIrregularZentariko(EstadoPrograma& estado, double& numNaves, d
         !problema.empty())
         throw ErrorGenerador(problema);
 
-    auto calcularAlturaLibre = servicios.calcularAlturaLibre;
-    if (!calcularAlturaLibre) {
-        calcularAlturaLibre = [](EstadoPrograma& e, const AlturaLibreNave& a) {
-            double longitud = a.longitudNave, luz = a.luzNave, altura = a.alturaPortico, y = a.yOrigen,
-                   texto = a.alturaTexto, pendiente = a.pendienteCubierta;
-            std::string grua = a.puenteGrua, gruaIzda = a.puenteGruaIzda;
-            int16_t primera = a.esPrimera, ultima = a.esUltima;
-            bool rectos = a.pilaresExterioresRectos;
-            return calcularAlturaLibrePortico(e, longitud, luz, altura, y, texto, pendiente, grua, gruaIzda,
-                                              primera, ultima, rectos);
-        };
-    }
+    auto calcularAlturaLibre =
+        servicios.calcularAlturaLibre ? servicios.calcularAlturaLibre : calcularAlturaLibreNave;
     auto dibujarNave = servicios.dibujarNave;
     if (!dibujarNave)
         dibujarNave = [](EstadoPrograma& e, const NaveZentariko& n) { dibujarNaveIrregularZentariko(e, n); };

@@ -90,6 +90,12 @@ std::string comprobarPlantaRegularZentariko(const EstadoPrograma& estado, double
     return {};
 }
 
+int32_t calcularAlturaLibreNave(EstadoPrograma& estado, const AlturaLibreNave& a) {
+    return calcularAlturaLibrePortico(estado, a.longitudNave, a.luzNave, a.alturaPortico, a.yOrigen, a.alturaTexto,
+                                      a.pendienteCubierta, a.puenteGrua, a.puenteGruaIzda, a.esPrimera,
+                                      a.esUltima, a.pilaresExterioresRectos);
+}
+
 std::string comprobarDibujoPlantaRegular(const EstadoPrograma& estado, double numNaves,
                                          int16_t numPorticosIntermedios) {
     if (auto problema = comprobarPlantaRegularZentariko(estado, numNaves); !problema.empty()) return problema;
@@ -105,18 +111,8 @@ void dibujarPlantaRegularZentariko(EstadoPrograma& estado, double& numNaves, dou
         !problema.empty())
         throw ErrorGenerador(problema);
 
-    auto calcularAlturaLibre = servicios.calcularAlturaLibre;
-    if (!calcularAlturaLibre) {
-        calcularAlturaLibre = [](EstadoPrograma& e, const AlturaLibreNave& a) {
-            double longitud = a.longitudNave, luz = a.luzNave, altura = a.alturaPortico, y = a.yOrigen,
-                   texto = a.alturaTexto, pendiente = a.pendienteCubierta;
-            std::string grua = a.puenteGrua, gruaIzda = a.puenteGruaIzda;
-            int16_t primera = a.esPrimera, ultima = a.esUltima;
-            bool rectos = a.pilaresExterioresRectos;
-            return calcularAlturaLibrePortico(e, longitud, luz, altura, y, texto, pendiente, grua, gruaIzda,
-                                              primera, ultima, rectos);
-        };
-    }
+    auto calcularAlturaLibre =
+        servicios.calcularAlturaLibre ? servicios.calcularAlturaLibre : calcularAlturaLibreNave;
     auto dibujarNave = servicios.dibujarNave ? servicios.dibujarNave : dibujarNaveZentariko;
 
     const int n = static_cast<int>(numNaves);

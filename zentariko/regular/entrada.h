@@ -45,6 +45,10 @@ NaveZentariko prepararArgumentosNave(const EstadoPrograma& estado, int numNaves,
 AlturaLibreNave prepararArgumentosAlturaLibre(const EstadoPrograma& estado, int numNaves, int i,
                                               double alturaPortico, double alturaTexto);
 
+// The real free-height routine, called with the members of a: what either
+// plan's entry uses when no recorder stands in for it.
+int32_t calcularAlturaLibreNave(EstadoPrograma& estado, const AlturaLibreNave& a);
+
 // Checks what the run needs before anything is drawn; the Spanish text of the
 // first problem found, or "" when the run can go ahead.
 std::string comprobarPlantaRegularZentariko(const EstadoPrograma& estado, double numNaves);
