@@ -8,8 +8,9 @@
 // drawing. Reports entities and peak memory as counters.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "bench_beam/modulo.h"
 #include "cad/preparar.h"
@@ -33,7 +34,9 @@ public:
     std::optional<acad::PickedEntity> PickEntity(acad::Document&, const std::string&) override {
         return acad::PickedEntity{entidad, {0, 0, 0}};
     }
-    std::optional<acad::Point> PickPoint(acad::Document&, const std::string&) override { return std::nullopt; }
+    std::optional<acad::Point> PickPoint(acad::Document&, const std::string&) override {
+        return std::nullopt;
+    }
 };
 
 constexpr double kLargo = 1000000, kAncho = 300000;
@@ -42,68 +45,70 @@ constexpr double kLargo = 1000000, kAncho = 300000;
 // vertices between Y 300000 and 285000, every other edge an arc.
 std::shared_ptr<acad::LWPolyline> contornoMayor(acad::ModelSpace& ms) {
     acad::DoubleList xy = {0, 0, kLargo, 0};
-    for (int i = 0; i < 98; ++i) xy.insert(xy.end(), {kLargo - i * kLargo / 97, i % 2 == 0 ? kAncho : kAncho - 15000});
+    for (int i = 0; i < 98; ++i)
+        xy.insert(xy.end(), {kLargo - i * kLargo / 97, i % 2 == 0 ? kAncho : kAncho - 15000});
     auto pl = ms.AddLightWeightPolyline(xy);
     for (int i = 2; i < 99; i += 2) pl->SetBulge(i, 0.2);
     return pl;
 }
 
+// Draws the outline on D's empty drawing and selects it through PICKS, as the
+// user would before the entry.
+void elegirContornoMayor(benchmark::State& state, DibujoBench& d, UnaSeleccion& picks) {
+    d.app->SetPickService(&picks);
+    picks.entidad = contornoMayor(d.doc->ModelSpace());
+    if (seleccionarContorno(*d.estado) != SeleccionContorno::Hecha) state.SkipWithError("outline pick");
+}
+
+void soltarSeleccion(DibujoBench& d) { d.app->SetPickService(nullptr); }
+
 void BM_PlantaIrregularMayor(benchmark::State& state) {
-    const auto ruta = rutaGuardadoBench("bench_quersal_irregular");
-    ServicioMensajesTemporal mensajes{[](const std::string&, BotonesMensaje) { return RespuestaMensaje::Aceptar; }};
-    int entidades = 0;
-    benchfloor::EntryToSaved tiempos;
-    for (auto _ : state) {
-        DibujoBench d;
-        auto& [estado, app, doc] = d;
-        UnaSeleccion picks;
-        app->SetPickService(&picks);
-        picks.entidad = contornoMayor(doc->ModelSpace());
-        if (seleccionarContorno(*estado) != SeleccionContorno::Hecha) state.SkipWithError("outline pick");
-        asegurarTipoLinea(*estado, "Trazo_y_punto");
-        prepararDibujoQuersal(*estado, 250, estado->quersal.irregular.osmodeGuardado);
-        tiempos.start();
+    ServicioMensajesTemporal mensajes{
+        [](const std::string&, BotonesMensaje) { return RespuestaMensaje::Aceptar; }};
+    UnaSeleccion picks;
+    medirHastaGuardado(
+        state, "bench_quersal_irregular",
+        [&](DibujoBench& d, benchfloor::EntryToSaved& tiempos) {
+            auto& [estado, app, doc] = d;
+            elegirContornoMayor(state, d, picks);
+            asegurarTipoLinea(*estado, "Trazo_y_punto");
+            prepararDibujoQuersal(*estado, 250, estado->quersal.irregular.osmodeGuardado);
+            tiempos.start();
 
-        const auto& c = estado->contorno;
-        auto& q = estado->quersal;
-        q.numModulos = 100;
-        for (int k = 1; k <= 100; ++k) {
-            q.semimodulosLucernario[k] = q.semimodulosCiegos[k] = 5000;
-            q.irregular.vigaRedActual =
-                dibujarModuloVigaBanco(*estado, 10000, Punto{c.xMinContorno + 10000.0 * (k - 1), -10000, 0},
-                                       5000, 5000, q.orientacion, 0, 25);
-            q.modulosVigaBanco[k] = q.irregular.vigaRedActual;
-        }
+            const auto& c = estado->contorno;
+            auto& q = estado->quersal;
+            q.numModulos = 100;
+            for (int k = 1; k <= 100; ++k) {
+                q.semimodulosLucernario[k] = q.semimodulosCiegos[k] = 5000;
+                q.irregular.vigaRedActual = dibujarModuloVigaBanco(
+                    *estado, 10000, Punto{c.xMinContorno + 10000.0 * (k - 1), -10000, 0}, 5000, 5000,
+                    q.orientacion, 0, 25);
+                q.modulosVigaBanco[k] = q.irregular.vigaRedActual;
+            }
 
-        // Every nave with a 15 t crane: inner lines of class 3, both edges 1.
-        const int16_t tamano = calcularTamanoPilar(10000, 15, "Si");
-        double longitudTotal = kLargo;
-        for (int i = 0; i < 10; ++i) {
-            NaveQuersal n;
-            n.numModulos = q.numModulos;
-            n.longitudModulo = 10000;
-            n.luzNave = kAncho / 10;
-            n.alturaNave = 10000;
-            n.alturaTexto = 250;
-            n.cargaNieve = 80;
-            n.origenYNave = kAncho / 10 * i;
-            n.esUltimaNave = i == 9 ? 1 : 0;
-            n.esPrimeraNave = i == 0 ? 1 : 0;
-            n.claseGruaInicio = i == 0 ? 1 : 3;
-            n.claseGruaFin = i == 9 ? 1 : 3;
-            n.tamanoPilarInicio = n.tamanoPilarFin = tamano;
-            n.longitudTotal = longitudTotal;
-            dibujarNaveIrregularQuersal(*estado, n);
-            longitudTotal = n.longitudTotal;
-        }
-        doc->SaveAs(ruta.string());
-        tiempos.stop();
-        entidades = doc->ModelSpace().Count();
-        app->SetPickService(nullptr);
-    }
-    tiempos.report(state, ruta.string());
-    std::filesystem::remove(ruta);
-    contarEntidadesYMemoria(state, entidades);
+            // Every nave with a 15 t crane: inner lines of class 3, both edges 1.
+            const int16_t tamano = calcularTamanoPilar(10000, 15, "Si");
+            double longitudTotal = kLargo;
+            for (int i = 0; i < 10; ++i) {
+                NaveQuersal n;
+                n.numModulos = q.numModulos;
+                n.longitudModulo = 10000;
+                n.luzNave = kAncho / 10;
+                n.alturaNave = 10000;
+                n.alturaTexto = 250;
+                n.cargaNieve = 80;
+                n.origenYNave = kAncho / 10 * i;
+                n.esUltimaNave = i == 9 ? 1 : 0;
+                n.esPrimeraNave = i == 0 ? 1 : 0;
+                n.claseGruaInicio = i == 0 ? 1 : 3;
+                n.claseGruaFin = i == 9 ? 1 : 3;
+                n.tamanoPilarInicio = n.tamanoPilarFin = tamano;
+                n.longitudTotal = longitudTotal;
+                dibujarNaveIrregularQuersal(*estado, n);
+                longitudTotal = n.longitudTotal;
+            }
+        },
+        soltarSeleccion);
 }
 
 BENCHMARK(BM_PlantaIrregularMayor)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -111,37 +116,29 @@ BENCHMARK(BM_PlantaIrregularMayor)->Unit(benchmark::kMillisecond)->Iterations(3)
 // The whole run through the entry, on the same outline: capacities from 5 to
 // 50 t, so every column-line class and several sizes.
 void BM_PlantaIrregularCompleta(benchmark::State& state) {
-    const auto ruta = rutaGuardadoBench("bench_quersal_irregular_planta");
-    ServicioMensajesTemporal mensajes{[](const std::string&, BotonesMensaje) { return RespuestaMensaje::Aceptar; }};
-    int entidades = 0;
-    benchfloor::EntryToSaved tiempos;
-    for (auto _ : state) {
-        DibujoBench d;
-        auto& [estado, app, doc] = d;
-        UnaSeleccion picks;
-        app->SetPickService(&picks);
-        picks.entidad = contornoMayor(doc->ModelSpace());
-        if (seleccionarContorno(*estado) != SeleccionContorno::Hecha) state.SkipWithError("outline pick");
-        auto& q = estado->quersal;
-        for (int i = 0; i < 10; ++i) {
-            estado->comun.lucesNave[i] = kAncho / 10;
-            estado->comun.puenteGruaNave[i] = "Si";
-            q.toneladasGruaNave[i] = 5.0 * (i + 1);
-        }
-        q.longitudTotal = kLargo;
-        aplicarReparto(q, 10000, repartirSemimodulos(10000, q.longitudTotal, false, false));
-        double naves = 10, longitudModulo = 10000, altura = 10000, texto = 250, nieve = 80, origenY = 0,
-               total = q.longitudTotal;
-        tiempos.start();
-        dibujarPlantaIrregularQuersal(*estado, naves, longitudModulo, altura, texto, nieve, origenY, total);
-        doc->SaveAs(ruta.string());
-        tiempos.stop();
-        entidades = doc->ModelSpace().Count();
-        app->SetPickService(nullptr);
-    }
-    tiempos.report(state, ruta.string());
-    std::filesystem::remove(ruta);
-    contarEntidadesYMemoria(state, entidades);
+    ServicioMensajesTemporal mensajes{
+        [](const std::string&, BotonesMensaje) { return RespuestaMensaje::Aceptar; }};
+    UnaSeleccion picks;
+    medirHastaGuardado(
+        state, "bench_quersal_irregular_planta",
+        [&](DibujoBench& d, benchfloor::EntryToSaved& tiempos) {
+            auto& [estado, app, doc] = d;
+            elegirContornoMayor(state, d, picks);
+            auto& q = estado->quersal;
+            for (int i = 0; i < 10; ++i) {
+                estado->comun.lucesNave[i] = kAncho / 10;
+                estado->comun.puenteGruaNave[i] = "Si";
+                q.toneladasGruaNave[i] = 5.0 * (i + 1);
+            }
+            q.longitudTotal = kLargo;
+            aplicarReparto(q, 10000, repartirSemimodulos(10000, q.longitudTotal, false, false));
+            double naves = 10, longitudModulo = 10000, altura = 10000, texto = 250, nieve = 80, origenY = 0,
+                   total = q.longitudTotal;
+            tiempos.start();
+            dibujarPlantaIrregularQuersal(*estado, naves, longitudModulo, altura, texto, nieve, origenY,
+                                          total);
+        },
+        soltarSeleccion);
 }
 
 BENCHMARK(BM_PlantaIrregularCompleta)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -6,9 +6,6 @@
 // counters.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-
 #include "bench_beam/modulo.h"
 #include "cad/preparar.h"
 #include "cad/tiposlinea.h"
@@ -23,11 +20,7 @@
 namespace {
 
 void BM_NavesMayores(benchmark::State& state) {
-    const auto ruta = rutaGuardadoBench("bench_quersal");
-    int entidades = 0;
-    benchfloor::EntryToSaved tiempos;
-    for (auto _ : state) {
-        DibujoBench d;
+    medirHastaGuardado(state, "bench_quersal", [](DibujoBench& d, benchfloor::EntryToSaved& tiempos) {
         auto& [estado, app, doc] = d;
         asegurarTipoLinea(*estado, "Trazo_y_punto");
         prepararDibujoQuersal(*estado, 250, estado->quersal.regular.osmodeGuardado);
@@ -65,13 +58,7 @@ void BM_NavesMayores(benchmark::State& state) {
             n.longitudNaveAnterior = i == 0 ? 0 : q.longitudTotal;
             dibujarNaveQuersal(*estado, n);
         }
-        doc->SaveAs(ruta.string());
-        tiempos.stop();
-        entidades = doc->ModelSpace().Count();
-    }
-    tiempos.report(state, ruta.string());
-    std::filesystem::remove(ruta);
-    contarEntidadesYMemoria(state, entidades);
+    });
 }
 
 BENCHMARK(BM_NavesMayores)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -81,11 +68,7 @@ BENCHMARK(BM_NavesMayores)->Unit(benchmark::kMillisecond)->Iterations(3);
 // 5 to 50 t, so every column-line class and several sizes), 100 modules of
 // 5000 + 5000; elevation, column lines, every nave, zoom, then saved.
 void BM_PlantaRegularMayor(benchmark::State& state) {
-    const auto ruta = rutaGuardadoBench("bench_quersal_planta");
-    int entidades = 0;
-    benchfloor::EntryToSaved tiempos;
-    for (auto _ : state) {
-        DibujoBench d;
+    medirHastaGuardado(state, "bench_quersal_planta", [](DibujoBench& d, benchfloor::EntryToSaved& tiempos) {
         auto& [estado, app, doc] = d;
         auto& q = estado->quersal;
         for (int i = 0; i < 10; ++i) {
@@ -101,13 +84,7 @@ void BM_PlantaRegularMayor(benchmark::State& state) {
                total = q.longitudTotal;
         tiempos.start();
         dibujarPlantaRegularQuersal(*estado, naves, longitudModulo, altura, texto, nieve, origenY, total);
-        doc->SaveAs(ruta.string());
-        tiempos.stop();
-        entidades = doc->ModelSpace().Count();
-    }
-    tiempos.report(state, ruta.string());
-    std::filesystem::remove(ruta);
-    contarEntidadesYMemoria(state, entidades);
+    });
 }
 
 BENCHMARK(BM_PlantaRegularMayor)->Unit(benchmark::kMillisecond)->Iterations(3);

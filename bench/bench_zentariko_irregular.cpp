@@ -4,8 +4,9 @@
 // the entry call to the saved drawing. Reports entities and peak memory.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include <array>
 #include <memory>
+#include <vector>
 
 #include "comun.h"
 #include "estado/EstadoPrograma.h"
@@ -40,41 +41,22 @@ std::shared_ptr<acad::LWPolyline> contornoMayor(acad::Document& doc, EstadoConto
 }
 
 void BM_EdificioIrregularMayor(benchmark::State& state) {
-    const auto ruta = rutaGuardadoBench("bench_zentariko_irregular");
-    int entidades = 0;
-    benchfloor::EntryToSaved tiempos;
-    for (auto _ : state) {
-        DibujoBench d;
-        auto& [estado, app, doc] = d;
-        acad::registry::Register("Autocad.Application.16", app);
-        contornoMayor(*doc, estado->contorno);
+    medirHastaGuardado(
+        state, "bench_zentariko_irregular",
+        [](DibujoBench& d, benchfloor::EntryToSaved& tiempos) {
+            auto& [estado, app, doc] = d;
+            acad::registry::Register("Autocad.Application.16", app);
+            contornoMayor(*doc, estado->contorno);
 
-        auto& c = estado->comun;
-        auto& z = estado->zentariko;
-        double numNaves = 10, altura = 10000, texto = 250;
-        int16_t porticos = 49;
-        bool libre = false;
-        c.numNaves = numNaves;
-        c.alturaTexto = texto;
-        z.pendientePorcentaje = 10;
-        z.longitudMaxima = kLongitud;
-        z.numPorticosIntermedios = porticos;
-        for (int i = 0; i < 10; ++i) {
-            c.lucesNave[i] = kLuz;
-            c.puenteGruaNave[i] = "Si";
-        }
-        for (int k = 1; k <= 50; ++k) z.distPorticos[k] = kLongitud / 50;
+            estadoZentarikoMayor(*estado, kLongitud, kLuz);
+            double numNaves = 10, altura = 10000, texto = 250;
+            int16_t porticos = 49;
+            bool libre = false;
 
-        tiempos.start();
-        dibujarPlantaIrregularZentariko(*estado, numNaves, altura, porticos, texto, libre);
-        doc->SaveAs(ruta.string());
-        tiempos.stop();
-        entidades = doc->ModelSpace().Count();
-        acad::registry::Unregister("Autocad.Application.16");
-    }
-    tiempos.report(state, ruta.string());
-    std::filesystem::remove(ruta);
-    contarEntidadesYMemoria(state, entidades);
+            tiempos.start();
+            dibujarPlantaIrregularZentariko(*estado, numNaves, altura, porticos, texto, libre);
+        },
+        [](DibujoBench&) { acad::registry::Unregister("Autocad.Application.16"); });
 }
 
 BENCHMARK(BM_EdificioIrregularMayor)->Unit(benchmark::kMillisecond)->Iterations(3);

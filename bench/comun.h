@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/write_floor.h"
 #include "estado/EstadoPrograma.h"
 #include "platform/acad/acad.h"
 
@@ -42,4 +43,51 @@ inline void contarEntidadesYMemoria(benchmark::State& state, int entidades) {
     getrusage(RUSAGE_SELF, &uso);
     state.counters["entidades"] = entidades;
     state.counters["memoria_pico_MB"] = static_cast<double>(uso.ru_maxrss) / 1024.0;
+}
+
+// The loop every largest-building benchmark runs: per iteration a fresh
+// DibujoBench, DIBUJAR(d, tiempos) to set it up and draw (it starts TIEMPOS
+// where the measured run begins), the save to "<NOMBRE>_<pid>.dxf" that stops
+// it, then DESPUES(d) once the entities are counted. Reports the time against
+// the write floor, the entities and peak memory.
+template <class Dibujar, class Despues>
+void medirHastaGuardado(benchmark::State& state, const std::string& nombre, Dibujar dibujar,
+                        Despues despues) {
+    const auto ruta = rutaGuardadoBench(nombre);
+    int entidades = 0;
+    benchfloor::EntryToSaved tiempos;
+    for (auto _ : state) {
+        DibujoBench d;
+        dibujar(d, tiempos);
+        d.doc->SaveAs(ruta.string());
+        tiempos.stop();
+        entidades = d.doc->ModelSpace().Count();
+        despues(d);
+    }
+    tiempos.report(state, ruta.string());
+    std::filesystem::remove(ruta);
+    contarEntidadesYMemoria(state, entidades);
+}
+
+template <class Dibujar>
+void medirHastaGuardado(benchmark::State& state, const std::string& nombre, Dibujar dibujar) {
+    medirHastaGuardado(state, nombre, dibujar, [](DibujoBench&) {});
+}
+
+// The largest ZENTARIKO building the dialogs allow, as both plans' entries
+// read it: 10 naves of LUZ with cranes, 49 intermediate frames, 50 equal
+// frame spacings over LONGITUD, slope 10 %, text height 250.
+inline void estadoZentarikoMayor(EstadoPrograma& estado, double longitud, double luz) {
+    auto& c = estado.comun;
+    auto& z = estado.zentariko;
+    c.numNaves = 10;
+    c.alturaTexto = 250;
+    z.pendientePorcentaje = 10;
+    z.longitudMaxima = longitud;
+    z.numPorticosIntermedios = 49;
+    for (int i = 0; i < 10; ++i) {
+        c.lucesNave[i] = luz;
+        c.puenteGruaNave[i] = "Si";
+    }
+    for (int k = 1; k <= 50; ++k) z.distPorticos[k] = longitud / 50;
 }
