@@ -141,6 +141,9 @@ protected:
     // the dimension it is, or the picture block a kept entity brings.
     virtual const Dimension* asDimension() const { return nullptr; }
     virtual const BlockDefinition* keptPicture() const { return nullptr; }
+    // Handles the writer gives while writing the entity: its own when it has
+    // none yet, and one for each record it writes after itself.
+    virtual size_t handlesOnSave() const { return common_.handle.empty() ? 1 : 0; }
 
     struct Common {
         std::string handle;
@@ -205,6 +208,8 @@ public:
 
 protected:
     void transformBy(const geom::Xform& x) override;
+    template <class F>
+    bool eachSegment(F&& f) const;
     void primitives(std::vector<geom::Prim>& out, bool extended) const override;
     struct Vertex {
         Point p;
@@ -233,6 +238,7 @@ public:
 protected:
     EntityPtr clone() const override;
     void writeDxf(dxf::Writer& out) const override;
+    size_t handlesOnSave() const override;  // and its vertices and end marker
 };
 
 // Lightweight polyline ("AcDbPolyline", "IAcadLWPolyline"): x,y pairs.
@@ -417,6 +423,7 @@ protected:
     EntityPtr clone() const override;
     void transformBy(const geom::Xform& x) override;
     void writeDxf(dxf::Writer& out) const override;
+    size_t handlesOnSave() const override;
     const BlockDefinition* keptPicture() const override { return picture_.get(); }
 
     std::vector<Record> records_;                // the entity, then its vertices and end marker

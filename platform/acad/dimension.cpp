@@ -225,8 +225,8 @@ void Dimension::writeDxf(dxf::Writer& w) const {
     dimensionLine(q1, q2);
     w.head(*this, "DIMENSION");
     w.pair(100, "AcDbDimension");
-    auto it = w.dimBlocks.find(this);
-    w.text(2, it != w.dimBlocks.end() ? it->second : std::string());
+    const std::string* block = w.dimBlock(this);
+    w.text(2, block ? *block : std::string());
     w.point(10, q2);
     Point mid = textPos_;
     w.point(11, mid);

@@ -14,6 +14,7 @@
 #include <limits>
 #include <mutex>
 #include <sstream>
+#include <system_error>
 
 #include "platform/acad/dxf_writer.h"
 #include "platform/acad/geometry.h"
@@ -363,17 +364,6 @@ std::string saveTarget(const std::string& path) {
     return r;
 }
 
-bool writeAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return ::fsync(fd) == 0;
-}
-
 }  // namespace
 
 // The drawing goes to a temporary file of a short name in the target's
@@ -381,7 +371,6 @@ bool writeAll(int fd, const std::string& text) {
 // file name stays within the system's limit, and the file keeps its
 // permissions. A read-only file is refused, not replaced.
 void Document::SaveAs(const std::string& path) {
-    std::string text = dxf::write(*this);
     const std::string target = saveTarget(path);
     struct stat st {};
     const bool exists = ::stat(target.c_str(), &st) == 0;
@@ -396,7 +385,20 @@ void Document::SaveAs(const std::string& path) {
     if (fd < 0) throw Error("No se puede escribir \"" + path + "\"", 0, "SaveAs");
     mode_t mask = ::umask(0);
     ::umask(mask);
-    bool ok = ::fchmod(fd, exists ? (st.st_mode & 07777) : (0666 & ~mask)) == 0 && writeAll(fd, text);
+    bool ok = false;
+    try {
+        // Written straight to the file: the drawing's text is never held
+        // whole in memory. On the disk before it replaces the old file.
+        ok = ::fchmod(fd, exists ? (st.st_mode & 07777) : (0666 & ~mask)) == 0;
+        if (ok) dxf::writeFile(*this, fd);
+        ok = ok && ::fsync(fd) == 0;
+    } catch (const std::system_error&) {
+        ok = false;
+    } catch (...) {
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        throw;
+    }
     ok = ::close(fd) == 0 && ok;
     if (!ok) {
         ::unlink(tmp.c_str());

@@ -2,12 +2,19 @@
 // one "*D" geometry block per dimension.
 #include "platform/acad/dxf_writer.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <system_error>
+#include <tuple>
 
+#include "platform/acad/dxf_pieces.h"
 #include "platform/acad/geometry.h"
 #include "platform/acad/state.h"
 
@@ -29,7 +36,9 @@ size_t shortDecimal(double v, char* buf) {
         return 3;
     }
     for (int d = 0; d <= 6; ++d) {
-        double m = std::nearbyint(a * kPow[d]);
+        // Nearest whole number by truncation (inline, unlike the library's
+        // rounding): only values within a hair of one pass the test below.
+        double m = static_cast<double>(static_cast<long long>(a * kPow[d] + 0.5));
         // M / 10^D is the double nearest the decimal M·10^-D (both exact, one
         // rounding); below 1e15 no other decimal of D places rounds to V.
         if (m / kPow[d] != a) continue;
@@ -88,18 +97,41 @@ bool isTextCode(int c) {
            (c >= 470 && c <= 479) || c == 999 || c == 1000 || c == 1001;
 }
 
-Writer::Writer(const Document& d, unsigned long firstHandle) : doc(d), next(firstHandle) {
-    out_.reserve(1 << 20);
+namespace {
+// Bytes handed on at a time: small enough to stay in the processor's cache
+// between the formatting and the copy to the file.
+constexpr size_t kChunk = 1 << 17;
+}  // namespace
+
+Writer::Writer(const Document& d, unsigned long firstHandle) : Writer(d, firstHandle, &Writer::keep, this) {}
+Writer::Writer(const Document& d, unsigned long firstHandle, Sink sink, void* context)
+    : doc(d), next(firstHandle), buf_(new char[kChunk]), size_(kChunk), sink_(sink), context_(context) {}
+
+void Writer::keep(void* self, const char* bytes, size_t count) {
+    static_cast<Writer*>(self)->kept_.append(bytes, count);
 }
 
-// Code C and its line end at P, right-aligned in three columns as most
-// writers do; returns the end.
+namespace {
+
+// The four bytes of every code below 1000 with its line end, right-aligned
+// in three columns as most writers do.
+struct CodeTexts {
+    char text[1000][4];
+    CodeTexts() {
+        for (int c = 0; c < 1000; ++c) {
+            text[c][0] = c >= 100 ? static_cast<char>('0' + c / 100) : ' ';
+            text[c][1] = c >= 10 ? static_cast<char>('0' + c / 10 % 10) : ' ';
+            text[c][2] = static_cast<char>('0' + c % 10);
+            text[c][3] = '\n';
+        }
+    }
+};
+const CodeTexts kCodes;
+
+// Code C and its line end at P; returns the end.
 char* putCode(char* p, int c) {
     if (c >= 0 && c < 1000) {
-        p[0] = c >= 100 ? static_cast<char>('0' + c / 100) : ' ';
-        p[1] = c >= 10 ? static_cast<char>('0' + c / 10 % 10) : ' ';
-        p[2] = static_cast<char>('0' + c % 10);
-        p[3] = '\n';
+        std::memcpy(p, kCodes.text[c], 4);
         return p + 4;
     }
     char buf[16];
@@ -110,26 +142,39 @@ char* putCode(char* p, int c) {
     return p;
 }
 
-void Writer::grow(size_t n) {
-    // Slack in steps, so the zeroing of new room stays just ahead of the
-    // writing; the capacity doubles as a string's does.
-    out_.resize(used_ + std::max<size_t>(n, 1 << 18));
+}  // namespace
+
+void Writer::makeRoom(size_t n) {
+    flush();
+    if (n > size_) {  // one value longer than a chunk
+        buf_.reset(new char[n]);
+        size_ = n;
+    }
+}
+void Writer::flush() {
+    if (used_ == 0) return;
+    sink_(context_, buf_.get(), used_);
+    used_ = 0;
+}
+void Writer::put(std::string_view bytes) {
+    flush();
+    if (!bytes.empty()) sink_(context_, bytes.data(), bytes.size());
 }
 std::string Writer::take() {
-    out_.resize(used_);
-    used_ = 0;
-    return std::move(out_);
+    flush();
+    return std::move(kept_);
 }
 
 void Writer::code(int c) { commit(putCode(room(24), c)); }
-void Writer::pair(int c, const char* v) {
-    size_t n = std::strlen(v);
+void Writer::pair(int c, std::string_view v) {
+    size_t n = v.size();
     char* p = putCode(room(n + 24), c);
+    std::memcpy(p, v.data(), n);
     // A value never spans lines nor holds other control characters (vertical
     // tab, form feed...), which readers refuse: each becomes a space.
     for (size_t k = 0; k < n; ++k) {
-        auto ch = static_cast<unsigned char>(v[k]);
-        p[k] = ch < 0x20 && ch != '\t' ? ' ' : v[k];
+        auto ch = static_cast<unsigned char>(p[k]);
+        if (ch < 0x20 && ch != '\t') p[k] = ' ';
     }
     p[n] = '\n';
     commit(p + n + 1);
@@ -319,29 +364,37 @@ void layoutObject(Writer& w, const std::string& handle, const std::string& owner
 // in a fixed order, so the same drawing always gives the same bytes.
 class DrawingWriter {
 public:
-    explicit DrawingWriter(const Document& doc) : doc_(doc), s_(doc.state()), w_(doc, 0) {}
+    // Keeps the bytes in memory (write()).
+    DrawingWriter(const Document& doc, unsigned threads) : doc_(doc), s_(doc.state()), w_(doc, 0), threads_(threads) {}
+    // Hands them to SINK (writeThrough()).
+    DrawingWriter(const Document& doc, unsigned threads, Writer::Sink sink, void* context)
+        : doc_(doc), s_(doc.state()), w_(doc, 0, sink, context), threads_(threads), sink_(sink), context_(context) {}
 
     std::string write() {
-        // Room for a typical drawing's bytes at once (untouched room costs no
-        // memory), so the buffer is seldom copied as it grows.
-        w_.reserve((1 << 16) + 640 * s_.entities.size());
-        fixedHandles();
-        blockRecords();
-        extents();
+        prepare();
         // The body comes first: the header needs the final handle seed.
-        tables();
-        blocks();
-        entities();
-        objects();
-        w_.pair(0, "EOF");
-        Writer head(doc_, 0);
-        header(head);
-        classes(head);
-        // Within the body's room when the estimate held: no second copy of
-        // the whole file.
-        std::string out = w_.take();
-        out.insert(0, head.take());
+        body();
+        std::string out = headerText(w_.next);
+        out += w_.take();
         return out;
+    }
+
+    // Writes the header with the handle seed the body will leave, then the
+    // body. Returns the header's text and the seed the body left: when they
+    // disagree, the caller writes the header again.
+    std::pair<std::string, unsigned long> writeThrough() {
+        prepare();
+        std::string head = headerText(seedAfterBody());
+        sink_(context_, head.data(), head.size());
+        body();
+        w_.flush();
+        return {std::move(head), w_.next};
+    }
+    std::string headerText(unsigned long seed) {
+        Writer head(doc_, 0);
+        header(head, seed);
+        classes(head);
+        return head.take();
     }
 
 private:
@@ -354,6 +407,37 @@ private:
         std::string name, record;
         const BlockDefinition* block;
     };
+
+    // What the header and the body both need, with the handles given before
+    // the body.
+    void prepare() {
+        fixedHandles();
+        blockRecords();
+        extents();
+        groupsWithMembers();
+    }
+    void body() {
+        tables();
+        blocksAndEntities();
+        objects();
+        w_.pair(0, "EOF");
+    }
+    // The handle seed after the body: one handle for every table record,
+    // block start and end, entity without one of its own and record an
+    // entity writes after itself, and group.
+    unsigned long seedAfterBody() const {
+        unsigned long n = w_.next + 2 + s_.linetypes.size() + s_.layers.size() + s_.textStyles.size() +
+                          s_.dimStyles.size();
+        n += 2 * (2 + s_.blocks.size() + anon_.size() + pictures_.size());
+        auto add = [&](const std::vector<EntityPtr>& v) {
+            for (auto& e : v) n += e->handlesOnSave();
+        };
+        for (auto& b : s_.blocks) add(b->entities);
+        for (auto& a : anon_) add(a.geometry);
+        for (auto& p : pictures_) add(p.block->entities);
+        add(s_.entities);
+        return n + groups_.size();
+    }
 
     void fixedHandles() {
         w_.next = s_.nextHandle;
@@ -411,15 +495,15 @@ private:
         }
     }
 
-    void begin(const char* section) {
-        w_.pair(0, "SECTION");
-        w_.pair(2, section);
+    static void begin(Writer& w, const char* section) {
+        w.pair(0, "SECTION");
+        w.pair(2, section);
     }
-    void end() { w_.pair(0, "ENDSEC"); }
+    static void end(Writer& w) { w.pair(0, "ENDSEC"); }
 
     // ------------------------------------------------------------ header
 
-    void header(Writer& w) {
+    void header(Writer& w, unsigned long seed) {
         w.pair(0, "SECTION");
         w.pair(2, "HEADER");
         w.pair(9, "$ACADVER");
@@ -459,7 +543,7 @@ private:
         w.pair(9, "$INSUNITS");
         w.pair(70, 4);  // millimetres
         w.pair(9, "$HANDSEED");
-        w.pair(5, handleText(w_.next));
+        w.pair(5, handleText(seed));
         w.pair(0, "ENDSEC");
     }
     // The current dimension settings, which some readers use instead of the
@@ -496,7 +580,7 @@ private:
     // ------------------------------------------------------------ tables
 
     void tables() {
-        begin("TABLES");
+        begin(w_, "TABLES");
         vport();
         ltype();
         layer();
@@ -506,7 +590,7 @@ private:
         appid();
         dimstyle();
         blockRecord();
-        end();
+        end(w_);
     }
 
     void vport() {
@@ -639,48 +723,64 @@ private:
 
     // ------------------------------------------------------------ blocks and entities
 
-    void blocks() {
-        begin("BLOCKS");
-        blockBegin(w_, "*Model_Space", msRecord_, {0, 0, 0}, 0, false);
-        blockEnd(w_, msRecord_, false);
-        blockBegin(w_, "*Paper_Space", psRecord_, {0, 0, 0}, 0, true);
-        blockEnd(w_, psRecord_, true);
-        for (size_t i = 0; i < s_.blocks.size(); ++i) {
-            auto& b = s_.blocks[i];
-            const std::string& rec = records_[i].second;
-            blockBegin(w_, b->name, rec, b->base, 0, false);
-            w_.owner = rec;
-            for (auto& e : b->entities) w_.entity(*e);
-            blockEnd(w_, rec, false);
+    // The blocks and the entities, as pieces that several threads can write.
+    void blocksAndEntities() {
+        std::vector<Piece> pieces;
+        pieces.push_back({[this](Writer& w) {
+                              begin(w, "BLOCKS");
+                              blockBegin(w, "*Model_Space", msRecord_, {0, 0, 0}, 0, false);
+                              blockEnd(w, msRecord_, false);
+                              blockBegin(w, "*Paper_Space", psRecord_, {0, 0, 0}, 0, true);
+                              blockEnd(w, psRecord_, true);
+                          },
+                          4});
+        auto block = [&](const std::string& name, const std::string& rec, Point base, int flags,
+                         const std::vector<EntityPtr>& entities) {
+            pieces.push_back({[&name, &rec, base, flags, &entities](Writer& w) {
+                                  blockBegin(w, name, rec, base, flags, false);
+                                  w.owner = rec;
+                                  for (auto& e : entities) w.entity(*e);
+                                  blockEnd(w, rec, false);
+                              },
+                              2 + handlesOf(entities.begin(), entities.end()), 1 + entities.size()});
+        };
+        for (size_t i = 0; i < s_.blocks.size(); ++i)
+            block(s_.blocks[i]->name, records_[i].second, s_.blocks[i]->base, 0, s_.blocks[i]->entities);
+        for (auto& a : anon_) block(a.name, a.record, {0, 0, 0}, 1, a.geometry);
+        for (auto& pic : pictures_) block(pic.name, pic.record, {0, 0, 0}, 1, pic.block->entities);
+        pieces.push_back({[](Writer& w) {
+                              end(w);
+                              begin(w, "ENTITIES");
+                          },
+                          0});
+        // Model space in short runs, so that the work shares out evenly.
+        constexpr size_t kRun = 256;
+        const auto& all = s_.entities;
+        for (size_t from = 0; from < all.size(); from += kRun) {
+            auto a = all.begin() + static_cast<std::ptrdiff_t>(from);
+            auto b = all.begin() + static_cast<std::ptrdiff_t>(std::min(all.size(), from + kRun));
+            pieces.push_back({[this, a, b](Writer& w) {
+                                  w.owner = msRecord_;
+                                  for (auto e = a; e != b; ++e) w.entity(**e);
+                              },
+                              handlesOf(a, b), static_cast<size_t>(b - a)});
         }
-        for (auto& a : anon_) {
-            blockBegin(w_, a.name, a.record, {0, 0, 0}, 1, false);
-            w_.owner = a.record;
-            for (auto& e : a.geometry) w_.entity(*e);
-            blockEnd(w_, a.record, false);
-        }
-        for (auto& pic : pictures_) {
-            blockBegin(w_, pic.name, pic.record, {0, 0, 0}, 1, false);
-            w_.owner = pic.record;
-            for (auto& e : pic.block->entities) w_.entity(*e);
-            blockEnd(w_, pic.record, false);
-        }
-        end();
+        pieces.push_back({[](Writer& w) { end(w); }, 0});
+        writePieces(w_, pieces, threads_);
     }
-
-    void entities() {
-        begin("ENTITIES");
-        w_.owner = msRecord_;
-        for (auto& e : s_.entities) w_.entity(*e);
-        end();
+    template <class It>
+    static size_t handlesOf(It a, It b) {
+        size_t n = 0;
+        for (; a != b; ++a) n += (*a)->handlesOnSave();
+        return n;
     }
 
     // ------------------------------------------------------------ objects
 
     void objects() {
-        begin("OBJECTS");
+        begin(w_, "OBJECTS");
         dictionary(root_, "0", {{"ACAD_GROUP", groupDict_}, {"ACAD_LAYOUT", layoutDict_}});
-        groupsWithMembers();
+        for (size_t i = 0; i < groups_.size(); ++i) groupHandles_.push_back(w_.newHandle());
         std::vector<std::pair<std::string, std::string>> names;
         for (size_t i = 0; i < groups_.size(); ++i)
             names.push_back({groups_[i].first->Name(), groupHandles_[i]});
@@ -689,7 +789,7 @@ private:
         for (size_t i = 0; i < groups_.size(); ++i) group(groupHandles_[i], groups_[i].second);
         layoutObject(w_, msLayout_, layoutDict_, "Model", 0, msRecord_);
         layoutObject(w_, psLayout_, layoutDict_, "Layout1", 1, psRecord_);
-        end();
+        end(w_);
     }
     void dictionary(const std::string& handle, const std::string& owner,
                     const std::vector<std::pair<std::string, std::string>>& entries) {
@@ -711,7 +811,6 @@ private:
                 if (e->Document() == &doc_ && !e->Handle().empty()) members.push_back(e->Handle());
             if (!members.empty()) groups_.push_back({g.get(), std::move(members)});
         }
-        for (size_t i = 0; i < groups_.size(); ++i) groupHandles_.push_back(w_.newHandle());
     }
     void group(const std::string& handle, const std::vector<std::string>& members) {
         w_.pair(0, "GROUP");
@@ -732,6 +831,9 @@ private:
     Point extMin_, extMax_;
     bool hasExtents_ = false;
     Writer w_;
+    unsigned threads_;
+    Writer::Sink sink_ = nullptr;
+    void* context_ = nullptr;
     std::string vportTable_, ltypeTable_, layerTable_, styleTable_, viewTable_, ucsTable_, appidTable_,
         dimTable_, brTable_;
     std::string msRecord_, psRecord_, root_, groupDict_, layoutDict_, msLayout_, psLayout_;
@@ -743,6 +845,60 @@ private:
     std::vector<std::string> groupHandles_;
 };
 
-std::string write(const Document& doc) { return DrawingWriter(doc).write(); }
+std::string write(const Document& doc, unsigned threads) {
+    try {
+        return DrawingWriter(doc, threads).write();
+    } catch (const HandleCountMismatch&) {
+        return DrawingWriter(doc, 1).write();
+    }
+}
+std::string write(const Document& doc) { return write(doc, 0); }
+
+namespace {
+
+void writeAt(int fd, const char* bytes, size_t count, off_t at) {
+    while (count > 0) {
+        ssize_t n = ::pwrite(fd, bytes, count, at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw std::system_error(n < 0 ? errno : EIO, std::generic_category(), "pwrite");
+        bytes += n;
+        count -= static_cast<size_t>(n);
+        at += n;
+    }
+}
+
+struct FileSink {
+    int fd;
+    off_t at = 0;
+    static void put(void* self, const char* bytes, size_t count) {
+        auto* f = static_cast<FileSink*>(self);
+        writeAt(f->fd, bytes, count, f->at);
+        f->at += static_cast<off_t>(count);
+    }
+};
+
+}  // namespace
+
+bool writeFile(const Document& doc, int fd) {
+    FileSink file{fd};
+    DrawingWriter writer(doc, 0, &FileSink::put, &file);
+    std::string head;
+    unsigned long seed = 0;
+    try {
+        std::tie(head, seed) = writer.writeThrough();
+    } catch (const HandleCountMismatch&) {
+        head.clear();  // written again below, whole
+    }
+    std::string right = head.empty() ? std::string() : writer.headerText(seed);
+    if (!head.empty() && right == head) return true;
+    if (!head.empty() && right.size() == head.size()) {
+        writeAt(fd, right.data(), right.size(), 0);
+    } else {
+        std::string all = write(doc, 1);
+        if (::ftruncate(fd, 0) != 0) throw std::system_error(errno, std::generic_category(), "ftruncate");
+        writeAt(fd, all.data(), all.size(), 0);
+    }
+    return false;
+}
 
 }  // namespace acad::dxf

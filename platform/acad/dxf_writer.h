@@ -2,7 +2,10 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/acad/acad.h"
 
@@ -27,13 +30,34 @@ bool isTextCode(int code);
 // A handle as the writer writes it: upper-case hexadecimal.
 std::string handleText(unsigned long handle);
 
+// Writes DOC to FD, a new empty file, through the writer's small buffer.
+// Throws acad::Error for a drawing that cannot be written and
+// std::system_error when the file does not take the bytes. Returns false
+// when the header had to be written a second time (its handle seed was not
+// the one the body left).
+bool writeFile(const Document& doc, int fd);
+// The whole drawing as text, formatted by THREADS threads (0: as many as
+// its size is worth); the same bytes whatever their number.
+std::string write(const Document& doc, unsigned threads);
+
 class Writer {
 public:
+    // Where full chunks of written bytes go: CONTEXT, the bytes and their
+    // count. Throws when they cannot be taken.
+    using Sink = void (*)(void* context, const char* bytes, size_t count);
+
+    // Keeps what is written, for take().
     explicit Writer(const Document& doc, unsigned long firstHandle);
+    // Hands what is written to SINK in chunks of a fixed size, so a drawing
+    // of any size is written through the same small buffer.
+    Writer(const Document& doc, unsigned long firstHandle, Sink sink, void* context);
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
 
     void code(int c);
-    void pair(int c, const char* v);
-    void pair(int c, const std::string& v) { pair(c, v.c_str()); }
+    void pair(int c, std::string_view v);
+    void pair(int c, const char* v) { pair(c, std::string_view(v)); }
+    void pair(int c, const std::string& v) { pair(c, std::string_view(v)); }
     void text(int c, const std::string& utf8);  // converted to the code page
     void pair(int c, int v);
     void real(int c, double v);
@@ -45,15 +69,26 @@ public:
     // Writes E whole (its kind's own group codes).
     void entity(const Entity& e) { e.writeDxf(*this); }
 
-    // The bytes written so far (the writer's buffer is then done with).
+    // Hands what is still buffered to the sink.
+    void flush();
+    // Hands BYTES, already written elsewhere, to the sink after what is buffered.
+    void put(std::string_view bytes);
+    // Forgets what is buffered (a failed piece of work).
+    void discard() { used_ = 0; }
+    // The "*D" block written for a dimension (or a kept entity's picture);
+    // null when it has none.
+    const std::string* dimBlock(const Entity* e) const {
+        auto it = names_->find(e);
+        return it == names_->end() ? nullptr : &it->second;
+    }
+    // Reads the block names FROM gives (a writer of one part of its drawing).
+    void shareBlockNames(const Writer& from) { names_ = &from.dimBlocks; }
+    // The bytes written so far (the writer is then done with).
     std::string take();
-    // Room for EXPECTED bytes, so the buffer is seldom copied as it grows.
-    void reserve(size_t expected) { out_.reserve(expected); }
 
     const Document& doc;
     std::string owner;                               // current block record
-    std::map<const Entity*, std::string> dimBlocks;  // dimension -> its *D block
-    std::map<const Entity*, std::string> handles;    // writer-given handles
+    std::unordered_map<const Entity*, std::string> dimBlocks;  // dimension -> its *D block
     unsigned long next;
 
 private:
@@ -61,14 +96,19 @@ private:
     // says where the writing stopped. Written straight into the buffer, one
     // group at a time.
     char* room(size_t n) {
-        if (out_.size() - used_ < n) grow(n);
-        return out_.data() + used_;
+        if (size_ - used_ < n) makeRoom(n);
+        return buf_.get() + used_;
     }
-    void commit(const char* end) { used_ = static_cast<size_t>(end - out_.data()); }
-    void grow(size_t n);
+    void commit(const char* end) { used_ = static_cast<size_t>(end - buf_.get()); }
+    void makeRoom(size_t n);
+    static void keep(void* self, const char* bytes, size_t count);
 
-    std::string out_;  // written bytes, then slack up to its size
-    size_t used_ = 0;
+    std::unique_ptr<char[]> buf_;  // not zeroed: only written bytes are read
+    size_t size_ = 0, used_ = 0;
+    Sink sink_;
+    void* context_;
+    std::string kept_;  // what keep() was handed
+    const std::unordered_map<const Entity*, std::string>* names_ = &dimBlocks;
     std::string last_;
 };
 

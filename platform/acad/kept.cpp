@@ -84,6 +84,9 @@ void KeptEntity::transformBy(const geom::Xform& x) {
         });
 }
 
+size_t KeptEntity::handlesOnSave() const {
+    return records_.empty() ? 0 : Entity::handlesOnSave() + records_.size() - 1;
+}
 void KeptEntity::writeDxf(dxf::Writer& w) const {
     if (records_.empty()) return;
     w.head(*this, records_[0].type.c_str());
@@ -99,8 +102,8 @@ void KeptEntity::writeDxf(dxf::Writer& w) const {
             if (k > 0 && c == 8) {
                 w.text(8, common_.layer);
             } else if (c == 2 && picture_) {
-                auto it = w.dimBlocks.find(this);
-                w.text(2, it != w.dimBlocks.end() ? it->second : v);
+                const std::string* block = w.dimBlock(this);
+                w.text(2, block ? *block : v);
             } else if (dxf::isTextCode(c)) {
                 w.text(c, v);
             } else {

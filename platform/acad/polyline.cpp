@@ -62,23 +62,32 @@ void PolylineBase::ConstantWidth(double width) {
     touch();
 }
 
-void PolylineBase::primitives(std::vector<geom::Prim>& out, bool) const {
-    // Polylines are never extended.
+// Calls F with each drawn segment (bulged ones as arcs); false when there
+// is none (every vertex on one point).
+template <class F>
+bool PolylineBase::eachSegment(F&& f) const {
     size_t n = vertices_.size();
     size_t segs = closed_ ? n : (n ? n - 1 : 0);
+    bool any = false;
     for (size_t i = 0; i < segs; ++i) {
         const Vertex& a = vertices_[i];
-        const Vertex& b = vertices_[(i + 1) % n];
+        const Vertex& b = vertices_[i + 1 < n ? i + 1 : 0];
         if (geom::dist(a.p, b.p) == 0) continue;
-        out.push_back(geom::Prim::bulged(a.p, b.p, a.bulge));
+        f(geom::Prim::bulged(a.p, b.p, a.bulge));
+        any = true;
     }
-    if (out.empty() && n > 0) out.push_back(geom::Prim::segment(vertices_[0].p, vertices_[0].p));
+    return any;
 }
+void PolylineBase::primitives(std::vector<geom::Prim>& out, bool) const {
+    // Polylines are never extended.
+    eachSegment([&](const geom::Prim& p) { out.push_back(p); });
+    if (out.empty() && !vertices_.empty()) out.push_back(geom::Prim::segment(vertices_[0].p, vertices_[0].p));
+}
+// Asked of every polyline on each save: measured without a list.
 bool PolylineBase::GetBoundingBox(Point& mn, Point& mx) const {
-    std::vector<geom::Prim> prims;
-    primitives(prims, false);
     bool any = false;
-    for (auto& p : prims) geom::extend(p, mn, mx, any);
+    if (!eachSegment([&](const geom::Prim& p) { geom::extend(p, mn, mx, any); }) && !vertices_.empty())
+        geom::extend(geom::Prim::segment(vertices_[0].p, vertices_[0].p), mn, mx, any);
     return any;
 }
 void PolylineBase::transformBy(const geom::Xform& x) {
@@ -123,6 +132,7 @@ void PolylineBase::setFlatCoordinates(const DoubleList& list, size_t stride) {
 DoubleList Polyline::Coordinates() const { return flatCoordinates(3); }
 void Polyline::Coordinates(const DoubleList& xyz) { setFlatCoordinates(xyz, 3); }
 EntityPtr Polyline::clone() const { return std::make_shared<Polyline>(*this); }
+size_t Polyline::handlesOnSave() const { return Entity::handlesOnSave() + vertices_.size() + 1; }
 void Polyline::writeDxf(dxf::Writer& w) const {
     w.head(*this, "POLYLINE");
     std::string self = w.lastHandle();

@@ -1,0 +1,117 @@
+// Large drawings are written by several threads: the bytes must be the ones
+// a single thread writes, and a failure in any thread must end the save
+// cleanly.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "platform/acad/acad.h"
+#include "platform/acad/dxf_pieces.h"
+#include "platform/acad/dxf_writer.h"
+#include "tests/acad/test_support.h"
+
+using namespace acad;
+
+namespace {
+
+// Entities of other programs kept as read (a 3D polyline with its vertices,
+// a spline) and a block, then thousands of every kind the host writes.
+void buildLarge(Document& d, const std::string& dir) {
+    const std::string other =
+        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nPUERTA\n70\n0\n10\n0\n20\n0\n30\n0\n0\nCIRCLE\n8\n0\n10\n1\n20\n"
+        "1\n40\n1\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n0\nENDBLK\n0\nENDSEC\n"
+        "0\nSECTION\n2\nENTITIES\n"
+        "0\nPOLYLINE\n8\n0\n66\n1\n70\n8\n0\nVERTEX\n8\n0\n10\n1\n20\n1\n30\n2\n70\n32\n0\nVERTEX\n8\n0\n10\n3"
+        "\n20\n1\n30\n5\n70\n32\n0\nSEQEND\n"
+        "0\nSPLINE\n8\n0\n70\n8\n71\n3\n72\n0\n73\n0\n"
+        "0\nINSERT\n8\n0\n2\nPUERTA\n10\n50\n20\n50\n30\n0\n"
+        "0\nENDSEC\n0\nEOF\n";
+    std::string p = dir + "/otro.dxf";
+    acadtest::writeText(p, other);
+    d.Open(p);
+    d.Layers().Add("pórtico")->Color(151);
+    auto& ms = d.ModelSpace();
+    for (int i = 0; i < 6000; ++i) {
+        double x = (i % 100) * 130.0, y = (i / 100) * 90.0;
+        ms.AddLine({x, y, 0}, {x + 80.25, y + 40, 0});
+        auto p = ms.AddPolyline({x, y, 0, x + 50, y, 0, x + 50, y + 50, 0, x, y, 0});
+        p->SetBulge(1, 0.4);
+        p->Layer("pórtico");
+        ms.AddText("NAVE " + std::to_string(i), {x, y, 0}, 25);
+        ms.AddArc({x, y, 0}, 30, 0.1, 2.5);
+        if (i % 20 == 0) ms.AddDimAligned({x, y, 0}, {x + 90, y, 0}, {x + 45, y + 20, 0});
+        if (i % 100 == 0) ms.AddHatch(0, "SOLID", true)->AppendOuterLoop({p});
+        if (i % 500 == 0) ms.InsertBlock({x, y, 0}, "PUERTA", 1, 1, 1, 0);
+    }
+    d.Groups().Add("nave")->AppendItems({ms.Item(3), ms.Item(40)});
+}
+
+class DxfThreads : public ::testing::Test {
+protected:
+    void SetUp() override { dir = acadtest::scratchDir(); }
+    void TearDown() override {
+        if (!HasFailure()) std::system(("rm -rf '" + dir + "'").c_str());
+    }
+    std::string dir;
+};
+
+TEST_F(DxfThreads, ManyThreadsWriteTheBytesOfOne) {
+    Document d;
+    buildLarge(d, dir);
+    const std::string one = dxf::write(d, 1);
+    for (unsigned threads : {2u, 3u, 8u}) EXPECT_TRUE(dxf::write(d, threads) == one) << threads << " threads";
+
+    // Straight to a file: the header written first carries the right handle
+    // seed, and the file holds the same bytes.
+    std::string p = dir + "/directo.dxf";
+    int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    EXPECT_TRUE(dxf::writeFile(d, fd));
+    ::close(fd);
+    EXPECT_TRUE(acadtest::readText(p) == one);
+
+    d.SaveAs(p);
+    EXPECT_TRUE(acadtest::readText(p) == one);
+    EXPECT_EQ(acadtest::auditDxf(p), "");
+}
+
+// The engine under the writer: pieces that give more or fewer handles than
+// they said, or fail, never leave a file with two entities of one handle, a
+// thread running, or the caller waiting.
+TEST(DxfPieces, WrongHandleCountsAndFailuresStopTheWriting) {
+    Document d;
+    auto pieces = [](int lieAt, bool fail) {
+        std::vector<dxf::Piece> v;
+        for (int i = 0; i < 40; ++i)
+            v.push_back({[i, lieAt, fail](dxf::Writer& w) {
+                             if (i == lieAt && fail) throw std::runtime_error("falla");
+                             int n = i == lieAt ? 3 : 2;
+                             for (int k = 0; k < n; ++k) w.pair(5, w.newHandle());
+                         },
+                         2, 1000});
+        return v;
+    };
+    {
+        dxf::Writer w(d, 16);
+        dxf::writePieces(w, pieces(-1, false), 4);
+        EXPECT_EQ(w.next, 16u + 80u);
+        std::string text = w.take();
+        dxf::Writer one(d, 16);
+        dxf::writePieces(one, pieces(-1, false), 1);
+        EXPECT_EQ(text, one.take());
+    }
+    for (int at : {0, 17, 39}) {
+        dxf::Writer w(d, 16);
+        EXPECT_THROW(dxf::writePieces(w, pieces(at, false), 4), dxf::HandleCountMismatch) << at;
+        dxf::Writer f(d, 16);
+        EXPECT_THROW(dxf::writePieces(f, pieces(at, true), 4), std::runtime_error) << at;
+    }
+}
+
+}  // namespace
