@@ -91,14 +91,21 @@ void BM_SaveDxf(benchmark::State& state) {
     acad::Document doc;
     fill(doc);
     std::string path = target();
-    std::vector<double> times;
+    std::vector<double> times, over;
     for (auto _ : state) {
+        // A new file, as the floor writes one; then the same drawing saved
+        // over it (on the disk before it replaces it), reported apart.
+        std::remove(path.c_str());
         auto t0 = std::chrono::steady_clock::now();
         doc.SaveAs(path);
         times.push_back(seconds(t0));
+        t0 = std::chrono::steady_clock::now();
+        doc.SaveAs(path);
+        over.push_back(seconds(t0));
     }
     state.SetItemsProcessed(state.iterations() * kEntities);
     reportRate(state, times, kEntities, kSaveGoal);
+    state.counters["M_entidades_s_encima"] = kEntities / benchfloor::median(over) / 1e6;
     double floor = benchfloor::writeSeconds(path);
     state.counters["suelo_escritura_ms"] = floor * 1e3;
     state.counters["veces_suelo"] = benchfloor::median(times) / floor;
@@ -153,6 +160,7 @@ void BM_Linearity(benchmark::State& state) {
                 acad::Document doc;
                 fill(doc, sizes[k]);
                 for (int r = 0; r < 3; ++r) {
+                    std::remove(path.c_str());
                     auto t0 = std::chrono::steady_clock::now();
                     doc.SaveAs(path);
                     s.push_back(seconds(t0));

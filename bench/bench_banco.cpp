@@ -30,6 +30,7 @@ void BM_VigaBanco(benchmark::State& state) {
     int entidades = 0;
     benchfloor::EntryToSaved tiempos;
     for (auto _ : state) {
+        std::filesystem::remove(ruta);  // a new file, as the floor writes one
         DibujoBench d;
         auto& [estado, app, doc] = d;
         int16_t tamano = 200;

@@ -48,6 +48,7 @@ void BM_SeccionFachada(benchmark::State& state) {
     int entidades = 0;
     benchfloor::EntryToSaved tiempos;
     for (auto _ : state) {
+        std::filesystem::remove(ruta);  // a new file, as the floor writes one
         auto estado = std::make_unique<EstadoPrograma>();
         estado->fachada = f;
         auto app = std::make_shared<acad::Application>();

@@ -111,7 +111,7 @@ void BM_PlantaIrregularMayor(benchmark::State& state) {
         soltarSeleccion);
 }
 
-BENCHMARK(BM_PlantaIrregularMayor)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlantaIrregularMayor)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 // The whole run through the entry, on the same outline: capacities from 5 to
 // 50 t, so every column-line class and several sizes.
@@ -141,7 +141,7 @@ void BM_PlantaIrregularCompleta(benchmark::State& state) {
         soltarSeleccion);
 }
 
-BENCHMARK(BM_PlantaIrregularCompleta)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlantaIrregularCompleta)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 }  // namespace
 

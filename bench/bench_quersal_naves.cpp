@@ -61,7 +61,7 @@ void BM_NavesMayores(benchmark::State& state) {
     });
 }
 
-BENCHMARK(BM_NavesMayores)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_NavesMayores)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 // The whole run of the largest building the dialogs allow, through the
 // entry: 10 naves of 30000 x 1000000 mm, each with a crane (capacities from
@@ -87,7 +87,7 @@ void BM_PlantaRegularMayor(benchmark::State& state) {
     });
 }
 
-BENCHMARK(BM_PlantaRegularMayor)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlantaRegularMayor)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 }  // namespace
 

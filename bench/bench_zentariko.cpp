@@ -39,7 +39,7 @@ void BM_EdificioMayor(benchmark::State& state) {
         [](DibujoBench&) { acad::registry::Unregister("Autocad.Application.16"); });
 }
 
-BENCHMARK(BM_EdificioMayor)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EdificioMayor)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 }  // namespace
 

@@ -59,7 +59,7 @@ void BM_EdificioIrregularMayor(benchmark::State& state) {
         [](DibujoBench&) { acad::registry::Unregister("Autocad.Application.16"); });
 }
 
-BENCHMARK(BM_EdificioIrregularMayor)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EdificioIrregularMayor)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 }  // namespace
 

@@ -7,7 +7,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -56,15 +58,27 @@ void medirHastaGuardado(benchmark::State& state, const std::string& nombre, Dibu
     const auto ruta = rutaGuardadoBench(nombre);
     int entidades = 0;
     benchfloor::EntryToSaved tiempos;
+    std::vector<double> encima, soloGuardar;
     for (auto _ : state) {
+        // Saved as a new file, as the floor writes one.
+        std::filesystem::remove(ruta);
         DibujoBench d;
         dibujar(d, tiempos);
+        auto guardado = std::chrono::steady_clock::now();
         d.doc->SaveAs(ruta.string());
         tiempos.stop();
+        soloGuardar.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - guardado).count());
         entidades = d.doc->ModelSpace().Count();
+        // Saved again over the file it has just written: on the disk before
+        // it replaces it.
+        auto t0 = std::chrono::steady_clock::now();
+        d.doc->SaveAs(ruta.string());
+        encima.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
         despues(d);
     }
     tiempos.report(state, ruta.string());
+    state.counters["guardar_ms"] = benchfloor::median(soloGuardar) * 1e3;
+    state.counters["guardar_encima_ms"] = benchfloor::median(encima) * 1e3;
     std::filesystem::remove(ruta);
     contarEntidadesYMemoria(state, entidades);
 }

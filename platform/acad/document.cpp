@@ -15,6 +15,7 @@
 #include <mutex>
 #include <sstream>
 #include <system_error>
+#include <thread>
 
 #include "platform/acad/dxf_writer.h"
 #include "platform/acad/geometry.h"
@@ -364,6 +365,19 @@ std::string saveTarget(const std::string& path) {
     return r;
 }
 
+// Takes FD to the disk and closes it, on a thread of its own.
+void flushInBackground(int fd) {
+    try {
+        std::thread([fd] {
+            ::fsync(fd);
+            ::close(fd);
+        }).detach();
+    } catch (const std::system_error&) {  // no thread to be had: now, then
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
 }  // namespace
 
 // The drawing goes to a temporary file of a short name in the target's
@@ -386,12 +400,20 @@ void Document::SaveAs(const std::string& path) {
     mode_t mask = ::umask(0);
     ::umask(mask);
     bool ok = false;
+    int flushLater = -1;
     try {
         // Written straight to the file: the drawing's text is never held
-        // whole in memory. On the disk before it replaces the old file.
+        // whole in memory.
         ok = ::fchmod(fd, exists ? (st.st_mode & 07777) : (0666 & ~mask)) == 0;
         if (ok) dxf::writeFile(*this, fd);
-        ok = ok && ::fsync(fd) == 0;
+        // Replacing a file, the new text is on the disk before it takes the
+        // old one's place: whenever the system stops, one of the two is
+        // there whole. A new file replaces nothing: it goes to the disk in
+        // the background, and the save does not wait for it.
+        if (exists)
+            ok = ok && ::fsync(fd) == 0;
+        else if (ok)
+            flushLater = ::dup(fd);
     } catch (const std::system_error&) {
         ok = false;
     } catch (...) {
@@ -401,13 +423,16 @@ void Document::SaveAs(const std::string& path) {
     }
     ok = ::close(fd) == 0 && ok;
     if (!ok) {
+        if (flushLater >= 0) ::close(flushLater);
         ::unlink(tmp.c_str());
         throw Error("No se puede escribir \"" + path + "\"", 0, "SaveAs");
     }
     if (std::rename(tmp.c_str(), target.c_str()) != 0) {
+        if (flushLater >= 0) ::close(flushLater);
         ::unlink(tmp.c_str());
         throw Error("No se puede guardar \"" + path + "\"", 0, "SaveAs");
     }
+    if (flushLater >= 0) flushInBackground(flushLater);
     s_->fullName = path;
     savedRevision_ = revision_;
 }
