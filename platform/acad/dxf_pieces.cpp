@@ -1,9 +1,11 @@
 #include "platform/acad/dxf_pieces.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <condition_variable>
+#include <cstdint>
+#include <cstring>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -15,17 +17,67 @@ namespace {
 // Below this many entities the threads would cost more than they save.
 constexpr size_t kParallelFrom = 4096;
 // Entities one thread formats at a time.
-constexpr size_t kJobWeight = 1024;
+constexpr size_t kJobWeight = 512;
+
+// Formatted text travels in blocks of one size, kept from one save to the
+// next: fresh memory costs the system more than the formatting of it, and
+// threads asking for it at once wait for each other.
+constexpr size_t kBlock = 1 << 18;
+constexpr size_t kBlocksKept = 64;
+
+struct Block {
+    std::unique_ptr<char[]> bytes;
+    size_t used = 0;
+};
+
+class BlockPool {
+public:
+    Block take() {
+        std::lock_guard<std::mutex> lock(m_);
+        if (free_.empty()) return {std::unique_ptr<char[]>(new char[kBlock]), 0};
+        Block b{std::move(free_.back()), 0};
+        free_.pop_back();
+        return b;
+    }
+    void give(Block& b) {
+        std::lock_guard<std::mutex> lock(m_);
+        if (free_.size() < kBlocksKept) free_.push_back(std::move(b.bytes));
+        b.bytes.reset();
+    }
+
+private:
+    std::mutex m_;
+    std::vector<std::unique_ptr<char[]>> free_;
+};
+
+BlockPool& pool() {
+    static BlockPool* p = new BlockPool;  // never destroyed: threads may outlive main's statics
+    return *p;
+}
 
 struct Job {
     size_t from, to;  // pieces [from, to)
-    std::string text;
+    std::vector<Block> text;
     std::exception_ptr error;
     bool done = false;
 };
 
-void appendTo(void* text, const char* bytes, size_t count) {
-    static_cast<std::string*>(*static_cast<std::string**>(text))->append(bytes, count);
+void appendTo(void* job, const char* bytes, size_t count) {
+    auto& text = (*static_cast<Job**>(job))->text;
+    while (count > 0) {
+        if (text.empty() || text.back().used == kBlock) text.push_back(pool().take());
+        Block& b = text.back();
+        size_t n = std::min(count, kBlock - b.used);
+        std::memcpy(b.bytes.get() + b.used, bytes, n);
+        b.used += n;
+        bytes += n;
+        count -= n;
+    }
+}
+
+void giveBack(std::vector<Block>& text) {
+    for (auto& b : text) pool().give(b);
+    text.clear();
 }
 
 class Team {
@@ -39,7 +91,7 @@ public:
             jobs_.push_back(std::move(j));
             p = jobs_.back().to;
         }
-        window_ = 4 * threads;
+        window_ = 2 * threads;
         for (unsigned t = 0; t < threads; ++t) workers_.emplace_back([this] { work(); });
     }
     ~Team() {
@@ -49,25 +101,23 @@ public:
         }
         room_.notify_all();
         for (auto& t : workers_) t.join();
+        for (auto& j : jobs_) giveBack(j.text);
     }
 
     // Hands each job's text to W's sink in order, as soon as it is ready.
     void run() {
         for (size_t j = 0; j < jobs_.size(); ++j) {
-            std::string text;
             {
                 std::unique_lock<std::mutex> lock(m_);
                 awaited_ = j;
                 ready_.wait(lock, [&] { return jobs_[j].done; });
                 if (jobs_[j].error) std::rethrow_exception(jobs_[j].error);
-                text = std::move(jobs_[j].text);
             }
-            w_.put(text);
-            text.clear();
+            for (auto& b : jobs_[j].text) w_.put({b.bytes.get(), b.used});
+            giveBack(jobs_[j].text);
             bool wake;
             {
                 std::lock_guard<std::mutex> lock(m_);
-                spare_.push_back(std::move(text));
                 written_ = j + 1;
                 wake = waiting_ > 0;
             }
@@ -79,12 +129,11 @@ public:
 
 private:
     void work() {
-        std::string* target = nullptr;
-        Writer w(w_.doc, 0, &appendTo, &target);
+        Job* job = nullptr;
+        Writer w(w_.doc, 0, &appendTo, &job);
         w.shareBlockNames(w_);
         for (;;) {
             size_t j;
-            std::string text;
             {
                 std::unique_lock<std::mutex> lock(m_);
                 ++waiting_;
@@ -92,19 +141,14 @@ private:
                 --waiting_;
                 if (stop_ || next_ >= jobs_.size()) return;
                 j = next_++;
-                if (!spare_.empty()) {
-                    text = std::move(spare_.back());
-                    spare_.pop_back();
-                }
+                job = &jobs_[j];
             }
             std::exception_ptr error;
             try {
-                target = &text;
-                const Job& job = jobs_[j];
-                w.next = first_[job.from];
-                for (size_t p = job.from; p < job.to; ++p) pieces_[p].write(w);
+                w.next = first_[job->from];
+                for (size_t p = job->from; p < job->to; ++p) pieces_[p].write(w);
                 w.flush();
-                if (w.next != first_[job.to]) throw HandleCountMismatch();
+                if (w.next != first_[job->to]) throw HandleCountMismatch();
             } catch (...) {
                 error = std::current_exception();
                 w.discard();
@@ -112,9 +156,8 @@ private:
             bool awaited;
             {
                 std::lock_guard<std::mutex> lock(m_);
-                jobs_[j].text = std::move(text);
-                jobs_[j].error = error;
-                jobs_[j].done = true;
+                job->error = error;
+                job->done = true;
                 awaited = awaited_ == j;
             }
             if (awaited) ready_.notify_one();
@@ -125,7 +168,6 @@ private:
     const std::vector<Piece>& pieces_;
     const std::vector<unsigned long>& first_;
     std::vector<Job> jobs_;
-    std::vector<std::string> spare_;  // texts already written, kept for their room
     size_t next_ = 0, written_ = 0, window_ = 0;
     size_t awaited_ = SIZE_MAX;  // the job the writing thread waits for
     int waiting_ = 0;            // threads waiting for room
@@ -137,6 +179,29 @@ private:
 
 }  // namespace
 
+unsigned threadsFor(size_t weight) {
+    return weight < kParallelFrom ? 1 : std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+}
+
+void eachPart(size_t n, unsigned threads, const std::function<void(size_t, size_t)>& f) {
+    threads = static_cast<unsigned>(std::clamp<size_t>(std::min<size_t>(threads, n), 1, 64));
+    if (threads == 1) return f(0, n);
+    std::vector<std::exception_ptr> errors(threads);
+    auto part = [&](unsigned t) {
+        try {
+            f(n * t / threads, n * (t + 1) / threads);
+        } catch (...) {
+            errors[t] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> others;
+    for (unsigned t = 1; t < threads; ++t) others.emplace_back(part, t);
+    part(0);
+    for (auto& t : others) t.join();
+    for (auto& e : errors)
+        if (e) std::rethrow_exception(e);
+}
+
 void writePieces(Writer& w, const std::vector<Piece>& pieces, unsigned threads) {
     std::vector<unsigned long> first(pieces.size() + 1);
     unsigned long h = w.next;
@@ -147,8 +212,7 @@ void writePieces(Writer& w, const std::vector<Piece>& pieces, unsigned threads) 
         weight += pieces[i].weight;
     }
     first[pieces.size()] = h;
-    if (threads == 0)
-        threads = weight < kParallelFrom ? 1 : std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    if (threads == 0) threads = threadsFor(weight);
     if (threads <= 1) {
         // Alone, handles are given in order whatever the counts say.
         for (auto& p : pieces) p.write(w);

@@ -29,4 +29,11 @@ struct HandleCountMismatch : std::logic_error {
 // the machine; 1 writes on the calling thread alone.
 void writePieces(Writer& w, const std::vector<Piece>& pieces, unsigned threads = 0);
 
+// The threads work of WEIGHT entities is worth: 1 for small drawings.
+unsigned threadsFor(size_t weight);
+// Calls F(begin, end) on THREADS parts of [0, N), on as many threads (the
+// calling one among them); returns once all are done, rethrowing the first
+// failure.
+void eachPart(size_t n, unsigned threads, const std::function<void(size_t, size_t)>& f);
+
 }  // namespace acad::dxf

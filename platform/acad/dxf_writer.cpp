@@ -400,8 +400,10 @@ public:
 private:
     struct AnonBlock {
         std::string name, record;
-        const Dimension* dim;
+        const Dimension* dim = nullptr;
         std::vector<EntityPtr> geometry;  // built once per save: extents and block
+        Point min, max;                   // the geometry's extents
+        bool has = false;
     };
     struct Picture {
         std::string name, record;
@@ -449,14 +451,34 @@ private:
     // Block records: block drawings, then one "*D" block per dimension.
     void blockRecords() {
         for (auto& b : s_.blocks) records_.push_back({b->name, w_.newHandle()});
-        int dimNo = 1;
-        for (auto& e : s_.entities)
-            if (auto d = e->asDimension()) {
-                AnonBlock a{"*D" + std::to_string(dimNo++), w_.newHandle(), d, d->Geometry()};
-                records_.push_back({a.name, a.record});
-                w_.dimBlocks[d] = a.name;
-                anon_.push_back(a);
+        for (size_t i = 0; i < s_.entities.size(); ++i)
+            if (auto d = s_.entities[i]->asDimension()) {
+                anon_.emplace_back().dim = d;
+                dimEntity_.push_back(i);
             }
+        // Each dimension's geometry, built once per save for its block and
+        // the extents, on several threads when there are many.
+        eachPart(anon_.size(), threadsFor(8 * anon_.size()), [this](size_t from, size_t to) {
+            for (size_t i = from; i < to; ++i) {
+                AnonBlock& a = anon_[i];
+                a.geometry = a.dim->Geometry();
+                for (auto& g : a.geometry) {
+                    Point ga, gb;
+                    if (g->GetBoundingBox(ga, gb)) {
+                        geom::extendPoint(ga, a.min, a.max, a.has);
+                        geom::extendPoint(gb, a.min, a.max, a.has);
+                    }
+                }
+            }
+        });
+        int dimNo = 1;
+        w_.dimBlocks.reserve(anon_.size());
+        for (auto& a : anon_) {
+            a.name = "*D" + std::to_string(dimNo++);
+            a.record = w_.newHandle();
+            records_.push_back({a.name, a.record});
+            w_.dimBlocks[a.dim] = a.name;
+        }
         // Dimensions kept as read bring their own pictures.
         auto pictures = [&](const std::vector<EntityPtr>& v) {
             for (auto& e : v)
@@ -473,25 +495,48 @@ private:
 
     // The drawing's extents as Document::Extents finds them, once per save,
     // dimensions measured on the geometry their blocks are written from.
+    // Parts of model space are measured on several threads; block references
+    // afterwards on this one, as they keep their block's extents once found.
     void extents() {
-        auto dim = anon_.begin();
-        for (auto& e : s_.entities) {
-            Point a, b;
+        struct Part {
+            Point min, max;
             bool has = false;
-            if (dim != anon_.end() && dim->dim == e.get()) {
-                for (auto& g : (dim++)->geometry) {
-                    Point ga, gb;
-                    if (g->GetBoundingBox(ga, gb)) {
-                        geom::extendPoint(ga, a, b, has);
-                        geom::extendPoint(gb, a, b, has);
-                    }
+            std::vector<size_t> later;
+        };
+        const size_t n = s_.entities.size();
+        const unsigned threads = threadsFor(n);
+        std::vector<Part> parts(threads);
+        eachPart(threads, threads, [&](size_t t, size_t) {
+            Part& p = parts[t];
+            size_t from = n * t / threads, to = n * (t + 1) / threads;
+            auto dim = std::lower_bound(dimEntity_.begin(), dimEntity_.end(), from);
+            for (size_t i = from; i < to; ++i) {
+                Point a, b;
+                if (dim != dimEntity_.end() && *dim == i) {
+                    const AnonBlock& d = anon_[static_cast<size_t>(dim++ - dimEntity_.begin())];
+                    if (!d.has) continue;
+                    a = d.min, b = d.max;
+                } else if (s_.entities[i]->measuredThroughBlock()) {
+                    p.later.push_back(i);
+                    continue;
+                } else if (!s_.entities[i]->GetBoundingBox(a, b)) {
+                    continue;
                 }
-            } else {
-                has = e->GetBoundingBox(a, b);
+                geom::extendPoint(a, p.min, p.max, p.has);
+                geom::extendPoint(b, p.min, p.max, p.has);
             }
-            if (!has) continue;
-            geom::extendPoint(a, extMin_, extMax_, hasExtents_);
-            geom::extendPoint(b, extMin_, extMax_, hasExtents_);
+        });
+        for (auto& p : parts) {
+            if (p.has) {
+                geom::extendPoint(p.min, extMin_, extMax_, hasExtents_);
+                geom::extendPoint(p.max, extMin_, extMax_, hasExtents_);
+            }
+            for (size_t i : p.later) {
+                Point a, b;
+                if (!s_.entities[i]->GetBoundingBox(a, b)) continue;
+                geom::extendPoint(a, extMin_, extMax_, hasExtents_);
+                geom::extendPoint(b, extMin_, extMax_, hasExtents_);
+            }
         }
     }
 
@@ -840,6 +885,7 @@ private:
     std::map<std::string, std::string> styleHandles_;           // upper-case name -> handle
     std::vector<std::pair<std::string, std::string>> records_;  // block name, record handle
     std::vector<AnonBlock> anon_;
+    std::vector<size_t> dimEntity_;  // each dimension's place in model space
     std::vector<Picture> pictures_;
     std::vector<std::pair<const Group*, std::vector<std::string>>> groups_;
     std::vector<std::string> groupHandles_;
