@@ -2,8 +2,10 @@
 // capped, and any fault is an acad::Error naming the line; the caller reads
 // into a fresh document so a failed read changes nothing.
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <map>
@@ -36,24 +38,45 @@ struct Pair {
 }
 
 std::string_view trim(std::string_view s) {
+    // Most values have nothing to cut.
+    if (!s.empty() && static_cast<unsigned char>(s.front()) > ' ' && static_cast<unsigned char>(s.back()) > ' ')
+        return s;
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
     return s;
 }
 
+// The end of the line starting at P: the next '\n' before END, or END.
+// Lines are mostly a few bytes long, so eight are tested at a time in place
+// of a library call per line.
+const char* lineEnd(const char* p, const char* end) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
+        while (end - p >= 8) {
+            uint64_t w;
+            std::memcpy(&w, p, 8);
+            uint64_t x = w ^ (kOnes * '\n');
+            // The lowest byte of X that is zero has its high bit set here
+            // (higher bytes may be marked falsely, never lower ones).
+            uint64_t hit = (x - kOnes) & ~x & kHigh;
+            if (hit) return p + (std::countr_zero(hit) >> 3);
+            p += 8;
+        }
+    }
+    while (p < end && *p != '\n') ++p;
+    return p;
+}
+
 class Tokens {
 public:
-    explicit Tokens(const std::string& s) : s_(s) {
-        if (s_.compare(0, 3, "\xEF\xBB\xBF") == 0) pos_ = 3;  // a UTF-8 byte order mark
+    explicit Tokens(std::string_view s) : p_(s.data()), end_(s.data() + s.size()) {
+        if (s.substr(0, 3) == "\xEF\xBB\xBF") p_ += 3;  // a UTF-8 byte order mark
     }
 
     // The next pair; false at the end of the data.
     bool next(Pair& p) {
-        if (pushed_) {
-            p = back_;
-            pushed_ = false;
-            return true;
-        }
+        last_ = p_;
+        lastLine_ = lineNo_;
         std::string_view codeLine, valueLine;
         if (!line(codeLine)) return false;
         size_t at = lineNo_;
@@ -72,8 +95,9 @@ public:
         if (!ok || code < -5 || code > 1071)
             fail(at, "código de grupo no válido \"" + std::string(codeLine.substr(0, 20)) + "\"");
         if (!valueLine.empty() && valueLine.back() == '\r') valueLine.remove_suffix(1);
-        p = {code, valueLine, at};
-        back_ = p;
+        p.code = code;
+        p.value = valueLine;
+        p.line = at;
         return true;
     }
     Pair need() {
@@ -81,29 +105,65 @@ public:
         if (!next(p)) fail(lineNo_, "el archivo termina antes de tiempo (archivo truncado)");
         return p;
     }
-    void pushBack() { pushed_ = true; }
+    // The pair just read comes again from the next call: it is read again,
+    // which costs less than keeping a copy of every pair.
+    void pushBack() {
+        p_ = last_;
+        lineNo_ = lastLine_;
+    }
     size_t lineNo() const { return lineNo_; }
 
 private:
     bool line(std::string_view& out) {
-        if (pos_ >= s_.size()) return false;
-        size_t nl = s_.find('\n', pos_);
-        if (nl == std::string::npos) nl = s_.size();
-        out = std::string_view(s_).substr(pos_, nl - pos_);
-        if (out.size() > 1'000'000) fail(lineNo_ + 1, "línea demasiado larga");
-        pos_ = nl + 1;
+        if (p_ >= end_) return false;
+        constexpr size_t kLongest = 1'000'000;
+        const char* nl = lineEnd(p_, static_cast<size_t>(end_ - p_) > kLongest + 1 ? p_ + kLongest + 1 : end_);
+        if (static_cast<size_t>(nl - p_) > kLongest) fail(lineNo_ + 1, "línea demasiado larga");
+        out = std::string_view(p_, static_cast<size_t>(nl - p_));
+        p_ = nl == end_ ? end_ : nl + 1;
         ++lineNo_;
         return true;
     }
-    const std::string& s_;
-    size_t pos_ = 0, lineNo_ = 0;
-    Pair back_;
-    bool pushed_ = false;
+    const char* p_;
+    const char* end_;
+    const char* last_ = nullptr;
+    size_t lineNo_ = 0, lastLine_ = 0;
 };
+
+// V when it is a plain decimal ("-12.5", "400.0", "7") of at most 15
+// digits, as most numbers in a drawing are: the digits as an integer and the
+// power of ten are exact doubles, so their quotient is the double nearest the
+// decimal, the one from_chars gives. False for anything else.
+bool plainDecimal(std::string_view v, double& out) {
+    static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char* p = v.data();
+    const char* end = p + v.size();
+    bool negative = p < end && *p == '-';
+    p += negative;
+    if (p == end || *p < '0' || *p > '9') return false;
+    uint64_t digits = 0;
+    int count = 0, decimals = -1;
+    for (; p < end; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            digits = digits * 10 + static_cast<uint64_t>(*p - '0');
+            if (++count > 15) return false;
+            if (decimals >= 0) ++decimals;
+        } else if (*p == '.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            return false;
+        }
+    }
+    double d = static_cast<double>(digits) / kTens[decimals < 0 ? 0 : decimals];
+    out = negative ? -d : d;
+    return true;
+}
 
 double real(const Pair& p) {
     std::string_view v = trim(p.value);
     double d = 0;
+    if (plainDecimal(v, d)) return d;
     auto r = std::from_chars(v.data(), v.data() + v.size(), d);
     if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size() || !std::isfinite(d))
         fail(p.line, "número no válido \"" + std::string(v.substr(0, 30)) + "\" (código " +
@@ -164,7 +224,7 @@ public:
             else if (n == "BLOCKS")
                 blocks();
             else if (n == "ENTITIES")
-                entities(doc_.state().entities, true);
+                entities(doc_.state().entities, true, styledEntities_);
             else if (n == "OBJECTS")
                 objects();
             else
@@ -194,8 +254,7 @@ private:
         std::string n = text(p);
         for (size_t i = 0; i < n.size(); ++i) {
             char c = n[i];
-            if ((c == '*' && i == 0 && anonymous) ||
-                std::string("<>/\\\":;?*|=`").find(c) == std::string::npos)
+            if ((c == '*' && i == 0 && anonymous) || std::string_view("<>/\\\":;?*|=`").find(c) == std::string_view::npos)
                 continue;
             n[i] = '_';
         }
@@ -215,15 +274,18 @@ private:
     // The same into R, whose room is used again from record to record.
     void recordInto(Record& r) {
         r.clear();
-        Pair p;
-        while (t_.next(p)) {
+        // Each pair is read in its place in R.
+        for (;;) {
+            Pair& p = r.emplace_back();
+            if (!t_.next(p)) break;
             if (p.code == 0) {
+                r.pop_back();
                 t_.pushBack();
                 return;
             }
-            r.push_back(p);
             if (r.size() > 4 * kMaxVertices) fail(p.line, "objeto demasiado grande");
         }
+        r.pop_back();
         fail(t_.lineNo(), "el archivo termina dentro de un objeto (archivo truncado)");
     }
     Pair zero() {
@@ -314,7 +376,7 @@ private:
             if (v == "ENDSEC") return;
             if (v == "EOF") fail(p.line, "sección sin ENDSEC (archivo truncado)");
             if (v == "TABLE" || v == "ENDTAB") {
-                record();
+                recordInto(skipped_);
                 continue;
             }
             Record r = record();
@@ -428,7 +490,7 @@ private:
             if (v == "ENDSEC") return;
             if (v == "EOF") fail(p.line, "sección sin ENDSEC (archivo truncado)");
             if (v != "BLOCK") {
-                record();
+                recordInto(skipped_);
                 continue;
             }
             Record r = record();
@@ -439,7 +501,8 @@ private:
                 if (q.code == 20) b->base.y = real(q);
                 if (q.code == 30) b->base.z = real(q);
             }
-            entities(b->entities, false);
+            std::vector<Entity*> styled;
+            entities(b->entities, false, styled);
             std::string u = upper(b->name);
             // Layout blocks and dimension pictures are made again on saving;
             // the pictures of dimensions the host keeps as read go with them.
@@ -452,26 +515,30 @@ private:
             }
             bool keep = validName(b->name) && u.rfind("*MODEL_SPACE", 0) != 0 &&
                         u.rfind("*PAPER_SPACE", 0) != 0 && u.rfind("*D", 0) != 0 && !findBlock(doc_, b->name);
-            if (keep) doc_.state().blocks.push_back(b);
+            if (!keep) continue;
+            doc_.state().blocks.push_back(b);
+            styledEntities_.insert(styledEntities_.end(), styled.begin(), styled.end());
         }
     }
 
     // ------------------------------------------------------------ entities
 
-    // Reads entities up to ENDSEC (model space) or ENDBLK (a block).
-    void entities(std::vector<EntityPtr>& out, bool modelSpace) {
-        Record r;
+    // Reads entities up to ENDSEC (model space) or ENDBLK (a block); those
+    // that name styles go to STYLED as well.
+    void entities(std::vector<EntityPtr>& out, bool modelSpace, std::vector<Entity*>& styled) {
+        Record& r = record_;
         for (;;) {
             Pair p = zero();
             std::string type(trim(p.value));
             if (type == "ENDSEC" && modelSpace) return;
             if (type == "ENDBLK" && !modelSpace) {
-                record();
+                recordInto(skipped_);
                 return;
             }
             if (type == "ENDSEC" || type == "EOF")
                 fail(p.line, modelSpace ? "sección sin ENDSEC" : "bloque sin ENDBLK");
             recordInto(r);
+            namesStyle_ = false;
             EntityPtr e = entity(type, r, p.line);
             if (!e) continue;
             bool paper = false;
@@ -484,7 +551,9 @@ private:
             e->common_.handle = doc_.NewHandle();
             for (auto& q : r)
                 if (q.code == 5) read_.push_back({trim(q.value), e});
-            out.push_back(e);
+            if (namesStyle_) styled.push_back(e.get());
+            if (modelSpace && type == "INSERT") modelInserts_.push_back(static_cast<const BlockReference*>(e.get()));
+            out.push_back(std::move(e));
         }
     }
 
@@ -492,12 +561,9 @@ private:
         Entity& e = *ep;
         for (auto& p : r) {
             switch (p.code) {
-                case 8: {
-                    std::string n = symbol(p);
-                    if (!validName(n)) n = "0";
-                    e.common_.layer = tableRecord(doc_.state().layers, n)->name_;
+                case 8:
+                    e.common_.layer = layerNamed(p);
                     break;
-                }
                 case 6:
                     entityLinetypes_.push_back({ep, symbol(p)});
                     break;
@@ -515,6 +581,22 @@ private:
                     break;
             }
         }
+    }
+
+    // The layer an entity's code 8 names, made when the drawing has none
+    // yet. Drawings name few layers many times over: each name as written is
+    // looked up once.
+    const std::string& layerNamed(const Pair& p) {
+        auto it = layerByValue_.find(p.value);
+        if (it != layerByValue_.end()) return it->second;
+        std::string n = symbol(p);
+        if (!validName(n)) n = "0";
+        const std::string& name = tableRecord(doc_.state().layers, n)->name_;
+        if (layerByValue_.size() >= kMaxTableRecords) {
+            layerScratch_ = name;
+            return layerScratch_;
+        }
+        return layerByValue_.emplace(std::string(p.value), name).first->second;
     }
 
     static Point pointOf(const Record& r, int code) {
@@ -727,6 +809,7 @@ private:
                 if (p.code == 2) block = upper(symbol(p, true));
             pendingPictures_.push_back({e, block});
         }
+        namesStyle_ = true;
         return e;
     }
 
@@ -736,6 +819,9 @@ private:
         if (declared < -1 || declared > static_cast<long>(kMaxVertices))
             fail(line, "número de vértices no válido: " + std::to_string(declared));
         double z = realOf(r, 38, 0);
+        size_t points = 0;
+        for (auto& p : r) points += p.code == 10;
+        e->vertices_.reserve(std::min(points, kMaxVertices));
         for (auto& p : r) {
             switch (p.code) {
                 case 10:
@@ -784,21 +870,25 @@ private:
         double z = pointOf(r, 10).z;
         bool plane = !(flags & (8 | 16 | 64));
         std::vector<std::pair<std::string, Record>> subs;
-        Record vr;
+        Record& vr = vertex_;
+        // Vertices gather in room used again, then go to the polyline in one
+        // allocation of their size.
+        auto& vertices = vertices_;
+        vertices.clear();
         // Vertices follow until SEQEND.
         for (;;) {
             Pair p = zero();
             std::string_view v = trim(p.value);
             if (v == "SEQEND") {
-                Record end = record();
-                if (!plane) subs.push_back({"SEQEND", std::move(end)});
+                recordInto(skipped_);
+                if (!plane) subs.push_back({"SEQEND", skipped_});
                 break;
             }
             if (v != "VERTEX")
                 fail(p.line,
                      "se esperaba VERTEX o SEQEND en la polilínea de la línea " + std::to_string(line));
             recordInto(vr);
-            if (e->vertices_.size() + subs.size() >= kMaxVertices) fail(p.line, "demasiados vértices");
+            if (vertices.size() + subs.size() >= kMaxVertices) fail(p.line, "demasiados vértices");
             if (!plane) {
                 subs.push_back({"VERTEX", std::move(vr)});
                 continue;
@@ -811,12 +901,13 @@ private:
             vx.startWidth = std::fabs(realOf(vr, 40, w0));
             vx.endWidth = std::fabs(realOf(vr, 41, w1));
             vx.bulge = realOf(vr, 42, 0);
-            e->vertices_.push_back(vx);
+            vertices.push_back(vx);
         }
         // 3D polylines, meshes and polyface meshes are not plane polylines:
         // they are kept as read.
         if (!plane) return kept("POLYLINE", r, subs);
-        if (e->vertices_.empty()) return nullptr;
+        if (vertices.empty()) return nullptr;
+        e->vertices_.assign(vertices.begin(), vertices.end());
         if (w0 == w1 && w0 > 0) e->constantWidth_ = w0;
         fromMirroredPlane(*e, r);
         return e;
@@ -847,6 +938,7 @@ private:
         e->align_ = align;
         if (!hasAlign) e->alignment_ = e->insertion_;
         fromMirroredPlane(*e, r);
+        namesStyle_ = true;
         return e;
     }
 
@@ -872,6 +964,7 @@ private:
             }
         for (auto& p : r)
             if (p.code == 7) e->style_ = symbol(p);
+        namesStyle_ = true;
         return e;
     }
 
@@ -889,7 +982,7 @@ private:
             for (;;) {
                 Pair p = zero();
                 std::string_view v = trim(p.value);
-                record();
+                recordInto(skipped_);
                 if (v == "SEQEND") break;
                 if (v != "ATTRIB") fail(p.line, "se esperaba ATTRIB o SEQEND");
             }
@@ -1109,6 +1202,7 @@ private:
             if (p.code == 3) e->style_ = symbol(p);
         }
         if (e->override_ == "<>") e->override_.clear();
+        namesStyle_ = true;
         return e;
     }
 
@@ -1203,12 +1297,11 @@ private:
             if (expandedSize(*b, sizes, path) > static_cast<double>(kMaxEntities))
                 fail(t_.lineNo(), "el bloque \"" + b->name + "\" anida demasiadas entidades");
         // The same limit holds for the whole drawing, its references expanded.
-        double total = 0;
-        for (auto& e : s.entities) {
-            auto ins = dynamic_cast<const BlockReference*>(e.get());
-            auto b = ins ? findBlock(doc_, ins->name_) : nullptr;
-            total += b ? expandedSize(*b, sizes, path) : 1;
-        }
+        // Each entity counts one, a reference what its block expands to
+        // (dropped references have no block).
+        double total = static_cast<double>(s.entities.size());
+        for (const BlockReference* ins : modelInserts_)
+            if (auto b = findBlock(doc_, ins->name_)) total += expandedSize(*b, sizes, path) - 1;
         if (total > static_cast<double>(kMaxEntities))
             fail(t_.lineNo(), "los bloques del dibujo anidan demasiadas entidades");
         for (auto& b : s.blocks) b->expanded = sizes[upper(b->name)];
@@ -1228,18 +1321,15 @@ private:
             auto it = handles_.find(ref);
             if (it != handles_.end()) h->sources_.push_back(it->second);
         }
-        for (auto& e : s.entities) e->common_.doc = &doc_;
-        // Texts and dimensions name styles the drawing has.
-        auto fixStyles = [&](const std::vector<EntityPtr>& v) {
-            for (auto& e : v) {
-                if (auto t = std::dynamic_pointer_cast<Text>(e)) fixStyle(t->style_);
-                if (auto m = std::dynamic_pointer_cast<MText>(e)) fixStyle(m->style_);
-                if (auto d = std::dynamic_pointer_cast<Dimension>(e)) fixDimStyle(d->style_);
-                if (auto k = std::dynamic_pointer_cast<KeptEntity>(e)) fixKeptStyles(*k);
-            }
-        };
-        fixStyles(s.entities);
-        for (auto& b : s.blocks) fixStyles(b->entities);
+        // Texts and dimensions name styles the drawing has (those of the
+        // drawing: in model space and kept blocks, references not dropped).
+        for (Entity* e : styledEntities_) {
+            if (std::binary_search(orphans.begin(), orphans.end(), e)) continue;
+            if (auto t = dynamic_cast<Text*>(e)) fixStyle(t->style_);
+            if (auto m = dynamic_cast<MText*>(e)) fixStyle(m->style_);
+            if (auto d = dynamic_cast<Dimension*>(e)) fixDimStyle(d->style_);
+            if (auto k = dynamic_cast<KeptEntity*>(e)) fixKeptStyles(*k);
+        }
         {
             std::string dimText = docText(doc_, "DIMTXSTY", "Standard");
             fixStyle(dimText);
@@ -1292,6 +1382,18 @@ private:
     std::string clayer_ = "0", textStyle_ = "Standard", dimStyle_ = "Standard";
     std::map<acad::Layer*, std::string> layerLinetypes_;
     std::map<std::string, std::string> styleHandles_;  // STYLE handle -> name
+    // Layer names by code 8 values as written (see layerNamed).
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    std::unordered_map<std::string, std::string, Hash, std::equal_to<>> layerByValue_;
+    std::string layerScratch_;
+    Record record_, vertex_, skipped_;  // room used again from record to record
+    bool namesStyle_ = false;  // the entity just made names a style
+    std::vector<Entity*> styledEntities_;
+    std::vector<const BlockReference*> modelInserts_;  // references read into model space
+    std::vector<PolylineBase::Vertex> vertices_;
     std::vector<std::pair<EntityPtr, std::string>> entityLinetypes_;
     std::vector<std::shared_ptr<BlockReference>> inserts_;
     std::vector<std::pair<std::string_view, EntityPtr>> read_;  // handle in the file, entity

@@ -6,7 +6,9 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <ostream>
@@ -1013,6 +1015,24 @@ TEST_F(Dxf, NamesThatTablesRefuseAreMadeValidOnOpening) {
     saveAudited(d, "nombres_guardado.dxf");
 }
 
+// Entities name their layer in any case, again and again: each gets the
+// layer's own name, made once when the tables lack it.
+TEST_F(Dxf, EntityLayersInAnyCaseShareOneLayer) {
+    std::string text =
+        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n2\nMUROS\n70\n0\n62\n2\n0\nENDTAB\n0\nENDSEC\n"
+        "0\nSECTION\n2\nENTITIES\n";
+    const char* named[] = {"muros", "Cotas", "MUROS", "COTAS", "muros", "", "a*b", "cotas", "A*B"};
+    for (const char* n : named) text += std::string("0\nLINE\n8\n") + n + "\n10\n0\n20\n0\n11\n1\n21\n1\n";
+    acadtest::writeText(path("capas.dxf"), text + "0\nENDSEC\n0\nEOF\n");
+    Document d;
+    d.Open(path("capas.dxf"));
+    const char* want[] = {"MUROS", "Cotas", "MUROS", "Cotas", "MUROS", "0", "a_b", "Cotas", "a_b"};
+    ASSERT_EQ(d.ModelSpace().Count(), 9);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(d.ModelSpace().Item(i)->Layer(), want[i]) << named[i];
+    EXPECT_EQ(d.Layers().Count(), 4);
+    EXPECT_EQ(d.Layers().Item("muros")->Color(), 2);
+}
+
 TEST_F(Dxf, EmptyGroupsAndUnknownStylesLeaveASoundFile) {
     Document d;
     d.Groups().Add("vacio");
@@ -1059,6 +1079,52 @@ TEST_F(Dxf, NestingThatMultipliesBeyondReasonIsRefused) {
         EXPECT_NE(std::string(e.what()).find("demasiadas entidades"), std::string::npos) << e.what();
     }
     EXPECT_EQ(d.ModelSpace().Count(), 0);
+}
+
+// Every number is read as the double nearest the decimal written, the one
+// std::from_chars gives: short plain decimals, which the reader takes by a
+// shorter road, and the longer or odder ones around them.
+TEST_F(Dxf, NumbersAreReadAsTheNearestDouble) {
+    std::vector<std::string> texts = {"0",
+                                      "-0",
+                                      "-0.0",
+                                      "7.",
+                                      "007.50",
+                                      "0.1",
+                                      "0.3",
+                                      "-2.675",
+                                      "123456789012345",
+                                      "12345678901234.5",
+                                      "0.000000000000001",
+                                      "1234567890123456",
+                                      "9007199254740993",
+                                      "0.30000000000000004",
+                                      ".5",
+                                      "-.25",
+                                      "1e3",
+                                      "-1.5E-7",
+                                      "4.35",
+                                      "99999999999999.9"};
+    std::mt19937_64 random(5);
+    for (int i = 0; i < 4000; ++i) {
+        double v = static_cast<double>(static_cast<int64_t>(random() % 4000000000) - 2000000000) /
+                   static_cast<double>(1ull << (random() % 30));
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.*f", static_cast<int>(random() % 14), v);
+        texts.push_back(buf);
+    }
+    std::string text = kHead;
+    for (auto& t : texts) text += "0\nLINE\n8\n0\n10\n" + t + "\n20\n0\n11\n1\n21\n1\n";
+    acadtest::writeText(path("numeros.dxf"), text + kTail);
+    Document d;
+    d.Open(path("numeros.dxf"));
+    ASSERT_EQ(d.ModelSpace().Count(), static_cast<int>(texts.size()));
+    for (size_t i = 0; i < texts.size(); ++i) {
+        double want = 0;
+        std::from_chars(texts[i].data(), texts[i].data() + texts[i].size(), want);
+        double got = std::dynamic_pointer_cast<Line>(d.ModelSpace().Item(static_cast<int>(i)))->StartPoint().x;
+        EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0) << texts[i] << " read as " << got;
+    }
 }
 
 TEST_F(Dxf, WindowsLineEndsAndAByteOrderMarkAreRead) {
