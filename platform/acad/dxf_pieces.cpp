@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 
 namespace acad::dxf {
@@ -80,6 +81,62 @@ void giveBack(std::vector<Block>& text) {
     text.clear();
 }
 
+// Threads kept for the whole run of the program: a save starts none. Runs
+// parts 1..N-1 of a piece of work on them while the caller runs part 0.
+class Pool {
+public:
+    // False (nothing run) when another save has the threads or they cannot
+    // be had: the caller then works alone.
+    bool run(unsigned n, const std::function<void(unsigned)>& f) {
+        std::unique_lock<std::mutex> lock(m_);
+        if (busy_) return false;
+        try {
+            while (threads_.size() + 1 < n) threads_.emplace_back([this] { loop(); });
+        } catch (const std::system_error&) {
+            return false;
+        }
+        busy_ = true;
+        f_ = &f;
+        parts_ = n;
+        next_ = 1;
+        running_ = n - 1;
+        lock.unlock();
+        start_.notify_all();
+        f(0);
+        lock.lock();
+        done_.wait(lock, [&] { return running_ == 0; });
+        busy_ = false;
+        f_ = nullptr;
+        return true;
+    }
+
+private:
+    void loop() {
+        std::unique_lock<std::mutex> lock(m_);
+        for (;;) {
+            start_.wait(lock, [&] { return f_ && next_ < parts_; });
+            unsigned part = next_++;
+            const auto* f = f_;
+            lock.unlock();
+            (*f)(part);
+            lock.lock();
+            if (--running_ == 0) done_.notify_one();
+        }
+    }
+
+    std::mutex m_;
+    std::condition_variable start_, done_;
+    const std::function<void(unsigned)>* f_ = nullptr;
+    unsigned parts_ = 0, next_ = 0, running_ = 0;
+    bool busy_ = false;
+    std::vector<std::thread> threads_;
+};
+
+Pool& threadPool() {
+    static Pool* p = new Pool;  // never destroyed: its threads wait until the program ends
+    return *p;
+}
+
 class Team {
 public:
     Team(Writer& w, const std::vector<Piece>& pieces, const std::vector<unsigned long>& first, unsigned threads)
@@ -92,20 +149,36 @@ public:
             p = jobs_.back().to;
         }
         window_ = 2 * threads;
-        for (unsigned t = 0; t < threads; ++t) workers_.emplace_back([this] { work(); });
+        threads_ = threads;
     }
     ~Team() {
-        {
-            std::lock_guard<std::mutex> lock(m_);
-            stop_ = true;
-        }
-        room_.notify_all();
-        for (auto& t : workers_) t.join();
         for (auto& j : jobs_) giveBack(j.text);
     }
 
+    // Formats the jobs on the pool's threads and writes them here, in
+    // order. False when the pool's threads cannot be had (nothing written).
+    bool run() {
+        std::exception_ptr failure;
+        bool ran = threadPool().run(threads_ + 1, [&](unsigned part) {
+            if (part > 0) return work();
+            try {
+                writeInOrder();
+            } catch (...) {
+                failure = std::current_exception();
+                {
+                    std::lock_guard<std::mutex> lock(m_);
+                    stop_ = true;
+                }
+                room_.notify_all();
+            }
+        });
+        if (failure) std::rethrow_exception(failure);
+        return ran;
+    }
+
+private:
     // Hands each job's text to W's sink in order, as soon as it is ready.
-    void run() {
+    void writeInOrder() {
         for (size_t j = 0; j < jobs_.size(); ++j) {
             {
                 std::unique_lock<std::mutex> lock(m_);
@@ -127,7 +200,6 @@ public:
         }
     }
 
-private:
     void work() {
         Job* job = nullptr;
         Writer w(w_.doc, 0, &appendTo, &job);
@@ -174,7 +246,7 @@ private:
     bool stop_ = false;
     std::mutex m_;
     std::condition_variable ready_, room_;
-    std::vector<std::thread> workers_;  // last: started once the rest is set
+    unsigned threads_ = 0;
 };
 
 }  // namespace
@@ -187,17 +259,14 @@ void eachPart(size_t n, unsigned threads, const std::function<void(size_t, size_
     threads = static_cast<unsigned>(std::clamp<size_t>(std::min<size_t>(threads, n), 1, 64));
     if (threads == 1) return f(0, n);
     std::vector<std::exception_ptr> errors(threads);
-    auto part = [&](unsigned t) {
+    bool ran = threadPool().run(threads, [&](unsigned t) {
         try {
             f(n * t / threads, n * (t + 1) / threads);
         } catch (...) {
             errors[t] = std::current_exception();
         }
-    };
-    std::vector<std::thread> others;
-    for (unsigned t = 1; t < threads; ++t) others.emplace_back(part, t);
-    part(0);
-    for (auto& t : others) t.join();
+    });
+    if (!ran) return f(0, n);
     for (auto& e : errors)
         if (e) std::rethrow_exception(e);
 }
@@ -219,8 +288,11 @@ void writePieces(Writer& w, const std::vector<Piece>& pieces, unsigned threads) 
         return;
     }
     w.flush();
-    Team(w, pieces, first, threads).run();
-    w.next = h;
+    if (Team(w, pieces, first, threads).run()) {
+        w.next = h;
+        return;
+    }
+    for (auto& p : pieces) p.write(w);
 }
 
 }  // namespace acad::dxf

@@ -414,6 +414,7 @@ private:
     // the body.
     void prepare() {
         fixedHandles();
+        survey();
         blockRecords();
         extents();
         groupsWithMembers();
@@ -437,7 +438,7 @@ private:
         for (auto& b : s_.blocks) add(b->entities);
         for (auto& a : anon_) add(a.geometry);
         for (auto& p : pictures_) add(p.block->entities);
-        add(s_.entities);
+        for (size_t h : runHandles_) n += h;
         return n + groups_.size();
     }
 
@@ -448,14 +449,35 @@ private:
                                &root_, &groupDict_, &layoutDict_, &msLayout_, &psLayout_})
             *h = w_.newHandle();
     }
+    // One walk through model space, in parts on several threads when it is
+    // large: where the dimensions and the kept entities' pictures are, and
+    // the handles each run of entities gives.
+    void survey() {
+        const auto& all = s_.entities;
+        const size_t runs = (all.size() + kRun - 1) / kRun;
+        runHandles_.assign(runs, 0);
+        const unsigned threads = threadsFor(all.size());
+        std::vector<std::vector<size_t>> dims(threads), pictures(threads);
+        eachPart(threads, threads, [&](size_t firstPart, size_t endPart) {
+            for (size_t t = firstPart; t < endPart; ++t)
+                for (size_t r = runs * t / threads; r < runs * (t + 1) / threads; ++r)
+                    for (size_t i = r * kRun; i < std::min(all.size(), (r + 1) * kRun); ++i) {
+                        const Entity& e = *all[i];
+                        runHandles_[r] += e.handlesOnSave();
+                        if (e.asDimension()) dims[t].push_back(i);
+                        if (e.keptPicture()) pictures[t].push_back(i);
+                    }
+        });
+        for (unsigned t = 0; t < threads; ++t) {
+            dimEntity_.insert(dimEntity_.end(), dims[t].begin(), dims[t].end());
+            pictureEntity_.insert(pictureEntity_.end(), pictures[t].begin(), pictures[t].end());
+        }
+    }
+
     // Block records: block drawings, then one "*D" block per dimension.
     void blockRecords() {
         for (auto& b : s_.blocks) records_.push_back({b->name, w_.newHandle()});
-        for (size_t i = 0; i < s_.entities.size(); ++i)
-            if (auto d = s_.entities[i]->asDimension()) {
-                anon_.emplace_back().dim = d;
-                dimEntity_.push_back(i);
-            }
+        for (size_t i : dimEntity_) anon_.emplace_back().dim = s_.entities[i]->asDimension();
         // Each dimension's geometry, built once per save for its block and
         // the extents, on several threads when there are many.
         eachPart(anon_.size(), threadsFor(8 * anon_.size()), [this](size_t from, size_t to) {
@@ -480,17 +502,16 @@ private:
             w_.dimBlocks[a.dim] = a.name;
         }
         // Dimensions kept as read bring their own pictures.
-        auto pictures = [&](const std::vector<EntityPtr>& v) {
-            for (auto& e : v)
-                if (auto picture = e->keptPicture()) {
-                    Picture pic{"*D" + std::to_string(dimNo++), w_.newHandle(), picture};
-                    records_.push_back({pic.name, pic.record});
-                    w_.dimBlocks[e.get()] = pic.name;
-                    pictures_.push_back(pic);
-                }
+        auto picture = [&](const Entity& e) {
+            Picture pic{"*D" + std::to_string(dimNo++), w_.newHandle(), e.keptPicture()};
+            records_.push_back({pic.name, pic.record});
+            w_.dimBlocks[&e] = pic.name;
+            pictures_.push_back(pic);
         };
-        pictures(s_.entities);
-        for (auto& b : s_.blocks) pictures(b->entities);
+        for (size_t i : pictureEntity_) picture(*s_.entities[i]);
+        for (auto& b : s_.blocks)
+            for (auto& e : b->entities)
+                if (e->keptPicture()) picture(*e);
     }
 
     // The drawing's extents as Document::Extents finds them, once per save,
@@ -506,25 +527,8 @@ private:
         const size_t n = s_.entities.size();
         const unsigned threads = threadsFor(n);
         std::vector<Part> parts(threads);
-        eachPart(threads, threads, [&](size_t t, size_t) {
-            Part& p = parts[t];
-            size_t from = n * t / threads, to = n * (t + 1) / threads;
-            auto dim = std::lower_bound(dimEntity_.begin(), dimEntity_.end(), from);
-            for (size_t i = from; i < to; ++i) {
-                Point a, b;
-                if (dim != dimEntity_.end() && *dim == i) {
-                    const AnonBlock& d = anon_[static_cast<size_t>(dim++ - dimEntity_.begin())];
-                    if (!d.has) continue;
-                    a = d.min, b = d.max;
-                } else if (s_.entities[i]->measuredThroughBlock()) {
-                    p.later.push_back(i);
-                    continue;
-                } else if (!s_.entities[i]->GetBoundingBox(a, b)) {
-                    continue;
-                }
-                geom::extendPoint(a, p.min, p.max, p.has);
-                geom::extendPoint(b, p.min, p.max, p.has);
-            }
+        eachPart(threads, threads, [&](size_t firstPart, size_t endPart) {
+            for (size_t t = firstPart; t < endPart; ++t) measure(parts[t], n * t / threads, n * (t + 1) / threads);
         });
         for (auto& p : parts) {
             if (p.has) {
@@ -537,6 +541,26 @@ private:
                 geom::extendPoint(a, extMin_, extMax_, hasExtents_);
                 geom::extendPoint(b, extMin_, extMax_, hasExtents_);
             }
+        }
+    }
+
+    template <class Part>
+    void measure(Part& p, size_t from, size_t to) const {
+        auto dim = std::lower_bound(dimEntity_.begin(), dimEntity_.end(), from);
+        for (size_t i = from; i < to; ++i) {
+            Point a, b;
+            if (dim != dimEntity_.end() && *dim == i) {
+                const AnonBlock& d = anon_[static_cast<size_t>(dim++ - dimEntity_.begin())];
+                if (!d.has) continue;
+                a = d.min, b = d.max;
+            } else if (s_.entities[i]->measuredThroughBlock()) {
+                p.later.push_back(i);
+                continue;
+            } else if (!s_.entities[i]->GetBoundingBox(a, b)) {
+                continue;
+            }
+            geom::extendPoint(a, p.min, p.max, p.has);
+            geom::extendPoint(b, p.min, p.max, p.has);
         }
     }
 
@@ -799,16 +823,15 @@ private:
                           },
                           0});
         // Model space in short runs, so that the work shares out evenly.
-        constexpr size_t kRun = 256;
         const auto& all = s_.entities;
-        for (size_t from = 0; from < all.size(); from += kRun) {
-            auto a = all.begin() + static_cast<std::ptrdiff_t>(from);
-            auto b = all.begin() + static_cast<std::ptrdiff_t>(std::min(all.size(), from + kRun));
+        for (size_t r = 0; r < runHandles_.size(); ++r) {
+            auto a = all.begin() + static_cast<std::ptrdiff_t>(r * kRun);
+            auto b = all.begin() + static_cast<std::ptrdiff_t>(std::min(all.size(), (r + 1) * kRun));
             pieces.push_back({[this, a, b](Writer& w) {
                                   w.owner = msRecord_;
                                   for (auto e = a; e != b; ++e) w.entity(**e);
                               },
-                              handlesOf(a, b), static_cast<size_t>(b - a)});
+                              runHandles_[r], static_cast<size_t>(b - a)});
         }
         pieces.push_back({[](Writer& w) { end(w); }, 0});
         writePieces(w_, pieces, threads_);
@@ -885,7 +908,10 @@ private:
     std::map<std::string, std::string> styleHandles_;           // upper-case name -> handle
     std::vector<std::pair<std::string, std::string>> records_;  // block name, record handle
     std::vector<AnonBlock> anon_;
-    std::vector<size_t> dimEntity_;  // each dimension's place in model space
+    static constexpr size_t kRun = 256;  // model-space entities a piece writes
+    std::vector<size_t> runHandles_;     // handles each run of them gives
+    std::vector<size_t> dimEntity_;      // each dimension's place in model space
+    std::vector<size_t> pictureEntity_;  // each kept picture's place in model space
     std::vector<Picture> pictures_;
     std::vector<std::pair<const Group*, std::vector<std::string>>> groups_;
     std::vector<std::string> groupHandles_;
