@@ -28,49 +28,52 @@ namespace {
 // coordinates are. Returns the length written to BUF, or 0 when V needs the
 // general search.
 size_t shortDecimal(double v, char* buf) {
-    static constexpr double kPow[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
     double a = std::fabs(v);
     if (!(a < 1e9)) return 0;
     if (a == 0) {
         std::memcpy(buf, "0.0", 3);
         return 3;
     }
-    for (int d = 0; d <= 6; ++d) {
-        // Nearest whole number by truncation (inline, unlike the library's
-        // rounding): only values within a hair of one pass the test below.
-        double m = static_cast<double>(static_cast<long long>(a * kPow[d] + 0.5));
-        // M / 10^D is the double nearest the decimal M·10^-D (both exact, one
-        // rounding); below 1e15 no other decimal of D places rounds to V.
-        if (m / kPow[d] != a) continue;
-        auto r = static_cast<unsigned long long>(m);
-        char digits[24];
-        int n = 0;
-        for (auto k = r; k; k /= 10) digits[n++] = static_cast<char>('0' + k % 10);  // reversed
-        int trailing = 0;
-        while (trailing < n && digits[trailing] == '0') ++trailing;
-        int significant = n - trailing;
-        int fixedLen = d == 0 ? n : n > d ? n + 1 : d + 2;  // "0." before a fraction alone
-        int sciLen = significant + (significant > 1 ? 1 : 0) + 4;  // "e+XX": exponents here have two digits
-        if (fixedLen > sciLen) return 0;
-        size_t at = 0;
-        if (v < 0) buf[at++] = '-';
-        if (d == 0) {
-            for (int k = n - 1; k >= 0; --k) buf[at++] = digits[k];
-            buf[at++] = '.';
-            buf[at++] = '0';
-        } else if (n > d) {
-            for (int k = n - 1; k >= d; --k) buf[at++] = digits[k];
-            buf[at++] = '.';
-            for (int k = d - 1; k >= 0; --k) buf[at++] = digits[k];
-        } else {
-            buf[at++] = '0';
-            buf[at++] = '.';
-            for (int k = d; k > n; --k) buf[at++] = '0';
-            for (int k = n - 1; k >= 0; --k) buf[at++] = digits[k];
-        }
-        return at;
+    // A decimal of D <= 6 places is one of six places too, so one test at
+    // six places tells whether any will do. M / 10^6 is the double nearest
+    // the decimal M·10^-6 (both exact, one rounding); below 1e15 no other
+    // decimal of those places rounds to V. (Nearest whole number by
+    // truncation, inline: only values within a hair of one pass the test.)
+    double m6 = static_cast<double>(static_cast<long long>(a * 1e6 + 0.5));
+    if (m6 / 1e6 != a) return 0;
+    // The fewest places: as many fewer as M ends in zeros.
+    auto r = static_cast<unsigned long long>(m6);
+    int d = 6;
+    while (d > 0 && r % 10 == 0) {
+        r /= 10;
+        --d;
     }
-    return 0;
+    char digits[24];
+    int n = 0;
+    for (auto k = r; k; k /= 10) digits[n++] = static_cast<char>('0' + k % 10);  // reversed
+    int trailing = 0;
+    while (trailing < n && digits[trailing] == '0') ++trailing;
+    int significant = n - trailing;
+    int fixedLen = d == 0 ? n : n > d ? n + 1 : d + 2;  // "0." before a fraction alone
+    int sciLen = significant + (significant > 1 ? 1 : 0) + 4;  // "e+XX": exponents here have two digits
+    if (fixedLen > sciLen) return 0;
+    size_t at = 0;
+    if (v < 0) buf[at++] = '-';
+    if (d == 0) {
+        for (int k = n - 1; k >= 0; --k) buf[at++] = digits[k];
+        buf[at++] = '.';
+        buf[at++] = '0';
+    } else if (n > d) {
+        for (int k = n - 1; k >= d; --k) buf[at++] = digits[k];
+        buf[at++] = '.';
+        for (int k = d - 1; k >= 0; --k) buf[at++] = digits[k];
+    } else {
+        buf[at++] = '0';
+        buf[at++] = '.';
+        for (int k = d; k > n; --k) buf[at++] = '0';
+        for (int k = n - 1; k >= 0; --k) buf[at++] = digits[k];
+    }
+    return at;
 }
 
 // V's text without its line end: "0" for -0 and for what is not finite.
@@ -214,6 +217,21 @@ std::string handleText(unsigned long h) {
         h >>= 4;
     } while (h);
     return std::string(p, end);
+}
+std::string valueText(const std::string& utf8) {
+    std::string v = toCodePage(utf8);
+    for (char& ch : v)
+        if (static_cast<unsigned char>(ch) < 0x20 && ch != '\t') ch = ' ';
+    return v;
+}
+void Writer::pairNewHandle(int c) {
+    char* p = putCode(room(40), c);
+    char digits[20];
+    int n = 0;
+    for (unsigned long h = next++; n == 0 || h; h >>= 4) digits[n++] = "0123456789ABCDEF"[h & 15];
+    while (n) *p++ = digits[--n];
+    *p++ = '\n';
+    commit(p);
 }
 std::string Writer::newHandle() {
     last_ = handleText(next++);

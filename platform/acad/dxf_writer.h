@@ -1,6 +1,7 @@
 // Group-code output of the DXF writer, shared by every entity kind.
 #pragma once
 
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,6 +30,9 @@ std::string realText(double v);
 bool isTextCode(int code);
 // A handle as the writer writes it: upper-case hexadecimal.
 std::string handleText(unsigned long handle);
+// A text value as the writer writes it (code page, no control characters),
+// without its line end.
+std::string valueText(const std::string& utf8);
 
 // Writes DOC to FD, a new empty file, through the writer's small buffer.
 // Throws acad::Error for a drawing that cannot be written and
@@ -63,6 +67,14 @@ public:
     void real(int c, double v);
     void point(int c, Point p, bool withZ = true);
     std::string newHandle();
+    // Code C and a new handle, straight into the buffer.
+    void pairNewHandle(int c);
+    // Bytes written as they are: group codes and values with their line
+    // ends, made by valueText() or known to need nothing done.
+    void raw(std::string_view bytes) {
+        std::memcpy(room(bytes.size()), bytes.data(), bytes.size());
+        used_ += bytes.size();
+    }
     // Starts an entity: type, handle, owner, common properties.
     void head(const Entity& e, const char* type);
     const std::string& lastHandle() const { return last_; }

@@ -145,19 +145,18 @@ void Polyline::writeDxf(dxf::Writer& w) const {
         w.real(40, constantWidth_);
         w.real(41, constantWidth_);
     }
+    // What every vertex repeats, made once.
+    const std::string same =
+        "330\n" + self + "\n100\nAcDbEntity\n  8\n" + dxf::valueText(layer) + "\n100\nAcDbVertex\n100\nAcDb2dVertex\n";
     for (auto& v : vertices_) {
-        w.pair(0, "VERTEX");
-        w.pair(5, w.newHandle());
-        w.pair(330, self);
-        w.pair(100, "AcDbEntity");
-        w.text(8, layer);
-        w.pair(100, "AcDbVertex");
-        w.pair(100, "AcDb2dVertex");
+        w.raw("  0\nVERTEX\n");
+        w.pairNewHandle(5);
+        w.raw(same);
         w.point(10, v.p);
         if (v.startWidth != 0) w.real(40, v.startWidth);
         if (v.endWidth != 0) w.real(41, v.endWidth);
         if (v.bulge != 0) w.real(42, v.bulge);
-        w.pair(70, 0);
+        w.raw(" 70\n0\n");
     }
     w.pair(0, "SEQEND");
     w.pair(5, w.newHandle());
