@@ -15,6 +15,8 @@
 #include <mutex>
 #include <sstream>
 #include <system_error>
+#include <condition_variable>
+#include <deque>
 #include <thread>
 
 #include "platform/acad/dxf_writer.h"
@@ -365,17 +367,53 @@ std::string saveTarget(const std::string& path) {
     return r;
 }
 
-// Takes FD to the disk and closes it, on a thread of its own.
-void flushInBackground(int fd) {
-    try {
-        std::thread([fd] {
+// Takes files to the disk and closes them, one after another, on one thread
+// kept for the program's run (starting a thread costs more than a small
+// save). Files still waiting when the program ends reach the disk as the
+// system sees fit.
+class Flusher {
+public:
+    void flush(int fd) {
+        std::unique_lock<std::mutex> lock(m_);
+        if (!started_) {
+            try {
+                std::thread([this] { loop(); }).detach();
+                started_ = true;
+            } catch (const std::system_error&) {  // no thread to be had: now, then
+                lock.unlock();
+                ::fsync(fd);
+                ::close(fd);
+                return;
+            }
+        }
+        waiting_.push_back(fd);
+        lock.unlock();
+        more_.notify_one();
+    }
+
+private:
+    void loop() {
+        std::unique_lock<std::mutex> lock(m_);
+        for (;;) {
+            more_.wait(lock, [&] { return !waiting_.empty(); });
+            int fd = waiting_.front();
+            waiting_.pop_front();
+            lock.unlock();
             ::fsync(fd);
             ::close(fd);
-        }).detach();
-    } catch (const std::system_error&) {  // no thread to be had: now, then
-        ::fsync(fd);
-        ::close(fd);
+            lock.lock();
+        }
     }
+
+    std::mutex m_;
+    std::condition_variable more_;
+    std::deque<int> waiting_;
+    bool started_ = false;
+};
+
+void flushInBackground(int fd) {
+    static Flusher* flusher = new Flusher;  // never destroyed: its thread waits until the program ends
+    flusher->flush(fd);
 }
 
 }  // namespace
