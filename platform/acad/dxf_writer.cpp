@@ -833,7 +833,17 @@ private:
         };
         for (size_t i = 0; i < s_.blocks.size(); ++i)
             block(s_.blocks[i]->name, records_[i].second, s_.blocks[i]->base, 0, s_.blocks[i]->entities);
-        for (auto& a : anon_) block(a.name, a.record, {0, 0, 0}, 1, a.geometry);
+        // A dimension's geometry is let go once its block is written, on the
+        // thread that wrote it.
+        for (auto& a : anon_)
+            pieces.push_back({[&a](Writer& w) {
+                                  blockBegin(w, a.name, a.record, {0, 0, 0}, 1, false);
+                                  w.owner = a.record;
+                                  for (auto& e : a.geometry) w.entity(*e);
+                                  blockEnd(w, a.record, false);
+                                  std::vector<EntityPtr>().swap(a.geometry);
+                              },
+                              2 + handlesOf(a.geometry.begin(), a.geometry.end()), 1 + a.geometry.size()});
         for (auto& pic : pictures_) block(pic.name, pic.record, {0, 0, 0}, 1, pic.block->entities);
         pieces.push_back({[](Writer& w) {
                               end(w);
