@@ -146,27 +146,28 @@ void BM_AddAndSave(benchmark::State& state) {
     std::remove(path.c_str());
 }
 
-// Save and open of 10,000, 100,000 and 1,000,000 entities, three times
-// each: the median time per entity at each size, and the drift (largest
-// over smallest, less one) against its goal.
+// Save and open of 10,000, 100,000 and 1,000,000 entities, 25, 9 and 3
+// times (small runs more often, so that a pause of the machine weighs less):
+// the median time per entity at each size, and the drift (largest over
+// smallest, less one) against its goal.
 void BM_Linearity(benchmark::State& state) {
     const std::string path = target();
     for (auto _ : state) {
         double save[3], open[3];
-        const int sizes[3] = {10000, 100000, 1000000};
+        const int sizes[3] = {10000, 100000, 1000000}, runs[3] = {25, 9, 3};
         for (int k = 0; k < 3; ++k) {
             std::vector<double> s, o;
             {
                 acad::Document doc;
                 fill(doc, sizes[k]);
-                for (int r = 0; r < 3; ++r) {
+                for (int r = 0; r < runs[k]; ++r) {
                     std::remove(path.c_str());
                     auto t0 = std::chrono::steady_clock::now();
                     doc.SaveAs(path);
                     s.push_back(seconds(t0));
                 }
             }
-            for (int r = 0; r < 3; ++r) {
+            for (int r = 0; r < runs[k]; ++r) {
                 acad::Document doc;
                 auto t0 = std::chrono::steady_clock::now();
                 doc.Open(path);

@@ -434,7 +434,6 @@ private:
         fixedHandles();
         survey();
         blockRecords();
-        extents();
         groupsWithMembers();
     }
     void body() {
@@ -468,49 +467,75 @@ private:
             *h = w_.newHandle();
     }
     // One walk through model space, in parts on several threads when it is
-    // large: where the dimensions and the kept entities' pictures are, and
-    // the handles each run of entities gives.
+    // large: the handles each run of entities gives, each dimension's
+    // geometry (built once per save for its block and the extents), where
+    // the kept entities' pictures are, and the drawing's extents as
+    // Document::Extents finds them, dimensions measured on their geometry.
+    // Block references are measured afterwards on this thread, as they keep
+    // their block's extents once found.
     void survey() {
+        struct Part {
+            std::vector<AnonBlock> dims;
+            std::vector<size_t> pictures, later;
+            Point min, max;
+            bool has = false;
+        };
         const auto& all = s_.entities;
         const size_t runs = (all.size() + kRun - 1) / kRun;
         runHandles_.assign(runs, 0);
         const unsigned threads = threadsFor(all.size());
-        std::vector<std::vector<size_t>> dims(threads), pictures(threads);
+        std::vector<Part> parts(threads);
         eachPart(threads, threads, [&](size_t firstPart, size_t endPart) {
             for (size_t t = firstPart; t < endPart; ++t)
                 for (size_t r = runs * t / threads; r < runs * (t + 1) / threads; ++r)
-                    for (size_t i = r * kRun; i < std::min(all.size(), (r + 1) * kRun); ++i) {
-                        const Entity& e = *all[i];
-                        runHandles_[r] += e.handlesOnSave();
-                        if (e.asDimension()) dims[t].push_back(i);
-                        if (e.keptPicture()) pictures[t].push_back(i);
-                    }
+                    for (size_t i = r * kRun; i < std::min(all.size(), (r + 1) * kRun); ++i)
+                        surveyOne(i, runHandles_[r], parts[t]);
         });
-        for (unsigned t = 0; t < threads; ++t) {
-            dimEntity_.insert(dimEntity_.end(), dims[t].begin(), dims[t].end());
-            pictureEntity_.insert(pictureEntity_.end(), pictures[t].begin(), pictures[t].end());
+        for (auto& p : parts) {
+            for (auto& d : p.dims) anon_.push_back(std::move(d));
+            pictureEntity_.insert(pictureEntity_.end(), p.pictures.begin(), p.pictures.end());
+            if (p.has) {
+                geom::extendPoint(p.min, extMin_, extMax_, hasExtents_);
+                geom::extendPoint(p.max, extMin_, extMax_, hasExtents_);
+            }
+            for (size_t i : p.later) {
+                Point a, b;
+                if (!all[i]->GetBoundingBox(a, b)) continue;
+                geom::extendPoint(a, extMin_, extMax_, hasExtents_);
+                geom::extendPoint(b, extMin_, extMax_, hasExtents_);
+            }
         }
+    }
+    template <class Part>
+    void surveyOne(size_t i, size_t& handles, Part& p) const {
+        const Entity& e = *s_.entities[i];
+        handles += e.handlesOnSave();
+        if (e.keptPicture()) p.pictures.push_back(i);
+        Point a, b;
+        if (auto d = e.asDimension()) {
+            AnonBlock& dim = p.dims.emplace_back();
+            dim.dim = d;
+            dim.geometry = d->Geometry();
+            for (auto& g : dim.geometry)
+                if (g->GetBoundingBox(a, b)) {
+                    geom::extendPoint(a, dim.min, dim.max, dim.has);
+                    geom::extendPoint(b, dim.min, dim.max, dim.has);
+                }
+            if (!dim.has) return;
+            a = dim.min, b = dim.max;
+        } else if (e.measuredThroughBlock()) {
+            p.later.push_back(i);
+            return;
+        } else if (!e.GetBoundingBox(a, b)) {
+            return;
+        }
+        geom::extendPoint(a, p.min, p.max, p.has);
+        geom::extendPoint(b, p.min, p.max, p.has);
     }
 
     // Block records: block drawings, then one "*D" block per dimension.
     void blockRecords() {
         for (auto& b : s_.blocks) records_.push_back({b->name, w_.newHandle()});
-        for (size_t i : dimEntity_) anon_.emplace_back().dim = s_.entities[i]->asDimension();
-        // Each dimension's geometry, built once per save for its block and
-        // the extents, on several threads when there are many.
-        eachPart(anon_.size(), threadsFor(8 * anon_.size()), [this](size_t from, size_t to) {
-            for (size_t i = from; i < to; ++i) {
-                AnonBlock& a = anon_[i];
-                a.geometry = a.dim->Geometry();
-                for (auto& g : a.geometry) {
-                    Point ga, gb;
-                    if (g->GetBoundingBox(ga, gb)) {
-                        geom::extendPoint(ga, a.min, a.max, a.has);
-                        geom::extendPoint(gb, a.min, a.max, a.has);
-                    }
-                }
-            }
-        });
         int dimNo = 1;
         w_.dimBlocks.reserve(anon_.size());
         for (auto& a : anon_) {
@@ -530,56 +555,6 @@ private:
         for (auto& b : s_.blocks)
             for (auto& e : b->entities)
                 if (e->keptPicture()) picture(*e);
-    }
-
-    // The drawing's extents as Document::Extents finds them, once per save,
-    // dimensions measured on the geometry their blocks are written from.
-    // Parts of model space are measured on several threads; block references
-    // afterwards on this one, as they keep their block's extents once found.
-    void extents() {
-        struct Part {
-            Point min, max;
-            bool has = false;
-            std::vector<size_t> later;
-        };
-        const size_t n = s_.entities.size();
-        const unsigned threads = threadsFor(n);
-        std::vector<Part> parts(threads);
-        eachPart(threads, threads, [&](size_t firstPart, size_t endPart) {
-            for (size_t t = firstPart; t < endPart; ++t) measure(parts[t], n * t / threads, n * (t + 1) / threads);
-        });
-        for (auto& p : parts) {
-            if (p.has) {
-                geom::extendPoint(p.min, extMin_, extMax_, hasExtents_);
-                geom::extendPoint(p.max, extMin_, extMax_, hasExtents_);
-            }
-            for (size_t i : p.later) {
-                Point a, b;
-                if (!s_.entities[i]->GetBoundingBox(a, b)) continue;
-                geom::extendPoint(a, extMin_, extMax_, hasExtents_);
-                geom::extendPoint(b, extMin_, extMax_, hasExtents_);
-            }
-        }
-    }
-
-    template <class Part>
-    void measure(Part& p, size_t from, size_t to) const {
-        auto dim = std::lower_bound(dimEntity_.begin(), dimEntity_.end(), from);
-        for (size_t i = from; i < to; ++i) {
-            Point a, b;
-            if (dim != dimEntity_.end() && *dim == i) {
-                const AnonBlock& d = anon_[static_cast<size_t>(dim++ - dimEntity_.begin())];
-                if (!d.has) continue;
-                a = d.min, b = d.max;
-            } else if (s_.entities[i]->measuredThroughBlock()) {
-                p.later.push_back(i);
-                continue;
-            } else if (!s_.entities[i]->GetBoundingBox(a, b)) {
-                continue;
-            }
-            geom::extendPoint(a, p.min, p.max, p.has);
-            geom::extendPoint(b, p.min, p.max, p.has);
-        }
     }
 
     static void begin(Writer& w, const char* section) {
@@ -938,7 +913,6 @@ private:
     std::vector<AnonBlock> anon_;
     static constexpr size_t kRun = 256;  // model-space entities a piece writes
     std::vector<size_t> runHandles_;     // handles each run of them gives
-    std::vector<size_t> dimEntity_;      // each dimension's place in model space
     std::vector<size_t> pictureEntity_;  // each kept picture's place in model space
     std::vector<Picture> pictures_;
     std::vector<std::pair<const Group*, std::vector<std::string>>> groups_;
