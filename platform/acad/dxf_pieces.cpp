@@ -102,11 +102,17 @@ public:
         running_ = n - 1;
         lock.unlock();
         start_.notify_all();
-        f(0);
+        std::exception_ptr failure;
+        try {
+            f(0);
+        } catch (...) {  // the others still finish before the pool is free
+            failure = std::current_exception();
+        }
         lock.lock();
         done_.wait(lock, [&] { return running_ == 0; });
         busy_ = false;
         f_ = nullptr;
+        if (failure) std::rethrow_exception(failure);
         return true;
     }
 
