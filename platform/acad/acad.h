@@ -6,6 +6,7 @@
 // stays valid as an object but every call on it throws acad::Error.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -338,7 +339,7 @@ public:
     std::string TypeName() const override { return "IAcadText"; }
     bool GetBoundingBox(Point& min, Point& max) const override;
     // The four corners of the text's estimated box, counter-clockwise.
-    std::vector<Point> corners() const;
+    std::array<Point, 4> corners() const;
     const std::string& TextString() const;
     void TextString(const std::string& s);
     Point InsertionPoint() const;

@@ -1,8 +1,11 @@
 // Dimensions: what they measure and the geometry drawn from the drawing's
 // dimension variables (extension lines, dimension line, ticks or arrows, text).
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <limits>
+#include <string_view>
 
 #include "platform/acad/dxf_writer.h"
 #include "platform/acad/geometry.h"
@@ -12,7 +15,91 @@ namespace acad {
 
 namespace {
 constexpr double kDeg = 180.0 / geom::kPi;
+
+// What a dimension reads of its drawing's variables, each with the value it
+// takes when the drawing has none (or no number where one is wanted). Read
+// in one walk through the drawing's variables, which are kept sorted: on
+// each save every dimension reads them all.
+struct DimVars {
+    enum Name {
+        asz,
+        clrd,
+        clre,
+        clrt,
+        dec,
+        dle,
+        dsep,
+        exe,
+        exo,
+        gap,
+        lfac,
+        rnd,
+        scale,
+        se1,
+        se2,
+        tad,
+        tsz,
+        txsty,
+        txt,
+        zin,
+        count
+    };
+    // In the order the drawing sorts them (checked below).
+    static constexpr std::string_view kNames[count] = {"DIMASZ",  "DIMCLRD", "DIMCLRE",  "DIMCLRT", "DIMDEC",
+                                                       "DIMDLE",  "DIMDSEP", "DIMEXE",   "DIMEXO",  "DIMGAP",
+                                                       "DIMLFAC", "DIMRND",  "DIMSCALE", "DIMSE1",  "DIMSE2",
+                                                       "DIMTAD",  "DIMTSZ",  "DIMTXSTY", "DIMTXT",  "DIMZIN"};
+    double number[count] = {2.5, 0, 0, 0, 2, 0, 0, 1.25, 0.625, 0.625, 1, 0, 1, 0, 0, 1, 0, 0, 2.5, 8};
+    std::string_view dsepText = ",", txstyText = "Standard";
+
+    explicit DimVars(const Document* doc) {
+        if (!doc) return;
+        const auto& vars = doc->state().vars;
+        auto it = vars.lower_bound(std::string(kNames[0]));
+        for (int k = 0; k < count && it != vars.end(); ++k) {
+            while (it != vars.end() && std::string_view(it->first) < kNames[k]) ++it;
+            if (it == vars.end() || std::string_view(it->first) != kNames[k]) continue;
+            if (k == dsep || k == txsty) {
+                if (auto t = std::get_if<std::string>(&it->second)) (k == dsep ? dsepText : txstyText) = *t;
+            } else {
+                number[k] = numberOf(it->second, number[k]);
+            }
+        }
+    }
+    double operator[](Name n) const { return number[n]; }
+};
+static_assert(std::is_sorted(std::begin(DimVars::kNames), std::end(DimVars::kNames)));
+
+// The measured VALUE as a dimension shows it, with its text OVERRIDE.
+std::string formatted(double value, const std::string& override, const DimVars& v) {
+    value *= v[DimVars::lfac];
+    double rnd = v[DimVars::rnd];
+    if (rnd > 0) value = std::round(value / rnd) * rnd;
+    int dec = static_cast<int>(v[DimVars::dec]);
+    if (dec < 0 || dec > 8) dec = 2;
+    if (std::fabs(value) < 0.5 * std::pow(10.0, -dec)) value = 0;  // no "-0"
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", dec, value);
+    std::string s = buf;
+    // DIMZIN 8 drops trailing zeros of the decimals, 4 the leading zero.
+    int zin = static_cast<int>(v[DimVars::zin]);
+    if ((zin & 8) && s.find('.') != std::string::npos) {
+        while (s.back() == '0') s.pop_back();
+        if (s.back() == '.') s.pop_back();
+    }
+    if ((zin & 4) && s.rfind("0.", 0) == 0) s.erase(0, 1);
+    if ((zin & 4) && s.rfind("-0.", 0) == 0) s.erase(1, 1);
+    if (auto dot = s.find('.'); dot != std::string::npos && !v.dsepText.empty())
+        s.replace(dot, 1, v.dsepText);
+    if (!override.empty()) {
+        std::string o = override;
+        if (auto at = o.find("<>"); at != std::string::npos) o.replace(at, 2, s);
+        return o;
+    }
+    return s;
 }
+
+}  // namespace
 
 Point Dimension::ExtLine1Point() const {
     check();
@@ -64,51 +151,27 @@ EntityPtr DimAligned::clone() const { return std::make_shared<DimAligned>(*this)
 EntityPtr DimRotated::clone() const { return std::make_shared<DimRotated>(*this); }
 
 std::string Dimension::formattedText() const {
-    const acad::Document* doc = common_.doc;
-    double value = Measurement() * (doc ? docNumber(*doc, "DIMLFAC", 1) : 1);
-    double rnd = doc ? docNumber(*doc, "DIMRND", 0) : 0;
-    if (rnd > 0) value = std::round(value / rnd) * rnd;
-    int dec = doc ? static_cast<int>(docNumber(*doc, "DIMDEC", 2)) : 2;
-    if (dec < 0 || dec > 8) dec = 2;
-    if (std::fabs(value) < 0.5 * std::pow(10.0, -dec)) value = 0;  // no "-0"
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", dec, value);
-    std::string s = buf;
-    // DIMZIN 8 drops trailing zeros of the decimals, 4 the leading zero.
-    int zin = doc ? static_cast<int>(docNumber(*doc, "DIMZIN", 8)) : 8;
-    if ((zin & 8) && s.find('.') != std::string::npos) {
-        while (s.back() == '0') s.pop_back();
-        if (s.back() == '.') s.pop_back();
-    }
-    if ((zin & 4) && s.rfind("0.", 0) == 0) s.erase(0, 1);
-    if ((zin & 4) && s.rfind("-0.", 0) == 0) s.erase(1, 1);
-    std::string sep = doc ? docText(*doc, "DIMDSEP", ",") : ",";
-    if (auto dot = s.find('.'); dot != std::string::npos && !sep.empty()) s.replace(dot, 1, sep);
-    if (!override_.empty()) {
-        std::string o = override_;
-        if (auto at = o.find("<>"); at != std::string::npos) o.replace(at, 2, s);
-        return o;
-    }
-    return s;
+    return formatted(Measurement(), override_, DimVars(common_.doc));
 }
 
 std::vector<EntityPtr> Dimension::Geometry() const {
     check();
     const acad::Document* doc = common_.doc;
-    auto num = [&](const char* n, double f) { return doc ? docNumber(*doc, n, f) : f; };
-    double scale = num("DIMSCALE", 1);
+    const DimVars vars(doc);
+    double scale = vars[DimVars::scale];
     if (scale <= 0) scale = 1;
-    double exo = num("DIMEXO", 0.625) * scale, exe = num("DIMEXE", 1.25) * scale;
-    double asz = num("DIMASZ", 2.5) * scale, tsz = num("DIMTSZ", 0) * scale;
-    double txt = num("DIMTXT", 2.5) * scale, gap = num("DIMGAP", 0.625) * scale;
-    double dle = num("DIMDLE", 0) * scale;
-    int tad = static_cast<int>(num("DIMTAD", 1));
-    int clrd = static_cast<int>(num("DIMCLRD", 0)), clre = static_cast<int>(num("DIMCLRE", 0));
-    int clrt = static_cast<int>(num("DIMCLRT", 0));
+    double exo = vars[DimVars::exo] * scale, exe = vars[DimVars::exe] * scale;
+    double asz = vars[DimVars::asz] * scale, tsz = vars[DimVars::tsz] * scale;
+    double txt = vars[DimVars::txt] * scale, gap = vars[DimVars::gap] * scale;
+    double dle = vars[DimVars::dle] * scale;
+    int tad = static_cast<int>(vars[DimVars::tad]);
+    int clrd = static_cast<int>(vars[DimVars::clrd]), clre = static_cast<int>(vars[DimVars::clre]);
+    int clrt = static_cast<int>(vars[DimVars::clrt]);
     // ByBlock pieces take the dimension's own colour.
     auto colour = [&](int c) { return c == acByBlock ? common_.color : c; };
 
     std::vector<EntityPtr> out;
+    out.reserve(8);  // the most it makes: two extension lines, three lines, two arrows, the text
     auto addLine = [&](Point a, Point b, int color) {
         auto l = std::make_shared<Line>();
         l->common_ = common_;
@@ -126,7 +189,7 @@ std::vector<EntityPtr> Dimension::Geometry() const {
 
     // Extension lines: from the measured point, DIMEXO off it, to DIMEXE past the dimension line.
     const Point ext[2] = {ext1_, ext2_}, q[2] = {q1, q2};
-    const bool suppress[2] = {num("DIMSE1", 0) != 0, num("DIMSE2", 0) != 0};
+    const bool suppress[2] = {vars[DimVars::se1] != 0, vars[DimVars::se2] != 0};
     for (int i = 0; i < 2; ++i) {
         if (suppress[i]) continue;
         Point d = geom::sub(q[i], ext[i]);
@@ -174,12 +237,11 @@ std::vector<EntityPtr> Dimension::Geometry() const {
     t->common_ = common_;
     t->common_.handle.clear();
     t->common_.color = colour(clrt);
-    t->text_ = formattedText();
+    t->text_ = formatted(Measurement(), override_, vars);
     t->height_ = txt > 0 ? txt : 1;
     t->rotation_ = geom::normAngle(ang);
-    std::string style = doc ? docText(*doc, "DIMTXSTY", "Standard") : "Standard";
     t->style_ = "Standard";
-    if (auto s = doc ? doc->state().textStyles.find(style) : nullptr) t->style_ = s->Name();
+    if (auto s = doc ? doc->state().textStyles.find(vars.txstyText) : nullptr) t->style_ = s->Name();
     if (auto s = doc ? doc->state().textStyles.find(t->style_) : nullptr) t->widthFactor_ = s->Width();
     if (tad != 0) {
         t->align_ = acAlignmentBottomCenter;

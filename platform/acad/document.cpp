@@ -30,36 +30,14 @@ namespace acad {
 // two-byte sequence get keys of their own (above every character), and an
 // over-long sequence (C0 AF for "/") is two such bytes, not a character.
 std::u32string nameKey(const std::string& s) {
-    constexpr char32_t kByte = 0x110000;
-    auto fold = [](char32_t c) -> char32_t {
-        if (c >= 'A' && c <= 'Z') return c + 32;
-        if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
-        return c;
-    };
     std::u32string r;
     r.reserve(s.size());
-    for (size_t i = 0; i < s.size();) {
-        auto b = static_cast<unsigned char>(s[i]);
-        if (b >= 0xC2 && b < 0xE0 && i + 1 < s.size() &&
-            (static_cast<unsigned char>(s[i + 1]) & 0xC0) == 0x80) {
-            r += fold(
-                static_cast<char32_t>(((b & 0x1F) << 6) | (static_cast<unsigned char>(s[i + 1]) & 0x3F)));
-            i += 2;
-        } else if (b < 0x80) {
-            r += fold(b);
-            ++i;
-        } else {
-            r += kByte + fold(b);
-            ++i;
-        }
-    }
+    for (size_t i = 0; i < s.size();) r += names::nextKeyChar(s, i);
     return r;
 }
 
 bool sameName(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    if (a == b) return true;
-    return nameKey(a) == nameKey(b);
+    return a.size() == b.size() && names::KeyEqual()(a, b);
 }
 
 std::string upper(std::string s) {

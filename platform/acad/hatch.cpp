@@ -35,6 +35,7 @@ namespace {
 // The loop of one polyline: closed by its flag or by repeating its first vertex.
 HatchLoop loopOfPolyline(const PolylineBase& pl, double eps) {
     HatchLoop loop;
+    loop.reserve(static_cast<size_t>(pl.NumberOfVertices()));
     for (int i = 0; i < pl.NumberOfVertices(); ++i) {
         const Point p = pl.Coordinate(i);
         loop.push_back({p.x, p.y, pl.GetBulge(i)});
@@ -134,11 +135,15 @@ static void loopPrims(const HatchLoop& loop, std::vector<geom::Prim>& out) {
     }
 }
 
+// Asked of every hatch on each save: measured without a list.
 bool Hatch::GetBoundingBox(Point& mn, Point& mx) const {
-    std::vector<geom::Prim> prims;
-    for (auto& l : loops_) loopPrims(l, prims);
     bool any = false;
-    for (auto& p : prims) geom::extend(p, mn, mx, any);
+    for (auto& l : loops_)
+        for (size_t i = 0; i < l.size(); ++i) {
+            const HatchVertex& a = l[i];
+            const HatchVertex& b = l[(i + 1) % l.size()];
+            geom::extend(geom::Prim::bulged({a.x, a.y, 0}, {b.x, b.y, 0}, a.bulge), mn, mx, any);
+        }
     return any;
 }
 EntityPtr Hatch::clone() const {

@@ -4,8 +4,10 @@
 // in time proportional to their size.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -18,20 +20,62 @@ namespace acad {
 // of different lengths never share a key.
 std::u32string nameKey(const std::string& name);
 
+namespace names {
+// The character of NAME's key that starts at byte I, I moved past it. Every
+// lookup compares names through this, without making their keys.
+inline char32_t nextKeyChar(std::string_view name, size_t& i) {
+    constexpr char32_t kByte = 0x110000;
+    auto fold = [](char32_t c) -> char32_t {
+        if (c >= 'A' && c <= 'Z') return c + 32;
+        if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
+        return c;
+    };
+    auto b = static_cast<unsigned char>(name[i]);
+    if (b >= 0xC2 && b < 0xE0 && i + 1 < name.size() &&
+        (static_cast<unsigned char>(name[i + 1]) & 0xC0) == 0x80) {
+        auto c = static_cast<char32_t>(((b & 0x1F) << 6) | (static_cast<unsigned char>(name[i + 1]) & 0x3F));
+        i += 2;
+        return fold(c);
+    }
+    ++i;
+    return b < 0x80 ? fold(b) : kByte + fold(b);
+}
+
+// Hash and equality of names by their keys, for lookups by any spelling.
+struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const {
+        uint64_t h = 14695981039346656037ull;
+        for (size_t i = 0; i < name.size();) h = (h ^ nextKeyChar(name, i)) * 1099511628211ull;
+        return static_cast<size_t>(h);
+    }
+};
+struct KeyEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const {
+        if (a == b) return true;
+        size_t i = 0, j = 0;
+        while (i < a.size() && j < b.size())
+            if (nextKeyChar(a, i) != nextKeyChar(b, j)) return false;
+        return i == a.size() && j == b.size();
+    }
+};
+}  // namespace names
+
 template <class Record>
 class SymbolTable {
 public:
     using Ptr = std::shared_ptr<Record>;
     using const_iterator = typename std::vector<Ptr>::const_iterator;
 
-    Ptr find(const std::string& name) const {
-        auto it = index_.find(nameKey(name));
+    Ptr find(std::string_view name) const {
+        auto it = index_.find(name);
         return it == index_.end() ? nullptr : items_[it->second];
     }
-    bool contains(const std::string& name) const { return index_.count(nameKey(name)) != 0; }
+    bool contains(std::string_view name) const { return index_.find(name) != index_.end(); }
     // Appends R; a name already present keeps its first record for lookups.
     void push_back(Ptr r) {
-        index_.emplace(nameKey(r->Name()), items_.size());
+        index_.emplace(r->Name(), items_.size());
         items_.push_back(std::move(r));
     }
     // The record named NAME, or a new one from MAKE() appended (second: true).
@@ -71,10 +115,11 @@ public:
 private:
     void reindex() {
         index_.clear();
-        for (size_t i = 0; i < items_.size(); ++i) index_.emplace(nameKey(items_[i]->Name()), i);
+        for (size_t i = 0; i < items_.size(); ++i) index_.emplace(items_[i]->Name(), i);
     }
     std::vector<Ptr> items_;
-    std::unordered_map<std::u32string, size_t> index_;
+    // Keyed by the first spelling of each name; any spelling finds it.
+    std::unordered_map<std::string, size_t, names::KeyHash, names::KeyEqual> index_;
 };
 
 }  // namespace acad

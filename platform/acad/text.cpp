@@ -124,7 +124,7 @@ void Text::ScaleFactor(double f) {
     touch();
 }
 
-std::vector<Point> Text::corners() const {
+std::array<Point, 4> Text::corners() const {
     double w = static_cast<double>(glyphCount(text_)) * height_ * widthFactor_ * 0.7;
     double fx, fy;
     anchorOf(align_, fx, fy);
@@ -161,7 +161,7 @@ void Text::transformBy(const geom::Xform& x) {
     }
     // MIRRTEXT off: the text's box is mirrored but the text still reads
     // left to right, upright, with the same justification.
-    std::vector<Point> box = corners();
+    std::array<Point, 4> box = corners();
     for (Point& p : box) p = x.apply(p);
     height_ *= x.scale();
     if (align_ == acAlignmentAligned || align_ == acAlignmentFit) {
@@ -195,7 +195,10 @@ void Text::transformBy(const geom::Xform& x) {
         insertion_ = lowerLeft;
     }
 }
-double Text::distanceTo(Point p) const { return geom::distanceToArea(corners(), p); }
+double Text::distanceTo(Point p) const {
+    const auto box = corners();
+    return geom::distanceToArea({box.begin(), box.end()}, p);
+}
 
 void Text::writeDxf(dxf::Writer& w) const {
     static const int h72[15] = {0, 1, 2, 3, 4, 5, 0, 1, 2, 0, 1, 2, 0, 1, 2};
