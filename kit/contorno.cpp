@@ -1,7 +1,9 @@
 #include "kit/contorno.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -134,21 +136,87 @@ struct Tramo {
     }
 };
 
-std::vector<Tramo> leerBucle(const acad::EntityPtr& contorno) {
+// The loop as cut and pair reads it. The drawing routines cut hundreds of
+// construction lines by one outline: each segment also keeps the box it lies
+// in, so most segments are found far from a point without measuring.
+struct Bucle {
+    std::vector<Tramo> tramos;
+    // Each segment starts where the one before it ends, the last where the
+    // first starts (none was dropped as too short): the winding number can
+    // then be counted by crossings.
+    bool cerrado = false;
+};
+
+// Where the segments' boxes stop being a safe answer: with larger numbers the
+// measured distance is less exact than the margin the boxes keep.
+constexpr double kMayorCoordenadaCaja = 1e8;
+constexpr double kMargenCaja = 4 * kTol;
+
+struct Caja {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool valida = false;
+};
+// Boxes of the segments of the last loop read, in its order.
+struct BucleLeido {
+    Bucle bucle;
+    std::vector<Caja> cajas;
+    std::vector<std::array<double, 3>> vertices;  // x, y, bulge: what it was read from
+};
+
+Caja cajaDe(const Tramo& s) {
+    Caja c;
+    if (!s.esArco() || std::fabs(s.bulge) <= 1) {
+        // A straight segment, or an arc of at most half a turn: within its
+        // sagitta of the chord.
+        const double h = std::fabs(s.bulge) * largo(s.b - s.a) / 2 + kMargenCaja;
+        c = {std::min(s.a.x, s.b.x) - h, std::min(s.a.y, s.b.y) - h, std::max(s.a.x, s.b.x) + h,
+             std::max(s.a.y, s.b.y) + h, true};
+    } else {
+        const double h = s.radio + kMargenCaja;
+        c = {s.centro.x - h, s.centro.y - h, s.centro.x + h, s.centro.y + h, true};
+    }
+    for (double v : {c.x0, c.y0, c.x1, c.y1, s.radio})
+        if (!(std::fabs(v) <= kMayorCoordenadaCaja)) c.valida = false;
+    return c;
+}
+
+// The outline's loop, read again only when its vertices have changed since
+// the last call on this thread.
+const BucleLeido& leerBucle(const acad::EntityPtr& contorno) {
     auto pl = std::dynamic_pointer_cast<acad::PolylineBase>(contorno);
     if (!pl)
         throw acad::Error("An " + contorno->ObjectName() + " was passed rather than a polyline.", -2147221504,
                           "cortarYEmparejar");
+    thread_local BucleLeido leido;
+    thread_local std::vector<std::array<double, 3>> vertices;
     const int n = pl->NumberOfVertices();
-    std::vector<Tramo> t;
+    vertices.clear();
     for (int i = 0; i < n; ++i) {
-        acad::Point pa = pl->Coordinate(i), pb = pl->Coordinate((i + 1) % n);
+        const acad::Point p = pl->Coordinate(i);
+        vertices.push_back({p.x, p.y, pl->GetBulge(i)});
+    }
+    // Compared bit for bit: even the sign of a zero can tip an angle.
+    if (!leido.vertices.empty() && vertices.size() == leido.vertices.size() &&
+        std::memcmp(vertices.data(), leido.vertices.data(), vertices.size() * sizeof vertices[0]) == 0)
+        return leido;
+
+    leido.vertices.clear();  // a failure below leaves nothing to be taken for this loop
+    auto& t = leido.bucle.tramos;
+    t.clear();
+    leido.cajas.clear();
+    bool cerrado = true;
+    for (int i = 0; i < n; ++i) {
+        const auto& va = vertices[static_cast<size_t>(i)];
+        const auto& vb = vertices[static_cast<size_t>((i + 1) % n)];
         Tramo s;
-        s.a = {pa.x, pa.y};
-        s.b = {pb.x, pb.y};
+        s.a = {va[0], va[1]};
+        s.b = {vb[0], vb[1]};
         const double cuerda = largo(s.b - s.a);
-        if (cuerda <= kTol) continue;
-        s.bulge = pl->GetBulge(i);
+        if (cuerda <= kTol) {
+            cerrado = false;
+            continue;
+        }
+        s.bulge = va[2];
         if (s.esArco()) {
             V2 dir = (s.b - s.a) * (1 / cuerda);
             V2 izquierda{-dir.y, dir.x};
@@ -158,8 +226,11 @@ std::vector<Tramo> leerBucle(const acad::EntityPtr& contorno) {
             s.barrido = 4 * std::atan(s.bulge);
         }
         t.push_back(s);
+        leido.cajas.push_back(cajaDe(s));
     }
-    return t;
+    leido.bucle.cerrado = cerrado && !t.empty();
+    leido.vertices = vertices;
+    return leido;
 }
 
 double distanciaTramo(const Tramo& s, V2 m) {
@@ -177,20 +248,61 @@ double distanciaTramo(const Tramo& s, V2 m) {
     return std::min(largo(m - s.a), largo(m - s.b));
 }
 
+// Whether M lies within kTol of the loop: segments whose box leaves M out
+// by the box's margin are not measured.
+bool sobreBucle(const BucleLeido& l, V2 m) {
+    const bool cajasValidas =
+        std::fabs(m.x) <= kMayorCoordenadaCaja && std::fabs(m.y) <= kMayorCoordenadaCaja;
+    const auto& t = l.bucle.tramos;
+    for (size_t i = 0; i < t.size(); ++i) {
+        const Caja& c = l.cajas[i];
+        if (cajasValidas && c.valida && (m.x < c.x0 || m.x > c.x1 || m.y < c.y0 || m.y > c.y1)) continue;
+        if (distanciaTramo(t[i], m) <= kTol) return true;
+    }
+    return false;
+}
+
+// Within the circle on the arc's side of the chord: the arc winds one whole
+// turn more (or less) than its chord does. +1, -1 or 0.
+int vueltaDeArco(const Tramo& s, V2 m) {
+    if (!s.esArco() || !(largo(m - s.centro) < s.radio)) return 0;
+    const double lado = cruz(s.b - s.a, m - s.a);
+    if ((s.bulge > 0 && lado < 0) || (s.bulge < 0 && lado > 0)) return s.bulge > 0 ? 1 : -1;
+    return 0;
+}
+
 // Inside the loop or on it: on within kTol, else a non-zero winding number.
-bool dentroOSobre(const std::vector<Tramo>& bucle, V2 m) {
+bool dentroOSobre(const BucleLeido& l, V2 m) {
+    if (sobreBucle(l, m)) return true;
+    const auto& t = l.bucle.tramos;
+    if (l.bucle.cerrado) {
+        // The chords' winding number by crossings of the ray to the right of
+        // M, with the arcs' whole turns added. A chord seen from M almost
+        // straight ahead or behind (M near its line) leaves the count to the
+        // angles below.
+        int vueltas = 0;
+        bool claro = true;
+        for (const Tramo& s : t) {
+            const V2 pa = s.a - m, pb = s.b - m;
+            const double c = cruz(pa, pb);
+            if (!(c * c > 1e-12 * punto(pa, pa) * punto(pb, pb))) {
+                claro = false;
+                break;
+            }
+            if (pa.y <= 0) {
+                if (pb.y > 0 && c > 0) ++vueltas;
+            } else if (pb.y <= 0 && c < 0) {
+                --vueltas;
+            }
+            vueltas += vueltaDeArco(s, m);
+        }
+        if (claro) return vueltas != 0;
+    }
     double giro = 0;
-    for (const Tramo& s : bucle) {
-        if (distanciaTramo(s, m) <= kTol) return true;
+    for (const Tramo& s : t) {
         V2 pa = s.a - m, pb = s.b - m;
         giro += std::atan2(cruz(pa, pb), punto(pa, pb));
-        if (s.esArco() && largo(m - s.centro) < s.radio) {
-            // Within the circle on the arc's side of the chord: the arc winds
-            // one whole turn more (or less) than its chord does.
-            const double lado = cruz(s.b - s.a, m - s.a);
-            if ((s.bulge > 0 && lado < 0) || (s.bulge < 0 && lado > 0))
-                giro += s.bulge > 0 ? kDosPi : -kDosPi;
-        }
+        giro += kDosPi * vueltaDeArco(s, m);
     }
     return std::fabs(giro) > kDosPi / 2;
 }
@@ -199,16 +311,16 @@ bool dentroOSobre(const std::vector<Tramo>& bucle, V2 m) {
 
 bool puntoDentroDeContorno(const acad::EntityPtr& contorno, const Punto& p) {
     if (!contorno) throw acad::Error("No se ha pasado ningún contorno", -2147221504, "puntoDentroDeContorno");
-    const std::vector<Tramo> bucle = leerBucle(contorno);
+    const BucleLeido& leido = leerBucle(contorno);
     const V2 m{p.x, p.y};
-    for (const Tramo& s : bucle)
-        if (distanciaTramo(s, m) <= kTol) return false;
-    return !bucle.empty() && dentroOSobre(bucle, m);
+    if (sobreBucle(leido, m)) return false;
+    return !leido.bucle.tramos.empty() && dentroOSobre(leido, m);
 }
 
 std::vector<TramoContorno> cortarYEmparejar(const acad::EntityPtr& contorno, const Punto& p, const Punto& q) {
     if (!contorno) throw acad::Error("No se ha pasado ningún contorno", -2147221504, "cortarYEmparejar");
-    const std::vector<Tramo> bucle = leerBucle(contorno);
+    const BucleLeido& leido = leerBucle(contorno);
+    const std::vector<Tramo>& bucle = leido.bucle.tramos;
     const V2 o{p.x, p.y};
     const double l = largo(V2{q.x, q.y} - o);
     std::vector<TramoContorno> resultado;
@@ -234,13 +346,16 @@ std::vector<TramoContorno> cortarYEmparejar(const acad::EntityPtr& contorno, con
         const double b = punto(u, w);
         const double disc = b * b - (punto(w, w) - s.radio * s.radio);
         const double h = std::fabs(cruz(u, s.centro - o));
-        std::vector<double> raices;
-        if (std::fabs(h - s.radio) <= kTol)
-            raices.push_back(-b);
-        else if (disc > 0)
-            raices = {-b - std::sqrt(disc), -b + std::sqrt(disc)};
-        for (double r : raices)
-            if (s.enBarrido(o + u * r)) t.push_back(r);
+        double raices[2];
+        int cuantas = 0;
+        if (std::fabs(h - s.radio) <= kTol) {
+            raices[cuantas++] = -b;
+        } else if (disc > 0) {
+            raices[cuantas++] = -b - std::sqrt(disc);
+            raices[cuantas++] = -b + std::sqrt(disc);
+        }
+        for (int k = 0; k < cuantas; ++k)
+            if (s.enBarrido(o + u * raices[k])) t.push_back(raices[k]);
     }
     std::sort(t.begin(), t.end());
     std::vector<double> unicos;
@@ -258,7 +373,7 @@ std::vector<TramoContorno> cortarYEmparejar(const acad::EntityPtr& contorno, con
     };
     for (size_t i = 0; i + 1 < unicos.size(); ++i) {
         const double medio = (unicos[i] + unicos[i + 1]) / 2;
-        const bool dentro = dentroOSobre(bucle, o + u * medio);
+        const bool dentro = dentroOSobre(leido, o + u * medio);
         if (dentro && !desde) desde = unicos[i];
         if (!dentro && desde) cerrar(unicos[i]);
     }

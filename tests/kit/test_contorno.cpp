@@ -144,6 +144,70 @@ TEST(CortarYEmparejar, EntradasSinRecta) {
     EXPECT_THROW(cortarYEmparejar(nullptr, {0, 5}, {1, 5}), acad::Error);
 }
 
+// The outline read by one call is kept for the next: a polyline changed in
+// between, or another outline, is read again.
+TEST(CortarYEmparejar, UnContornoCambiadoSeLeeDeNuevo) {
+    acad::Document doc;
+    auto pl = doc.ModelSpace().AddLightWeightPolyline({0, 0, 50000, 0, 50000, 30000, 0, 30000});
+    auto cortar = [](const acad::EntityPtr& e) { return cortarYEmparejar(e, {0, 10000}, {1, 10000}); };
+    comprobar(cortar(pl), {"", nullptr, {}, {}, {{0, 10000, 50000, 10000}}});
+    pl->Coordinates({0, 0, 20000, 0, 20000, 30000, 0, 30000});
+    comprobar(cortar(pl), {"", nullptr, {}, {}, {{0, 10000, 20000, 10000}}});
+    pl->SetBulge(1, 1);  // the right side a half circle out to x = 35000
+    const double x = 20000 + std::sqrt(15000.0 * 15000 - 5000.0 * 5000);
+    comprobar(cortar(pl), {"", nullptr, {}, {}, {{0, 10000, x, 10000}}});
+    comprobar(cortarYEmparejar(polilineaLigera(doc, kTriangulo), {0, 25}, {1, 25}),
+              {"", nullptr, {}, {}, {{25, 25, 75, 25}}});
+    comprobar(cortar(pl), {"", nullptr, {}, {}, {{0, 10000, x, 10000}}});
+}
+
+// Points near the outline, on the lines of its sides and chords, and far from
+// the origin, where the sides' boxes no longer decide.
+TEST(PuntoDentroDeContorno, TablaDePuntos) {
+    struct CasoPunto {
+        const std::vector<V>* contorno;
+        double x, y;
+        bool dentro;
+        bool alLimite = false;  // within a thousandth of the outline
+    };
+    const CasoPunto casos[] = {
+        {&kArco, 50, 50, true},
+        {&kArco, 140, 50, true},
+        {&kArco, 100, 30, true},  // on the arc's chord, inside the shape
+        {&kArco, 150 - 1e-3, 50, true, true},
+        {&kArco, 150 - 5e-7, 50, false, true},  // on the arc within the tolerance
+        {&kArco, 150 + 1e-3, 50, false, true},
+        {&kArco, 100 + 50 * std::sqrt(0.5) + 1, 50 + 50 * std::sqrt(0.5) + 1, false},
+        {&kArco, 100 + 50 * std::sqrt(0.5) - 1, 50 + 50 * std::sqrt(0.5) - 1, true},
+        {&kArco, 100, 120, false},  // on the chord's line, beyond it
+        {&kArco, -10, 0, false},    // on the bottom side's line
+        {&kArco, 50, 100 + 1e-3, false, true},
+        {&kArcoHorario, 140, 50, true},
+        {&kArcoHorario, 100, 30, true},
+        {&kArcoHorario, 150 + 1e-3, 50, false, true},
+        {&kArcoHorario, 100, -20, false},
+        {&kMuesca, 50, 40, true},
+        {&kMuesca, 50, 60, false},  // in the notch
+        {&kMuesca, 20, 75, true},
+        {&kMuesca, 25, 75, false},  // on the notch's side
+        {&kMuesca, 50, 50, false},  // its vertex
+        {&kRectanguloRepetido, 25000, 15000, true},
+        {&kRectanguloRepetido, 50000 + 1e-3, 15000, false, true},
+    };
+    for (double lejos : {0.0, 1e9}) {
+        acad::Document doc;
+        for (const CasoPunto& c : casos) {
+            // Far away the numbers themselves are too coarse for a thousandth.
+            if (lejos != 0 && c.alLimite) continue;
+            SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << " + " << lejos);
+            std::vector<V> v = *c.contorno;
+            for (auto& p : v) p = {p.x + lejos, p.y + lejos, p.bulge};
+            EXPECT_EQ(puntoDentroDeContorno(polilineaLigera(doc, v), {c.x + lejos, c.y + lejos, 0}),
+                      c.dentro);
+        }
+    }
+}
+
 // ---------------------------------------------------------------- the pick
 
 class SeleccionesGuionadas : public acad::PickService {
