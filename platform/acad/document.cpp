@@ -312,15 +312,11 @@ void Document::adopt(Document& other) {
 }
 
 void Document::Open(const std::string& path) {
-    std::string bytes;
-    try {
-        bytes = readFile(path);
-    } catch (const Error& e) {
-        throw Error(e.what(), e.Number(), "Open");
-    }
     Document fresh;
     try {
-        dxf::read(bytes, fresh);
+        dxf::readFile(path, fresh);
+    } catch (const dxf::FileError& e) {
+        throw Error(e.error.what(), e.error.Number(), "Open");
     } catch (const Error& e) {
         throw Error("No se puede abrir \"" + path + "\": " + e.what(), e.Number(), "Open");
     } catch (const std::bad_alloc&) {
@@ -470,7 +466,7 @@ bool Document::Extents(Point& mn, Point& mx) const {
 
 // Only regular files are read: a device would never end and a pipe could
 // block the program; a folder is named as one.
-std::string readFile(const std::string& path) {
+int openToRead(const std::string& path, size_t& size) {
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         struct stat st {};
@@ -480,30 +476,46 @@ std::string readFile(const std::string& path) {
             throw Error("No se encuentra el archivo \"" + path + "\"", errors::kFileNotFound, "acad");
         throw Error("No se puede abrir \"" + path + "\": " + std::strerror(errno), 0, "acad");
     }
+    try {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0) throw Error("No se puede abrir \"" + path + "\"", 0, "acad");
+        if (S_ISDIR(st.st_mode))
+            throw Error("No se puede abrir \"" + path + "\": es una carpeta, no un archivo", 0, "acad");
+        if (!S_ISREG(st.st_mode))
+            throw Error(
+                "No se puede abrir \"" + path + "\": no es un archivo normal (dispositivo, tubería o similar)", 0,
+                "acad");
+        if (st.st_size > (static_cast<off_t>(1) << 30))
+            throw Error("No se puede abrir \"" + path + "\": el archivo es demasiado grande", 0, "acad");
+        size = static_cast<size_t>(st.st_size);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    return fd;
+}
+
+size_t readUpTo(int fd, char* out, size_t n, const std::string& path) {
+    size_t done = 0;
+    while (done < n) {
+        ssize_t got = ::read(fd, out + done, n - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) throw Error("No se puede leer \"" + path + "\": " + std::strerror(errno), 0, "acad");
+        if (got == 0) break;
+        done += static_cast<size_t>(got);
+    }
+    return done;
+}
+
+std::string readFile(const std::string& path) {
+    size_t size = 0;
+    int fd = openToRead(path, size);
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) throw Error("No se puede abrir \"" + path + "\"", 0, "acad");
-    if (S_ISDIR(st.st_mode))
-        throw Error("No se puede abrir \"" + path + "\": es una carpeta, no un archivo", 0, "acad");
-    if (!S_ISREG(st.st_mode))
-        throw Error(
-            "No se puede abrir \"" + path + "\": no es un archivo normal (dispositivo, tubería o similar)", 0,
-            "acad");
-    if (st.st_size > (static_cast<off_t>(1) << 30))
-        throw Error("No se puede abrir \"" + path + "\": el archivo es demasiado grande", 0, "acad");
-    std::string bytes(static_cast<size_t>(st.st_size), '\0');
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw Error("No se puede leer \"" + path + "\": " + std::strerror(errno), 0, "acad");
-        if (n == 0) break;
-        done += static_cast<size_t>(n);
-    }
-    bytes.resize(done);
+    std::string bytes(size, '\0');
+    bytes.resize(readUpTo(fd, bytes.data(), size, path));
     return bytes;
 }
 

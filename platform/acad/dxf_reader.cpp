@@ -9,9 +9,12 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string_view>
 #include <unordered_map>
+
+#include <unistd.h>
 
 #include "platform/acad/dxf_writer.h"
 #include "platform/acad/geometry.h"
@@ -67,9 +70,132 @@ const char* lineEnd(const char* p, const char* end) {
     return p;
 }
 
+[[noreturn]] void nulBytes() {
+    throw Error("El archivo no es un DXF de texto (contiene bytes nulos)", errors::kBadDrawing, "DXF");
+}
+
+// Room for a chunk of a file.
+struct Chunk {
+    std::unique_ptr<char[]> data;
+    size_t size = 0;
+};
+
+// Chunks kept from one reading to the next: memory the system hands out
+// afresh costs more than the reading itself, and two chunks are what most
+// readings use.
+class Chunks {
+public:
+    static constexpr size_t kKept = 2;
+    static std::vector<Chunk> take() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        std::vector<Chunk> out;
+        out.swap(kept_);
+        return out;
+    }
+    static void give(std::vector<Chunk>& chunks, size_t size) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (auto& chunk : chunks)
+            if (chunk.size == size && kept_.size() < kKept) kept_.push_back(std::move(chunk));
+    }
+
+private:
+    static inline std::mutex mutex_;
+    static inline std::vector<Chunk> kept_;
+};
+
+// A drawing file read chunk by chunk: the pair being read when a chunk runs
+// out moves to the start of the next, and chunks the parser is done with
+// are used again, so a large drawing never takes room (fresh memory, which
+// costs more than the reading) for its whole file at once.
+class Feed {
+public:
+    static constexpr size_t kChunk = 4 << 20;
+
+    Feed(int fd, size_t size, const std::string& path) : fd_(fd), left_(size), path_(path), spare_(Chunks::take()) {}
+    ~Feed() {
+        Chunks::give(used_, kChunk);
+        Chunks::give(spare_, kChunk);
+    }
+    Feed(const Feed&) = delete;
+    Feed& operator=(const Feed&) = delete;
+
+    // The first chunk; NUL: it holds a null byte.
+    std::string_view first(bool& nul) {
+        Chunk chunk = take(std::min(kChunk, left_));
+        size_t n = fill(chunk, 0);
+        nul = std::memchr(chunk.data.get(), 0, n) != nullptr;
+        used_.push_back(std::move(chunk));
+        return {used_.back().data.get(), n};
+    }
+    // The KEEP bytes from FROM, then what follows them in the file, in a
+    // chunk of their own; false when the file has no more (nothing moves).
+    bool more(const char* from, size_t keep, std::string_view& out) {
+        if (left_ == 0) return false;
+        Chunk chunk = take(std::max(kChunk, keep + kChunk / 2));
+        std::memcpy(chunk.data.get(), from, keep);
+        size_t n = fill(chunk, keep);
+        if (n == 0) {
+            spare_.push_back(std::move(chunk));
+            return false;
+        }
+        if (std::memchr(chunk.data.get() + keep, 0, n)) nulBytes();
+        used_.push_back(std::move(chunk));
+        out = {used_.back().data.get(), keep + n};
+        return true;
+    }
+    bool done() const { return left_ == 0; }
+    // Every chunk but the last may be used again.
+    void release() {
+        while (used_.size() > 1) {
+            spare_.push_back(std::move(used_.front()));
+            used_.erase(used_.begin());
+        }
+    }
+    // What the file holds after what was read: whether it has a null byte.
+    bool restHasNul() {
+        if (left_ == 0) return false;
+        Chunk chunk = take(std::min(kChunk, left_));
+        for (;;) {
+            size_t n = fill(chunk, 0);
+            if (n == 0) return false;
+            if (std::memchr(chunk.data.get(), 0, n)) return true;
+        }
+    }
+
+private:
+    Chunk take(size_t size) {
+        for (size_t i = 0; i < spare_.size(); ++i)
+            if (spare_[i].size >= size) {
+                Chunk chunk = std::move(spare_[i]);
+                spare_.erase(spare_.begin() + static_cast<std::ptrdiff_t>(i));
+                return chunk;
+            }
+        size = std::max(size, kChunk);
+        return {std::unique_ptr<char[]>(new char[size]), size};
+    }
+    // Reads into CHUNK after its first AT bytes; how many came.
+    size_t fill(Chunk& chunk, size_t at) {
+        size_t want = std::min(chunk.size - at, left_);
+        size_t n;
+        try {
+            n = readUpTo(fd_, chunk.data.get() + at, want, path_);
+        } catch (const Error& e) {
+            throw FileError{e};
+        }
+        left_ = n < want ? 0 : left_ - n;
+        return n;
+    }
+
+    int fd_;
+    size_t left_;  // bytes of the file not read yet, at most
+    const std::string& path_;
+    std::vector<Chunk> spare_, used_;
+};
+
 class Tokens {
 public:
-    explicit Tokens(std::string_view s) : p_(s.data()), end_(s.data() + s.size()) {
+    // FEED, when given, brings what follows S in the file.
+    explicit Tokens(std::string_view s, Feed* feed = nullptr) : p_(s.data()), end_(s.data() + s.size()), feed_(feed) {
         if (s.substr(0, 3) == "\xEF\xBB\xBF") p_ += 3;  // a UTF-8 byte order mark
     }
 
@@ -78,9 +204,16 @@ public:
         last_ = p_;
         lastLine_ = lineNo_;
         std::string_view codeLine, valueLine;
-        if (!line(codeLine)) return false;
-        size_t at = lineNo_;
-        if (!line(valueLine)) fail(at, "el archivo termina tras un código de grupo (archivo truncado)");
+        for (;;) {
+            int got = line(codeLine);
+            if (got == kNone) return false;
+            if (got == kMoved) continue;
+            got = line(valueLine);
+            if (got == kMoved) continue;
+            if (got == kNone) fail(lineNo_, "el archivo termina tras un código de grupo (archivo truncado)");
+            break;
+        }
+        size_t at = lineNo_ - 1;
         codeLine = trim(codeLine);
         // Digits after an optional minus, read by hand: this runs once a line.
         const char* d = codeLine.data() + (!codeLine.empty() && codeLine[0] == '-');
@@ -112,20 +245,55 @@ public:
         lineNo_ = lastLine_;
     }
     size_t lineNo() const { return lineNo_; }
+    // The pairs read so far are no longer looked at (but the last, which
+    // may come again).
+    void release() {
+        if (feed_) feed_->release();
+    }
 
 private:
-    bool line(std::string_view& out) {
-        if (p_ >= end_) return false;
-        constexpr size_t kLongest = 1'000'000;
-        const char* nl = lineEnd(p_, static_cast<size_t>(end_ - p_) > kLongest + 1 ? p_ + kLongest + 1 : end_);
-        if (static_cast<size_t>(nl - p_) > kLongest) fail(lineNo_ + 1, "línea demasiado larga");
-        out = std::string_view(p_, static_cast<size_t>(nl - p_));
-        p_ = nl == end_ ? end_ : nl + 1;
+    static constexpr int kNone = 0, kLine = 1, kMoved = 2;
+    // The next line into OUT (kLine); kNone at the end of the data; kMoved
+    // when the pair being read moved to a new chunk of the file, to be read
+    // again from its start.
+    static constexpr size_t kLongest = 1'000'000;
+    int line(std::string_view& out) {
+        if (p_ < end_) {
+            const char* nl =
+                lineEnd(p_, static_cast<size_t>(end_ - p_) > kLongest + 1 ? p_ + kLongest + 1 : end_);
+            if (static_cast<size_t>(nl - p_) > kLongest) fail(lineNo_ + 1, "línea demasiado larga");
+            if (nl != end_) {
+                out = std::string_view(p_, static_cast<size_t>(nl - p_));
+                p_ = nl + 1;
+                ++lineNo_;
+                return kLine;
+            }
+        }
+        return lineAtEnd(out);
+    }
+    // A line that reaches the end of what is in memory: the last of the
+    // file, or one to read again in the next chunk.
+    [[gnu::noinline]] int lineAtEnd(std::string_view& out) {
+        if (p_ >= end_) return moveOn() ? kMoved : kNone;
+        if (moveOn()) return kMoved;
+        out = std::string_view(p_, static_cast<size_t>(end_ - p_));
+        p_ = end_;
         ++lineNo_;
+        return kLine;
+    }
+    // The pair begun at LAST_ and what follows it in the file, in a new
+    // chunk; false when the file has no more.
+    bool moveOn() {
+        std::string_view s;
+        if (!feed_ || !feed_->more(last_, static_cast<size_t>(end_ - last_), s)) return false;
+        p_ = last_ = s.data();
+        end_ = s.data() + s.size();
+        lineNo_ = lastLine_;
         return true;
     }
     const char* p_;
     const char* end_;
+    Feed* feed_;
     const char* last_ = nullptr;
     size_t lineNo_ = 0, lastLine_ = 0;
 };
@@ -189,22 +357,28 @@ using Record = std::vector<Pair>;
 // Named (not file-local) so the entity classes can let it fill their fields.
 class Parser {
 public:
-    Parser(const std::string& bytes, Document& doc) : t_(bytes), doc_(doc) {
-        // R2007 and later are UTF-8; older files are in the drawing code page.
+    Parser(Tokens tokens, bool utf8, Document& doc) : t_(tokens), doc_(doc), utf8_(utf8) {}
+
+    // Whether the text of the file BYTES begins is UTF-8: R2007 and later
+    // are, older files are in the drawing code page, and a file that does
+    // not say is when it is valid UTF-8. -1 when the start is not enough to
+    // tell (WHOLE: BYTES is the whole file).
+    static int utf8Text(std::string_view bytes, bool whole) {
         size_t v = bytes.find("$ACADVER");
-        if (v != std::string::npos) {
-            size_t ac = bytes.find("AC", v + 8);
-            if (ac != std::string::npos && ac < v + 64 && ac + 6 <= bytes.size())
-                utf8_ = bytes.compare(ac, 6, "AC1021") >= 0;
-        } else {
-            utf8_ = validUtf8(bytes);
-        }
+        if (v == std::string_view::npos) return whole ? validUtf8(bytes) : -1;
+        // An "AC" that counts starts within 64 bytes and has six.
+        if (!whole && bytes.size() < v + 70) return -1;
+        size_t ac = bytes.find("AC", v + 8);
+        return ac != std::string_view::npos && ac < v + 64 && ac + 6 <= bytes.size() &&
+               bytes.compare(ac, 6, "AC1021") >= 0;
     }
 
     void run() {
         Pair p;
         bool sawEof = false;
-        while (t_.next(p)) {
+        for (;;) {
+            t_.release();
+            if (!t_.next(p)) break;
             if (p.code == 999) continue;
             if (p.code != 0) fail(p.line, "se esperaba el comienzo de una sección (código 0)");
             std::string_view v = trim(p.value);
@@ -235,7 +409,7 @@ public:
     }
 
 private:
-    static bool validUtf8(const std::string& s) {
+    static bool validUtf8(std::string_view s) {
         for (size_t i = 0; i < s.size();) {
             auto b = static_cast<unsigned char>(s[i]);
             int n = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
@@ -371,6 +545,7 @@ private:
 
     void tables() {
         for (;;) {
+            t_.release();
             Pair p = zero();
             std::string_view v = trim(p.value);
             if (v == "ENDSEC") return;
@@ -485,6 +660,7 @@ private:
 
     void blocks() {
         for (;;) {
+            t_.release();
             Pair p = zero();
             std::string_view v = trim(p.value);
             if (v == "ENDSEC") return;
@@ -528,6 +704,7 @@ private:
     void entities(std::vector<EntityPtr>& out, bool modelSpace, std::vector<Entity*>& styled) {
         Record& r = record_;
         for (;;) {
+            t_.release();
             Pair p = zero();
             std::string type(trim(p.value));
             if (type == "ENDSEC" && modelSpace) return;
@@ -550,7 +727,11 @@ private:
             e->common_.doc = &doc_;
             e->common_.handle = doc_.NewHandle();
             for (auto& q : r)
-                if (q.code == 5) read_.push_back({trim(q.value), e});
+                if (q.code == 5) {
+                    std::string_view h = trim(q.value);
+                    read_.push_back({handleText_.size(), h.size(), e});
+                    handleText_ += h;
+                }
             if (namesStyle_) styled.push_back(e.get());
             if (modelSpace && type == "INSERT") modelInserts_.push_back(static_cast<const BlockReference*>(e.get()));
             out.push_back(std::move(e));
@@ -625,13 +806,14 @@ private:
     }
 
     EntityPtr entity(const std::string& type, const Record& r, size_t line) {
-        if (type == "LINE") {
+        const std::string_view kind = type;  // compared without measuring the names
+        if (kind == "LINE") {
             auto e = std::make_shared<Line>();
             e->a_ = pointOf(r, 10);
             e->b_ = pointOf(r, 11);
             return e;
         }
-        if (type == "RAY") {
+        if (kind == "RAY") {
             auto e = std::make_shared<Ray>();
             e->base_ = pointOf(r, 10);
             Point d = pointOf(r, 11);
@@ -639,11 +821,11 @@ private:
             e->dir_ = geom::unit(d);
             return e;
         }
-        if (type == "CIRCLE" || type == "ARC") {
+        if (kind == "CIRCLE" || kind == "ARC") {
             double rad = realOf(r, 40, 0);
             if (!(rad > 0)) return nullptr;
             EntityPtr out;
-            if (type == "CIRCLE") {
+            if (kind == "CIRCLE") {
                 auto e = std::make_shared<Circle>();
                 e->center_ = pointOf(r, 10);
                 e->radius_ = rad;
@@ -659,14 +841,14 @@ private:
             fromMirroredPlane(*out, r);
             return out;
         }
-        if (type == "LWPOLYLINE") return lwpolyline(r, line);
-        if (type == "POLYLINE") return polyline(r, line);
-        if (type == "TEXT") return textEntity(r);
-        if (type == "MTEXT") return mtext(r);
-        if (type == "INSERT") return insert(r);
-        if (type == "HATCH") return hatch(r, line);
-        if (type == "DIMENSION") return dimension(r);
-        if (type == "VERTEX" || type == "SEQEND" || type == "ATTRIB")
+        if (kind == "LWPOLYLINE") return lwpolyline(r, line);
+        if (kind == "POLYLINE") return polyline(r, line);
+        if (kind == "TEXT") return textEntity(r);
+        if (kind == "MTEXT") return mtext(r);
+        if (kind == "INSERT") return insert(r);
+        if (kind == "HATCH") return hatch(r, line);
+        if (kind == "DIMENSION") return dimension(r);
+        if (kind == "VERTEX" || kind == "SEQEND" || kind == "ATTRIB")
             fail(line, type + " fuera de una polilínea o bloque");
         return kept(type, r, {});
     }
@@ -1212,6 +1394,7 @@ private:
         std::vector<std::pair<std::string, std::string>> names;  // name, handle
         std::map<std::string, std::vector<std::string>> groups;  // handle -> members
         for (;;) {
+            t_.release();
             Pair p = zero();
             std::string_view v = trim(p.value);
             if (v == "ENDSEC") break;
@@ -1310,7 +1493,7 @@ private:
         // read under a handle winning.
         if (!pendingGroups_.empty() || !hatchSources_.empty()) {
             handles_.reserve(read_.size());
-            for (auto& [h, e] : read_) handles_[h] = e;
+            for (auto& [at, size, e] : read_) handles_[std::string_view(handleText_).substr(at, size)] = e;
         }
         for (auto& [g, members] : pendingGroups_)
             for (auto& h : members) {
@@ -1377,7 +1560,7 @@ private:
 
     Tokens t_;
     Document& doc_;
-    bool utf8_ = false;
+    bool utf8_;
     size_t count_ = 0, records_ = 0;
     std::string clayer_ = "0", textStyle_ = "Standard", dimStyle_ = "Standard";
     std::map<acad::Layer*, std::string> layerLinetypes_;
@@ -1396,7 +1579,14 @@ private:
     std::vector<PolylineBase::Vertex> vertices_;
     std::vector<std::pair<EntityPtr, std::string>> entityLinetypes_;
     std::vector<std::shared_ptr<BlockReference>> inserts_;
-    std::vector<std::pair<std::string_view, EntityPtr>> read_;  // handle in the file, entity
+    // Handles in the file (places in HANDLETEXT_, which outlives the text
+    // read), entities.
+    struct ReadHandle {
+        size_t at, size;
+        EntityPtr entity;
+    };
+    std::vector<ReadHandle> read_;
+    std::string handleText_;
     std::unordered_map<std::string_view, EntityPtr> handles_;
     std::vector<std::pair<std::shared_ptr<Group>, std::vector<std::string>>> pendingGroups_;
     std::vector<std::pair<std::shared_ptr<Hatch>, std::string>> hatchSources_;
@@ -1404,14 +1594,66 @@ private:
     std::vector<std::pair<std::shared_ptr<KeptEntity>, std::string>> pendingPictures_;
 };
 
-void read(const std::string& bytes, Document& doc) {
-    if (bytes.rfind("AutoCAD Binary DXF", 0) == 0)
+namespace {
+
+// What is refused before reading: binary files and empty ones (BYTES: the
+// file or its start).
+void refuseUnreadable(std::string_view bytes) {
+    if (bytes.starts_with("AutoCAD Binary DXF"))
         throw Error("DXF binario no admitido: guarde el dibujo como DXF de texto", errors::kBadDrawing,
                     "DXF");
     if (bytes.empty()) throw Error("El archivo está vacío", errors::kBadDrawing, "DXF");
-    if (bytes.find('\0') != std::string::npos)
-        throw Error("El archivo no es un DXF de texto (contiene bytes nulos)", errors::kBadDrawing, "DXF");
-    Parser(bytes, doc).run();
+}
+
+}  // namespace
+
+void read(const std::string& bytes, Document& doc) {
+    refuseUnreadable(bytes);
+    if (bytes.find('\0') != std::string::npos) nulBytes();
+    Parser(Tokens(bytes), Parser::utf8Text(bytes, true) == 1, doc).run();
+}
+
+void readFile(const std::string& path, Document& doc) {
+    size_t size = 0;
+    int fd;
+    try {
+        fd = openToRead(path, size);
+    } catch (const Error& e) {
+        throw FileError{e};
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    Feed feed(fd, size, path);
+    bool nul = false;
+    std::string_view head = feed.first(nul);
+    refuseUnreadable(head);
+    if (nul) nulBytes();
+    int utf8 = Parser::utf8Text(head, feed.done());
+    if (utf8 < 0) {
+        // The start does not tell the text's encoding: the whole file then.
+        std::string bytes(head);
+        size_t at = bytes.size();
+        bytes.resize(size);
+        try {
+            bytes.resize(at + readUpTo(fd, bytes.data() + at, size - at, path));
+        } catch (const Error& e) {
+            throw FileError{e};
+        }
+        read(bytes, doc);
+        return;
+    }
+    // A null byte anywhere refuses the file, whatever else is wrong in it.
+    try {
+        Parser(Tokens(head, &feed), utf8 == 1, doc).run();
+    } catch (const FileError&) {
+        throw;
+    } catch (...) {
+        if (feed.restHasNul()) nulBytes();
+        throw;
+    }
+    if (feed.restHasNul()) nulBytes();
 }
 
 }  // namespace acad::dxf

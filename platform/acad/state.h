@@ -78,12 +78,25 @@ std::map<std::string, Variant> defaultVariables();
 
 // Reads a whole file; throws acad::Error naming it when it cannot be read.
 std::string readFile(const std::string& path);
+// Opens PATH, a regular file of at most 1 GB, to read it; SIZE is its size.
+// Throws acad::Error naming it when it cannot be read.
+int openToRead(const std::string& path, size_t& size);
+// Reads from FD into OUT until N bytes or the end of the file; how many.
+size_t readUpTo(int fd, char* out, size_t n, const std::string& path);
 // Finds PATH, its file name compared without case; empty when missing.
 std::string findFileNoCase(const std::string& path);
 
 namespace dxf {
 // Parses DXF text into DOC, a fresh document. Throws acad::Error.
 void read(const std::string& bytes, Document& doc);
+// What readFile throws, from dxf::readFile.
+struct FileError {
+    Error error;
+};
+// Reads the drawing file PATH into DOC, a fresh document, as
+// read(readFile(PATH), DOC) would, without room for the whole file: a
+// fault reading the file is a FileError, one of its content an acad::Error.
+void readFile(const std::string& path, Document& doc);
 // The whole drawing as DXF R2000 text.
 std::string write(const Document& doc);
 }  // namespace dxf

@@ -17,6 +17,7 @@
 
 #include "platform/acad/acad.h"
 #include "platform/acad/dxf_writer.h"
+#include "platform/acad/state.h"
 #include "tests/acad/test_support.h"
 
 using namespace acad;
@@ -1124,6 +1125,64 @@ TEST_F(Dxf, NumbersAreReadAsTheNearestDouble) {
         std::from_chars(texts[i].data(), texts[i].data() + texts[i].size(), want);
         double got = std::dynamic_pointer_cast<Line>(d.ModelSpace().Item(static_cast<int>(i)))->StartPoint().x;
         EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0) << texts[i] << " read as " << got;
+    }
+}
+
+// A large file is read a few megabytes at a time: where a stretch ends (in
+// a pair, in a long text, in a Windows line end) it reads exactly as when
+// read whole, faults included; a null byte anywhere refuses it first.
+TEST_F(Dxf, LargeFilesReadAsWhenReadWhole) {
+    std::string body = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n";
+    bool across = false;
+    for (int i = 0; body.size() < 4'700'000; ++i) {
+        // Long texts now and then, one across the end of the first four
+        // megabytes.
+        if (i % 50 == 49) {
+            size_t size = !across && body.size() > 3'500'000 ? 900'000 : 100'000;
+            across = across || size == 900'000;
+            body += "0\nTEXT\n8\n0\n10\n0\n20\n0\n40\n1\n1\n" + std::string(size, 'x') + "\n";
+        }
+        body += "0\nLINE\n8\ncapa" + std::to_string(i % 7) + "\n10\n" + std::to_string(i) + ".25\n20\n-" +
+                std::to_string(i % 1000) + "\n11\n1\n21\n1\n";
+    }
+    std::string whole = body + "0\nENDSEC\n0\nEOF\n";
+    std::string windows;
+    for (char ch : whole) {
+        if (ch == '\n') windows += '\r';
+        windows += ch;
+    }
+    std::string faulty = whole;
+    faulty.replace(faulty.find("\n10\n", 1'000'000) + 1, 2, "xx");
+    faulty.insert(4'500'000, 1, '\0');
+    std::string badNumber = whole;
+    badNumber.replace(badNumber.rfind("\n11\n1\n") + 4, 1, "x");
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    for (const Case& c : {Case{"entera", windows}, Case{"truncada", whole.substr(0, 4'400'017)},
+                          Case{"codigo_y_nulo", faulty}, Case{"numero", badNumber}}) {
+        SCOPED_TRACE(c.name);
+        std::string p = path(std::string(c.name) + ".dxf");
+        acadtest::writeText(p, c.text);
+        Document fromText, fromFile;
+        std::string wanted, got;
+        try {
+            dxf::read(c.text, fromText);
+        } catch (const Error& e) {
+            wanted = "No se puede abrir \"" + p + "\": " + e.what();
+        }
+        try {
+            fromFile.Open(p);
+        } catch (const Error& e) {
+            got = e.what();
+        }
+        EXPECT_EQ(got, wanted);
+        if (!wanted.empty()) continue;
+        EXPECT_GT(fromFile.ModelSpace().Count(), 1900);
+        fromText.SaveAs(path("texto.dxf"));
+        fromFile.SaveAs(path("archivo.dxf"));
+        EXPECT_TRUE(acadtest::readText(path("texto.dxf")) == acadtest::readText(path("archivo.dxf")));
     }
 }
 
