@@ -265,10 +265,12 @@ bool sobreBucle(const BucleLeido& l, V2 m) {
 // Within the circle on the arc's side of the chord: the arc winds one whole
 // turn more (or less) than its chord does. +1, -1 or 0.
 int vueltaDeArco(const Tramo& s, V2 m) {
-    if (!s.esArco() || !(largo(m - s.centro) < s.radio)) return 0;
+    if (!s.esArco()) return 0;
+    // The side first: it is cheaper than the distance to the centre.
     const double lado = cruz(s.b - s.a, m - s.a);
-    if ((s.bulge > 0 && lado < 0) || (s.bulge < 0 && lado > 0)) return s.bulge > 0 ? 1 : -1;
-    return 0;
+    if (!((s.bulge > 0 && lado < 0) || (s.bulge < 0 && lado > 0))) return 0;
+    if (!(largo(m - s.centro) < s.radio)) return 0;
+    return s.bulge > 0 ? 1 : -1;
 }
 
 // Inside the loop or on it: on within kTol, else a non-zero winding number.

@@ -159,7 +159,11 @@ protected:
         bool erased = false;
     };
     Common common_;
-    void check() const;  // throws on an erased entity
+    // Throws on an erased entity; asked by every member, so the test is inline.
+    void check() const {
+        if (common_.erased) throwErased();
+    }
+    [[noreturn]] static void throwErased();
     void touch();        // the drawing changed
 
     Entity() = default;

@@ -11,9 +11,7 @@ namespace acad {
 
 Entity::~Entity() = default;
 
-void Entity::check() const {
-    if (common_.erased) throw Error("El objeto ha sido borrado", errors::kObjectErased);
-}
+void Entity::throwErased() { throw Error("El objeto ha sido borrado", errors::kObjectErased); }
 void Entity::touch() {
     if (common_.doc) common_.doc->MarkModified();
 }
