@@ -95,7 +95,7 @@ constexpr int acByBlock = 0;
     friend class acad::Hatch;     \
     friend class acad::BlockReference;
 
-class Entity : public std::enable_shared_from_this<Entity> {
+class Entity {
 public:
     virtual ~Entity();
 
@@ -477,9 +477,9 @@ public:
     void AppendOuterLoop(const std::vector<EntityPtr>& boundary);
     int NumberOfLoops() const;
     const HatchLoop& Loop(int index) const;
-    // ---- host-internal: a solid fill of LOOP with LIKE's properties and
-    // COLOR, in no drawing (a dimension's arrow heads).
-    static std::shared_ptr<Hatch> solidFill(const Entity& like, int color, HatchLoop loop);
+    // ---- host-internal: makes INTO a solid fill of LOOP with LIKE's
+    // properties and COLOR, in no drawing (a dimension's arrow heads).
+    static void solidFill(Hatch& into, const Entity& like, int color, HatchLoop loop);
 
 protected:
     EntityPtr clone() const override;

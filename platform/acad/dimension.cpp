@@ -170,16 +170,25 @@ std::vector<EntityPtr> Dimension::Geometry() const {
     // ByBlock pieces take the dimension's own colour.
     auto colour = [&](int c) { return c == acByBlock ? common_.color : c; };
 
+    // Every piece the dimension may make, in one allocation that the pieces
+    // share: on each save every dimension makes them anew.
+    struct Pieces {
+        Line lines[5];  // two extension lines, the dimension line, two stubs or ticks
+        Hatch arrows[2];
+        Text text;
+    };
+    const auto pieces = std::make_shared<Pieces>();
+    int linesUsed = 0, arrowsUsed = 0;
     std::vector<EntityPtr> out;
-    out.reserve(8);  // the most it makes: two extension lines, three lines, two arrows, the text
+    out.reserve(8);  // the most it makes: five lines, two arrows, the text
     auto addLine = [&](Point a, Point b, int color) {
-        auto l = std::make_shared<Line>();
+        Line* l = &pieces->lines[linesUsed++];
         l->common_ = common_;
         l->common_.handle.clear();
         l->common_.color = color;
         l->a_ = a;
         l->b_ = b;
-        out.push_back(l);
+        out.emplace_back(pieces, l);
     };
     Point q1, q2;
     dimensionLine(q1, q2);
@@ -221,8 +230,10 @@ std::vector<EntityPtr> Dimension::Geometry() const {
             Point base = geom::add(q[i], geom::mul(inward, asz));
             Point side = geom::mul(n, asz / 6);
             Point b1 = geom::add(base, side), b2 = geom::sub(base, side);
-            out.push_back(Hatch::solidFill(*this, colour(clrd),
-                                           {{q[i].x, q[i].y, 0}, {b1.x, b1.y, 0}, {b2.x, b2.y, 0}}));
+            Hatch* h = &pieces->arrows[arrowsUsed++];
+            Hatch::solidFill(*h, *this, colour(clrd),
+                             {{q[i].x, q[i].y, 0}, {b1.x, b1.y, 0}, {b2.x, b2.y, 0}});
+            out.emplace_back(pieces, h);
         }
     }
     // Text: readable direction, above the line when DIMTAD is on.
@@ -233,7 +244,7 @@ std::vector<EntityPtr> Dimension::Geometry() const {
         up = geom::mul(n, -1);
     }
     Point along = geom::add(q1, geom::mul(u, geom::dot(geom::sub(textPos_, q1), u)));
-    auto t = std::make_shared<Text>();
+    Text* t = &pieces->text;
     t->common_ = common_;
     t->common_.handle.clear();
     t->common_.color = colour(clrt);
@@ -251,7 +262,7 @@ std::vector<EntityPtr> Dimension::Geometry() const {
         t->alignment_ = along;
     }
     t->insertion_ = t->corners()[0];
-    out.push_back(t);
+    out.emplace_back(pieces, t);
     return out;
 }
 

@@ -215,15 +215,13 @@ double Hatch::distanceTo(Point p) const {
     return best;
 }
 
-std::shared_ptr<Hatch> Hatch::solidFill(const Entity& like, int color, HatchLoop loop) {
-    auto h = std::make_shared<Hatch>();
-    h->common_ = like.common_;
-    h->common_.handle.clear();
-    h->common_.color = color;
-    h->pattern_ = "SOLID";
-    h->patternType_ = 1;
-    h->loops_.push_back(std::move(loop));
-    return h;
+void Hatch::solidFill(Hatch& h, const Entity& like, int color, HatchLoop loop) {
+    h.common_ = like.common_;
+    h.common_.handle.clear();
+    h.common_.color = color;
+    h.pattern_ = "SOLID";
+    h.patternType_ = 1;
+    h.loops_.push_back(std::move(loop));
 }
 
 static void writeEdge(dxf::Writer& w, const HatchEdge& e) {
