@@ -40,7 +40,7 @@ struct Pair {
     throw Error("DXF no válido (línea " + std::to_string(line) + "): " + what, errors::kBadDrawing, "DXF");
 }
 
-std::string_view trim(std::string_view s) {
+[[gnu::always_inline]] inline std::string_view trim(std::string_view s) {
     // Most values have nothing to cut.
     if (!s.empty() && static_cast<unsigned char>(s.front()) > ' ' && static_cast<unsigned char>(s.back()) > ' ')
         return s;
@@ -52,7 +52,7 @@ std::string_view trim(std::string_view s) {
 // The end of the line starting at P: the next '\n' before END, or END.
 // Lines are mostly a few bytes long, so eight are tested at a time in place
 // of a library call per line.
-const char* lineEnd(const char* p, const char* end) {
+[[gnu::always_inline]] inline const char* lineEnd(const char* p, const char* end) {
     if constexpr (std::endian::native == std::endian::little) {
         constexpr uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
         while (end - p >= 8) {
@@ -691,7 +691,10 @@ private:
             }
             bool keep = validName(b->name) && u.rfind("*MODEL_SPACE", 0) != 0 &&
                         u.rfind("*PAPER_SPACE", 0) != 0 && u.rfind("*D", 0) != 0 && !findBlock(doc_, b->name);
-            if (!keep) continue;
+            if (!keep) {
+                dropped_.push_back(b);  // its entities' handles are still looked up
+                continue;
+            }
             doc_.state().blocks.push_back(b);
             styledEntities_.insert(styledEntities_.end(), styled.begin(), styled.end());
         }
@@ -729,7 +732,7 @@ private:
             for (auto& q : r)
                 if (q.code == 5) {
                     std::string_view h = trim(q.value);
-                    read_.push_back({handleText_.size(), h.size(), e});
+                    read_.push_back({static_cast<uint32_t>(handleText_.size()), static_cast<uint32_t>(h.size()), e.get()});
                     handleText_ += h;
                 }
             if (namesStyle_) styled.push_back(e.get());
@@ -1498,11 +1501,11 @@ private:
         for (auto& [g, members] : pendingGroups_)
             for (auto& h : members) {
                 auto it = handles_.find(h);
-                if (it != handles_.end()) g->items_.push_back(it->second);
+                if (it != handles_.end()) g->items_.push_back(it->second->weak_from_this());
             }
         for (auto& [h, ref] : hatchSources_) {
             auto it = handles_.find(ref);
-            if (it != handles_.end()) h->sources_.push_back(it->second);
+            if (it != handles_.end()) h->sources_.push_back(it->second->weak_from_this());
         }
         // Texts and dimensions name styles the drawing has (those of the
         // drawing: in model space and kept blocks, references not dropped).
@@ -1580,14 +1583,17 @@ private:
     std::vector<std::pair<EntityPtr, std::string>> entityLinetypes_;
     std::vector<std::shared_ptr<BlockReference>> inserts_;
     // Handles in the file (places in HANDLETEXT_, which outlives the text
-    // read), entities.
+    // read), entities. Every entity read stays alive until the end: in the
+    // drawing, in a block kept or dropped, or among the references and
+    // dimensions waiting for their blocks.
     struct ReadHandle {
-        size_t at, size;
-        EntityPtr entity;
+        uint32_t at, size;
+        Entity* entity;
     };
     std::vector<ReadHandle> read_;
+    std::vector<std::shared_ptr<BlockDefinition>> dropped_;
     std::string handleText_;
-    std::unordered_map<std::string_view, EntityPtr> handles_;
+    std::unordered_map<std::string_view, Entity*> handles_;
     std::vector<std::pair<std::shared_ptr<Group>, std::vector<std::string>>> pendingGroups_;
     std::vector<std::pair<std::shared_ptr<Hatch>, std::string>> hatchSources_;
     std::unordered_map<std::string, std::shared_ptr<BlockDefinition>> pictures_;  // "*D" blocks by name
