@@ -691,10 +691,7 @@ private:
             }
             bool keep = validName(b->name) && u.rfind("*MODEL_SPACE", 0) != 0 &&
                         u.rfind("*PAPER_SPACE", 0) != 0 && u.rfind("*D", 0) != 0 && !findBlock(doc_, b->name);
-            if (!keep) {
-                dropped_.push_back(b);  // its entities' handles are still looked up
-                continue;
-            }
+            if (!keep) continue;
             doc_.state().blocks.push_back(b);
             styledEntities_.insert(styledEntities_.end(), styled.begin(), styled.end());
         }
@@ -732,7 +729,7 @@ private:
             for (auto& q : r)
                 if (q.code == 5) {
                     std::string_view h = trim(q.value);
-                    read_.push_back({static_cast<uint32_t>(handleText_.size()), static_cast<uint32_t>(h.size()), e.get()});
+                    read_.push_back({static_cast<uint32_t>(handleText_.size()), static_cast<uint32_t>(h.size()), e});
                     handleText_ += h;
                 }
             if (namesStyle_) styled.push_back(e.get());
@@ -1496,16 +1493,16 @@ private:
         // read under a handle winning.
         if (!pendingGroups_.empty() || !hatchSources_.empty()) {
             handles_.reserve(read_.size());
-            for (auto& [at, size, e] : read_) handles_[std::string_view(handleText_).substr(at, size)] = e;
+            for (auto& [at, size, e] : read_) handles_[std::string_view(handleText_).substr(at, size)] = &e;
         }
         for (auto& [g, members] : pendingGroups_)
             for (auto& h : members) {
                 auto it = handles_.find(h);
-                if (it != handles_.end()) g->items_.push_back(it->second->weak_from_this());
+                if (it != handles_.end()) g->items_.push_back(*it->second);
             }
         for (auto& [h, ref] : hatchSources_) {
             auto it = handles_.find(ref);
-            if (it != handles_.end()) h->sources_.push_back(it->second->weak_from_this());
+            if (it != handles_.end()) h->sources_.push_back(*it->second);
         }
         // Texts and dimensions name styles the drawing has (those of the
         // drawing: in model space and kept blocks, references not dropped).
@@ -1583,17 +1580,14 @@ private:
     std::vector<std::pair<EntityPtr, std::string>> entityLinetypes_;
     std::vector<std::shared_ptr<BlockReference>> inserts_;
     // Handles in the file (places in HANDLETEXT_, which outlives the text
-    // read), entities. Every entity read stays alive until the end: in the
-    // drawing, in a block kept or dropped, or among the references and
-    // dimensions waiting for their blocks.
+    // read), entities.
     struct ReadHandle {
         uint32_t at, size;
-        Entity* entity;
+        EntityPtr entity;
     };
     std::vector<ReadHandle> read_;
-    std::vector<std::shared_ptr<BlockDefinition>> dropped_;
     std::string handleText_;
-    std::unordered_map<std::string_view, Entity*> handles_;
+    std::unordered_map<std::string_view, const EntityPtr*> handles_;
     std::vector<std::pair<std::shared_ptr<Group>, std::vector<std::string>>> pendingGroups_;
     std::vector<std::pair<std::shared_ptr<Hatch>, std::string>> hatchSources_;
     std::unordered_map<std::string, std::shared_ptr<BlockDefinition>> pictures_;  // "*D" blocks by name
