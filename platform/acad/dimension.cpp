@@ -167,28 +167,28 @@ std::vector<EntityPtr> Dimension::Geometry() const {
     int tad = static_cast<int>(vars[DimVars::tad]);
     int clrd = static_cast<int>(vars[DimVars::clrd]), clre = static_cast<int>(vars[DimVars::clre]);
     int clrt = static_cast<int>(vars[DimVars::clrt]);
-    // ByBlock pieces take the dimension's own colour.
+    // Whatever is drawn ByBlock takes the dimension's own colour.
     auto colour = [&](int c) { return c == acByBlock ? common_.color : c; };
 
-    // Every piece the dimension may make, in one allocation that the pieces
+    // Everything the dimension may draw, in one allocation its entities
     // share: on each save every dimension makes them anew.
-    struct Pieces {
+    struct Drawn {
         Line lines[5];  // two extension lines, the dimension line, two stubs or ticks
         Hatch arrows[2];
         Text text;
     };
-    const auto pieces = std::make_shared<Pieces>();
+    const auto drawn = std::make_shared<Drawn>();
     int linesUsed = 0, arrowsUsed = 0;
     std::vector<EntityPtr> out;
     out.reserve(8);  // the most it makes: five lines, two arrows, the text
     auto addLine = [&](Point a, Point b, int color) {
-        Line* l = &pieces->lines[linesUsed++];
+        Line* l = &drawn->lines[linesUsed++];
         l->common_ = common_;
         l->common_.handle.clear();
         l->common_.color = color;
         l->a_ = a;
         l->b_ = b;
-        out.emplace_back(pieces, l);
+        out.emplace_back(drawn, l);
     };
     Point q1, q2;
     dimensionLine(q1, q2);
@@ -230,10 +230,10 @@ std::vector<EntityPtr> Dimension::Geometry() const {
             Point base = geom::add(q[i], geom::mul(inward, asz));
             Point side = geom::mul(n, asz / 6);
             Point b1 = geom::add(base, side), b2 = geom::sub(base, side);
-            Hatch* h = &pieces->arrows[arrowsUsed++];
+            Hatch* h = &drawn->arrows[arrowsUsed++];
             Hatch::solidFill(*h, *this, colour(clrd),
                              {{q[i].x, q[i].y, 0}, {b1.x, b1.y, 0}, {b2.x, b2.y, 0}});
-            out.emplace_back(pieces, h);
+            out.emplace_back(drawn, h);
         }
     }
     // Text: readable direction, above the line when DIMTAD is on.
@@ -244,7 +244,7 @@ std::vector<EntityPtr> Dimension::Geometry() const {
         up = geom::mul(n, -1);
     }
     Point along = geom::add(q1, geom::mul(u, geom::dot(geom::sub(textPos_, q1), u)));
-    Text* t = &pieces->text;
+    Text* t = &drawn->text;
     t->common_ = common_;
     t->common_.handle.clear();
     t->common_.color = colour(clrt);
@@ -262,7 +262,7 @@ std::vector<EntityPtr> Dimension::Geometry() const {
         t->alignment_ = along;
     }
     t->insertion_ = t->corners()[0];
-    out.emplace_back(pieces, t);
+    out.emplace_back(drawn, t);
     return out;
 }
 
