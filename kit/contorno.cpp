@@ -183,7 +183,7 @@ Caja cajaDe(const Tramo& s) {
 // The outline's loop, read again only when its vertices have changed since
 // the last call on this thread.
 const BucleLeido& leerBucle(const acad::EntityPtr& contorno) {
-    auto pl = std::dynamic_pointer_cast<acad::PolylineBase>(contorno);
+    const auto* pl = dynamic_cast<const acad::PolylineBase*>(contorno.get());
     if (!pl)
         throw acad::Error("An " + contorno->ObjectName() + " was passed rather than a polyline.", -2147221504,
                           "cortarYEmparejar");

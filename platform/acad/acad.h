@@ -204,8 +204,15 @@ public:
     bool Closed() const;
     void Closed(bool closed);
     int NumberOfVertices() const;
-    Point Coordinate(int index) const;
-    double GetBulge(int index) const;
+    // Inline: outline routines read every vertex of an outline many times.
+    Point Coordinate(int index) const {
+        checkIndex(index);
+        return vertices_[static_cast<size_t>(index)].p;
+    }
+    double GetBulge(int index) const {
+        checkIndex(index);
+        return vertices_[static_cast<size_t>(index)].bulge;
+    }
     void SetBulge(int index, double bulge);
     void GetWidth(int index, double& startWidth, double& endWidth) const;
     void SetWidth(int index, double startWidth, double endWidth);
@@ -227,7 +234,10 @@ protected:
     bool closed_ = false;
     double constantWidth_ = 0;
 
-    void checkIndex(int index) const;
+    void checkIndex(int index) const {
+        if (common_.erased || index < 0 || index >= static_cast<int>(vertices_.size())) refuseIndex(index);
+    }
+    [[noreturn]] void refuseIndex(int index) const;  // erased, or no such vertex
     DoubleList flatCoordinates(size_t stride) const;
     void setFlatCoordinates(const DoubleList& list, size_t stride);
 

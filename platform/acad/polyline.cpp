@@ -5,10 +5,9 @@
 
 namespace acad {
 
-void PolylineBase::checkIndex(int index) const {
+void PolylineBase::refuseIndex(int index) const {
     check();
-    if (index < 0 || index >= static_cast<int>(vertices_.size()))
-        throw Error("Índice de vértice fuera de rango: " + std::to_string(index), errors::kInvalidArgument);
+    throw Error("Índice de vértice fuera de rango: " + std::to_string(index), errors::kInvalidArgument);
 }
 bool PolylineBase::Closed() const {
     check();
@@ -22,14 +21,6 @@ void PolylineBase::Closed(bool closed) {
 int PolylineBase::NumberOfVertices() const {
     check();
     return static_cast<int>(vertices_.size());
-}
-Point PolylineBase::Coordinate(int index) const {
-    checkIndex(index);
-    return vertices_[index].p;
-}
-double PolylineBase::GetBulge(int index) const {
-    checkIndex(index);
-    return vertices_[index].bulge;
 }
 void PolylineBase::SetBulge(int index, double bulge) {
     checkIndex(index);
