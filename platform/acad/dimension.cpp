@@ -55,15 +55,24 @@ struct DimVars {
     explicit DimVars(const Document* doc) {
         if (!doc) return;
         const auto& vars = doc->state().vars;
+        // A merge of two sorted lists: one comparison a step.
         auto it = vars.lower_bound(std::string(kNames[0]));
-        for (int k = 0; k < count && it != vars.end(); ++k) {
-            while (it != vars.end() && std::string_view(it->first) < kNames[k]) ++it;
-            if (it == vars.end() || std::string_view(it->first) != kNames[k]) continue;
-            if (k == dsep || k == txsty) {
-                if (auto t = std::get_if<std::string>(&it->second)) (k == dsep ? dsepText : txstyText) = *t;
-            } else {
-                number[k] = numberOf(it->second, number[k]);
+        for (int k = 0; k < count && it != vars.end();) {
+            const int order = std::string_view(it->first).compare(kNames[k]);
+            if (order < 0) {
+                ++it;
+                continue;
             }
+            if (order == 0) {
+                if (k == dsep || k == txsty) {
+                    if (auto t = std::get_if<std::string>(&it->second))
+                        (k == dsep ? dsepText : txstyText) = *t;
+                } else {
+                    number[k] = numberOf(it->second, number[k]);
+                }
+                ++it;
+            }
+            ++k;
         }
     }
     double operator[](Name n) const { return number[n]; }
