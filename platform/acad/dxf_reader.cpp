@@ -227,9 +227,13 @@ public:
         if (!codeLine.empty() && codeLine[0] == '-') code = -code;
         if (!ok || code < -5 || code > 1071)
             fail(at, "código de grupo no válido \"" + std::string(codeLine.substr(0, 20)) + "\"");
-        if (!valueLine.empty() && valueLine.back() == '\r') valueLine.remove_suffix(1);
+        // The value's start and size apart: the view as a whole would be
+        // read back from where its halves were just stored, which stalls.
+        const char* value = valueLine.data();
+        size_t size = valueLine.size();
+        if (size != 0 && value[size - 1] == '\r') --size;
         p.code = code;
-        p.value = valueLine;
+        p.value = std::string_view(value, size);
         p.line = at;
         return true;
     }
