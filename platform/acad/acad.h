@@ -1,5 +1,6 @@
 // The drawing host's object model: the Automation members the generators
-// call, with AutoCAD's own names. Headless: standard C++ only.
+// call, under the names their Automation calls use. Headless: standard C++
+// only.
 //
 // Ownership: the document owns its entities and table records; callers hold
 // shared pointers, as Automation clients hold references. A deleted entity

@@ -1603,7 +1603,8 @@ namespace {
 // What is refused before reading: binary files and empty ones (BYTES: the
 // file or its start).
 void refuseUnreadable(std::string_view bytes) {
-    if (bytes.starts_with("AutoCAD Binary DXF"))
+    // The binary format's sentinel: its first 22 bytes end in this marker.
+    if (bytes.size() >= 22 && bytes.substr(0, 22).find(std::string_view("Binary DXF\r\n\x1a\0", 14)) == 8)
         throw Error("DXF binario no admitido: guarde el dibujo como DXF de texto", errors::kBadDrawing,
                     "DXF");
     if (bytes.empty()) throw Error("El archivo está vacío", errors::kBadDrawing, "DXF");

@@ -14,7 +14,7 @@
 #include <system_error>
 #include <tuple>
 
-#include "platform/acad/dxf_pieces.h"
+#include "platform/acad/dxf_threads.h"
 #include "platform/acad/geometry.h"
 #include "platform/acad/state.h"
 
@@ -466,7 +466,7 @@ private:
                                &root_, &groupDict_, &layoutDict_, &msLayout_, &psLayout_})
             *h = w_.newHandle();
     }
-    // One walk through model space, in parts on several threads when it is
+    // One walk through model space, in slices on several threads when it is
     // large: the handles each run of entities gives, each dimension's
     // geometry (built once per save for its block and the extents), where
     // the kept entities' pictures are, and the drawing's extents as
@@ -474,7 +474,7 @@ private:
     // Block references are measured afterwards on this thread, as they keep
     // their block's extents once found.
     void survey() {
-        struct Part {
+        struct Slice {
             std::vector<AnonBlock> dims;
             std::vector<size_t> pictures, later;
             Point min, max;
@@ -484,14 +484,14 @@ private:
         const size_t runs = (all.size() + kRun - 1) / kRun;
         runHandles_.assign(runs, 0);
         const unsigned threads = threadsFor(all.size());
-        std::vector<Part> parts(threads);
-        eachPart(threads, threads, [&](size_t firstPart, size_t endPart) {
-            for (size_t t = firstPart; t < endPart; ++t)
+        std::vector<Slice> slices(threads);
+        eachSlice(threads, threads, [&](size_t firstSlice, size_t endSlice) {
+            for (size_t t = firstSlice; t < endSlice; ++t)
                 for (size_t r = runs * t / threads; r < runs * (t + 1) / threads; ++r)
                     for (size_t i = r * kRun; i < std::min(all.size(), (r + 1) * kRun); ++i)
-                        surveyOne(i, runHandles_[r], parts[t]);
+                        surveyOne(i, runHandles_[r], slices[t]);
         });
-        for (auto& p : parts) {
+        for (auto& p : slices) {
             for (auto& d : p.dims) anon_.push_back(std::move(d));
             pictureEntity_.insert(pictureEntity_.end(), p.pictures.begin(), p.pictures.end());
             if (p.has) {
@@ -506,8 +506,8 @@ private:
             }
         }
     }
-    template <class Part>
-    void surveyOne(size_t i, size_t& handles, Part& p) const {
+    template <class Slice>
+    void surveyOne(size_t i, size_t& handles, Slice& p) const {
         const Entity& e = *s_.entities[i];
         handles += e.handlesOnSave();
         if (e.keptPicture()) p.pictures.push_back(i);
@@ -785,10 +785,10 @@ private:
 
     // ------------------------------------------------------------ blocks and entities
 
-    // The blocks and the entities, as pieces that several threads can write.
+    // The blocks and the entities, as stretches that several threads can write.
     void blocksAndEntities() {
-        std::vector<Piece> pieces;
-        pieces.push_back({[this](Writer& w) {
+        std::vector<Stretch> stretches;
+        stretches.push_back({[this](Writer& w) {
                               begin(w, "BLOCKS");
                               blockBegin(w, "*Model_Space", msRecord_, {0, 0, 0}, 0, false);
                               blockEnd(w, msRecord_, false);
@@ -798,7 +798,7 @@ private:
                           4});
         auto block = [&](const std::string& name, const std::string& rec, Point base, int flags,
                          const std::vector<EntityPtr>& entities) {
-            pieces.push_back({[&name, &rec, base, flags, &entities](Writer& w) {
+            stretches.push_back({[&name, &rec, base, flags, &entities](Writer& w) {
                                   blockBegin(w, name, rec, base, flags, false);
                                   w.owner = rec;
                                   for (auto& e : entities) w.entity(*e);
@@ -811,7 +811,7 @@ private:
         // A dimension's geometry is let go once its block is written, on the
         // thread that wrote it.
         for (auto& a : anon_)
-            pieces.push_back({[&a](Writer& w) {
+            stretches.push_back({[&a](Writer& w) {
                                   blockBegin(w, a.name, a.record, {0, 0, 0}, 1, false);
                                   w.owner = a.record;
                                   for (auto& e : a.geometry) w.entity(*e);
@@ -820,7 +820,7 @@ private:
                               },
                               2 + handlesOf(a.geometry.begin(), a.geometry.end()), 1 + a.geometry.size()});
         for (auto& pic : pictures_) block(pic.name, pic.record, {0, 0, 0}, 1, pic.block->entities);
-        pieces.push_back({[](Writer& w) {
+        stretches.push_back({[](Writer& w) {
                               end(w);
                               begin(w, "ENTITIES");
                           },
@@ -830,14 +830,14 @@ private:
         for (size_t r = 0; r < runHandles_.size(); ++r) {
             auto a = all.begin() + static_cast<std::ptrdiff_t>(r * kRun);
             auto b = all.begin() + static_cast<std::ptrdiff_t>(std::min(all.size(), (r + 1) * kRun));
-            pieces.push_back({[this, a, b](Writer& w) {
+            stretches.push_back({[this, a, b](Writer& w) {
                                   w.owner = msRecord_;
                                   for (auto e = a; e != b; ++e) w.entity(**e);
                               },
                               runHandles_[r], static_cast<size_t>(b - a)});
         }
-        pieces.push_back({[](Writer& w) { end(w); }, 0});
-        writePieces(w_, pieces, threads_);
+        stretches.push_back({[](Writer& w) { end(w); }, 0});
+        writeStretches(w_, stretches, threads_);
     }
     template <class It>
     static size_t handlesOf(It a, It b) {
@@ -911,7 +911,7 @@ private:
     std::map<std::string, std::string> styleHandles_;           // upper-case name -> handle
     std::vector<std::pair<std::string, std::string>> records_;  // block name, record handle
     std::vector<AnonBlock> anon_;
-    static constexpr size_t kRun = 256;  // model-space entities a piece writes
+    static constexpr size_t kRun = 256;  // model-space entities a stretch writes
     std::vector<size_t> runHandles_;     // handles each run of them gives
     std::vector<size_t> pictureEntity_;  // each kept picture's place in model space
     std::vector<Picture> pictures_;

@@ -85,7 +85,7 @@ public:
     void flush();
     // Hands BYTES, already written elsewhere, to the sink after what is buffered.
     void put(std::string_view bytes);
-    // Forgets what is buffered (a failed piece of work).
+    // Forgets what is buffered (a failed stretch of work).
     void discard() { used_ = 0; }
     // The "*D" block written for a dimension (or a kept entity's picture);
     // null when it has none.
@@ -93,7 +93,7 @@ public:
         auto it = names_->find(e);
         return it == names_->end() ? nullptr : &it->second;
     }
-    // Reads the block names FROM gives (a writer of one part of its drawing).
+    // Reads the block names FROM gives (a writer of one stretch of its drawing).
     void shareBlockNames(const Writer& from) { names_ = &from.dimBlocks; }
     // The bytes written so far (the writer is then done with).
     std::string take();

@@ -897,7 +897,7 @@ INSTANTIATE_TEST_SUITE_P(
                "\nENDBLK\n0\nENDSEC\n" +
                    kHead + "0\nINSERT\n2\nA\n10\n0\n20\n0\n" + kTail,
                "se contiene a sí mismo"},
-        Broken{"BinaryDxf", std::string("AutoCAD Binary DXF\r\n\x1a\0", 22) + "junk", "binario"},
+        Broken{"BinaryDxf", std::string("Program Binary DXF\r\n\x1a\0", 22) + "junk", "binario"},
         Broken{"BinaryJunk", junk(true), "bytes nulos"}, Broken{"HighByteJunk", junk(false), "no válido"}),
     [](const auto& info) { return std::string(info.param.name); });
 

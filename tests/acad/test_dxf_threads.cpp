@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "platform/acad/acad.h"
-#include "platform/acad/dxf_pieces.h"
+#include "platform/acad/dxf_threads.h"
 #include "platform/acad/dxf_writer.h"
 #include "tests/acad/test_support.h"
 
@@ -98,13 +98,13 @@ TEST_F(DxfThreads, TwoDrawingsSavedAtOnce) {
     }
 }
 
-// The engine under the writer: pieces that give more or fewer handles than
+// The engine under the writer: stretches that give more or fewer handles than
 // they said, or fail, never leave a file with two entities of one handle, a
 // thread running, or the caller waiting.
-TEST(DxfPieces, WrongHandleCountsAndFailuresStopTheWriting) {
+TEST(DxfStretchs, WrongHandleCountsAndFailuresStopTheWriting) {
     Document d;
-    auto pieces = [](int lieAt, bool fail) {
-        std::vector<dxf::Piece> v;
+    auto stretches = [](int lieAt, bool fail) {
+        std::vector<dxf::Stretch> v;
         for (int i = 0; i < 40; ++i)
             v.push_back({[i, lieAt, fail](dxf::Writer& w) {
                              if (i == lieAt && fail) throw std::runtime_error("falla");
@@ -116,18 +116,18 @@ TEST(DxfPieces, WrongHandleCountsAndFailuresStopTheWriting) {
     };
     {
         dxf::Writer w(d, 16);
-        dxf::writePieces(w, pieces(-1, false), 4);
+        dxf::writeStretches(w, stretches(-1, false), 4);
         EXPECT_EQ(w.next, 16u + 80u);
         std::string text = w.take();
         dxf::Writer one(d, 16);
-        dxf::writePieces(one, pieces(-1, false), 1);
+        dxf::writeStretches(one, stretches(-1, false), 1);
         EXPECT_EQ(text, one.take());
     }
     for (int at : {0, 17, 39}) {
         dxf::Writer w(d, 16);
-        EXPECT_THROW(dxf::writePieces(w, pieces(at, false), 4), dxf::HandleCountMismatch) << at;
+        EXPECT_THROW(dxf::writeStretches(w, stretches(at, false), 4), dxf::HandleCountMismatch) << at;
         dxf::Writer f(d, 16);
-        EXPECT_THROW(dxf::writePieces(f, pieces(at, true), 4), std::runtime_error) << at;
+        EXPECT_THROW(dxf::writeStretches(f, stretches(at, true), 4), std::runtime_error) << at;
     }
 }
 

@@ -1,4 +1,4 @@
-#include "platform/acad/dxf_pieces.h"
+#include "platform/acad/dxf_threads.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -57,7 +57,7 @@ BlockPool& pool() {
 }
 
 struct Job {
-    size_t from, to;  // pieces [from, to)
+    size_t from, to;  // stretches [from, to)
     std::vector<Block> text;
     std::exception_ptr error;
     bool done = false;
@@ -82,7 +82,7 @@ void giveBack(std::vector<Block>& text) {
 }
 
 // Threads kept for the whole run of the program: a save starts none. Runs
-// parts 1..N-1 of a piece of work on them while the caller runs part 0.
+// slices 1..N-1 of a job on them while the caller runs slice 0.
 class Pool {
 public:
     // False (nothing run) when another save has the threads or they cannot
@@ -97,7 +97,7 @@ public:
         }
         busy_ = true;
         f_ = &f;
-        parts_ = n;
+        slices_ = n;
         next_ = 1;
         running_ = n - 1;
         lock.unlock();
@@ -120,11 +120,11 @@ private:
     void loop() {
         std::unique_lock<std::mutex> lock(m_);
         for (;;) {
-            start_.wait(lock, [&] { return f_ && next_ < parts_; });
-            unsigned part = next_++;
+            start_.wait(lock, [&] { return f_ && next_ < slices_; });
+            unsigned slice = next_++;
             const auto* f = f_;
             lock.unlock();
-            (*f)(part);
+            (*f)(slice);
             lock.lock();
             if (--running_ == 0) done_.notify_one();
         }
@@ -133,7 +133,7 @@ private:
     std::mutex m_;
     std::condition_variable start_, done_;
     const std::function<void(unsigned)>* f_ = nullptr;
-    unsigned parts_ = 0, next_ = 0, running_ = 0;
+    unsigned slices_ = 0, next_ = 0, running_ = 0;
     bool busy_ = false;
     std::vector<std::thread> threads_;
 };
@@ -145,12 +145,12 @@ Pool& threadPool() {
 
 class Team {
 public:
-    Team(Writer& w, const std::vector<Piece>& pieces, const std::vector<unsigned long>& first, unsigned threads)
-        : w_(w), pieces_(pieces), first_(first) {
-        for (size_t p = 0; p < pieces.size();) {
+    Team(Writer& w, const std::vector<Stretch>& stretches, const std::vector<unsigned long>& first, unsigned threads)
+        : w_(w), stretches_(stretches), first_(first) {
+        for (size_t p = 0; p < stretches.size();) {
             Job j{p, p, {}, nullptr, false};
             size_t weight = 0;
-            while (j.to < pieces.size() && (weight < kJobWeight || j.to == j.from)) weight += pieces[j.to++].weight;
+            while (j.to < stretches.size() && (weight < kJobWeight || j.to == j.from)) weight += stretches[j.to++].weight;
             jobs_.push_back(std::move(j));
             p = jobs_.back().to;
         }
@@ -165,8 +165,8 @@ public:
     // order. False when the pool's threads cannot be had (nothing written).
     bool run() {
         std::exception_ptr failure;
-        bool ran = threadPool().run(threads_ + 1, [&](unsigned part) {
-            if (part > 0) return work();
+        bool ran = threadPool().run(threads_ + 1, [&](unsigned slice) {
+            if (slice > 0) return work();
             try {
                 writeInOrder();
             } catch (...) {
@@ -224,7 +224,7 @@ private:
             std::exception_ptr error;
             try {
                 w.next = first_[job->from];
-                for (size_t p = job->from; p < job->to; ++p) pieces_[p].write(w);
+                for (size_t p = job->from; p < job->to; ++p) stretches_[p].write(w);
                 w.flush();
                 if (w.next != first_[job->to]) throw HandleCountMismatch();
             } catch (...) {
@@ -243,7 +243,7 @@ private:
     }
 
     Writer& w_;
-    const std::vector<Piece>& pieces_;
+    const std::vector<Stretch>& stretches_;
     const std::vector<unsigned long>& first_;
     std::vector<Job> jobs_;
     size_t next_ = 0, written_ = 0, window_ = 0;
@@ -261,7 +261,7 @@ unsigned threadsFor(size_t weight) {
     return weight < kParallelFrom ? 1 : std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
 }
 
-void eachPart(size_t n, unsigned threads, const std::function<void(size_t, size_t)>& f) {
+void eachSlice(size_t n, unsigned threads, const std::function<void(size_t, size_t)>& f) {
     threads = static_cast<unsigned>(std::clamp<size_t>(std::min<size_t>(threads, n), 1, 64));
     if (threads == 1) return f(0, n);
     std::vector<std::exception_ptr> errors(threads);
@@ -277,28 +277,28 @@ void eachPart(size_t n, unsigned threads, const std::function<void(size_t, size_
         if (e) std::rethrow_exception(e);
 }
 
-void writePieces(Writer& w, const std::vector<Piece>& pieces, unsigned threads) {
-    std::vector<unsigned long> first(pieces.size() + 1);
+void writeStretches(Writer& w, const std::vector<Stretch>& stretches, unsigned threads) {
+    std::vector<unsigned long> first(stretches.size() + 1);
     unsigned long h = w.next;
     size_t weight = 0;
-    for (size_t i = 0; i < pieces.size(); ++i) {
+    for (size_t i = 0; i < stretches.size(); ++i) {
         first[i] = h;
-        h += pieces[i].handles;
-        weight += pieces[i].weight;
+        h += stretches[i].handles;
+        weight += stretches[i].weight;
     }
-    first[pieces.size()] = h;
+    first[stretches.size()] = h;
     if (threads == 0) threads = threadsFor(weight);
     if (threads <= 1) {
         // Alone, handles are given in order whatever the counts say.
-        for (auto& p : pieces) p.write(w);
+        for (auto& p : stretches) p.write(w);
         return;
     }
     w.flush();
-    if (Team(w, pieces, first, threads).run()) {
+    if (Team(w, stretches, first, threads).run()) {
         w.next = h;
         return;
     }
-    for (auto& p : pieces) p.write(w);
+    for (auto& p : stretches) p.write(w);
 }
 
 }  // namespace acad::dxf

@@ -1,4 +1,4 @@
-// The blocks and entities of a drawing written as a list of pieces, each
+// The blocks and entities of a drawing written as a list of stretches, each
 // knowing how many handles it gives: their handles are known before any is
 // written, so large drawings are formatted by several threads at once and
 // still come out in order, byte for byte as one thread writes them.
@@ -12,28 +12,28 @@
 
 namespace acad::dxf {
 
-struct Piece {
+struct Stretch {
     std::function<void(Writer&)> write;
-    size_t handles = 0;  // handles the piece gives
+    size_t handles = 0;  // handles the stretch gives
     size_t weight = 1;   // entities, to share the work out
 };
 
-// A piece gave another number of handles than it said: the drawing must be
+// A stretch gave another number of handles than it said: the drawing must be
 // written again by one thread.
 struct HandleCountMismatch : std::logic_error {
     HandleCountMismatch() : std::logic_error("handle count") {}
 };
 
-// Writes PIECES in order through W, from its next handle on; W's next handle
-// then follows the last piece's. THREADS 0 chooses by the work's size and
+// Writes STRETCHES in order through W, from its next handle on; W's next handle
+// then follows the last stretch's. THREADS 0 chooses by the work's size and
 // the machine; 1 writes on the calling thread alone.
-void writePieces(Writer& w, const std::vector<Piece>& pieces, unsigned threads = 0);
+void writeStretches(Writer& w, const std::vector<Stretch>& stretches, unsigned threads = 0);
 
 // The threads work of WEIGHT entities is worth: 1 for small drawings.
 unsigned threadsFor(size_t weight);
-// Calls F(begin, end) on THREADS parts of [0, N), on as many threads (the
+// Calls F(begin, end) on THREADS slices of [0, N), on as many threads (the
 // calling one among them); returns once all are done, rethrowing the first
 // failure.
-void eachPart(size_t n, unsigned threads, const std::function<void(size_t, size_t)>& f);
+void eachSlice(size_t n, unsigned threads, const std::function<void(size_t, size_t)>& f);
 
 }  // namespace acad::dxf
