@@ -294,7 +294,8 @@ void writeStretches(Writer& w, const std::vector<Stretch>& stretches, unsigned t
         return;
     }
     w.flush();
-    if (Team(w, stretches, first, threads).run()) {
+    // The calling thread writes what the others format: one fewer formats.
+    if (Team(w, stretches, first, std::max(1u, threads - 1)).run()) {
         w.next = h;
         return;
     }
