@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kit/contorno.h"
+#include "kit/formularios/contorno_naves.h"
 #include "kit/formularios/error_dibujo.h"
 #include "quersal/irregular/entrada.h"
 #include "quersal/irregular/formularios/Prquersal2b.h"
@@ -46,23 +47,12 @@ void Prquersalb::continuar() {
     dibujarYVolver(dibujarPlantaIrregularQuersal);
 }
 
-// The dialog hides while the user picks; it comes back, with what was
-// typed, when the pick does not give an outline the building fits in.
+// The dialog comes back, with what was typed, when the pick does not give an
+// outline the building fits in.
 bool Prquersalb::seleccionarContornoPlanta(const Datos& datos) {
-    Hide();
-    SeleccionContorno r = SeleccionContorno::Cancelada;
-    if (!ejecutarDibujo([&] { r = seleccionarContorno(estado_); }) || r != SeleccionContorno::Hecha) {
-        Show();
-        return false;
-    }
+    if (!elegirContornoParaNaves(*this, estado_, datos.naves)) return false;
     const auto& k = estado_.contorno;
     const double largo = std::fabs(k.xMaxContorno - k.xMinContorno);
-    // Every nave needs a span of at least 1 mm and the row a length.
-    if (!(largo > 0) || std::nearbyint(k.anchoContorno) < datos.naves) {
-        forms::mostrarMensaje("El contorno seleccionado es demasiado pequeño para dibujar las naves");
-        Show();
-        return false;
-    }
     const auto reparto = repartirSemimodulos(datos.longitudModulo, largo, evp->isChecked(), tvp->isChecked());
     if (reparto.n > kMaxModulosQuersal) {
         forms::mostrarMensaje("La fila tendria " + QString::number(reparto.n) +

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kit/contorno.h"
+#include "kit/formularios/contorno_naves.h"
 #include "kit/formularios/error_dibujo.h"
 #include "kit/huecos.h"
 #include "zentariko/irregular/entrada.h"
@@ -66,23 +67,11 @@ void Przentarikoa::continuar() {
     dibujar(datos->alturaPortico);
 }
 
-// The dialog hides while the user picks; it comes back, with what was
-// typed, when the pick does not give an outline to draw in.
+// The frames run the outline's length.
 bool Przentarikoa::seleccionarContornoPlanta() {
-    Hide();
-    SeleccionContorno r = SeleccionContorno::Cancelada;
-    if (!ejecutarDibujo([&] { r = seleccionarContorno(estado_); }) || r != SeleccionContorno::Hecha) {
-        Show();
-        return false;
-    }
+    if (!elegirContornoParaNaves(*this, estado_, estado_.comun.numNaves)) return false;
     const auto& k = estado_.contorno;
     estado_.zentariko.longitudMaxima = std::fabs(k.xMaxContorno - k.xMinContorno);
-    // Every nave needs a span of at least 1 mm and the frames a length.
-    if (!(estado_.zentariko.longitudMaxima > 0) || std::nearbyint(k.anchoContorno) < estado_.comun.numNaves) {
-        forms::mostrarMensaje("El contorno seleccionado es demasiado pequeño para dibujar las naves");
-        Show();
-        return false;
-    }
     return true;
 }
 
