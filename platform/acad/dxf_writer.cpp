@@ -434,11 +434,12 @@ private:
         fixedHandles();
         survey();
         blockRecords();
+        cutStretches();
         groupsWithMembers();
     }
     void body() {
         tables();
-        blocksAndEntities();
+        writeStretches(w_, stretches_, threads_);
         objects();
         w_.pair(0, "EOF");
     }
@@ -448,14 +449,7 @@ private:
     unsigned long seedAfterBody() const {
         unsigned long n = w_.next + 2 + s_.linetypes.size() + s_.layers.size() + s_.textStyles.size() +
                           s_.dimStyles.size();
-        n += 2 * (2 + s_.blocks.size() + anon_.size() + pictures_.size());
-        auto add = [&](const std::vector<EntityPtr>& v) {
-            for (auto& e : v) n += e->handlesOnSave();
-        };
-        for (auto& b : s_.blocks) add(b->entities);
-        for (auto& a : anon_) add(a.geometry);
-        for (auto& p : pictures_) add(p.block->entities);
-        for (size_t h : runHandles_) n += h;
+        for (auto& st : stretches_) n += st.handles;
         return n + groups_.size();
     }
 
@@ -786,8 +780,8 @@ private:
     // ------------------------------------------------------------ blocks and entities
 
     // The blocks and the entities, as stretches that several threads can write.
-    void blocksAndEntities() {
-        std::vector<Stretch> stretches;
+    void cutStretches() {
+        std::vector<Stretch>& stretches = stretches_;
         stretches.push_back({[this](Writer& w) {
                               begin(w, "BLOCKS");
                               blockBegin(w, "*Model_Space", msRecord_, {0, 0, 0}, 0, false);
@@ -837,7 +831,6 @@ private:
                               runHandles_[r], static_cast<size_t>(b - a)});
         }
         stretches.push_back({[](Writer& w) { end(w); }, 0});
-        writeStretches(w_, stretches, threads_);
     }
     template <class It>
     static size_t handlesOf(It a, It b) {
@@ -911,6 +904,7 @@ private:
     std::map<std::string, std::string> styleHandles_;           // upper-case name -> handle
     std::vector<std::pair<std::string, std::string>> records_;  // block name, record handle
     std::vector<AnonBlock> anon_;
+    std::vector<Stretch> stretches_;  // the blocks and model space, cut for the threads
     static constexpr size_t kRun = 256;  // model-space entities a stretch writes
     std::vector<size_t> runHandles_;     // handles each run of them gives
     std::vector<size_t> pictureEntity_;  // each kept picture's place in model space
