@@ -64,6 +64,16 @@ struct LienzoIrregular : Lienzo {
     }
 };
 
+// One nave of the irregular plan as its entry hands it over: its length
+// comes from the outline.
+inline NaveObra naveIrregular(double luz, const char* grua = "No") {
+    NaveObra n;
+    n.luz = luz;
+    n.grua = grua;
+    n.longitud = 0;
+    return n;
+}
+
 // The naves drawn as the irregular entry draws them: the regular entry's
 // column-line rules and 19 arguments, origenYNave from yMinContorno, the
 // nave's length and offset 0 (the irregular dialogs have no such boxes).

@@ -8,14 +8,6 @@ using namespace lienzo_irregular;
 
 namespace {
 
-NaveObra nave(double luz, const char* grua = "No") {
-    NaveObra n;
-    n.luz = luz;
-    n.grua = grua;
-    n.longitud = 0;
-    return n;
-}
-
 // The axes of the dimension stage: lines on "ejes" with their colour by
 // layer (the plan's pieces on the same layer carry colours 2 and 3).
 std::vector<std::shared_ptr<acad::Line>> ejes(Lienzo& l, size_t desde) {
@@ -53,7 +45,7 @@ TEST(CotasIrregulares, UnaNaveEnUnRectangulo) {
     // Text height 250: the overall text 4500 below the first line, the
     // chains' 3750 beyond their lines, the spans' 3750 (plan) and 1500
     // (section) to the right; axes with linetype scale 2.
-    ObraIrregular o(rectangulo(), {nave(30000)});
+    ObraIrregular o(rectangulo(), {naveIrregular(30000)});
     o.modulos({{4000, 6000}, {5000, 5000}});
     const size_t desde = o.dibujar();
     const double hn = o.llamadas[0].tamanoPilarInicio / 2.0;
@@ -86,7 +78,7 @@ TEST(CotasIrregulares, UnaNaveEnUnRectangulo) {
 TEST(CotasIrregulares, RectanguloComoLaPlantaRegularMovida) {
     // The chains and the section's dimensions measure what the regular
     // plan measures, moved to the outline's frame.
-    NaveObra n = nave(30000);
+    NaveObra n = naveIrregular(30000);
     n.longitud = 60000;
     Obra regular({n});
     regular.modulos(std::vector<std::pair<double, double>>(6, {4000, 6000}));
@@ -118,7 +110,7 @@ TEST(CotasIrregulares, TresNavesEnU) {
     // near column height; only the last the far chain, the far column
     // height and the top axis; each its spans and the three other axes, the
     // two transverse ones over the whole outline each time.
-    ObraIrregular o(enU(), {nave(10000), nave(15000, "Si"), nave(15000)});
+    ObraIrregular o(enU(), {naveIrregular(10000), naveIrregular(15000, "Si"), naveIrregular(15000)});
     o.modulos(std::vector<std::pair<double, double>>(6, {5000, 5000}));
     const double a = 250;
     struct Esperado {
@@ -162,7 +154,7 @@ TEST(CotasIrregulares, CadenaPorOrientacionYSemimoduloNulo) {
     const Caso casos[] = {{0, {0, 6000, 4000, 6000}}, {1, {6000, 0, 6000, 4000}}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.orientacion);
-        ObraIrregular o(rectangulo(), {nave(30000)});
+        ObraIrregular o(rectangulo(), {naveIrregular(30000)});
         o.modulos({{0, 6000}, {4000, 6000}});
         o.estado.quersal.orientacion = c.orientacion;
         const size_t desde = o.dibujar();
@@ -197,7 +189,7 @@ TEST(CotasIrregulares, EjesYCotaTotalDesdeLosExtremosDelContorno) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
-        ObraIrregular o(c.contorno(), {nave(c.yMax - c.yMin)});
+        ObraIrregular o(c.contorno(), {naveIrregular(c.yMax - c.yMin)});
         o.modulos(std::vector<std::pair<double, double>>(6, {5000, 5000}));
         const size_t desde = o.dibujar();
         const double hn = o.llamadas[0].tamanoPilarInicio / 2.0;

@@ -9,14 +9,6 @@ using namespace lienzo_irregular;
 
 namespace {
 
-NaveObra nave(double luz, const char* grua = "No") {
-    NaveObra n;
-    n.luz = luz;
-    n.grua = grua;
-    n.longitud = 0;
-    return n;
-}
-
 using Recuento = std::map<std::pair<std::string, std::string>, int>;
 
 }  // namespace
@@ -39,7 +31,7 @@ TEST(NaveParcelas, EntidadesPorCapaYClase) {
         // seat, 6 + 6 diagonals and the middle pair, chords and band).
         {"L, una nave",
          "parcela_en_L.dxf",
-         {nave(45000)},
+         {naveIrregular(45000)},
          6,
          {{{"ejes", L}, 1 + 12 + 4},
           {{"pilares", P}, 12},
@@ -57,7 +49,7 @@ TEST(NaveParcelas, EntidadesPorCapaYClase) {
         // near line and a battened one on the far edge.
         {"L, tres naves, grua en la segunda",
          "parcela_en_L.dxf",
-         {nave(15000), nave(15000, "Si"), nave(15000)},
+         {naveIrregular(15000), naveIrregular(15000, "Si"), naveIrregular(15000)},
          6,
          {{{"ejes", L}, (1 + 4 + 3) + (1 + 4 + 3) + (1 + 4 + 4)},
           {{"pilares", P}, 12 + 12 + 7},
@@ -69,7 +61,7 @@ TEST(NaveParcelas, EntidadesPorCapaYClase) {
         // 8 bench-beam lines, the lower two shortened by the inclined edge.
         {"lado inclinado y arco, una nave",
          "parcela_inclinada_arco.dxf",
-         {nave(30000)},
+         {naveIrregular(30000)},
          5,
          {{{"ejes", L}, 0 + 8 + 4},
           {{"0", L}, 48 + 2},

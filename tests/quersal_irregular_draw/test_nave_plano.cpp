@@ -61,14 +61,6 @@ void comprobarEje(ObraIrregular& o, size_t desde, const NaveQuersal& a, const Es
         EXPECT_EQ(cuantosContornos(pl, rect(x - 60, x + 60, y0 - t / 2, y0 + t / 2)), 1) << "post at " << x;
 }
 
-NaveObra nave(double luz, const char* grua = "No") {
-    NaveObra n;
-    n.luz = luz;
-    n.grua = grua;
-    n.longitud = 0;
-    return n;
-}
-
 }  // namespace
 
 TEST(NavePlanoIrregular, PrimerEjeCortadoConPilaresSolapesYPostes) {
@@ -79,7 +71,7 @@ TEST(NavePlanoIrregular, PrimerEjeCortadoConPilaresSolapesYPostes) {
         // a crane line).
         {"rectangulo, primera nave",
          rectangulo,
-         {nave(30000)},
+         {naveIrregular(30000)},
          0,
          {{{1000, 61000}},
           {6000, 16000, 26000, 36000, 46000, 56000},
@@ -90,26 +82,26 @@ TEST(NavePlanoIrregular, PrimerEjeCortadoConPilaresSolapesYPostes) {
         // overlap outline, and no post stands anywhere.
         {"U, segunda nave sin grua",
          enU,
-         {nave(20000), nave(20000)},
+         {naveIrregular(20000), naveIrregular(20000)},
          1,
          {{{0, 20000}, {40000, 60000}}, {}, {5000, 15000, 45000, 55000}, {}}},
         // The same with a crane in the second nave: columns and posts; the
         // starts at 20000 and 40000 lie on the pieces' ends and count.
         {"U, segunda nave con grua",
          enU,
-         {nave(20000), nave(20000, "Si")},
+         {naveIrregular(20000), naveIrregular(20000, "Si")},
          1,
          {{{0, 20000}, {40000, 60000}}, {5000, 15000, 45000, 55000}, {}, {0, 10000, 20000, 40000, 50000}}},
         // An inclined far edge y = 18000 + 0.2·x: the second nave's line at
         // y = 20000 enters the outline at x = 10000.
         {"lado inclinado, segunda nave sin grua",
          inclinado,
-         {nave(20000), nave(10000)},
+         {naveIrregular(20000), naveIrregular(10000)},
          1,
          {{{10000, 60000}}, {}, {15000, 25000, 35000, 45000, 55000}, {}}},
         {"lado inclinado, segunda nave con grua",
          inclinado,
-         {nave(20000), nave(10000, "Si")},
+         {naveIrregular(20000), naveIrregular(10000, "Si")},
          1,
          {{{10000, 60000}}, {15000, 25000, 35000, 45000, 55000}, {}, {10000, 20000, 30000, 40000, 50000}}},
     };
@@ -138,7 +130,7 @@ TEST(NavePlanoIrregular, PrimerEjeCortadoConPilaresSolapesYPostes) {
 TEST(NavePlanoIrregular, OrientacionYModuloQueEmpiezaEnJunta) {
     // orientacion 1 puts each joint C after the module start; a first half
     // of 0 puts the joint on the start, so column and post share the X.
-    ObraIrregular o(rectangulo(), {nave(30000)});
+    ObraIrregular o(rectangulo(), {naveIrregular(30000)});
     o.modulos({{0, 6000}, {4000, 6000}});
     o.estado.quersal.orientacion = 1;
     const size_t desde = static_cast<size_t>(o.ms().Count());
@@ -146,7 +138,7 @@ TEST(NavePlanoIrregular, OrientacionYModuloQueEmpiezaEnJunta) {
     dibujarNaveIrregularQuersal(o.estado, a);
     comprobarEje(o, desde, a, {{{1000, 61000}}, {7000, 13000}, {}, {1000, 7000}});
 
-    ObraIrregular p(rectangulo(), {nave(30000)});
+    ObraIrregular p(rectangulo(), {naveIrregular(30000)});
     p.modulos({{0, 6000}, {4000, 6000}});
     const size_t desdeP = static_cast<size_t>(p.ms().Count());
     NaveQuersal b = p.argumentos(0, 0);
@@ -171,7 +163,7 @@ TEST(NavePlanoIrregular, LineasDeBancoCortadasPorElContorno) {
         // rectangle.
         {"rectangulo",
          rectangulo,
-         {nave(30000)},
+         {naveIrregular(30000)},
          80,
          0,
          [] {
@@ -183,7 +175,7 @@ TEST(NavePlanoIrregular, LineasDeBancoCortadasPorElContorno) {
         // above it two.
         {"U, primera nave",
          enU,
-         {nave(20000), nave(20000)},
+         {naveIrregular(20000), naveIrregular(20000)},
          80,
          0,
          {{e3, {{0, 60000}}},
@@ -193,7 +185,7 @@ TEST(NavePlanoIrregular, LineasDeBancoCortadasPorElContorno) {
           {5 * e3, {{0, 20000}, {40000, 60000}}}}},
         {"U, segunda nave",
          enU,
-         {nave(20000), nave(20000)},
+         {naveIrregular(20000), naveIrregular(20000)},
          80,
          1,
          {{20000 + e3, {{0, 20000}, {40000, 60000}}},
@@ -205,7 +197,7 @@ TEST(NavePlanoIrregular, LineasDeBancoCortadasPorElContorno) {
         // entering the outline where the inclined edge rises above it.
         {"lado inclinado, segunda nave",
          inclinado,
-         {nave(20000), nave(10000)},
+         {naveIrregular(20000), naveIrregular(10000)},
          100,
          1,
          {{20000 + e2, {{(20000 + e2 - 18000) / 0.2, 60000}}},
@@ -214,7 +206,7 @@ TEST(NavePlanoIrregular, LineasDeBancoCortadasPorElContorno) {
         // the column lines); the span's line at y = 36000 would be outside.
         {"rectangulo, multiplo exacto",
          [] { return std::vector<V>{{0, 0}, {50000, 0}, {50000, 36000}, {0, 36000}}; },
-         {nave(36000)},
+         {naveIrregular(36000)},
          80,
          0,
          [] {
@@ -225,7 +217,7 @@ TEST(NavePlanoIrregular, LineasDeBancoCortadasPorElContorno) {
         // A span below the spacing: no line.
         {"luz menor que la separacion",
          [] { return std::vector<V>{{0, 0}, {50000, 0}, {50000, 3000}, {0, 3000}}; },
-         {nave(3000)},
+         {naveIrregular(3000)},
          80,
          0,
          {}},
@@ -264,7 +256,7 @@ TEST(NavePlanoIrregular, DesplazamientoDeLaNaveNoMueveNada) {
     // The nave's offset only slides the construction lines along
     // themselves: every entity of the nave lands where it lands without it.
     auto dibujo = [](double desplazamiento) {
-        ObraIrregular o(enU(), {nave(20000), nave(20000, "Si")});
+        ObraIrregular o(enU(), {naveIrregular(20000), naveIrregular(20000, "Si")});
         o.naves[1].desplazamiento = desplazamiento;
         o.modulos(kSeisModulos);
         const size_t desde = o.dibujar();
@@ -286,7 +278,7 @@ TEST(NavePlanoIrregular, DesplazamientoDeLaNaveNoMueveNada) {
 TEST(NavePlanoIrregular, NaveSinLuzNoDibujaNiEscribe) {
     // A span of 0 (the dialogs refuse it) has no bays to divide by: the
     // nave is left out and the caller's row length is left alone.
-    ObraIrregular o(rectangulo(), {nave(30000)});
+    ObraIrregular o(rectangulo(), {naveIrregular(30000)});
     o.modulos(kSeisModulos);
     for (double luz : {0.0, -5.0}) {
         NaveQuersal a = o.argumentos(0, 0);
@@ -314,7 +306,7 @@ TEST(NavePlanoIrregular, RechazosAntesDeDibujar) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
-        ObraIrregular o(rectangulo(), {nave(30000)});
+        ObraIrregular o(rectangulo(), {naveIrregular(30000)});
         o.modulos(kSeisModulos);
         NaveQuersal a = o.argumentos(0, 0);
         c.cambiar(a);
