@@ -1,9 +1,12 @@
 #include "platform/acad/dxf_threads.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -16,7 +19,10 @@ namespace acad::dxf {
 namespace {
 
 // Below this many entities the threads would cost more than they save.
-constexpr size_t kParallelFrom = 4096;
+constexpr size_t kParallelFrom = 1024;
+// How long a thread keeps watching for work, or the caller for the others
+// to finish, before it sleeps.
+constexpr auto kSpin = std::chrono::microseconds(1000);
 // Entities one thread formats at a time.
 constexpr size_t kJobWeight = 512;
 
@@ -59,7 +65,6 @@ BlockPool& pool() {
 struct Job {
     size_t from, to;  // stretches [from, to)
     std::vector<Block> text;
-    std::exception_ptr error;
     bool done = false;
 };
 
@@ -81,8 +86,25 @@ void giveBack(std::vector<Block>& text) {
     text.clear();
 }
 
+// Waits until DONE() holds, for at most SPIN of checking before giving up:
+// a thread woken from sleep on this machine can take longer to start again
+// than a stretch of formatting takes. Returns DONE()'s last answer.
+template <class Done>
+bool spinUntil(Done done) {
+    const auto until = std::chrono::steady_clock::now() + kSpin;
+    for (unsigned k = 0;; ++k) {
+        if (done()) return true;
+        if (k % 64 == 63 && std::chrono::steady_clock::now() >= until) return done();
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+    }
+}
+
 // Threads kept for the whole run of the program: a save starts none. Runs
-// slices 1..N-1 of a job on them while the caller runs slice 0.
+// slices 1..N-1 of a job on them while the caller runs slice 0. Between
+// jobs they keep watching for the next a little before they sleep, as the
+// parts of one save follow each other closely.
 class Pool {
 public:
     // False (nothing run) when another save has the threads or they cannot
@@ -99,7 +121,8 @@ public:
         f_ = &f;
         slices_ = n;
         next_ = 1;
-        running_ = n - 1;
+        running_.store(n - 1);
+        jobs_.fetch_add(1, std::memory_order_release);
         lock.unlock();
         start_.notify_all();
         std::exception_ptr failure;
@@ -108,8 +131,9 @@ public:
         } catch (...) {  // the others still finish before the pool is free
             failure = std::current_exception();
         }
+        spinUntil([&] { return running_.load(std::memory_order_acquire) == 0; });
         lock.lock();
-        done_.wait(lock, [&] { return running_ == 0; });
+        done_.wait(lock, [&] { return running_.load() == 0; });
         busy_ = false;
         f_ = nullptr;
         if (failure) std::rethrow_exception(failure);
@@ -118,22 +142,27 @@ public:
 
 private:
     void loop() {
-        std::unique_lock<std::mutex> lock(m_);
+        unsigned seen = 0;
         for (;;) {
+            spinUntil([&] { return jobs_.load(std::memory_order_acquire) != seen; });
+            std::unique_lock<std::mutex> lock(m_);
             start_.wait(lock, [&] { return f_ && next_ < slices_; });
+            seen = jobs_.load();
             unsigned slice = next_++;
             const auto* f = f_;
             lock.unlock();
             (*f)(slice);
             lock.lock();
-            if (--running_ == 0) done_.notify_one();
+            if (running_.fetch_sub(1) == 1) done_.notify_one();
         }
     }
 
     std::mutex m_;
     std::condition_variable start_, done_;
     const std::function<void(unsigned)>* f_ = nullptr;
-    unsigned slices_ = 0, next_ = 0, running_ = 0;
+    unsigned slices_ = 0, next_ = 0;
+    std::atomic<unsigned> running_{0};
+    std::atomic<unsigned> jobs_{0};  // jobs started so far
     bool busy_ = false;
     std::vector<std::thread> threads_;
 };
@@ -143,70 +172,50 @@ Pool& threadPool() {
     return *p;
 }
 
+// Every thread formats jobs; whichever finishes the job next in the file
+// writes it, and the finished jobs after it, while the others go on
+// formatting: nobody waits to be woken to write, and at most WINDOW jobs'
+// text is held at a time.
 class Team {
 public:
     Team(Writer& w, const std::vector<Stretch>& stretches, const std::vector<unsigned long>& first, unsigned threads)
         : w_(w), stretches_(stretches), first_(first) {
         for (size_t p = 0; p < stretches.size();) {
-            Job j{p, p, {}, nullptr, false};
+            Job j{p, p, {}, false};
             size_t weight = 0;
             while (j.to < stretches.size() && (weight < kJobWeight || j.to == j.from)) weight += stretches[j.to++].weight;
             jobs_.push_back(std::move(j));
             p = jobs_.back().to;
         }
-        window_ = 2 * threads;
+        window_ = kWindowPerThread * threads;
         threads_ = threads;
     }
     ~Team() {
         for (auto& j : jobs_) giveBack(j.text);
     }
 
-    // Formats the jobs on the pool's threads and writes them here, in
-    // order. False when the pool's threads cannot be had (nothing written).
+    // Formats and writes the jobs on the pool's threads, the calling one
+    // among them. False when the pool's threads cannot be had (nothing
+    // written).
     bool run() {
-        std::exception_ptr failure;
-        bool ran = threadPool().run(threads_ + 1, [&](unsigned slice) {
-            if (slice > 0) return work();
-            try {
-                writeInOrder();
-            } catch (...) {
-                failure = std::current_exception();
-                {
-                    std::lock_guard<std::mutex> lock(m_);
-                    stop_ = true;
-                }
-                room_.notify_all();
-            }
-        });
-        if (failure) std::rethrow_exception(failure);
+        bool ran = threadPool().run(threads_, [&](unsigned) { work(); });
+        if (failure_) std::rethrow_exception(failure_);
         return ran;
     }
 
 private:
-    // Hands each job's text to W's sink in order, as soon as it is ready.
-    void writeInOrder() {
-        for (size_t j = 0; j < jobs_.size(); ++j) {
-            {
-                std::unique_lock<std::mutex> lock(m_);
-                awaited_ = j;
-                ready_.wait(lock, [&] { return jobs_[j].done; });
-                if (jobs_[j].error) std::rethrow_exception(jobs_[j].error);
-            }
-            for (auto& b : jobs_[j].text) w_.put({b.bytes.get(), b.used});
-            giveBack(jobs_[j].text);
-            bool wake;
-            {
-                std::lock_guard<std::mutex> lock(m_);
-                written_ = j + 1;
-                wake = waiting_ > 0;
-            }
-            // Waking a thread costs more than a job's formatting is worth
-            // unless one waits for room.
-            if (wake) room_.notify_one();
-        }
-    }
+    // Held text of at most this many jobs per thread.
+    static constexpr size_t kWindowPerThread = 4;
 
     void work() {
+        try {
+            formatAndWrite();
+        } catch (...) {  // no room for a writer: the others stop too
+            std::lock_guard<std::mutex> lock(m_);
+            fail(std::current_exception());
+        }
+    }
+    void formatAndWrite() {
         Job* job = nullptr;
         Writer w(w_.doc, 0, &appendTo, &job);
         w.shareBlockNames(w_);
@@ -231,15 +240,50 @@ private:
                 error = std::current_exception();
                 w.discard();
             }
-            bool awaited;
-            {
-                std::lock_guard<std::mutex> lock(m_);
-                job->error = error;
-                job->done = true;
-                awaited = awaited_ == j;
+            std::unique_lock<std::mutex> lock(m_);
+            job->done = true;
+            if (error) {
+                fail(error);
+                return;
             }
-            if (awaited) ready_.notify_one();
+            if (writing_) continue;  // the writing thread will find it done
+            writeReady(lock);
         }
+    }
+
+    // Under the lock: writes the finished jobs next in the file, letting the
+    // lock go while their text goes to the sink.
+    void writeReady(std::unique_lock<std::mutex>& lock) {
+        writing_ = true;
+        while (!stop_ && written_ < jobs_.size() && jobs_[written_].done) {
+            Job& j = jobs_[written_];
+            lock.unlock();
+            std::exception_ptr error;
+            try {
+                for (auto& b : j.text) w_.put({b.bytes.get(), b.used});
+            } catch (...) {
+                error = std::current_exception();
+            }
+            giveBack(j.text);
+            lock.lock();
+            if (error) {
+                writing_ = false;
+                fail(error);
+                return;
+            }
+            ++written_;
+            // Only threads waiting for room are woken: waking costs more
+            // than a job's formatting is worth.
+            if (waiting_ > 0) room_.notify_all();
+        }
+        writing_ = false;
+    }
+
+    // Under the lock: the first failure stops everyone.
+    void fail(std::exception_ptr error) {
+        if (!failure_) failure_ = error;
+        stop_ = true;
+        room_.notify_all();
     }
 
     Writer& w_;
@@ -247,15 +291,58 @@ private:
     const std::vector<unsigned long>& first_;
     std::vector<Job> jobs_;
     size_t next_ = 0, written_ = 0, window_ = 0;
-    size_t awaited_ = SIZE_MAX;  // the job the writing thread waits for
-    int waiting_ = 0;            // threads waiting for room
-    bool stop_ = false;
+    int waiting_ = 0;  // threads waiting for room
+    bool writing_ = false, stop_ = false;
+    std::exception_ptr failure_;
     std::mutex m_;
-    std::condition_variable ready_, room_;
+    std::condition_variable room_;
     unsigned threads_ = 0;
 };
 
+class Releaser {
+public:
+    void release(std::shared_ptr<void> what) {
+        std::unique_lock<std::mutex> lock(m_);
+        if (!started_) {
+            try {
+                std::thread([this] { loop(); }).detach();
+                started_ = true;
+            } catch (const std::system_error&) {  // no thread to be had: here, now
+                lock.unlock();
+                what.reset();
+                return;
+            }
+        }
+        waiting_.push_back(std::move(what));
+        lock.unlock();
+        more_.notify_one();
+    }
+
+private:
+    void loop() {
+        std::unique_lock<std::mutex> lock(m_);
+        for (;;) {
+            more_.wait(lock, [&] { return !waiting_.empty(); });
+            std::shared_ptr<void> what = std::move(waiting_.front());
+            waiting_.pop_front();
+            lock.unlock();
+            what.reset();
+            lock.lock();
+        }
+    }
+
+    std::mutex m_;
+    std::condition_variable more_;
+    std::deque<std::shared_ptr<void>> waiting_;
+    bool started_ = false;
+};
+
 }  // namespace
+
+void releaseLater(std::shared_ptr<void> what) {
+    static Releaser* releaser = new Releaser;  // never destroyed: its thread waits until the program ends
+    releaser->release(std::move(what));
+}
 
 unsigned threadsFor(size_t weight) {
     return weight < kParallelFrom ? 1 : std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
@@ -294,8 +381,7 @@ void writeStretches(Writer& w, const std::vector<Stretch>& stretches, unsigned t
         return;
     }
     w.flush();
-    // The calling thread writes what the others format: one fewer formats.
-    if (Team(w, stretches, first, std::max(1u, threads - 1)).run()) {
+    if (Team(w, stretches, first, threads).run()) {
         w.next = h;
         return;
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -35,5 +36,10 @@ unsigned threadsFor(size_t weight);
 // calling one among them); returns once all are done, rethrowing the first
 // failure.
 void eachSlice(size_t n, unsigned threads, const std::function<void(size_t, size_t)>& f);
+
+// Lets go of WHAT on a thread kept for the purpose, one after another: a
+// save does not wait for its temporary entities' memory to be given back,
+// and threads that made them do not queue to give it back at once.
+void releaseLater(std::shared_ptr<void> what);
 
 }  // namespace acad::dxf

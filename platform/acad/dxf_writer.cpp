@@ -440,8 +440,18 @@ private:
     void body() {
         tables();
         writeStretches(w_, stretches_, threads_);
+        letGoOfGeometry();
         objects();
         w_.pair(0, "EOF");
+    }
+    // The dimensions' geometry, written, is let go of on another thread:
+    // freeing what several threads made, the writing threads would wait for
+    // each other.
+    void letGoOfGeometry() {
+        auto geometry = std::make_shared<std::vector<std::vector<EntityPtr>>>();
+        geometry->reserve(anon_.size());
+        for (auto& a : anon_) geometry->push_back(std::move(a.geometry));
+        releaseLater(std::move(geometry));
     }
     // The handle seed after the body: one handle for every table record,
     // block start and end, entity without one of its own and record an
@@ -802,15 +812,12 @@ private:
         };
         for (size_t i = 0; i < s_.blocks.size(); ++i)
             block(s_.blocks[i]->name, records_[i].second, s_.blocks[i]->base, 0, s_.blocks[i]->entities);
-        // A dimension's geometry is let go once its block is written, on the
-        // thread that wrote it.
         for (auto& a : anon_)
             stretches.push_back({[&a](Writer& w) {
                                   blockBegin(w, a.name, a.record, {0, 0, 0}, 1, false);
                                   w.owner = a.record;
                                   for (auto& e : a.geometry) w.entity(*e);
                                   blockEnd(w, a.record, false);
-                                  std::vector<EntityPtr>().swap(a.geometry);
                               },
                               2 + handlesOf(a.geometry.begin(), a.geometry.end()), 1 + a.geometry.size()});
         for (auto& pic : pictures_) block(pic.name, pic.record, {0, 0, 0}, 1, pic.block->entities);
