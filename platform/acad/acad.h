@@ -777,8 +777,9 @@ private:
     template <class T>
     std::shared_ptr<T> make() const;
     // Brings a block drawing's layers, linetypes, text styles and nested
-    // blocks into this drawing (those already here are kept as they are).
-    void bringTables(Document& src);
+    // blocks into this drawing (those already here are kept as they are):
+    // copies of them when COPIES, else the records themselves.
+    void bringTables(const Document& src, bool copies);
     acad::Document* doc_;
 };
 

@@ -5,6 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
 
 #include "platform/acad/dxf_writer.h"
 #include "platform/acad/geometry.h"
@@ -206,28 +211,95 @@ bool endsWithNoCase(const std::string& s, const std::string& tail) {
 
 }  // namespace
 
-void ModelSpace::bringTables(Document& src) {
+void ModelSpace::bringTables(const Document& src, bool copies) {
     Document& doc = *doc_;
-    auto& s = src.state();
+    const auto& s = src.state();
     auto& d = doc.state();
+    auto take = [copies](const auto& record) {
+        using Record = typename std::decay_t<decltype(record)>::element_type;
+        return copies ? std::make_shared<Record>(*record) : record;
+    };
     for (auto& lt : s.linetypes)
-        if (!findLinetype(doc, lt->Name())) d.linetypes.push_back(lt);
+        if (!findLinetype(doc, lt->Name())) d.linetypes.push_back(take(lt));
     for (auto& l : s.layers)
         if (!findLayer(doc, l->Name())) {
-            l->doc_ = &doc;
-            d.layers.push_back(l);
+            auto layer = take(l);
+            layer->doc_ = &doc;
+            d.layers.push_back(layer);
         }
     for (auto& t : s.textStyles)
         if (!d.textStyles.contains(t->Name())) {
-            t->doc_ = &doc;
-            d.textStyles.push_back(t);
+            auto style = take(t);
+            style->doc_ = &doc;
+            d.textStyles.push_back(style);
         }
+    // Drawings with blocks of their own are never copied (see KeptBlockFiles).
+    // Their entities take handles of this drawing: the file's own would be
+    // used twice in it.
     for (auto& b : s.blocks)
         if (!findBlock(doc, b->name)) {
-            for (auto& e : b->entities) e->common_.doc = &doc;
+            for (auto& e : b->entities) {
+                e->common_.doc = &doc;
+                e->common_.handle = doc.NewHandle();
+            }
             d.blocks.push_back(b);
         }
 }
+
+namespace {
+
+// Block drawings as read from their files, kept while a file's bytes stay
+// the same: the generators insert the same few drawings into every new
+// drawing, and reading one costs far more than copying what it holds. Only
+// drawings whose copies are exact are kept: plain entities, no blocks.
+class KeptBlockFiles {
+public:
+    std::shared_ptr<const Document> find(const std::string& file, const std::string& bytes) {
+        std::lock_guard<std::mutex> lock(m_);
+        auto it = kept_.find(file);
+        return it != kept_.end() && it->second.bytes == bytes ? it->second.drawing : nullptr;
+    }
+    // Keeps DRAWING, read from FILE's BYTES, when it can be copied exactly;
+    // false when it is not kept.
+    bool keep(const std::string& file, const std::string& bytes, const std::shared_ptr<const Document>& drawing) {
+        if (bytes.size() > kLargest || !copiesExactly(*drawing)) return false;
+        std::lock_guard<std::mutex> lock(m_);
+        if (kept_.size() >= kMost && !kept_.count(file)) kept_.clear();
+        kept_[file] = {bytes, drawing};
+        return true;
+    }
+
+private:
+    static constexpr size_t kMost = 64;
+    static constexpr size_t kLargest = 1 << 20;
+
+    static bool copiesExactly(const Document& d) {
+        const auto& s = d.state();
+        if (!s.blocks.empty()) return false;
+        for (auto& e : s.entities) {
+            const Entity* p = e.get();
+            if (!dynamic_cast<const Line*>(p) && !dynamic_cast<const Arc*>(p) && !dynamic_cast<const Circle*>(p) &&
+                !dynamic_cast<const PolylineBase*>(p) && !dynamic_cast<const Text*>(p) &&
+                !dynamic_cast<const MText*>(p))
+                return false;
+        }
+        return true;
+    }
+
+    struct Kept {
+        std::string bytes;
+        std::shared_ptr<const Document> drawing;
+    };
+    std::mutex m_;
+    std::unordered_map<std::string, Kept> kept_;
+};
+
+KeptBlockFiles& keptBlockFiles() {
+    static auto* kept = new KeptBlockFiles;  // never destroyed: drawings may be made until the end
+    return *kept;
+}
+
+}  // namespace
 
 std::shared_ptr<BlockReference> ModelSpace::InsertBlock(Point insertion, const std::string& path,
                                                         double xScale, double yScale, double zScale,
@@ -254,9 +326,17 @@ std::shared_ptr<BlockReference> ModelSpace::InsertBlock(Point insertion, const s
         if (file.empty())
             throw Error("No se encuentra el dibujo del bloque \"" + path + "\"", errors::kFileNotFound,
                         "InsertBlock");
-        Document src;
+        // A drawing read before from the same bytes is copied; another is
+        // read, and kept for next time when its copies are exact.
+        std::shared_ptr<const Document> kept;
+        auto src = std::make_shared<Document>();
         try {
-            dxf::read(readFile(file), src);
+            std::string bytes = readFile(file);
+            kept = keptBlockFiles().find(file, bytes);
+            if (!kept) {
+                dxf::read(bytes, *src);
+                if (keptBlockFiles().keep(file, bytes, src)) kept = src;
+            }
         } catch (const Error& e) {
             throw Error("No se puede leer el dibujo del bloque \"" + path + "\": " + e.what(), e.Number(),
                         "InsertBlock");
@@ -265,20 +345,27 @@ std::shared_ptr<BlockReference> ModelSpace::InsertBlock(Point insertion, const s
         auto fslash = file.rfind('/');
         def->name = file.substr(fslash == std::string::npos ? 0 : fslash + 1);
         if (auto dot = def->name.rfind('.'); dot != std::string::npos) def->name = def->name.substr(0, dot);
-        def->base = src.state().insBase;
-        def->entities = src.state().entities;
-        bringTables(src);
+        if (kept) {
+            def->base = kept->state().insBase;
+            def->entities.reserve(kept->state().entities.size());
+            for (auto& e : kept->state().entities) def->entities.push_back(e->clone());
+            bringTables(*kept, true);
+        } else {
+            def->base = src->state().insBase;
+            def->entities = src->state().entities;
+            bringTables(*src, false);
+            // What came in now belongs to this drawing, not to the file's.
+            auto& ss = src->state();
+            ss.entities.clear();
+            ss.blocks.clear();
+            ss.layers.clear();
+            ss.textStyles.clear();
+            ss.linetypes.clear();
+        }
         for (auto& e : def->entities) {
             e->common_.doc = doc_;
             e->common_.handle = doc_->NewHandle();
         }
-        // What came in now belongs to this drawing, not to the file's.
-        auto& ss = src.state();
-        ss.entities.clear();
-        ss.blocks.clear();
-        ss.layers.clear();
-        ss.textStyles.clear();
-        ss.linetypes.clear();
         doc_->state().blocks.push_back(def);
     }
     auto r = std::make_shared<BlockReference>();

@@ -441,6 +441,64 @@ TEST_F(Dxf, BlockDrawingOfAnotherProgramWithItsOwnLayers) {
     saveAudited(d, "marco_insertado.dxf");
 }
 
+// A block drawing goes into one new drawing after another, as the generators
+// insert theirs: each drawing gets records and entities of its own, a file
+// changed in place is read again, and a drawing with blocks of its own comes
+// in whole every time.
+TEST_F(Dxf, BlockDrawingInsertedIntoOneDrawingAfterAnother) {
+    auto marco = [&](const char* x) {
+        acadtest::writeText(
+            path("Marco.dxf"),
+            std::string("0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n2\ngrua\n70\n0\n62\n6\n6\n"
+                        "Continuous\n0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nLINE\n8\ngrua\n10\n0\n"
+                        "20\n0\n11\n") +
+                x + "\n21\n0\n0\nTEXT\n8\ngrua\n10\n0\n20\n0\n40\n2\n1\nMarco\n0\nENDSEC\n0\nEOF\n");
+    };
+    auto insertInto = [&](Document& d) {
+        d.ModelSpace().AddLine({-5, -5, 0}, {5, 5, 0});
+        d.ModelSpace().InsertBlock({100, 100, 0}, dir + "\\marco.dwg", 1, 1, 1, 0);
+        d.ModelSpace().InsertBlock({300, 100, 0}, dir + "\\marco.dwg", 2, 2, 2, M_PI / 2);
+    };
+    auto lineEnd = [](Document& d) {
+        auto r = std::dynamic_pointer_cast<BlockReference>(d.ModelSpace().Item(1));
+        auto pieces = r->Explode();
+        return std::dynamic_pointer_cast<Line>(pieces.at(0))->EndPoint().x;
+    };
+    marco("10");
+    Document first, second;
+    insertInto(first);
+    insertInto(second);
+    EXPECT_EQ(acadtest::readText(saveAudited(first, "primero.dxf")),
+              acadtest::readText(saveAudited(second, "segundo.dxf")));
+    first.Layers().Item("grua")->Color(3);
+    EXPECT_EQ(second.Layers().Item("grua")->Color(), 6);
+
+    marco("20");  // same length, same moment: only the bytes differ
+    Document third;
+    insertInto(third);
+    EXPECT_NEAR(lineEnd(second), 110, 1e-9);
+    EXPECT_NEAR(lineEnd(third), 120, 1e-9);
+
+    acadtest::writeText(
+        path("Puerta.dxf"),
+        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nHOJA\n70\n0\n10\n0\n20\n0\n30\n0\n0\nCIRCLE\n8\n0\n10\n1\n"
+        "20\n1\n40\n1\n0\nENDBLK\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n2\nHOJA\n10\n5\n"
+        "20\n0\n0\nENDSEC\n0\nEOF\n");
+    for (int k = 0; k < 2; ++k) {
+        Document d;
+        auto r = d.ModelSpace().InsertBlock({0, 0, 0}, dir + "\\puerta.dwg", 1, 1, 1, 0);
+        auto pieces = r->Explode();
+        ASSERT_EQ(pieces.size(), 1u) << k;
+        auto hoja = std::dynamic_pointer_cast<BlockReference>(pieces[0]);
+        ASSERT_TRUE(hoja) << k;
+        EXPECT_EQ(hoja->Name(), "HOJA");
+        Point mn, mx;
+        ASSERT_TRUE(hoja->GetBoundingBox(mn, mx)) << k;
+        EXPECT_NEAR(mx.x, 7, 1e-9) << k;
+        saveAudited(d, "puerta" + std::to_string(k) + ".dxf");
+    }
+}
+
 // ---------------------------------------------------------------- other programs
 
 TEST_F(Dxf, OpensTheCommonEntitiesOfOtherProgramsAndKeepsTheRest) {
