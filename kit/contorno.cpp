@@ -121,12 +121,13 @@ struct Tramo {
     V2 centro;
     double radio = 0;
     double barrido = 0;  // signed included angle, radians (positive: counter-clockwise)
+    double anguloA = 0;  // where the arc starts, seen from its centre
 
     bool esArco() const { return bulge != 0; }
 
     // Is P (on the arc's circle) within the arc's sweep?
     bool enBarrido(V2 p) const {
-        double a0 = std::atan2(a.y - centro.y, a.x - centro.x);
+        const double a0 = anguloA;
         double ap = std::atan2(p.y - centro.y, p.x - centro.x);
         double d = barrido > 0 ? ap - a0 : a0 - ap;
         while (d < 0) d += kDosPi;
@@ -224,6 +225,7 @@ const BucleLeido& leerBucle(const acad::EntityPtr& contorno) {
             s.centro = medio + izquierda * (cuerda / 2 * (1 - s.bulge * s.bulge) / (2 * s.bulge));
             s.radio = largo(s.a - s.centro);
             s.barrido = 4 * std::atan(s.bulge);
+            s.anguloA = std::atan2(s.a.y - s.centro.y, s.a.x - s.centro.x);
         }
         t.push_back(s);
         leido.cajas.push_back(cajaDe(s));
@@ -269,7 +271,12 @@ int vueltaDeArco(const Tramo& s, V2 m) {
     // The side first: it is cheaper than the distance to the centre.
     const double lado = cruz(s.b - s.a, m - s.a);
     if (!((s.bulge > 0 && lado < 0) || (s.bulge < 0 && lado > 0))) return 0;
-    if (!(largo(m - s.centro) < s.radio)) return 0;
+    // Beyond the circle's box by more than rounding could hide: outside it,
+    // without measuring the distance.
+    const V2 r = m - s.centro;
+    const double fuera = s.radio * (1 + 1e-9);
+    if (std::fabs(r.x) > fuera || std::fabs(r.y) > fuera) return 0;
+    if (!(largo(r) < s.radio)) return 0;
     return s.bulge > 0 ? 1 : -1;
 }
 
