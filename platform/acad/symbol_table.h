@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,10 +42,43 @@ inline char32_t nextKeyChar(std::string_view name, size_t& i) {
     return b < 0x80 ? fold(b) : kByte + fold(b);
 }
 
+// Names of ASCII bytes alone share keys only with each other (the key
+// character of every other byte lies beyond ASCII), and their keys are their
+// bytes with capitals made small: those are hashed and compared eight bytes
+// at a time.
+constexpr uint64_t kHighBits = 0x8080808080808080ull;
+// W's eight bytes (ASCII) with 'A'..'Z' made 'a'..'z'.
+inline uint64_t smallLetters(uint64_t w) {
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    const uint64_t fromA = w + kOnes * (0x80 - 'A');      // high bit set: >= 'A'
+    const uint64_t pastZ = w + kOnes * (0x80 - 'Z' - 1);  // high bit set: > 'Z'
+    return w | ((fromA & ~pastZ & kHighBits) >> 2);
+}
+// The up to eight bytes of NAME from AT, zeros after its end.
+inline uint64_t word(std::string_view name, size_t at) {
+    uint64_t w = 0;
+    if (at + 8 <= name.size()) {
+        std::memcpy(&w, name.data() + at, 8);
+    } else {
+        for (size_t k = name.size(); k > at; --k) w = (w << 8) | static_cast<unsigned char>(name[k - 1]);
+    }
+    return w;
+}
+
 // Hash and equality of names by their keys, for lookups by any spelling.
 struct KeyHash {
     using is_transparent = void;
     size_t operator()(std::string_view name) const {
+        uint64_t h = 14695981039346656037ull ^ name.size();
+        for (size_t i = 0; i < name.size(); i += 8) {
+            const uint64_t w = word(name, i);
+            if (w & kHighBits) return byKeyChars(name);
+            h = (h ^ smallLetters(w)) * 1099511628211ull;
+            h ^= h >> 32;
+        }
+        return static_cast<size_t>(h);
+    }
+    static size_t byKeyChars(std::string_view name) {
         uint64_t h = 14695981039346656037ull;
         for (size_t i = 0; i < name.size();) h = (h ^ nextKeyChar(name, i)) * 1099511628211ull;
         return static_cast<size_t>(h);
@@ -54,6 +88,15 @@ struct KeyEqual {
     using is_transparent = void;
     bool operator()(std::string_view a, std::string_view b) const {
         if (a == b) return true;
+        if (a.size() == b.size()) {
+            size_t i = 0;
+            for (; i < a.size(); i += 8) {
+                const uint64_t x = word(a, i), y = word(b, i);
+                if ((x | y) & kHighBits) break;
+                if (smallLetters(x) != smallLetters(y)) return false;
+            }
+            if (i >= a.size()) return true;
+        }
         size_t i = 0, j = 0;
         while (i < a.size() && j < b.size())
             if (nextKeyChar(a, i) != nextKeyChar(b, j)) return false;

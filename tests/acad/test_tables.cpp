@@ -2,10 +2,12 @@
 // its registry.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <set>
 
 #include "platform/acad/acad.h"
+#include "platform/acad/symbol_table.h"
 #include "tests/acad/test_support.h"
 
 using namespace acad;
@@ -99,6 +101,40 @@ TEST(Tables, OverLongSequencesAreNotTheCharacterTheySpell) {
     EXPECT_THROW(d.Layers().Item("capaa"), Error);
     EXPECT_THROW(d.Layers().Item("capaA"), Error);
     EXPECT_EQ(d.Layers().Item("CAPA\xC1\x81"), a);
+}
+
+// Names are the same exactly when their keys are, and the same names hash
+// alike: every pair of one- and two-byte names over the bytes that matter
+// (the letters' edges, '@' and '[' beside the capitals, accented and raw
+// bytes), and longer names whose words of eight bytes differ only in case
+// or in one byte at either end.
+TEST(Tables, NamesMatchExactlyWhenTheirKeysDo) {
+    std::vector<std::string> names{""};
+    const unsigned char bytes[] = {'0', '@', 'A', 'M', 'Z', '[', '`', 'a', 'm', 'z', '{', 0x7F, 0x80, 0xC3, 0x91, 0xB1, 0xFF};
+    for (unsigned char a : bytes) {
+        names.push_back(std::string(1, static_cast<char>(a)));
+        for (unsigned char b : bytes) names.push_back({static_cast<char>(a), static_cast<char>(b)});
+    }
+    for (std::string base : {"correas_planta_", "PILARES-FACHADA-1", "Ejes de pórtico"}) {
+        names.push_back(base);
+        for (size_t at : {size_t{0}, size_t{7}, size_t{8}, base.size() - 1}) {
+            std::string upper = base, other = base;
+            upper[at] = static_cast<char>(std::toupper(static_cast<unsigned char>(upper[at])));
+            other[at] = other[at] == 'x' ? 'y' : 'x';
+            names.push_back(upper);
+            names.push_back(other);
+        }
+    }
+    names::KeyEqual same;
+    names::KeyHash hash;
+    for (const auto& a : names)
+        for (const auto& b : names) {
+            const bool keysEqual = nameKey(a) == nameKey(b);
+            ASSERT_EQ(same(a, b), keysEqual) << "\"" << a << "\" \"" << b << "\"";
+            if (keysEqual) {
+                ASSERT_EQ(hash(a), hash(b)) << "\"" << a << "\" \"" << b << "\"";
+            }
+        }
 }
 
 // Thousands of names are found through the tables' index, not a walk.
