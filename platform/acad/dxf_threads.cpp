@@ -86,9 +86,9 @@ void giveBack(std::vector<Block>& text) {
     text.clear();
 }
 
-// Waits until DONE() holds, for at most SPIN of checking before giving up:
-// a thread woken from sleep on this machine can take longer to start again
-// than a stretch of formatting takes. Returns DONE()'s last answer.
+// Waits until DONE() holds, checking for at most kSpin before giving up: a
+// thread woken from sleep can take longer to start again than a stretch of
+// formatting takes. Returns DONE()'s last answer.
 template <class Done>
 bool spinUntil(Done done) {
     const auto until = std::chrono::steady_clock::now() + kSpin;
@@ -272,9 +272,15 @@ private:
                 return;
             }
             ++written_;
-            // Only threads waiting for room are woken: waking costs more
-            // than a job's formatting is worth.
-            if (waiting_ > 0) room_.notify_all();
+            // A job written makes room for one more: one waiting thread is
+            // woken (waking costs the writing thread more than a job's
+            // formatting is worth), all of them once every job is taken.
+            if (waiting_ > 0) {
+                if (next_ >= jobs_.size())
+                    room_.notify_all();
+                else
+                    room_.notify_one();
+            }
         }
         writing_ = false;
     }
