@@ -446,12 +446,13 @@ private:
     }
     // The dimensions' geometry, written, is let go of on another thread:
     // freeing what several threads made, the writing threads would wait for
-    // each other.
+    // each other. A few are let go of here, as waking that thread costs more.
     void letGoOfGeometry() {
+        if (anon_.size() < kGeometryLetGoHere) return;
         auto geometry = std::make_shared<std::vector<std::vector<EntityPtr>>>();
         geometry->reserve(anon_.size());
         for (auto& a : anon_) geometry->push_back(std::move(a.geometry));
-        releaseLater(std::move(geometry));
+        if (getenv("BREXO_INLINE")) geometry.reset(); else releaseLater(std::move(geometry));
     }
     // The handle seed after the body: one handle for every table record,
     // block start and end, entity without one of its own and record an
@@ -913,6 +914,7 @@ private:
     std::vector<AnonBlock> anon_;
     std::vector<Stretch> stretches_;  // the blocks and model space, cut for the threads
     static constexpr size_t kRun = 256;  // model-space entities a stretch writes
+    static constexpr size_t kGeometryLetGoHere = 256;  // dimensions whose geometry is freed on this thread
     std::vector<size_t> runHandles_;     // handles each run of them gives
     std::vector<size_t> pictureEntity_;  // each kept picture's place in model space
     std::vector<Picture> pictures_;
