@@ -384,9 +384,12 @@ class DrawingWriter {
 public:
     // Keeps the bytes in memory (write()).
     DrawingWriter(const Document& doc, unsigned threads) : doc_(doc), s_(doc.state()), w_(doc, 0), threads_(threads) {}
-    // Hands them to SINK (writeThrough()).
-    DrawingWriter(const Document& doc, unsigned threads, Writer::Sink sink, void* context)
-        : doc_(doc), s_(doc.state()), w_(doc, 0, sink, context), threads_(threads), sink_(sink), context_(context) {}
+    // Hands them to SINK (writeThrough()), or puts text formatted by
+    // several threads straight in its place through PLACER when there is one.
+    DrawingWriter(const Document& doc, unsigned threads, Writer::Sink sink, void* context, Placer* placer)
+        : doc_(doc), s_(doc.state()), w_(doc, 0, sink, context), threads_(threads), sink_(sink), context_(context) {
+        w_.placer = placer;
+    }
 
     std::string write() {
         prepare();
@@ -944,7 +947,8 @@ void writeAt(int fd, const char* bytes, size_t count, off_t at) {
     }
 }
 
-struct FileSink {
+struct FileSink : Placer {
+    explicit FileSink(int file) : fd(file) {}
     int fd;
     off_t at = 0;
     static void put(void* self, const char* bytes, size_t count) {
@@ -952,13 +956,17 @@ struct FileSink {
         writeAt(f->fd, bytes, count, f->at);
         f->at += static_cast<off_t>(count);
     }
+    void place(const char* bytes, size_t count, size_t ahead) override {
+        writeAt(fd, bytes, count, at + static_cast<off_t>(ahead));
+    }
+    void placed(size_t count) override { at += static_cast<off_t>(count); }
 };
 
 }  // namespace
 
 bool writeFile(const Document& doc, int fd) {
-    FileSink file{fd};
-    DrawingWriter writer(doc, 0, &FileSink::put, &file);
+    FileSink file(fd);
+    DrawingWriter writer(doc, 0, &FileSink::put, &file, &file);
     std::string head;
     unsigned long seed = 0;
     try {

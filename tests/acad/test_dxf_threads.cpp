@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -128,6 +129,58 @@ TEST(DxfStretchs, WrongHandleCountsAndFailuresStopTheWriting) {
         EXPECT_THROW(dxf::writeStretches(w, stretches(at, false), 4), dxf::HandleCountMismatch) << at;
         dxf::Writer f(d, 16);
         EXPECT_THROW(dxf::writeStretches(f, stretches(at, true), 4), std::runtime_error) << at;
+    }
+
+    // Where text can be placed ahead, as in a file, each thread puts its
+    // text in its place: the same bytes, between what came before and after;
+    // a place that cannot be written stops the writing.
+    struct Placed : dxf::Placer {
+        std::string text;
+        size_t end = 0;
+        int failAt = -1, calls = 0;
+        static void put(void* self, const char* bytes, size_t count) {
+            auto* p = static_cast<Placed*>(self);
+            p->write(bytes, count, 0);
+            p->end += count;
+        }
+        void write(const char* bytes, size_t count, size_t ahead) {
+            if (text.size() < end + ahead + count) text.resize(end + ahead + count, '?');
+            text.replace(end + ahead, count, bytes, count);
+        }
+        void place(const char* bytes, size_t count, size_t ahead) override {
+            std::lock_guard<std::mutex> lock(m);  // called from several threads at once
+            if (calls++ == failAt) throw std::runtime_error("disco lleno");
+            write(bytes, count, ahead);
+        }
+        std::mutex m;
+        void placed(size_t count) override { end += count; }
+    };
+    dxf::Writer one(d, 16);
+    one.pair(0, "ANTES");
+    dxf::writeStretches(one, stretches(-1, false), 1);
+    one.pair(0, "DESPUES");
+    const std::string expected = one.take();
+    for (unsigned threads : {2u, 8u}) {
+        Placed placed;
+        dxf::Writer w(d, 16, &Placed::put, &placed);
+        w.placer = &placed;
+        w.pair(0, "ANTES");
+        dxf::writeStretches(w, stretches(-1, false), threads);
+        w.pair(0, "DESPUES");
+        w.flush();
+        EXPECT_EQ(w.next, 16u + 80u);
+        EXPECT_EQ(placed.text, expected) << threads;
+    }
+    for (int at : {0, 17, 39}) {
+        Placed failing;
+        failing.failAt = at;
+        dxf::Writer w(d, 16, &Placed::put, &failing);
+        w.placer = &failing;
+        EXPECT_THROW(dxf::writeStretches(w, stretches(-1, false), 4), std::runtime_error) << at;
+        Placed lying;
+        dxf::Writer l(d, 16, &Placed::put, &lying);
+        l.placer = &lying;
+        EXPECT_THROW(dxf::writeStretches(l, stretches(at, false), 4), dxf::HandleCountMismatch) << at;
     }
 }
 
