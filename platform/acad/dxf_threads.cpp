@@ -18,8 +18,10 @@ namespace acad::dxf {
 
 namespace {
 
-// Below this many entities the threads would cost more than they save.
+// Below this many entities the threads would cost more than they save;
+// above, one thread more for each so many.
 constexpr size_t kParallelFrom = 1024;
+constexpr size_t kWeightPerThread = 512;
 // How long a thread keeps watching for work, or the caller for the others
 // to finish, before it sleeps.
 constexpr auto kSpin = std::chrono::microseconds(1000);
@@ -403,7 +405,9 @@ void releaseLater(std::shared_ptr<void> what) {
 }
 
 unsigned threadsFor(size_t weight) {
-    return weight < kParallelFrom ? 1 : std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    if (weight < kParallelFrom) return 1;
+    const auto most = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    return static_cast<unsigned>(std::clamp<size_t>(weight / kWeightPerThread, 1, most));
 }
 
 void eachSlice(size_t n, unsigned threads, const std::function<void(size_t, size_t)>& f) {

@@ -455,7 +455,7 @@ private:
         auto geometry = std::make_shared<std::vector<std::vector<EntityPtr>>>();
         geometry->reserve(anon_.size());
         for (auto& a : anon_) geometry->push_back(std::move(a.geometry));
-        if (getenv("BREXO_INLINE")) geometry.reset(); else releaseLater(std::move(geometry));
+        releaseLater(std::move(geometry));
     }
     // The handle seed after the body: one handle for every table record,
     // block start and end, entity without one of its own and record an
@@ -493,11 +493,19 @@ private:
         runHandles_.assign(runs, 0);
         const unsigned threads = threadsFor(all.size());
         std::vector<Slice> slices(threads);
+        // Each thread counts and measures in its own variables and stores
+        // them once: neighbouring slices' results share cache lines.
         eachSlice(threads, threads, [&](size_t firstSlice, size_t endSlice) {
-            for (size_t t = firstSlice; t < endSlice; ++t)
-                for (size_t r = runs * t / threads; r < runs * (t + 1) / threads; ++r)
+            for (size_t t = firstSlice; t < endSlice; ++t) {
+                Slice mine;
+                for (size_t r = runs * t / threads; r < runs * (t + 1) / threads; ++r) {
+                    size_t handles = 0;
                     for (size_t i = r * kRun; i < std::min(all.size(), (r + 1) * kRun); ++i)
-                        surveyOne(i, runHandles_[r], slices[t]);
+                        surveyOne(i, handles, mine);
+                    runHandles_[r] = handles;
+                }
+                slices[t] = std::move(mine);
+            }
         });
         for (auto& p : slices) {
             for (auto& d : p.dims) anon_.push_back(std::move(d));
