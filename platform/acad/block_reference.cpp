@@ -329,11 +329,12 @@ std::shared_ptr<BlockReference> ModelSpace::InsertBlock(Point insertion, const s
         // A drawing read before from the same bytes is copied; another is
         // read, and kept for next time when its copies are exact.
         std::shared_ptr<const Document> kept;
-        auto src = std::make_shared<Document>();
+        std::shared_ptr<Document> src;
         try {
             std::string bytes = readFile(file);
             kept = keptBlockFiles().find(file, bytes);
             if (!kept) {
+                src = std::make_shared<Document>();
                 dxf::read(bytes, *src);
                 if (keptBlockFiles().keep(file, bytes, src)) kept = src;
             }
