@@ -373,7 +373,10 @@ private:
             int fd = waiting_.front();
             waiting_.pop_front();
             lock.unlock();
-            ::fsync(fd);
+            // A file removed since it was saved has nothing to keep: taking
+            // it to the disk would only hold up the next ones.
+            struct stat st {};
+            if (::fstat(fd, &st) != 0 || st.st_nlink > 0) ::fsync(fd);
             ::close(fd);
             lock.lock();
         }
