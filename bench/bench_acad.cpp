@@ -149,7 +149,10 @@ void BM_AddAndSave(benchmark::State& state) {
 // Save and open of 10,000, 100,000 and 1,000,000 entities, 25, 9 and 3
 // times (small runs more often, so that a pause of the machine weighs less):
 // the median time per entity at each size, and the drift (largest over
-// smallest, less one) against its goal.
+// smallest, less one) against its goal. Each size is first saved, untimed,
+// for at least 100 ms: after a long stretch of work on one thread (the
+// benchmarks before) the other processors take a while to answer quickly
+// again, and the steady time per entity is what is compared.
 void BM_Linearity(benchmark::State& state) {
     const std::string path = target();
     for (auto _ : state) {
@@ -160,6 +163,8 @@ void BM_Linearity(benchmark::State& state) {
             {
                 acad::Document doc;
                 fill(doc, sizes[k]);
+                const auto warm = std::chrono::steady_clock::now();
+                for (int r = 0; r < 2 || seconds(warm) < 0.1; ++r) doc.SaveAs(path);
                 for (int r = 0; r < runs[k]; ++r) {
                     std::remove(path.c_str());
                     auto t0 = std::chrono::steady_clock::now();
