@@ -256,19 +256,6 @@ double distance(const Prim& pr, Point p) {
     return dist(p, add(base, mul(d, t)));
 }
 
-void extendPoint(Point p, Point& mn, Point& mx, bool& any) {
-    if (!any) {
-        mn = mx = p;
-        any = true;
-        return;
-    }
-    mn.x = std::min(mn.x, p.x);
-    mn.y = std::min(mn.y, p.y);
-    mn.z = std::min(mn.z, p.z);
-    mx.x = std::max(mx.x, p.x);
-    mx.y = std::max(mx.y, p.y);
-    mx.z = std::max(mx.z, p.z);
-}
 
 void extend(const Prim& pr, Point& mn, Point& mx, bool& any) {
     switch (pr.kind) {

@@ -2,6 +2,7 @@
 // pairwise intersections, distances, bulges and extents. Knows no document.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/acad/types.h"
@@ -61,7 +62,20 @@ void intersect(const Prim& a, const Prim& b, double eps, std::vector<Point>& out
 double distance(const Prim& pr, Point p);
 // Extents of a bounded primitive; rays and lines add their base only.
 void extend(const Prim& pr, Point& min, Point& max, bool& any);
-void extendPoint(Point p, Point& min, Point& max, bool& any);
+// MIN and MAX widened to take in P (set to it when ANY is still false).
+inline void extendPoint(Point p, Point& mn, Point& mx, bool& any) {
+    if (!any) {
+        mn = mx = p;
+        any = true;
+        return;
+    }
+    mn.x = std::min(mn.x, p.x);
+    mn.y = std::min(mn.y, p.y);
+    mn.z = std::min(mn.z, p.z);
+    mx.x = std::max(mx.x, p.x);
+    mx.y = std::max(mx.y, p.y);
+    mx.z = std::max(mx.z, p.z);
+}
 // Points closer than EPS merged, first kept.
 std::vector<Point> distinct(const std::vector<Point>& pts, double eps);
 bool angleOnArc(double angle, double a0, double a1, double tolAngle);

@@ -74,11 +74,24 @@ void PolylineBase::primitives(std::vector<geom::Prim>& out, bool) const {
     eachSegment([&](const geom::Prim& p) { out.push_back(p); });
     if (out.empty() && !vertices_.empty()) out.push_back(geom::Prim::segment(vertices_[0].p, vertices_[0].p));
 }
-// Asked of every polyline on each save: measured without a list.
+// Asked of every polyline on each save: measured without a list, straight
+// segments by their ends alone (the segments eachSegment() gives).
 bool PolylineBase::GetBoundingBox(Point& mn, Point& mx) const {
     bool any = false;
-    if (!eachSegment([&](const geom::Prim& p) { geom::extend(p, mn, mx, any); }) && !vertices_.empty())
-        geom::extend(geom::Prim::segment(vertices_[0].p, vertices_[0].p), mn, mx, any);
+    const size_t n = vertices_.size();
+    const size_t segs = closed_ ? n : (n ? n - 1 : 0);
+    for (size_t i = 0; i < segs; ++i) {
+        const Vertex& a = vertices_[i];
+        const Vertex& b = vertices_[i + 1 < n ? i + 1 : 0];
+        if (a.p.x == b.p.x && a.p.y == b.p.y) continue;  // no length in the plan: no segment
+        if (a.bulge == 0 || !std::isfinite(a.bulge)) {
+            geom::extendPoint(a.p, mn, mx, any);
+            geom::extendPoint(b.p, mn, mx, any);
+        } else {
+            geom::extend(geom::Prim::bulged(a.p, b.p, a.bulge), mn, mx, any);
+        }
+    }
+    if (!any && n) geom::extendPoint(vertices_[0].p, mn, mx, any);
     return any;
 }
 void PolylineBase::transformBy(const geom::Xform& x) {
