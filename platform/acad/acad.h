@@ -146,9 +146,6 @@ protected:
     // Handles the writer gives while writing the entity: its own when it has
     // none yet, and one for each record it writes after itself.
     virtual size_t handlesOnSave() const { return common_.handle.empty() ? 1 : 0; }
-    // Whether measuring the entity fills its block's kept extents (so it is
-    // measured on one thread only).
-    virtual bool measuredThroughBlock() const { return false; }
 
     struct Common {
         std::string handle;
@@ -591,7 +588,6 @@ protected:
     EntityPtr clone() const override;
     void transformBy(const geom::Xform& x) override;
     double distanceTo(Point p) const override;
-    bool measuredThroughBlock() const override { return true; }
     void writeDxf(dxf::Writer& out) const override;
 
     bool blockExtents(const BlockDefinition& def, Point& min, Point& max) const;

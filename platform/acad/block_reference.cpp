@@ -77,14 +77,14 @@ std::vector<EntityPtr> BlockReference::Explode() {
 namespace {
 
 double expandedOf(const BlockDefinition& def, const Document* doc, int depth) {
-    if (def.expanded >= 0) return def.expanded;
+    if (double known = def.expanded.load(std::memory_order_acquire); known >= 0) return known;
     double n = 0;
     for (auto& e : def.entities) {
         auto ref = dynamic_cast<const BlockReference*>(e.get());
         auto inner = ref && doc && depth < 64 ? findBlock(*doc, ref->Name()) : nullptr;
         n += inner ? expandedOf(*inner, doc, depth + 1) : 1;
     }
-    def.expanded = n;
+    def.expanded.store(n, std::memory_order_release);
     return n;
 }
 
@@ -105,8 +105,9 @@ double BlockReference::ExpandedCount() const {
 // entity for a block of reasonable size, by the nested blocks' own extents
 // for one that multiplies beyond that.
 bool BlockReference::blockExtents(const BlockDefinition& def, Point& mn, Point& mx) const {
-    if (def.has == 0) {
+    if (def.has.load(std::memory_order_acquire) == 0) {
         bool any = false;
+        Point boxMin, boxMax;
         bool exact = expandedOf(def, common_.doc, 0) <= kExactExpansion;
         for (auto& e : def.entities) {
             Point a, b;
@@ -117,17 +118,22 @@ bool BlockReference::blockExtents(const BlockDefinition& def, Point& mn, Point& 
                     placedBox(a, b,
                               geom::Xform::scaleRotateMove(ref->sx_, ref->sy_, ref->rotation_, inner->base,
                                                            ref->insertion_),
-                              def.boxMin, def.boxMax, any);
+                              boxMin, boxMax, any);
             } else if (e->GetBoundingBox(a, b)) {
-                geom::extendPoint(a, def.boxMin, def.boxMax, any);
-                geom::extendPoint(b, def.boxMin, def.boxMax, any);
+                geom::extendPoint(a, boxMin, boxMax, any);
+                geom::extendPoint(b, boxMin, boxMax, any);
             }
         }
-        def.has = any ? 2 : 1;
+        std::lock_guard<std::mutex> lock(def.keeping);
+        if (def.has.load(std::memory_order_relaxed) == 0) {
+            def.boxMin = boxMin;
+            def.boxMax = boxMax;
+            def.has.store(any ? 2 : 1, std::memory_order_release);
+        }
     }
     mn = def.boxMin;
     mx = def.boxMax;
-    return def.has == 2;
+    return def.has.load(std::memory_order_acquire) == 2;
 }
 
 bool BlockReference::GetBoundingBox(Point& mn, Point& mx) const {

@@ -479,12 +479,10 @@ private:
     // geometry (built once per save for its block and the extents), where
     // the kept entities' pictures are, and the drawing's extents as
     // Document::Extents finds them, dimensions measured on their geometry.
-    // Block references are measured afterwards on this thread, as they keep
-    // their block's extents once found.
     void survey() {
         struct Slice {
             std::vector<AnonBlock> dims;
-            std::vector<size_t> pictures, later;
+            std::vector<size_t> pictures;
             Point min, max;
             bool has = false;
         };
@@ -514,12 +512,6 @@ private:
                 geom::extendPoint(p.min, extMin_, extMax_, hasExtents_);
                 geom::extendPoint(p.max, extMin_, extMax_, hasExtents_);
             }
-            for (size_t i : p.later) {
-                Point a, b;
-                if (!all[i]->GetBoundingBox(a, b)) continue;
-                geom::extendPoint(a, extMin_, extMax_, hasExtents_);
-                geom::extendPoint(b, extMin_, extMax_, hasExtents_);
-            }
         }
     }
     template <class Slice>
@@ -539,9 +531,6 @@ private:
                 }
             if (!dim.has) return;
             a = dim.min, b = dim.max;
-        } else if (e.measuredThroughBlock()) {
-            p.later.push_back(i);
-            return;
         } else if (!e.GetBoundingBox(a, b)) {
             return;
         }

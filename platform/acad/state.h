@@ -7,6 +7,9 @@
 #include <type_traits>
 #include <vector>
 
+#include <atomic>
+#include <mutex>
+
 #include "platform/acad/acad.h"
 #include "platform/acad/symbol_table.h"
 
@@ -21,9 +24,12 @@ struct BlockDefinition {
     // Worked out once (a block never changes once made): how many plain
     // entities one reference stands for, nested blocks expanded, and the
     // block's extents in its own coordinates (has: 0 unknown, 1 none, 2 some).
-    mutable double expanded = -1;
-    mutable int has = 0;
-    mutable Point boxMin, boxMax;
+    // Threads measuring references at once may both work them out; the
+    // first to finish keeps its answer (the same) and publishes it by HAS.
+    mutable std::atomic<double> expanded{-1};
+    mutable std::atomic<int> has{0};
+    mutable Point boxMin, boxMax;  // read once HAS is set, never written again
+    mutable std::mutex keeping;    // held while BOX and HAS are kept
 };
 
 // References standing for more plain entities than this are measured and

@@ -99,6 +99,35 @@ TEST_F(DxfThreads, TwoDrawingsSavedAtOnce) {
     }
 }
 
+// References to a block that multiplies beyond what is expanded are measured
+// by the block's extents, which the first threads to measure one work out
+// and keep: many threads measuring at once give what one thread does.
+TEST_F(DxfThreads, BlocksThatMultiplyAreMeasuredByManyThreadsAtOnce) {
+    std::string text = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nA\n70\n0\n10\n0\n20\n0\n30\n0\n";
+    for (int i = 0; i < 200; ++i)
+        text += "0\nLINE\n8\n0\n10\n" + std::to_string(i) + "\n20\n0\n11\n" + std::to_string(i) + "\n21\n1\n";
+    text += "0\nENDBLK\n0\nBLOCK\n2\nB\n70\n0\n10\n0\n20\n0\n30\n0\n";
+    for (int i = 0; i < 600; ++i) text += "0\nINSERT\n8\n0\n2\nA\n10\n0\n20\n" + std::to_string(i) + "\n";
+    text += "0\nENDBLK\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n";
+    acadtest::writeText(dir + "/anidados.dxf", text);
+    auto build = [&](Document& d) {
+        d.Open(dir + "/anidados.dxf");
+        for (int i = 0; i < 3000; ++i) {
+            d.ModelSpace().InsertBlock({i * 250.0, 0, 0}, "B", 1, 1, 1, i * 0.001);
+            d.ModelSpace().AddLine({0, -10.0 * i, 0}, {5, -10.0 * i, 0});
+        }
+    };
+    Document many, one;
+    build(many);
+    build(one);
+    auto ref = std::dynamic_pointer_cast<BlockReference>(many.ModelSpace().Item(0));
+    ASSERT_TRUE(ref);
+    ASSERT_GT(ref->ExpandedCount(), 100'000);
+    const std::string byMany = dxf::write(many, 8);  // the blocks' extents found by many threads
+    EXPECT_TRUE(byMany == dxf::write(one, 1));
+    EXPECT_TRUE(byMany == dxf::write(many, 1));
+}
+
 // The engine under the writer: stretches that give more or fewer handles than
 // they said, or fail, never leave a file with two entities of one handle, a
 // thread running, or the caller waiting.
