@@ -15,10 +15,8 @@
 #include <mutex>
 #include <sstream>
 #include <system_error>
-#include <condition_variable>
-#include <deque>
-#include <thread>
 
+#include "platform/acad/dxf_threads.h"
 #include "platform/acad/dxf_writer.h"
 #include "platform/acad/geometry.h"
 #include "platform/acad/state.h"
@@ -341,56 +339,18 @@ std::string saveTarget(const std::string& path) {
     return r;
 }
 
-// Takes files to the disk and closes them, one after another, on one thread
-// kept for the program's run (starting a thread costs more than a small
-// save). Files still waiting when the program ends reach the disk as the
-// system sees fit.
-class Flusher {
-public:
-    void flush(int fd) {
-        std::unique_lock<std::mutex> lock(m_);
-        if (!started_) {
-            try {
-                std::thread([this] { loop(); }).detach();
-                started_ = true;
-            } catch (const std::system_error&) {  // no thread to be had: now, then
-                lock.unlock();
-                ::fsync(fd);
-                ::close(fd);
-                return;
-            }
-        }
-        waiting_.push_back(fd);
-        lock.unlock();
-        more_.notify_one();
-    }
-
-private:
-    void loop() {
-        std::unique_lock<std::mutex> lock(m_);
-        for (;;) {
-            more_.wait(lock, [&] { return !waiting_.empty(); });
-            int fd = waiting_.front();
-            waiting_.pop_front();
-            lock.unlock();
-            // A file removed since it was saved has nothing to keep: taking
-            // it to the disk would only hold up the next ones.
-            struct stat st {};
-            if (::fstat(fd, &st) != 0 || st.st_nlink > 0) ::fsync(fd);
-            ::close(fd);
-            lock.lock();
-        }
-    }
-
-    std::mutex m_;
-    std::condition_variable more_;
-    std::deque<int> waiting_;
-    bool started_ = false;
-};
-
+// Takes a new file to the disk and closes it, one file after another, on a
+// thread kept for that. Files still waiting when the program ends reach the
+// disk as the system sees fit.
 void flushInBackground(int fd) {
-    static Flusher* flusher = new Flusher;  // never destroyed: its thread waits until the program ends
-    flusher->flush(fd);
+    static dxf::Later* flushes = new dxf::Later;  // never destroyed: its thread waits until the program ends
+    flushes->run([fd] {
+        // A file removed since it was saved has nothing to keep: taking it
+        // to the disk would only hold up the next ones.
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || st.st_nlink > 0) ::fsync(fd);
+        ::close(fd);
+    });
 }
 
 }  // namespace

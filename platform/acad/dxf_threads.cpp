@@ -6,7 +6,6 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstring>
-#include <deque>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -359,49 +358,41 @@ private:
     unsigned threads_ = 0;
 };
 
-class Releaser {
-public:
-    void release(std::shared_ptr<void> what) {
-        std::unique_lock<std::mutex> lock(m_);
-        if (!started_) {
-            try {
-                std::thread([this] { loop(); }).detach();
-                started_ = true;
-            } catch (const std::system_error&) {  // no thread to be had: here, now
-                lock.unlock();
-                what.reset();
-                return;
-            }
-        }
-        waiting_.push_back(std::move(what));
-        lock.unlock();
-        more_.notify_one();
-    }
-
-private:
-    void loop() {
-        std::unique_lock<std::mutex> lock(m_);
-        for (;;) {
-            more_.wait(lock, [&] { return !waiting_.empty(); });
-            std::shared_ptr<void> what = std::move(waiting_.front());
-            waiting_.pop_front();
-            lock.unlock();
-            what.reset();
-            lock.lock();
-        }
-    }
-
-    std::mutex m_;
-    std::condition_variable more_;
-    std::deque<std::shared_ptr<void>> waiting_;
-    bool started_ = false;
-};
-
 }  // namespace
 
+void Later::run(std::function<void()> task) {
+    std::unique_lock<std::mutex> lock(m_);
+    if (!started_) {
+        try {
+            std::thread([this] { loop(); }).detach();
+            started_ = true;
+        } catch (const std::system_error&) {  // no thread to be had: here, now
+            lock.unlock();
+            task();
+            return;
+        }
+    }
+    waiting_.push_back(std::move(task));
+    lock.unlock();
+    more_.notify_one();
+}
+
+void Later::loop() {
+    std::unique_lock<std::mutex> lock(m_);
+    for (;;) {
+        more_.wait(lock, [&] { return !waiting_.empty(); });
+        std::function<void()> task = std::move(waiting_.front());
+        waiting_.pop_front();
+        lock.unlock();
+        task();
+        task = nullptr;  // what it holds is let go of here, not under the lock
+        lock.lock();
+    }
+}
+
 void releaseLater(std::shared_ptr<void> what) {
-    static Releaser* releaser = new Releaser;  // never destroyed: its thread waits until the program ends
-    releaser->release(std::move(what));
+    static Later* releases = new Later;  // never destroyed: its thread waits until the program ends
+    releases->run([what = std::move(what)]() mutable { what.reset(); });
 }
 
 unsigned threadsFor(size_t weight) {

@@ -4,8 +4,11 @@
 // still come out in order, byte for byte as one thread writes them.
 #pragma once
 
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <vector>
 
@@ -36,6 +39,23 @@ unsigned threadsFor(size_t weight);
 // calling one among them); returns once all are done, rethrowing the first
 // failure.
 void eachSlice(size_t n, unsigned threads, const std::function<void(size_t, size_t)>& f);
+
+// Tasks done one after another on a thread of their own, kept for the
+// program's run (starting a thread costs more than a small save): whoever
+// hands one on does not wait for it. When no thread can be had, a task is
+// done at once by whoever hands it on.
+class Later {
+public:
+    void run(std::function<void()> task);
+
+private:
+    void loop();
+
+    std::mutex m_;
+    std::condition_variable more_;
+    std::deque<std::function<void()>> waiting_;
+    bool started_ = false;
+};
 
 // Lets go of WHAT on a thread kept for the purpose, one after another: a
 // save does not wait for its temporary entities' memory to be given back,
