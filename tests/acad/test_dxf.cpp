@@ -279,6 +279,22 @@ TEST(DxfReals, TextIsTheShortestRoundTrip) {
         for (double v : {a, shortDecimal, whole, tiny, -tiny, std::nextafter(shortDecimal, 1e300)})
             ASSERT_EQ(dxf::realText(v), reference(v)) << std::hexfloat << v;
     }
+    // Values of many digits, whose decimal is worked out in whole numbers:
+    // any bits at every binary exponent on both sides of that road's range;
+    // powers of two (a nearer neighbour below) and their neighbours; odd
+    // multiples of small powers of two, whose scaled value can lie halfway
+    // between two shortest candidates; and quotients and roots as drawings
+    // compute them.
+    for (int i = 0; i < 400000; ++i) {
+        const int e2 = static_cast<int>(random() % 68) - 12;
+        const double bits = std::ldexp(static_cast<double>((random() >> 11) | (1ULL << 52)), e2 - 52);
+        const double power = std::ldexp(1.0, e2);
+        const double halfway = std::ldexp(static_cast<double>((random() >> 40) | 1), -static_cast<int>(random() % 40));
+        const double a = wide(random);
+        for (double v : {bits, -bits, power, std::nextafter(power, 0.0), std::nextafter(power, 1e300), halfway,
+                         a / 7, std::sqrt(std::fabs(a)), a * std::sin(a), std::hypot(a, 1e3 / 3)})
+            ASSERT_EQ(dxf::realText(v), reference(v)) << std::hexfloat << v;
+    }
 }
 
 // The audit must refuse what ezdxf's loader would quietly mend, or a writer
