@@ -417,6 +417,23 @@ void eachSlice(size_t n, unsigned threads, const std::function<void(size_t, size
         if (e) std::rethrow_exception(e);
 }
 
+void eachPiece(size_t n, unsigned threads, const std::function<void(unsigned, size_t)>& f) {
+    std::atomic<size_t> next{0};
+    std::atomic<bool> failed{false};
+    eachSlice(threads, threads, [&](size_t first, size_t end) {
+        for (size_t t = first; t < end; ++t) {
+            try {
+                for (size_t i; !failed.load(std::memory_order_relaxed) &&
+                               (i = next.fetch_add(1, std::memory_order_relaxed)) < n;)
+                    f(static_cast<unsigned>(t), i);
+            } catch (...) {
+                failed = true;
+                throw;
+            }
+        }
+    });
+}
+
 void writeStretches(Writer& w, const std::vector<Stretch>& stretches, unsigned threads) {
     std::vector<unsigned long> first(stretches.size() + 1);
     unsigned long h = w.next;

@@ -39,6 +39,12 @@ unsigned threadsFor(size_t weight);
 // calling one among them); returns once all are done, rethrowing the first
 // failure.
 void eachSlice(size_t n, unsigned threads, const std::function<void(size_t, size_t)>& f);
+// Calls F(thread, piece) for every piece of [0, N), THREADS threads taking
+// the next piece as they become free, so pieces of unequal work keep them
+// all busy; THREAD (below THREADS) tells whose variables to use. Returns
+// once all are done, rethrowing the first failure (pieces not yet taken are
+// then left).
+void eachPiece(size_t n, unsigned threads, const std::function<void(unsigned, size_t)>& f);
 
 // Tasks done one after another on a thread of their own, kept for the
 // program's run (starting a thread costs more than a small save): whoever

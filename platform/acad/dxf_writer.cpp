@@ -615,29 +615,32 @@ private:
         const size_t runs = (all.size() + kRun - 1) / kRun;
         runHandles_.assign(runs, 0);
         const unsigned threads = threadsFor(all.size());
-        std::vector<Slice> slices(threads);
-        // Each thread counts and measures in its own variables and stores
-        // them once: neighbouring slices' results share cache lines.
-        eachSlice(threads, threads, [&](size_t firstSlice, size_t endSlice) {
-            for (size_t t = firstSlice; t < endSlice; ++t) {
-                Slice mine;
-                for (size_t r = runs * t / threads; r < runs * (t + 1) / threads; ++r) {
-                    size_t handles = 0;
-                    for (size_t i = r * kRun; i < std::min(all.size(), (r + 1) * kRun); ++i)
-                        surveyOne(i, handles, mine);
-                    runHandles_[r] = handles;
-                }
-                slices[t] = std::move(mine);
-            }
+        // Dimensions cost many times what other entities do and come in
+        // groups: the threads take runs as they become free. Dimensions and
+        // pictures are kept per run, to be listed in the drawing's order;
+        // extents per thread, which measures in its own variables (the
+        // threads' results would share cache lines).
+        std::vector<Slice> perRun(runs), perThread(std::max(threads, 1u));
+        eachPiece(runs, threads, [&](unsigned t, size_t r) {
+            Slice mine;
+            Slice& extents = perThread[t];
+            mine.min = extents.min, mine.max = extents.max, mine.has = extents.has;
+            size_t handles = 0;
+            for (size_t i = r * kRun; i < std::min(all.size(), (r + 1) * kRun); ++i) surveyOne(i, handles, mine);
+            runHandles_[r] = handles;
+            extents.min = mine.min, extents.max = mine.max, extents.has = mine.has;
+            perRun[r].dims = std::move(mine.dims);
+            perRun[r].pictures = std::move(mine.pictures);
         });
-        for (auto& p : slices) {
+        for (auto& p : perRun) {
             for (auto& d : p.dims) anon_.push_back(std::move(d));
             pictureEntity_.insert(pictureEntity_.end(), p.pictures.begin(), p.pictures.end());
+        }
+        for (auto& p : perThread)
             if (p.has) {
                 geom::extendPoint(p.min, extMin_, extMax_, hasExtents_);
                 geom::extendPoint(p.max, extMin_, extMax_, hasExtents_);
             }
-        }
     }
     template <class Slice>
     void surveyOne(size_t i, size_t& handles, Slice& p) const {

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/acad/acad.h"
 #include "platform/acad/dxf_threads.h"
@@ -68,6 +69,20 @@ TEST_F(DxfThreads, ManyThreadsWriteTheBytesOfOne) {
     buildLarge(d, dir);
     const std::string one = dxf::write(d, 1);
     for (unsigned threads : {2u, 3u, 8u}) EXPECT_TRUE(dxf::write(d, threads) == one) << threads << " threads";
+
+    // The drawing is measured by threads taking runs of entities as they
+    // come free, whatever the order: the dimensions' blocks still follow
+    // the dimensions' order in the drawing.
+    const size_t entities = one.find("\nENTITIES\n");
+    ASSERT_NE(entities, std::string::npos);
+    int dimensions = 0;
+    for (size_t at = one.find("\nDIMENSION\n", entities); at != std::string::npos;
+         at = one.find("\nDIMENSION\n", at + 1)) {
+        const size_t name = one.find("\n  2\n", at);
+        ASSERT_NE(name, std::string::npos);
+        ASSERT_EQ(one.substr(name + 5, one.find('\n', name + 5) - name - 5), "*D" + std::to_string(++dimensions));
+    }
+    EXPECT_EQ(dimensions, 300);
 
     // Straight to a file: the header written first carries the right handle
     // seed, and the file holds the same bytes.
@@ -126,6 +141,30 @@ TEST_F(DxfThreads, BlocksThatMultiplyAreMeasuredByManyThreadsAtOnce) {
     const std::string byMany = dxf::write(many, 8);  // the blocks' extents found by many threads
     EXPECT_TRUE(byMany == dxf::write(one, 1));
     EXPECT_TRUE(byMany == dxf::write(many, 1));
+}
+
+// Work handed out piece by piece: every piece once, on a thread of those
+// asked for; a failure stops the others taking pieces and reaches the caller.
+TEST(DxfPieces, EveryPieceOnceAndFailuresReachTheCaller) {
+    for (unsigned threads : {1u, 3u, 8u}) {
+        std::vector<std::atomic<int>> seen(1000);
+        std::atomic<bool> threadInRange{true};
+        dxf::eachPiece(seen.size(), threads, [&](unsigned t, size_t piece) {
+            if (t >= threads) threadInRange = false;
+            ++seen[piece];
+        });
+        EXPECT_TRUE(threadInRange) << threads;
+        for (auto& s : seen) ASSERT_EQ(s.load(), 1) << threads << " threads";
+
+        std::atomic<int> after{0};
+        EXPECT_THROW(dxf::eachPiece(100000, threads,
+                                    [&](unsigned, size_t piece) {
+                                        if (piece == 10) throw std::runtime_error("pieza");
+                                        if (piece >= 50000) ++after;
+                                    }),
+                     std::runtime_error);
+        EXPECT_EQ(after.load(), 0) << threads;
+    }
 }
 
 // The engine under the writer: stretches that give more or fewer handles than
