@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -157,12 +158,72 @@ struct Caja {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool valida = false;
 };
+// The segments whose boxes reach into each of equal bands across one axis:
+// a ray or a line level with a point only meets the segments listed in that
+// point's band, so long outlines are not walked whole for each point.
+struct Franjas {
+    double desde = 0, hasta = 0, ancho = 0;
+    size_t bandas = 0;
+    std::vector<uint32_t> inicio;  // where each band's list starts in tramos, and the end
+    std::vector<uint32_t> tramos;
+    bool valida = false;
+
+    // The band of V, from the same sum for a box's ends as for a point, so
+    // a box that holds V is listed in V's band.
+    size_t franja(double v) const {
+        const double k = std::floor((v - desde) / ancho);
+        const size_t ultima = bandas - 1;
+        return k <= 0 ? 0 : k >= static_cast<double>(ultima) ? ultima : static_cast<size_t>(k);
+    }
+    // Calls F(i) for each segment whose box may hold V along the axis, in
+    // the loop's order.
+    template <class F>
+    void cadaUno(double v, F&& f) const {
+        if (!(v >= desde && v <= hasta)) return;
+        const size_t b = franja(v);
+        for (uint32_t k = inicio[b]; k < inicio[b + 1]; ++k) f(tramos[k]);
+    }
+};
+
 // Boxes of the segments of the last loop read, in its order.
 struct BucleLeido {
     Bucle bucle;
     std::vector<Caja> cajas;
+    Franjas porY, porX;  // only when every box is valid
     std::vector<std::array<double, 3>> vertices;  // x, y, bulge: what it was read from
 };
+
+// The bands of the boxes along one axis (Y when porY), as many as segments.
+void repartir(const std::vector<Caja>& cajas, bool porY, Franjas& f) {
+    f.valida = false;
+    f.inicio.clear();
+    f.tramos.clear();
+    if (cajas.empty()) return;
+    auto lo = [&](const Caja& c) { return porY ? c.y0 : c.x0; };
+    auto hi = [&](const Caja& c) { return porY ? c.y1 : c.x1; };
+    f.desde = lo(cajas[0]);
+    f.hasta = hi(cajas[0]);
+    for (const Caja& c : cajas) {
+        if (!c.valida) return;
+        f.desde = std::min(f.desde, lo(c));
+        f.hasta = std::max(f.hasta, hi(c));
+    }
+    f.bandas = cajas.size();
+    f.ancho = (f.hasta - f.desde) / static_cast<double>(f.bandas);
+    if (!(f.ancho > 0)) return;
+    // Counted two places on, so that filling each band moves its start to
+    // the next one's.
+    f.inicio.assign(f.bandas + 2, 0);
+    for (const Caja& c : cajas)
+        for (size_t b = f.franja(lo(c)), e = f.franja(hi(c)); b <= e; ++b) ++f.inicio[b + 2];
+    for (size_t b = 2; b < f.inicio.size(); ++b) f.inicio[b] += f.inicio[b - 1];
+    f.tramos.resize(f.inicio[f.bandas + 1]);
+    for (uint32_t i = 0; i < cajas.size(); ++i)
+        for (size_t b = f.franja(lo(cajas[i])), e = f.franja(hi(cajas[i])); b <= e; ++b)
+            f.tramos[f.inicio[b + 1]++] = i;
+    f.inicio.pop_back();
+    f.valida = true;
+}
 
 Caja cajaDe(const Tramo& s) {
     Caja c;
@@ -191,15 +252,20 @@ const BucleLeido& leerBucle(const acad::EntityPtr& contorno) {
     thread_local BucleLeido leido;
     thread_local std::vector<std::array<double, 3>> vertices;
     const int n = pl->NumberOfVertices();
+    // Compared bit for bit: even the sign of a zero can tip an angle.
+    auto igual = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    bool mismo = !leido.vertices.empty() && leido.vertices.size() == static_cast<size_t>(n);
+    for (int i = 0; mismo && i < n; ++i) {
+        const acad::Point p = pl->Coordinate(i);
+        const auto& v = leido.vertices[static_cast<size_t>(i)];
+        mismo = igual(p.x, v[0]) && igual(p.y, v[1]) && igual(pl->GetBulge(i), v[2]);
+    }
+    if (mismo) return leido;
     vertices.clear();
     for (int i = 0; i < n; ++i) {
         const acad::Point p = pl->Coordinate(i);
         vertices.push_back({p.x, p.y, pl->GetBulge(i)});
     }
-    // Compared bit for bit: even the sign of a zero can tip an angle.
-    if (!leido.vertices.empty() && vertices.size() == leido.vertices.size() &&
-        std::memcmp(vertices.data(), leido.vertices.data(), vertices.size() * sizeof vertices[0]) == 0)
-        return leido;
 
     leido.vertices.clear();  // a failure below leaves nothing to be taken for this loop
     auto& t = leido.bucle.tramos;
@@ -231,6 +297,8 @@ const BucleLeido& leerBucle(const acad::EntityPtr& contorno) {
         leido.cajas.push_back(cajaDe(s));
     }
     leido.bucle.cerrado = cerrado && !t.empty();
+    repartir(leido.cajas, true, leido.porY);
+    repartir(leido.cajas, false, leido.porX);
     leido.vertices = vertices;
     return leido;
 }
@@ -252,15 +320,25 @@ double distanciaTramo(const Tramo& s, V2 m) {
 
 // Whether M lies within kTol of the loop: segments whose box leaves M out
 // by the box's margin are not measured.
+bool cajasValidasPara(V2 m) {
+    return std::fabs(m.x) <= kMayorCoordenadaCaja && std::fabs(m.y) <= kMayorCoordenadaCaja;
+}
+
 bool sobreBucle(const BucleLeido& l, V2 m) {
-    const bool cajasValidas =
-        std::fabs(m.x) <= kMayorCoordenadaCaja && std::fabs(m.y) <= kMayorCoordenadaCaja;
+    const bool cajasValidas = cajasValidasPara(m);
     const auto& t = l.bucle.tramos;
-    for (size_t i = 0; i < t.size(); ++i) {
+    auto sobre = [&](size_t i) {
         const Caja& c = l.cajas[i];
-        if (cajasValidas && c.valida && (m.x < c.x0 || m.x > c.x1 || m.y < c.y0 || m.y > c.y1)) continue;
-        if (distanciaTramo(t[i], m) <= kTol) return true;
+        if (cajasValidas && c.valida && (m.x < c.x0 || m.x > c.x1 || m.y < c.y0 || m.y > c.y1)) return false;
+        return distanciaTramo(t[i], m) <= kTol;
+    };
+    if (cajasValidas && l.porY.valida) {
+        bool hallado = false;
+        l.porY.cadaUno(m.y, [&](size_t i) { hallado = hallado || sobre(i); });
+        return hallado;
     }
+    for (size_t i = 0; i < t.size(); ++i)
+        if (sobre(i)) return true;
     return false;
 }
 
@@ -289,14 +367,17 @@ bool dentroOSobre(const BucleLeido& l, V2 m) {
         // M, with the arcs' whole turns added. A chord seen from M almost
         // straight ahead or behind (M near its line) leaves the count to the
         // angles below.
+        // Only segments whose boxes reach M's level can cross the ray or
+        // hold M within their arc: with the bands, only those are seen.
         int vueltas = 0;
         bool claro = true;
-        for (const Tramo& s : t) {
+        auto contar = [&](const Tramo& s) {
+            if (!claro) return;
             const V2 pa = s.a - m, pb = s.b - m;
             const double c = cruz(pa, pb);
             if (!(c * c > 1e-12 * punto(pa, pa) * punto(pb, pb))) {
                 claro = false;
-                break;
+                return;
             }
             if (pa.y <= 0) {
                 if (pb.y > 0 && c > 0) ++vueltas;
@@ -304,7 +385,11 @@ bool dentroOSobre(const BucleLeido& l, V2 m) {
                 --vueltas;
             }
             vueltas += vueltaDeArco(s, m);
-        }
+        };
+        if (cajasValidasPara(m) && l.porY.valida)
+            l.porY.cadaUno(m.y, [&](size_t i) { contar(t[i]); });
+        else
+            for (const Tramo& s : t) contar(s);
         if (claro) return vueltas != 0;
     }
     double giro = 0;
@@ -340,7 +425,7 @@ std::vector<TramoContorno> cortarYEmparejar(const acad::EntityPtr& contorno, con
     std::vector<double> t;
     auto enLinea = [&](V2 x) { return std::fabs(cruz(u, x - o)) <= kTol; };
     auto parametro = [&](V2 x) { return punto(u, x - o); };
-    for (const Tramo& s : bucle) {
+    auto cortar = [&](const Tramo& s) {
         if (enLinea(s.a)) t.push_back(parametro(s.a));
         if (enLinea(s.b)) t.push_back(parametro(s.b));
         if (!s.esArco()) {
@@ -349,7 +434,7 @@ std::vector<TramoContorno> cortarYEmparejar(const acad::EntityPtr& contorno, con
                 const double ta = parametro(s.a), tb = parametro(s.b);
                 t.push_back(ta + (tb - ta) * da / (da - db));
             }
-            continue;
+            return;
         }
         const V2 w = o - s.centro;
         const double b = punto(u, w);
@@ -365,7 +450,15 @@ std::vector<TramoContorno> cortarYEmparejar(const acad::EntityPtr& contorno, con
         }
         for (int k = 0; k < cuantas; ++k)
             if (s.enBarrido(o + u * raices[k])) t.push_back(raices[k]);
-    }
+    };
+    // A level or upright line (the drawing routines' construction lines)
+    // only meets segments whose boxes reach its level: the bands list them.
+    if (u.y == 0 && cajasValidasPara(o) && leido.porY.valida)
+        leido.porY.cadaUno(o.y, [&](size_t i) { cortar(bucle[i]); });
+    else if (u.x == 0 && cajasValidasPara(o) && leido.porX.valida)
+        leido.porX.cadaUno(o.x, [&](size_t i) { cortar(bucle[i]); });
+    else
+        for (const Tramo& s : bucle) cortar(s);
     std::sort(t.begin(), t.end());
     std::vector<double> unicos;
     for (double v : t)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -142,6 +143,47 @@ TEST(CortarYEmparejar, EntradasSinRecta) {
     auto linea = doc.ModelSpace().AddLine({0, 0, 0}, {1, 1, 0});
     EXPECT_THROW(cortarYEmparejar(linea, {0, 5}, {1, 5}), acad::Error);
     EXPECT_THROW(cortarYEmparejar(nullptr, {0, 5}, {1, 5}), acad::Error);
+}
+
+// Long outlines are cut by looking only at the sides near the line: a star
+// of many points, cut by level and upright lines at every height and width
+// (its tips, the bands between, and beyond), gives exactly the stretches
+// counted out from every side's crossing.
+TEST(CortarYEmparejar, EstrellasDeMuchasPuntasPorCadaAltura) {
+    for (int puntas : {3, 40, 250}) {
+        std::vector<V> estrella;
+        for (int i = 0; i < 2 * puntas; ++i) {
+            const double a = M_PI * i / puntas, r = i % 2 ? 3000 : 10000 + 37 * (i % 7);
+            estrella.push_back({std::round(r * std::cos(a)), std::round(r * std::sin(a))});
+        }
+        acad::Document doc;
+        auto pl = polilineaLigera(doc, estrella);
+        // Level (or, swapping the axes, upright) line at C: where the sides
+        // cross it, in pairs from the left, for a C level with no vertex.
+        auto cruces = [&](double c, bool vertical) {
+            std::vector<double> x;
+            for (size_t i = 0; i < estrella.size(); ++i) {
+                V a = estrella[i], b = estrella[(i + 1) % estrella.size()];
+                if (vertical) std::swap(a.x, a.y), std::swap(b.x, b.y);
+                if ((a.y < c) != (b.y < c)) x.push_back(a.x + (b.x - a.x) * (c - a.y) / (b.y - a.y));
+            }
+            std::sort(x.begin(), x.end());
+            return x;
+        };
+        for (bool vertical : {false, true})
+            for (double c = -10400.5; c <= 10400; c += 41) {
+                SCOPED_TRACE(std::to_string(puntas) + (vertical ? " puntas, x = " : " puntas, y = ") +
+                             std::to_string(c));
+                const auto x = cruces(c, vertical);
+                const auto r = vertical ? cortarYEmparejar(pl, {c, -20000}, {c, 20000})
+                                        : cortarYEmparejar(pl, {-20000, c}, {20000, c});
+                ASSERT_EQ(r.size() * 2, x.size());
+                for (size_t i = 0; i < r.size(); ++i) {
+                    EXPECT_NEAR(vertical ? r[i].inicio.y : r[i].inicio.x, x[2 * i], 1e-6);
+                    EXPECT_NEAR(vertical ? r[i].fin.y : r[i].fin.x, x[2 * i + 1], 1e-6);
+                }
+            }
+    }
 }
 
 // The outline read by one call is kept for the next: a polyline changed in
