@@ -51,7 +51,7 @@ constexpr char kTwoDigits[] =
     "8081828384858687888990919293949596979899";
 
 // Writes the eight digits of V < 10^8 to OUT, two at a time.
-void eightDigits(uint32_t v, char* out) {
+[[gnu::always_inline]] inline void eightDigits(uint32_t v, char* out) {
     const uint32_t high = v / 10000, low = v % 10000;
     std::memcpy(out, kTwoDigits + 2 * (high / 100), 2);
     std::memcpy(out + 2, kTwoDigits + 2 * (high % 100), 2);
@@ -68,12 +68,12 @@ size_t writeDecimal(bool negative, uint64_t j, int exponent, char* buf) {
     const int bits = 64 - __builtin_clzll(j);
     int n = (bits * 1233) >> 12;  // floor(log10 2^bits): J has n or n + 1 digits
     if (j >= kPow10[n]) ++n;
-    // The three blocks of eight are made independently of each other; the
-    // digits are the last N of the 24.
+    // Blocks of eight, as many as J needs, made independently of each
+    // other; the digits are the last N of the 24.
     char all[48];
     eightDigits(static_cast<uint32_t>(j % 100000000), all + 16);
-    eightDigits(static_cast<uint32_t>(j / 100000000 % 100000000), all + 8);
-    eightDigits(static_cast<uint32_t>(j / 10000000000000000), all);
+    if (n > 8) eightDigits(static_cast<uint32_t>(j / 100000000 % 100000000), all + 8);
+    if (n > 16) eightDigits(static_cast<uint32_t>(j / 10000000000000000), all);
     const char* digits = all + 24 - n;
 
     const int point = n + exponent;  // digits before the decimal point
@@ -115,11 +115,24 @@ size_t writeDecimal(bool negative, uint64_t j, int exponent, char* buf) {
     return static_cast<size_t>(out - buf);
 }
 
-// J·10^E with J's trailing zeros moved into E.
-void dropTrailingZeros(uint64_t& j, int& exponent) {
-    while (j % 10 == 0) {
+// J·10^E with J's trailing zeros moved into E (J > 0), eight, four, two
+// and one at a time.
+inline void dropTrailingZeros(uint64_t& j, int& exponent) {
+    while (j % 100000000 == 0) {
+        j /= 100000000;
+        exponent += 8;
+    }
+    if (j % 10000 == 0) {
+        j /= 10000;
+        exponent += 4;
+    }
+    if (j % 100 == 0) {
+        j /= 100;
+        exponent += 2;
+    }
+    if (j % 10 == 0) {
         j /= 10;
-        ++exponent;
+        exponent += 1;
     }
 }
 
@@ -195,9 +208,9 @@ size_t roundTripDecimal(double v, char* buf) {
     const u128 half = static_cast<u128>(kPow10[p]) << s;  // compared doubled
     if (2 * rest > half || (2 * rest == half && (j & 1))) ++j;
     j = std::clamp(j, lo, hi);
-    int exponent = p - k;
-    dropTrailingZeros(j, exponent);
-    return writeDecimal(v < 0, j, exponent, buf);
+    // J ends in no zero: J/10 would be a multiple of 10^(p+1) the interval
+    // holds.
+    return writeDecimal(v < 0, j, p - k, buf);
 }
 
 // V's text without its line end: "0" for -0 and for what is not finite.
@@ -299,10 +312,18 @@ void Writer::pair(int c, std::string_view v) {
     char* p = putCode(room(n + 24), c);
     std::memcpy(p, v.data(), n);
     // A value never spans lines nor holds other control characters (vertical
-    // tab, form feed...), which readers refuse: each becomes a space.
-    for (size_t k = 0; k < n; ++k) {
-        auto ch = static_cast<unsigned char>(p[k]);
-        if (ch < 0x20 && ch != '\t') p[k] = ' ';
+    // tab, form feed...), which readers refuse: each becomes a space. Eight
+    // bytes are looked at a time for any below 0x20 (bytes of 0x80 and up
+    // are never taken for one); only a word that has one is gone through.
+    constexpr uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
+    for (size_t k = 0; k < n; k += 8) {
+        uint64_t word = ~0ULL;  // past the end: 0xFF, never below 0x20
+        std::memcpy(&word, p + k, std::min<size_t>(8, n - k));
+        if ((((word - 0x20 * kOnes) & ~word) & kHigh) == 0) continue;
+        for (size_t i = k; i < std::min(n, k + 8); ++i) {
+            auto ch = static_cast<unsigned char>(p[i]);
+            if (ch < 0x20 && ch != '\t') p[i] = ' ';
+        }
     }
     p[n] = '\n';
     commit(p + n + 1);

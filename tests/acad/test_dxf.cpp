@@ -797,6 +797,22 @@ TEST_F(Dxf, SavedFilesAreFilesTheReaderAndTheAuditAccept) {
     EXPECT_EQ(t->TextString().find('A'), std::string::npos) << t->TextString();
     auto u = std::dynamic_pointer_cast<Text>(back.ModelSpace().Item(1));
     EXPECT_EQ(u->TextString(), "tab\tvt ff cr fin");
+    // Values are looked at eight bytes at a time: a control character at
+    // every place of values of one to three words and a bit, and the bytes
+    // either side of the limit, are found or left as they are.
+    for (size_t length = 1; length <= 26; ++length)
+        for (size_t at = 0; at < length; ++at)
+            for (char control : {'\x01', '\x1F', '\n'}) {
+                Document one;
+                std::string value(length, 'a');
+                if (length - 1 - at != at) value[length - 1 - at] = at % 2 ? ' ' : '\x7F';
+                value[at] = control;
+                one.ModelSpace().AddText(value, {0, 0, 0}, 1);
+                std::string want = value;
+                want[at] = ' ';
+                ASSERT_NE(dxf::write(one).find("\n  1\n" + want + "\n"), std::string::npos)
+                    << length << " " << at << " " << int(control);
+            }
     // Moved beyond the limit, a drawing is not saved, and the old file stays.
     auto far = ms.AddLine({0, 0, 0}, {1, 0, 0});
     far->Move({0, 0, 0}, {9e99, 0, 0});
