@@ -23,24 +23,7 @@
 // error here. A missing document is reported by the caller ("No hay ningún
 // dibujo abierto").
 void conectarFachada(EstadoComun& comun) {
-    for (const char* progId : kProgIdsFachada) {
-        try {
-            comun.acadDocFachada = obtenerDocumentoActivo(progId);
-        } catch (const std::exception&) {
-        }
-    }
-    for (const char* progId : kProgIdsFachada) {
-        try {
-            comun.acadDocFachada2 = obtenerDocumentoActivo(progId);
-        } catch (const std::exception&) {
-        }
-    }
-    for (const char* progId : kProgIdsFachada) {
-        try {
-            comun.acadApp = acad::registry::GetObject(progId);
-        } catch (const std::exception&) {
-        }
-    }
+    conectarCon(kProgIdsFachada, comun.acadDocFachada, comun.acadDocFachada2, comun.acadApp);
 }
 
 std::vector<std::string> bloquesSeccionFachada(const EstadoFachada& f) {

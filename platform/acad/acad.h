@@ -919,6 +919,9 @@ void Unregister(const std::string& progId);
 void Clear();
 // The registered application; throws acad::Error when none (never starts one).
 std::shared_ptr<Application> GetObject(const std::string& progId);
+// The registered application, or null when none: for callers that try many
+// names and expect most of them not to answer.
+std::shared_ptr<Application> Find(const std::string& progId);
 }  // namespace registry
 
 // Folder where resources (linetype file, block drawings) are looked up.

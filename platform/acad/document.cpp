@@ -585,13 +585,17 @@ void Clear() {
     std::lock_guard<std::mutex> l(mu());
     table().clear();
 }
-std::shared_ptr<Application> GetObject(const std::string& progId) {
+std::shared_ptr<Application> Find(const std::string& progId) {
     std::lock_guard<std::mutex> l(mu());
     auto it = table().find(upper(progId));
-    if (it == table().end() || !it->second)
+    return it == table().end() ? nullptr : it->second;
+}
+std::shared_ptr<Application> GetObject(const std::string& progId) {
+    auto app = Find(progId);
+    if (!app)
         throw Error("No hay ninguna aplicación en ejecución registrada como \"" + progId + "\"",
                     errors::kNoApplication, "GetObject");
-    return it->second;
+    return app;
 }
 }  // namespace registry
 
