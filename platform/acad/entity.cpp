@@ -25,7 +25,7 @@ const std::string& Entity::Layer() const {
 }
 void Entity::Layer(const std::string& name) {
     check();
-    auto l = common_.doc ? findLayer(*common_.doc, name) : nullptr;
+    const acad::Layer* l = common_.doc ? common_.doc->state().layers.findRemembered(name) : nullptr;
     if (!l) throw Error("La capa \"" + name + "\" no existe");
     common_.layer = l->Name();
     touch();
@@ -185,14 +185,14 @@ std::shared_ptr<T> ModelSpace::make() const {
 }
 
 // Numbers beyond what a drawing file holds are refused where they come in.
+// (A NaN fails every comparison, an infinity the limit: one test each.)
 static void checkPoint(Point p) {
-    for (double v : {p.x, p.y, p.z})
-        if (!std::isfinite(v) || std::fabs(v) > dxf::kLargestNumber)
-            throw Error("Punto no válido", errors::kInvalidArgument);
+    if (!(std::fabs(p.x) <= dxf::kLargestNumber && std::fabs(p.y) <= dxf::kLargestNumber &&
+          std::fabs(p.z) <= dxf::kLargestNumber))
+        throw Error("Punto no válido", errors::kInvalidArgument);
 }
 static void checkNumber(double d) {
-    if (!std::isfinite(d) || std::fabs(d) > dxf::kLargestNumber)
-        throw Error("Valor no válido", errors::kInvalidArgument);
+    if (!(std::fabs(d) <= dxf::kLargestNumber)) throw Error("Valor no válido", errors::kInvalidArgument);
 }
 
 std::shared_ptr<Line> ModelSpace::AddLine(Point start, Point end) {

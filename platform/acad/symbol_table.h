@@ -116,10 +116,22 @@ public:
         return it == index_.end() ? nullptr : items_[it->second];
     }
     bool contains(std::string_view name) const { return index_.find(name) != index_.end(); }
+    // The record named NAME, as find() gives it, with the last name asked
+    // for remembered until the table changes: drawing routines give entity
+    // after entity the same layer. Not for lookups from several threads.
+    const Record* findRemembered(std::string_view name) const {
+        if (rememberedVersion_ == version_ && name == rememberedName_) return remembered_;
+        auto it = index_.find(name);
+        remembered_ = it == index_.end() ? nullptr : items_[it->second].get();
+        rememberedName_.assign(name);
+        rememberedVersion_ = version_;
+        return remembered_;
+    }
     // Appends R; a name already present keeps its first record for lookups.
     void push_back(Ptr r) {
         index_.emplace(r->Name(), items_.size());
         items_.push_back(std::move(r));
+        ++version_;
     }
     // The record named NAME, or a new one from MAKE() appended (second: true).
     template <class Make>
@@ -141,6 +153,7 @@ public:
     void clear() {
         items_.clear();
         index_.clear();
+        ++version_;
     }
     void reserve(size_t n) {
         items_.reserve(n);
@@ -159,8 +172,13 @@ private:
     void reindex() {
         index_.clear();
         for (size_t i = 0; i < items_.size(); ++i) index_.emplace(items_[i]->Name(), i);
+        ++version_;
     }
     std::vector<Ptr> items_;
+    unsigned long version_ = 0;  // changed with every record added or taken away
+    mutable unsigned long rememberedVersion_ = ~0UL;
+    mutable std::string rememberedName_;
+    mutable const Record* remembered_ = nullptr;
     // Keyed by the first spelling of each name; any spelling finds it.
     std::unordered_map<std::string, size_t, names::KeyHash, names::KeyEqual> index_;
 };

@@ -784,8 +784,17 @@ TEST_F(Dxf, ValidFilesOfOtherProgramsAreOpened) {
 TEST_F(Dxf, SavedFilesAreFilesTheReaderAndTheAuditAccept) {
     Document d;
     auto& ms = d.ModelSpace();
-    EXPECT_THROW(ms.AddLine({1e101, 0, 0}, {0, 0, 0}), Error);
-    EXPECT_THROW(ms.AddCircle({0, 0, 0}, 2e100), Error);
+    for (double bad : {1e101, -2e100, std::numeric_limits<double>::infinity(), std::nan("")}) {
+        for (int at = 0; at < 3; ++at) {
+            Point p{0, 0, 0};
+            (at == 0 ? p.x : at == 1 ? p.y : p.z) = bad;
+            EXPECT_THROW(ms.AddLine(p, {0, 0, 0}), Error) << bad << " at " << at;
+            EXPECT_THROW(ms.AddLine({0, 0, 0}, p), Error) << bad << " at " << at;
+        }
+        EXPECT_THROW(ms.AddCircle({0, 0, 0}, bad), Error) << bad;
+    }
+    EXPECT_EQ(ms.Count(), 0);
+    ms.AddLine({-1e100, 0, 0}, {0, 1e100, 0})->Delete();  // the limit itself is a number
     ms.AddText("barra \xC0\xAF y C1 \xC1\x81", {0, 0, 0}, 1);
     ms.AddText("tab\tvt\vff\fcr\rfin", {0, 10, 0}, 1);
     std::string p = saveAudited(d, "textos.dxf");

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <set>
 
 #include "platform/acad/acad.h"
@@ -144,6 +145,36 @@ TEST(Tables, ManyNamesAreAddedAndFoundQuickly) {
     for (int i = 0; i < 30000; ++i)
         ASSERT_EQ(d.Layers().Item("CAPA" + std::to_string(i))->Name(), "capa" + std::to_string(i));
     EXPECT_EQ(d.Layers().Count(), 30001);
+}
+
+// An entity's layer is looked up with the last name asked for remembered: a
+// name missing then added, another spelling, a drawing opened over the
+// entities' own, are each looked up again.
+TEST(Tables, EntitiesFindLayersAddedAfterAMissedLookup) {
+    Document d;
+    auto line = d.ModelSpace().AddLine({0, 0, 0}, {1, 0, 0});
+    auto other = d.ModelSpace().AddLine({0, 1, 0}, {1, 1, 0});
+    EXPECT_THROW(line->Layer("vigas"), Error);
+    d.Layers().Add("Vigas");
+    line->Layer("vigas");
+    EXPECT_EQ(line->Layer(), "Vigas");
+    other->Layer("VIGAS");
+    EXPECT_EQ(other->Layer(), "Vigas");
+    line->Layer("0");
+    EXPECT_EQ(line->Layer(), "0");
+    other->Layer("vigas");
+    EXPECT_EQ(other->Layer(), "Vigas");
+
+    // Opened over, the drawing has only the layers of the file.
+    const std::string dir = acadtest::scratchDir(), path = dir + "/capas.dxf";
+    Document empty;
+    empty.SaveAs(path);
+    d.Open(path);
+    auto after = d.ModelSpace().AddLine({0, 0, 0}, {1, 0, 0});
+    EXPECT_THROW(after->Layer("vigas"), Error);
+    after->Layer("0");
+    EXPECT_EQ(after->Layer(), "0");
+    std::filesystem::remove_all(dir);
 }
 
 TEST(Tables, LayerColourAndLinetypeMustBeValid) {
