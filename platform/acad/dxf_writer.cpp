@@ -384,15 +384,31 @@ std::string Writer::newHandle() {
     return last_;
 }
 void Writer::head(const Entity& e, const char* type) {
-    pair(0, type);
-    if (e.common_.handle.empty()) {
-        pair(5, newHandle());
-    } else {
+    if (!e.common_.handle.empty()) {  // kept as read: written as any value
+        pair(0, type);
         last_ = e.common_.handle;
         pair(5, last_);
+        pair(330, owner);
+        pair(100, "AcDbEntity");
+    } else {
+        // The type, a new handle, the owner's and "AcDbEntity" in one go:
+        // none of them holds anything to mend.
+        last_ = handleText(next++);
+        const size_t typeLength = std::strlen(type);
+        char* p = room(typeLength + last_.size() + owner.size() + 40);
+        auto put = [&p](const char* bytes, size_t n) {
+            std::memcpy(p, bytes, n);
+            p += n;
+        };
+        put("  0\n", 4);
+        put(type, typeLength);
+        put("\n  5\n", 5);
+        put(last_.data(), last_.size());
+        put("\n330\n", 5);
+        put(owner.data(), owner.size());
+        put("\n100\nAcDbEntity\n", 16);
+        commit(p);
     }
-    pair(330, owner);
-    pair(100, "AcDbEntity");
     text(8, e.common_.layer);
     if (e.common_.linetype != "ByLayer") text(6, e.common_.linetype);
     if (e.common_.color != acByLayer) pair(62, e.common_.color);
