@@ -144,7 +144,9 @@ TEST_F(DxfThreads, BlocksThatMultiplyAreMeasuredByManyThreadsAtOnce) {
 }
 
 // Work handed out piece by piece: every piece once, on a thread of those
-// asked for; a failure stops the others taking pieces and reaches the caller.
+// asked for; a failure reaches the caller, and pieces not yet taken when it
+// is known are left (seen on one thread, where that moment is certain; on
+// several, the others may take pieces until they learn of it).
 TEST(DxfPieces, EveryPieceOnceAndFailuresReachTheCaller) {
     for (unsigned threads : {1u, 3u, 8u}) {
         std::vector<std::atomic<int>> seen(1000);
@@ -156,14 +158,17 @@ TEST(DxfPieces, EveryPieceOnceAndFailuresReachTheCaller) {
         EXPECT_TRUE(threadInRange) << threads;
         for (auto& s : seen) ASSERT_EQ(s.load(), 1) << threads << " threads";
 
-        std::atomic<int> after{0};
-        EXPECT_THROW(dxf::eachPiece(100000, threads,
+        std::vector<std::atomic<int>> ran(100000);
+        EXPECT_THROW(dxf::eachPiece(ran.size(), threads,
                                     [&](unsigned, size_t piece) {
+                                        ++ran[piece];
                                         if (piece == 10) throw std::runtime_error("pieza");
-                                        if (piece >= 50000) ++after;
                                     }),
                      std::runtime_error);
-        EXPECT_EQ(after.load(), 0) << threads;
+        for (auto& r : ran) ASSERT_LE(r.load(), 1) << threads << " threads";
+        if (threads == 1) {
+            for (size_t piece = 0; piece < ran.size(); ++piece) ASSERT_EQ(ran[piece].load(), piece <= 10) << piece;
+        }
     }
 }
 
