@@ -345,7 +345,22 @@ void Writer::real(int c, double v) {
         throw Error("El dibujo tiene un valor fuera de rango (código " + std::to_string(c) + ")", 0,
                     "SaveAs");
     char* p = putCode(room(64), c);
-    p += realChars(v, p);
+    if (!realTexts_) realTexts_ = std::make_unique<RealText[]>(size_t{1} << kRealTextBits);
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    RealText& known = realTexts_[(bits * 0x9E3779B97F4A7C15ULL) >> (64 - kRealTextBits)];
+    if (known.length != 0 && known.bits == bits) {
+        std::memcpy(p, known.text, sizeof known.text);  // whole: the room holds it
+        p += known.length;
+    } else {
+        const size_t n = realChars(v, p);
+        if (n <= sizeof known.text) {
+            known.bits = bits;
+            known.length = static_cast<uint8_t>(n);
+            std::memcpy(known.text, p, sizeof known.text);  // whole: past the text is room
+        }
+        p += n;
+    }
     *p++ = '\n';
     commit(p);
 }

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -294,6 +295,40 @@ TEST(DxfReals, TextIsTheShortestRoundTrip) {
         for (double v : {bits, -bits, power, std::nextafter(power, 0.0), std::nextafter(power, 1e300), halfway,
                          a / 7, std::sqrt(std::fabs(a)), a * std::sin(a), std::hypot(a, 1e3 / 3)})
             ASSERT_EQ(dxf::realText(v), reference(v)) << std::hexfloat << v;
+    }
+}
+
+// The writer keeps the texts of the reals it wrote last: values written again
+// (and others that fall on the same place in what it keeps, and zeros of
+// either sign) come out as the first time.
+TEST(DxfReals, ValuesWrittenAgainAreWrittenTheSame) {
+    Document d;
+    std::mt19937_64 random(5);
+    std::vector<double> values{0.0, -0.0, 1e-300, 7, -7};
+    for (int i = 0; i < 3000; ++i)
+        values.push_back(i % 3 ? std::round(std::ldexp(static_cast<double>(random() >> 20), -20) * 1e3) / 1e3
+                               : std::ldexp(static_cast<double>(random() >> 11), -40));
+    std::vector<std::array<double, 6>> lines;
+    for (int i = 0; i < 20000; ++i) {
+        std::array<double, 6> l;
+        for (double& v : l) v = values[random() % values.size()];
+        lines.push_back(l);
+        d.ModelSpace().AddLine({l[0], l[1], l[2]}, {l[3], l[4], l[5]});
+    }
+    const std::string text = dxf::write(d, 1);
+    size_t at = text.find("\nENTITIES\n");
+    for (const auto& l : lines) {
+        at = text.find("\nAcDbLine\n", at);
+        ASSERT_NE(at, std::string::npos);
+        std::string want = "\nAcDbLine\n";
+        const int codes[6] = {10, 20, 30, 11, 21, 31};
+        for (int k = 0; k < 6; ++k) {
+            char code[8];
+            std::snprintf(code, sizeof code, "%3d\n", codes[k]);
+            want += code + dxf::realText(l[k]) + "\n";
+        }
+        ASSERT_EQ(text.compare(at, want.size(), want), 0) << text.substr(at, want.size());
+        at += want.size();
     }
 }
 
