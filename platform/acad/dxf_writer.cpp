@@ -958,14 +958,18 @@ private:
         for (auto& [name, handle] : records_) blockRecordEntry(name, handle, "0");
         w_.pair(0, "ENDTAB");
     }
+    // One a block and one a dimension: the handles and subclasses, which
+    // never need mending, go as they are.
     void blockRecordEntry(const std::string& name, const std::string& handle, const std::string& layout) {
-        w_.pair(0, "BLOCK_RECORD");
-        w_.pair(5, handle);
-        w_.pair(330, brTable_);
-        w_.pair(100, "AcDbSymbolTableRecord");
-        w_.pair(100, "AcDbBlockTableRecord");
+        w_.raw("  0\nBLOCK_RECORD\n  5\n");
+        w_.raw(handle);
+        w_.raw("\n330\n");
+        w_.raw(brTable_);
+        w_.raw("\n100\nAcDbSymbolTableRecord\n100\nAcDbBlockTableRecord\n");
         w_.text(2, name);
-        w_.pair(340, layout);
+        w_.raw("340\n");
+        w_.raw(layout);
+        w_.raw("\n");
     }
 
     // ------------------------------------------------------------ blocks and entities
