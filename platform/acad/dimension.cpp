@@ -1,6 +1,7 @@
 // Dimensions: what they measure and the geometry drawn from the drawing's
 // dimension variables (extension lines, dimension line, ticks or arrows, text).
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
@@ -87,9 +88,18 @@ std::string formatted(double value, const std::string& override, const DimVars& 
     int dec = static_cast<int>(v[DimVars::dec]);
     if (dec < 0 || dec > 8) dec = 2;
     if (std::fabs(value) < 0.5 * std::pow(10.0, -dec)) value = 0;  // no "-0"
+    // The decimal rounded as printf's "%.*f" rounds it (both exact, ties to
+    // even), without printf's cost; the rare value too long for the buffer
+    // is left to printf, which cuts it as it always has.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", dec, value);
-    std::string s = buf;
+    std::string s;
+    if (auto [end, error] = std::to_chars(buf, buf + sizeof buf - 1, value, std::chars_format::fixed, dec);
+        error == std::errc()) {
+        s.assign(buf, end);
+    } else {
+        std::snprintf(buf, sizeof buf, "%.*f", dec, value);
+        s = buf;
+    }
     // DIMZIN 8 drops trailing zeros of the decimals, 4 the leading zero.
     int zin = static_cast<int>(v[DimVars::zin]);
     if ((zin & 8) && s.find('.') != std::string::npos) {

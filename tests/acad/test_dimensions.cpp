@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "platform/acad/acad.h"
 
@@ -165,6 +169,38 @@ TEST(Dimension, TextFormattingFollowsTheVariables) {
             EXPECT_EQ(t[0]->TextString(), want);
         }
     }
+}
+
+// The measurement's text is the decimal printf's "%.*f" makes, at every
+// number of places: any values, halves that lie exactly between two texts,
+// negatives (a negative length factor), and lengths too long for the text's
+// room.
+TEST(Dimension, MeasurementTextIsPrintfsAtEveryPlace) {
+    Document d;
+    d.SetVariable("DIMZIN", int16_t(0));
+    std::mt19937_64 random(11);
+    std::vector<double> lengths{0.125, 0.375, 2.5, 1234.5, 0.0625, 1e-9, 1e20, 1e70, 3.0517578125e-05};
+    for (int i = 0; i < 300; ++i) {
+        lengths.push_back(std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 40) - 60));
+        lengths.push_back(static_cast<double>(random() % 100000) / 1024);
+    }
+    for (int dec = 0; dec <= 8; ++dec)
+        for (double factor : {1.0, -1.0})
+            for (double length : lengths) {
+                d.SetVariable("DIMDEC", int16_t(dec));
+                d.SetVariable("DIMLFAC", factor);
+                auto probe = d.ModelSpace().AddDimAligned({0, 0, 0}, {length, 0, 0}, {0, 10, 0});
+                double value = length * factor;
+                if (std::fabs(value) < 0.5 * std::pow(10.0, -dec)) value = 0;
+                char want[64];
+                std::snprintf(want, sizeof want, "%.*f", dec, value);
+                std::string text = want;
+                if (auto dot = text.find('.'); dot != std::string::npos) text[dot] = ',';
+                auto t = ofKind<Text>(probe->Geometry());
+                ASSERT_EQ(t.size(), 1u);
+                ASSERT_EQ(t[0]->TextString(), text) << dec << " " << factor << " " << length;
+                probe->Delete();
+            }
 }
 
 TEST(Dimension, ZeroLengthDimensionStillDraws) {
