@@ -175,6 +175,12 @@ struct Franjas {
         const size_t ultima = bandas - 1;
         return k <= 0 ? 0 : k >= static_cast<double>(ultima) ? ultima : static_cast<size_t>(k);
     }
+    // How many segments cadaUno(V) would give.
+    size_t cuantos(double v) const {
+        if (!(v >= desde && v <= hasta)) return 0;
+        const size_t b = franja(v);
+        return inicio[b + 1] - inicio[b];
+    }
     // Calls F(i) for each segment whose box may hold V along the axis, in
     // the loop's order.
     template <class F>
@@ -332,9 +338,14 @@ bool sobreBucle(const BucleLeido& l, V2 m) {
         if (cajasValidas && c.valida && (m.x < c.x0 || m.x > c.x1 || m.y < c.y0 || m.y > c.y1)) return false;
         return distanciaTramo(t[i], m) <= kTol;
     };
-    if (cajasValidas && l.porY.valida) {
+    if (cajasValidas && l.porY.valida && l.porX.valida) {
+        // The bands of either axis list every segment whose box holds M:
+        // those with the fewer are looked at.
         bool hallado = false;
-        l.porY.cadaUno(m.y, [&](size_t i) { hallado = hallado || sobre(i); });
+        if (l.porX.cuantos(m.x) < l.porY.cuantos(m.y))
+            l.porX.cadaUno(m.x, [&](size_t i) { hallado = hallado || sobre(i); });
+        else
+            l.porY.cadaUno(m.y, [&](size_t i) { hallado = hallado || sobre(i); });
         return hallado;
     }
     for (size_t i = 0; i < t.size(); ++i)
@@ -358,39 +369,69 @@ int vueltaDeArco(const Tramo& s, V2 m) {
     return s.bulge > 0 ? 1 : -1;
 }
 
+// The winding number of the loop about M by crossings of a ray from M, with
+// the arcs' whole turns added: the ray to the right, or (HACIAARRIBA) the ray
+// upwards, counted on the loop turned a quarter clockwise, where that ray
+// points right (a quarter turn is exact and keeps every winding number; the
+// arcs' start angles are not turned, as the count does not use them).
+// With the bands, only the segments whose boxes reach M's level (or, upwards,
+// M's width) are seen: no other can cross the ray or hold M within its arc.
+// False when M lies almost in line with one of their chords, where the sign
+// of the crossing is not to be trusted.
+bool vueltasPorCruces(const BucleLeido& l, V2 m, bool haciaArriba, bool conFranjas, int& vueltas) {
+    const auto& t = l.bucle.tramos;
+    auto girar = [](V2 p) { return V2{p.y, -p.x}; };
+    const V2 o = haciaArriba ? girar(m) : m;
+    vueltas = 0;
+    bool claro = true;
+    auto contar = [&](const Tramo& original) {
+        if (!claro) return;
+        Tramo girado;
+        if (haciaArriba) {
+            girado = original;
+            girado.a = girar(original.a);
+            girado.b = girar(original.b);
+            girado.centro = girar(original.centro);
+        }
+        const Tramo& s = haciaArriba ? girado : original;
+        const V2 pa = s.a - o, pb = s.b - o;
+        const double c = cruz(pa, pb);
+        if (!(c * c > 1e-12 * punto(pa, pa) * punto(pb, pb))) {
+            claro = false;
+            return;
+        }
+        if (pa.y <= 0) {
+            if (pb.y > 0 && c > 0) ++vueltas;
+        } else if (pb.y <= 0 && c < 0) {
+            --vueltas;
+        }
+        vueltas += vueltaDeArco(s, o);
+    };
+    if (!conFranjas)
+        for (const Tramo& s : t) contar(s);
+    else if (haciaArriba)
+        l.porX.cadaUno(m.x, [&](size_t i) { contar(t[i]); });
+    else
+        l.porY.cadaUno(m.y, [&](size_t i) { contar(t[i]); });
+    return claro;
+}
+
 // Inside the loop or on it: on within kTol, else a non-zero winding number.
 bool dentroOSobre(const BucleLeido& l, V2 m) {
     if (sobreBucle(l, m)) return true;
     const auto& t = l.bucle.tramos;
     if (l.bucle.cerrado) {
-        // The chords' winding number by crossings of the ray to the right of
-        // M, with the arcs' whole turns added. A chord seen from M almost
-        // straight ahead or behind (M near its line) leaves the count to the
-        // angles below.
-        // Only segments whose boxes reach M's level can cross the ray or
-        // hold M within their arc: with the bands, only those are seen.
+        // By crossings of the ray that meets fewer segments' boxes; by the
+        // other when M is in line with a chord the first meets. When both
+        // fail, the angles below decide.
         int vueltas = 0;
-        bool claro = true;
-        auto contar = [&](const Tramo& s) {
-            if (!claro) return;
-            const V2 pa = s.a - m, pb = s.b - m;
-            const double c = cruz(pa, pb);
-            if (!(c * c > 1e-12 * punto(pa, pa) * punto(pb, pb))) {
-                claro = false;
-                return;
-            }
-            if (pa.y <= 0) {
-                if (pb.y > 0 && c > 0) ++vueltas;
-            } else if (pb.y <= 0 && c < 0) {
-                --vueltas;
-            }
-            vueltas += vueltaDeArco(s, m);
-        };
-        if (cajasValidasPara(m) && l.porY.valida)
-            l.porY.cadaUno(m.y, [&](size_t i) { contar(t[i]); });
-        else
-            for (const Tramo& s : t) contar(s);
-        if (claro) return vueltas != 0;
+        if (cajasValidasPara(m) && l.porY.valida && l.porX.valida) {
+            const bool arribaPrimero = l.porX.cuantos(m.x) < l.porY.cuantos(m.y);
+            for (bool arriba : {arribaPrimero, !arribaPrimero})
+                if (vueltasPorCruces(l, m, arriba, true, vueltas)) return vueltas != 0;
+        } else if (vueltasPorCruces(l, m, false, false, vueltas)) {
+            return vueltas != 0;
+        }
     }
     double giro = 0;
     for (const Tramo& s : t) {
