@@ -257,8 +257,13 @@ const BucleLeido& leerBucle(const acad::EntityPtr& contorno) {
                           "cortarYEmparejar");
     thread_local BucleLeido leido;
     thread_local std::vector<std::array<double, 3>> vertices;
-    const int n = pl->NumberOfVertices();
-    // Compared bit for bit: even the sign of a zero can tip an angle.
+    thread_local const acad::Entity* leidaDe = nullptr;  // the outline read last, as it was then
+    thread_local unsigned long version = 0;
+    const int n = pl->NumberOfVertices();  // an erased outline is refused here
+    if (pl == leidaDe && pl->Version() == version && !leido.vertices.empty()) return leido;
+    leidaDe = nullptr;
+    // Another outline, or changed: compared bit for bit (even the sign of a
+    // zero can tip an angle), and read again only when its vertices differ.
     auto igual = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
     bool mismo = !leido.vertices.empty() && leido.vertices.size() == static_cast<size_t>(n);
     for (int i = 0; mismo && i < n; ++i) {
@@ -266,7 +271,11 @@ const BucleLeido& leerBucle(const acad::EntityPtr& contorno) {
         const auto& v = leido.vertices[static_cast<size_t>(i)];
         mismo = igual(p.x, v[0]) && igual(p.y, v[1]) && igual(pl->GetBulge(i), v[2]);
     }
-    if (mismo) return leido;
+    if (mismo) {
+        leidaDe = pl;
+        version = pl->Version();
+        return leido;
+    }
     vertices.clear();
     for (int i = 0; i < n; ++i) {
         const acad::Point p = pl->Coordinate(i);
@@ -306,6 +315,8 @@ const BucleLeido& leerBucle(const acad::EntityPtr& contorno) {
     repartir(leido.cajas, true, leido.porY);
     repartir(leido.cajas, false, leido.porX);
     leido.vertices = vertices;
+    leidaDe = pl;
+    version = pl->Version();
     return leido;
 }
 

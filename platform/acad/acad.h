@@ -128,6 +128,11 @@ public:
     // Axis-aligned extents; false when the entity has none (e.g. a ray).
     virtual bool GetBoundingBox(Point& min, Point& max) const = 0;
 
+    // Host-internal: a number that changes with every change made to the
+    // entity and that no other entity of the run has had, so what is worked
+    // out from an entity can be kept while it stays the same.
+    unsigned long Version() const { return version_; }
+
 protected:
     // ---- host-internal: the small interface every entity kind implements
     // (used by model space, geometry and the DXF writer).
@@ -162,12 +167,21 @@ protected:
         if (common_.erased) throwErased();
     }
     [[noreturn]] static void throwErased();
-    void touch();        // the drawing changed
+    void touch();        // the entity and the drawing changed
+    void newVersion() { version_ = nextVersion(); }
 
     Entity() = default;
-    Entity(const Entity&) = default;
+    // A copy is another entity: it gets a version of its own.
+    Entity(const Entity& other) : common_(other.common_) {}
+    Entity& operator=(const Entity& other) {
+        common_ = other.common_;
+        newVersion();
+        return *this;
+    }
 
 private:
+    static unsigned long nextVersion();
+    unsigned long version_ = nextVersion();
     ACAD_HOST_CLASSES
 };
 

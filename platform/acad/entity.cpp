@@ -1,5 +1,6 @@
 // What every entity shares: properties, deletion, transforms, intersections.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -13,7 +14,21 @@ Entity::~Entity() = default;
 
 void Entity::throwErased() { throw Error("El objeto ha sido borrado", errors::kObjectErased); }
 void Entity::touch() {
+    newVersion();
     if (common_.doc) common_.doc->MarkModified();
+}
+
+// Versions come from one count for the whole run; each thread takes them a
+// block at a time, as saves make entities on several threads at once.
+unsigned long Entity::nextVersion() {
+    static std::atomic<unsigned long> blocks{0};
+    constexpr unsigned long kBlock = 1 << 16;
+    thread_local unsigned long next = 0, end = 0;
+    if (next == end) {
+        next = blocks.fetch_add(1, std::memory_order_relaxed) * kBlock + 1;
+        end = next + kBlock - 1;
+    }
+    return next++;
 }
 
 const std::string& Entity::Handle() const { return common_.handle; }

@@ -201,6 +201,13 @@ TEST(CortarYEmparejar, UnContornoCambiadoSeLeeDeNuevo) {
     comprobar(cortarYEmparejar(polilineaLigera(doc, kTriangulo), {0, 25}, {1, 25}),
               {"", nullptr, {}, {}, {{25, 25, 75, 25}}});
     comprobar(cortar(pl), {"", nullptr, {}, {}, {{0, 10000, x, 10000}}});
+    // Moved, turned, or erased in between, as any change.
+    pl->Move({0, 0, 0}, {1000, 0, 0});
+    comprobar(cortar(pl), {"", nullptr, {}, {}, {{1000, 10000, x + 1000, 10000}}});
+    pl->Rotate({0, 0, 0}, M_PI);
+    EXPECT_TRUE(cortar(pl).empty());
+    pl->Delete();
+    EXPECT_THROW(cortar(pl), acad::Error);
 }
 
 // Points near the outline, on the lines of its sides and chords, and far from
