@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <cstring>
 #include <system_error>
-#include <tuple>
 
 #include "platform/acad/dxf_threads.h"
 #include "platform/acad/geometry.h"
@@ -115,25 +114,20 @@ size_t writeDecimal(bool negative, uint64_t j, int exponent, char* buf) {
     return static_cast<size_t>(out - buf);
 }
 
-// J·10^E with J's trailing zeros moved into E (J > 0), eight, four, two
-// and one at a time.
+// J·10^E with J's trailing zeros moved into E (J > 0): sixteen, eight, four,
+// two and one at a time take up to 31, more than J < 10^19 can end in.
 inline void dropTrailingZeros(uint64_t& j, int& exponent) {
-    while (j % 100000000 == 0) {
-        j /= 100000000;
-        exponent += 8;
-    }
-    if (j % 10000 == 0) {
-        j /= 10000;
-        exponent += 4;
-    }
-    if (j % 100 == 0) {
-        j /= 100;
-        exponent += 2;
-    }
-    if (j % 10 == 0) {
-        j /= 10;
-        exponent += 1;
-    }
+    auto drop = [&](uint64_t power, int zeros) {
+        if (j % power == 0) {
+            j /= power;
+            exponent += zeros;
+        }
+    };
+    drop(10000000000000000, 16);
+    drop(100000000, 8);
+    drop(10000, 4);
+    drop(100, 2);
+    drop(10, 1);
 }
 
 // The text std::to_chars gives for V (shortest round trip) when V is an
@@ -578,15 +572,23 @@ public:
     }
 
     // Writes the header with the handle seed the body will leave, then the
-    // body. Returns the header's text and the seed the body left: when they
-    // disagree, the caller writes the header again.
-    std::pair<std::string, unsigned long> writeThrough() {
+    // body. Returns the header's text, the seed it was written with and the
+    // seed the body left: when they disagree, the caller writes the header
+    // again.
+    struct Written {
+        std::string head;
+        unsigned long seedWritten = 0, seed = 0;
+    };
+    Written writeThrough() {
         prepare();
-        std::string head = headerText(seedAfterBody());
-        sink_(context_, head.data(), head.size());
+        Written out;
+        out.seedWritten = seedAfterBody();
+        out.head = headerText(out.seedWritten);
+        sink_(context_, out.head.data(), out.head.size());
         body();
         w_.flush();
-        return {std::move(head), w_.next};
+        out.seed = w_.next;
+        return out;
     }
     std::string headerText(unsigned long seed) {
         Writer head(doc_, 0);
@@ -600,8 +602,6 @@ private:
         std::string name, record;
         const Dimension* dim = nullptr;
         std::vector<EntityPtr> geometry;  // built once per save: extents and block
-        Point min, max;                   // the geometry's extents
-        bool has = false;
     };
     struct Picture {
         std::string name, record;
@@ -656,66 +656,66 @@ private:
     // geometry (built once per save for its block and the extents), where
     // the kept entities' pictures are, and the drawing's extents as
     // Document::Extents finds them, dimensions measured on their geometry.
+    struct Extents {
+        Point min, max;
+        bool has = false;
+        void take(Point a, Point b) {
+            geom::extendPoint(a, min, max, has);
+            geom::extendPoint(b, min, max, has);
+        }
+    };
+    // What a run of entities lists, kept in the drawing's order.
+    struct Listed {
+        std::vector<AnonBlock> dims;
+        std::vector<size_t> pictures;
+    };
     void survey() {
-        struct Slice {
-            std::vector<AnonBlock> dims;
-            std::vector<size_t> pictures;
-            Point min, max;
-            bool has = false;
-        };
         const auto& all = s_.entities;
         const size_t runs = (all.size() + kRun - 1) / kRun;
         runHandles_.assign(runs, 0);
         const unsigned threads = threadsFor(all.size());
         // Dimensions cost many times what other entities do and come in
-        // groups: the threads take runs as they become free. Dimensions and
-        // pictures are kept per run, to be listed in the drawing's order;
-        // extents per thread, which measures in its own variables (the
-        // threads' results would share cache lines).
-        std::vector<Slice> perRun(runs), perThread(std::max(threads, 1u));
+        // groups: the threads take runs as they become free. Each run lists
+        // its own dimensions and pictures; each thread measures in its own
+        // variables and stores them once (the threads' results lie side by
+        // side and would share cache lines).
+        std::vector<Listed> perRun(runs);
+        std::vector<Extents> perThread(std::max(threads, 1u));
         eachPiece(runs, threads, [&](unsigned t, size_t r) {
-            Slice mine;
-            Slice& extents = perThread[t];
-            mine.min = extents.min, mine.max = extents.max, mine.has = extents.has;
+            Extents extents = perThread[t];
+            Listed listed;
             size_t handles = 0;
-            for (size_t i = r * kRun; i < std::min(all.size(), (r + 1) * kRun); ++i) surveyOne(i, handles, mine);
+            for (size_t i = r * kRun; i < std::min(all.size(), (r + 1) * kRun); ++i)
+                surveyOne(*all[i], i, handles, listed, extents);
             runHandles_[r] = handles;
-            extents.min = mine.min, extents.max = mine.max, extents.has = mine.has;
-            perRun[r].dims = std::move(mine.dims);
-            perRun[r].pictures = std::move(mine.pictures);
+            perThread[t] = extents;
+            perRun[r] = std::move(listed);
         });
-        for (auto& p : perRun) {
-            for (auto& d : p.dims) anon_.push_back(std::move(d));
-            pictureEntity_.insert(pictureEntity_.end(), p.pictures.begin(), p.pictures.end());
+        for (auto& l : perRun) {
+            for (auto& d : l.dims) anon_.push_back(std::move(d));
+            pictureEntity_.insert(pictureEntity_.end(), l.pictures.begin(), l.pictures.end());
         }
-        for (auto& p : perThread)
-            if (p.has) {
-                geom::extendPoint(p.min, extMin_, extMax_, hasExtents_);
-                geom::extendPoint(p.max, extMin_, extMax_, hasExtents_);
+        for (auto& e : perThread)
+            if (e.has) {
+                geom::extendPoint(e.min, extMin_, extMax_, hasExtents_);
+                geom::extendPoint(e.max, extMin_, extMax_, hasExtents_);
             }
     }
-    template <class Slice>
-    void surveyOne(size_t i, size_t& handles, Slice& p) const {
-        const Entity& e = *s_.entities[i];
+    // Entity E, the I-th of model space: its handles, whether it is a
+    // dimension (measured on its geometry) or brings a picture, its extents.
+    static void surveyOne(const Entity& e, size_t i, size_t& handles, Listed& listed, Extents& extents) {
         handles += e.handlesOnSave();
-        if (e.keptPicture()) p.pictures.push_back(i);
+        if (e.keptPicture()) listed.pictures.push_back(i);
         Point a, b;
         if (auto d = e.asDimension()) {
-            AnonBlock& dim = p.dims.emplace_back();
+            AnonBlock& dim = listed.dims.emplace_back();
             dim.dim = d;
             dim.geometry = d->Geometry();
             for (auto& g : dim.geometry)
-                if (g->GetBoundingBox(a, b)) {
-                    geom::extendPoint(a, dim.min, dim.max, dim.has);
-                    geom::extendPoint(b, dim.min, dim.max, dim.has);
-                }
-            if (!dim.has) return;
-            a = dim.min, b = dim.max;
-        } else if (!e.GetBoundingBox(a, b)) {
-            return;
+                if (g->GetBoundingBox(a, b)) extents.take(a, b);
+        } else if (e.GetBoundingBox(a, b)) {
+            extents.take(a, b);
         }
-        geom::extendPoint(a, p.min, p.max, p.has);
-        geom::extendPoint(b, p.min, p.max, p.has);
     }
 
     // Block records: block drawings, then one "*D" block per dimension.
@@ -1148,15 +1148,16 @@ struct FileSink : Placer {
 bool writeFile(const Document& doc, int fd) {
     FileSink file(fd);
     DrawingWriter writer(doc, 0, &FileSink::put, &file, &file);
-    std::string head;
-    unsigned long seed = 0;
+    DrawingWriter::Written written;
     try {
-        std::tie(head, seed) = writer.writeThrough();
+        written = writer.writeThrough();
     } catch (const HandleCountMismatch&) {
-        head.clear();  // written again below, whole
+        written.head.clear();  // written again below, whole
     }
-    std::string right = head.empty() ? std::string() : writer.headerText(seed);
-    if (!head.empty() && right == head) return true;
+    const std::string& head = written.head;
+    // The header is made from the seed alone: the same seed, the same text.
+    if (!head.empty() && written.seed == written.seedWritten) return true;
+    std::string right = head.empty() ? std::string() : writer.headerText(written.seed);
     if (!head.empty() && right.size() == head.size()) {
         writeAt(fd, right.data(), right.size(), 0);
     } else {
