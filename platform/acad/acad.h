@@ -236,7 +236,7 @@ public:
 protected:
     void transformBy(const geom::Xform& x) override;
     template <class F>
-    bool eachSegment(F&& f) const;
+    bool eachSpan(F&& f) const;
     void primitives(std::vector<geom::Prim>& out, bool extended) const override;
     struct Vertex {
         Point p;

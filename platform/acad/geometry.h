@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/acad/types.h"
@@ -75,6 +76,16 @@ inline void extendPoint(Point p, Point& mn, Point& mx, bool& any) {
     mx.x = std::max(mx.x, p.x);
     mx.y = std::max(mx.y, p.y);
     mx.z = std::max(mx.z, p.z);
+}
+// MIN and MAX widened to take in Prim::bulged(P, Q, BULGE): a straight one
+// (as bulged() makes it) by its ends alone, without making it.
+inline void extendBulged(Point p, Point q, double bulge, Point& mn, Point& mx, bool& any) {
+    if (bulge == 0 || !std::isfinite(bulge) || (p.x == q.x && p.y == q.y)) {
+        extendPoint(p, mn, mx, any);
+        extendPoint(q, mn, mx, any);
+    } else {
+        extend(Prim::bulged(p, q, bulge), mn, mx, any);
+    }
 }
 // Points closer than EPS merged, first kept.
 std::vector<Point> distinct(const std::vector<Point>& pts, double eps);

@@ -142,13 +142,7 @@ bool Hatch::GetBoundingBox(Point& mn, Point& mx) const {
         for (size_t i = 0; i < l.size(); ++i) {
             const HatchVertex& a = l[i];
             const HatchVertex& b = l[(i + 1) % l.size()];
-            // A straight edge (as Prim::bulged makes it) by its ends alone.
-            if (a.bulge == 0 || !std::isfinite(a.bulge) || (a.x == b.x && a.y == b.y)) {
-                geom::extendPoint({a.x, a.y, 0}, mn, mx, any);
-                geom::extendPoint({b.x, b.y, 0}, mn, mx, any);
-            } else {
-                geom::extend(geom::Prim::bulged({a.x, a.y, 0}, {b.x, b.y, 0}, a.bulge), mn, mx, any);
-            }
+            geom::extendBulged({a.x, a.y, 0}, {b.x, b.y, 0}, a.bulge, mn, mx, any);
         }
     return any;
 }

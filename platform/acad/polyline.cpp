@@ -53,10 +53,11 @@ void PolylineBase::ConstantWidth(double width) {
     touch();
 }
 
-// Calls F with each drawn segment (bulged ones as arcs); false when there
+// Calls F(a, b) with the vertices of each drawn segment (a's bulge makes
+// it an arc), leaving out those of no length in the plan; false when there
 // is none (every vertex on one point).
 template <class F>
-bool PolylineBase::eachSegment(F&& f) const {
+bool PolylineBase::eachSpan(F&& f) const {
     size_t n = vertices_.size();
     size_t segs = closed_ ? n : (n ? n - 1 : 0);
     bool any = false;
@@ -64,34 +65,21 @@ bool PolylineBase::eachSegment(F&& f) const {
         const Vertex& a = vertices_[i];
         const Vertex& b = vertices_[i + 1 < n ? i + 1 : 0];
         if (geom::dist(a.p, b.p) == 0) continue;
-        f(geom::Prim::bulged(a.p, b.p, a.bulge));
+        f(a, b);
         any = true;
     }
     return any;
 }
 void PolylineBase::primitives(std::vector<geom::Prim>& out, bool) const {
     // Polylines are never extended.
-    eachSegment([&](const geom::Prim& p) { out.push_back(p); });
+    eachSpan([&](const Vertex& a, const Vertex& b) { out.push_back(geom::Prim::bulged(a.p, b.p, a.bulge)); });
     if (out.empty() && !vertices_.empty()) out.push_back(geom::Prim::segment(vertices_[0].p, vertices_[0].p));
 }
-// Asked of every polyline on each save: measured without a list, straight
-// segments by their ends alone (the segments eachSegment() gives).
+// Asked of every polyline on each save: measured without a list.
 bool PolylineBase::GetBoundingBox(Point& mn, Point& mx) const {
     bool any = false;
-    const size_t n = vertices_.size();
-    const size_t segs = closed_ ? n : (n ? n - 1 : 0);
-    for (size_t i = 0; i < segs; ++i) {
-        const Vertex& a = vertices_[i];
-        const Vertex& b = vertices_[i + 1 < n ? i + 1 : 0];
-        if (a.p.x == b.p.x && a.p.y == b.p.y) continue;  // no length in the plan: no segment
-        if (a.bulge == 0 || !std::isfinite(a.bulge)) {
-            geom::extendPoint(a.p, mn, mx, any);
-            geom::extendPoint(b.p, mn, mx, any);
-        } else {
-            geom::extend(geom::Prim::bulged(a.p, b.p, a.bulge), mn, mx, any);
-        }
-    }
-    if (!any && n) geom::extendPoint(vertices_[0].p, mn, mx, any);
+    eachSpan([&](const Vertex& a, const Vertex& b) { geom::extendBulged(a.p, b.p, a.bulge, mn, mx, any); });
+    if (!any && !vertices_.empty()) geom::extendPoint(vertices_[0].p, mn, mx, any);
     return any;
 }
 void PolylineBase::transformBy(const geom::Xform& x) {
