@@ -340,6 +340,11 @@ double distanciaTramo(const Tramo& s, V2 m) {
 bool cajasValidasPara(V2 m) {
     return std::fabs(m.x) <= kMayorCoordenadaCaja && std::fabs(m.y) <= kMayorCoordenadaCaja;
 }
+// Whether the bands of both axes answer for M (every box valid, M within
+// their safe range), and whether the band of M's width lists fewer segments
+// than that of its height.
+bool franjasPara(const BucleLeido& l, V2 m) { return cajasValidasPara(m) && l.porY.valida && l.porX.valida; }
+bool menosPorAncho(const BucleLeido& l, V2 m) { return l.porX.cuantos(m.x) < l.porY.cuantos(m.y); }
 
 bool sobreBucle(const BucleLeido& l, V2 m) {
     const bool cajasValidas = cajasValidasPara(m);
@@ -349,11 +354,11 @@ bool sobreBucle(const BucleLeido& l, V2 m) {
         if (cajasValidas && c.valida && (m.x < c.x0 || m.x > c.x1 || m.y < c.y0 || m.y > c.y1)) return false;
         return distanciaTramo(t[i], m) <= kTol;
     };
-    if (cajasValidas && l.porY.valida && l.porX.valida) {
+    if (franjasPara(l, m)) {
         // The bands of either axis list every segment whose box holds M:
         // those with the fewer are looked at.
         bool hallado = false;
-        if (l.porX.cuantos(m.x) < l.porY.cuantos(m.y))
+        if (menosPorAncho(l, m))
             l.porX.cadaUno(m.x, [&](size_t i) { hallado = hallado || sobre(i); });
         else
             l.porY.cadaUno(m.y, [&](size_t i) { hallado = hallado || sobre(i); });
@@ -436,8 +441,8 @@ bool dentroOSobre(const BucleLeido& l, V2 m) {
         // other when M is in line with a chord the first meets. When both
         // fail, the angles below decide.
         int vueltas = 0;
-        if (cajasValidasPara(m) && l.porY.valida && l.porX.valida) {
-            const bool arribaPrimero = l.porX.cuantos(m.x) < l.porY.cuantos(m.y);
+        if (franjasPara(l, m)) {
+            const bool arribaPrimero = menosPorAncho(l, m);
             for (bool arriba : {arribaPrimero, !arribaPrimero})
                 if (vueltasPorCruces(l, m, arriba, true, vueltas)) return vueltas != 0;
         } else if (vueltasPorCruces(l, m, false, false, vueltas)) {

@@ -1,14 +1,13 @@
 // What one drawing holds, behind Document; shared by the host's own files.
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include <atomic>
-#include <mutex>
 
 #include "platform/acad/acad.h"
 #include "platform/acad/symbol_table.h"
