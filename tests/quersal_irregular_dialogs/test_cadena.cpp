@@ -195,6 +195,23 @@ TEST_F(Cadena, SeleccionFallidaOFilaDeMasDe100ModulosDevuelveElDialogo) {
     EXPECT_EQ(entidades(), antes);
 }
 
+// An outline too narrow for the naves asked for: the shared message, and
+// the dialog back with what was typed.
+TEST_F(Cadena, ContornoDemasiadoPequenoDevuelveElDialogo) {
+    const int antes = entidades();
+    auto estrecho = contorno({0, 0, 50000, 0, 50000, 2, 0, 2});  // 2 mm: no room for three naves of 1 mm
+    abrirPrincipal();
+    escribir("Prquersalb", "nnaves", "3");
+    elegir(estrecho);
+    responder(Answer::Ok, "la suma total de las luces debe ser igual a  2");
+    responder(Answer::Ok, "El contorno seleccionado es demasiado pequeño para dibujar las naves");
+    pulsar("Prquersalb", "CommandButton1");
+    EXPECT_TRUE(visible("Prquersalb"));
+    EXPECT_EQ(texto("Prquersalb", "nnaves"), "3");
+    EXPECT_EQ(cargado("Prquersal2b"), nullptr);
+    EXPECT_EQ(entidades(), antes + 1);  // the outline drawn for the test, nothing more
+}
+
 // The editor: a negative half-module or no module at all is refused and it stays open.
 TEST_F(Cadena, EditorRechazaNegativosYFilaVacia) {
     nave("");
