@@ -360,6 +360,8 @@ void flushInBackground(int fd) {
 // file name stays within the system's limit, and the file keeps its
 // permissions. A read-only file is refused, not replaced.
 void Document::SaveAs(const std::string& path) {
+    // The writing threads wake while the file is made ready.
+    dxf::wakeThreadsFor(s_->entities.size());
     const std::string target = saveTarget(path);
     struct stat st {};
     const bool exists = ::stat(target.c_str(), &st) == 0;

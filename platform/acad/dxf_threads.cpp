@@ -105,9 +105,10 @@ bool spinUntil(Done done) {
 }
 
 // Threads kept for the whole run of the program: a save starts none. Runs
-// slices 1..N-1 of a job on them while the caller runs slice 0. Between
-// jobs they keep watching for the next a little before they sleep, as the
-// parts of one save follow each other closely.
+// slices 1..N-1 of a job on them while the caller runs slice 0 and then
+// whichever they have not taken yet. Between jobs they keep watching for
+// the next a little before they sleep, as the parts of one save follow each
+// other closely.
 class Pool {
 public:
     // False (nothing run) when another save has the threads or they cannot
@@ -126,13 +127,28 @@ public:
         next_ = 1;
         running_.store(n - 1);
         jobs_.fetch_add(1, std::memory_order_release);
+        // Watching threads see the job at once. Sleeping ones are woken as a
+        // tree, each woken thread waking two more: waking a thread costs its
+        // waker tens of microseconds here, which the caller would otherwise
+        // pay for every one before starting its own slice.
+        const unsigned sleepers = std::min(sleeping_, n - 1);
+        toWake_ = sleepers > 0 ? sleepers - 1 : 0;
         lock.unlock();
-        start_.notify_all();
+        if (sleepers > 0) start_.notify_one();
         std::exception_ptr failure;
-        try {
-            f(0);
-        } catch (...) {  // the others still finish before the pool is free
-            failure = std::current_exception();
+        // Slice 0, then any slice no thread has taken yet: a thread slow to
+        // wake would otherwise hold the job up long after the work is done.
+        for (unsigned slice = 0;;) {
+            try {
+                f(slice);
+            } catch (...) {  // the others still finish before the pool is free
+                if (!failure) failure = std::current_exception();
+            }
+            if (slice != 0) running_.fetch_sub(1);
+            lock.lock();
+            slice = next_ < slices_ ? next_++ : 0;
+            lock.unlock();
+            if (slice == 0) break;
         }
         spinUntil([&] { return running_.load(std::memory_order_acquire) == 0; });
         lock.lock();
@@ -143,14 +159,33 @@ public:
         return true;
     }
 
+    // Wakes up to N threads to watch for a job that is about to come, so
+    // that it does not wait for them to wake. Only what is not busy is woken.
+    void wake(unsigned n) {
+        std::unique_lock<std::mutex> lock(m_);
+        if (busy_ || sleeping_ == 0) return;
+        ++wakeCalls_;
+        const unsigned sleepers = std::min(sleeping_, n);
+        toWake_ = sleepers - 1;
+        lock.unlock();
+        start_.notify_one();
+    }
+
 private:
     void loop() {
-        unsigned seen = 0;
+        unsigned seen = 0, seenWake = 0;
         for (;;) {
             spinUntil([&] { return jobs_.load(std::memory_order_acquire) != seen; });
             std::unique_lock<std::mutex> lock(m_);
-            start_.wait(lock, [&] { return f_ && next_ < slices_; });
+            while (!(f_ && next_ < slices_) && wakeCalls_ == seenWake) {
+                ++sleeping_;
+                start_.wait(lock);
+                --sleeping_;
+            }
+            wakeMore(lock);
+            seenWake = wakeCalls_;
             seen = jobs_.load();
+            if (!(f_ && next_ < slices_)) continue;  // woken ahead: watch for the job
             unsigned slice = next_++;
             const auto* f = f_;
             lock.unlock();
@@ -159,11 +194,24 @@ private:
             if (running_.fetch_sub(1) == 1) done_.notify_one();
         }
     }
+    // Under the lock: a woken thread wakes up to two of those still to be
+    // woken.
+    void wakeMore(std::unique_lock<std::mutex>& lock) {
+        unsigned k = std::min(toWake_, 2u);
+        if (k == 0) return;
+        toWake_ -= k;
+        lock.unlock();
+        while (k-- > 0) start_.notify_one();
+        lock.lock();
+    }
 
     std::mutex m_;
     std::condition_variable start_, done_;
     const std::function<void(unsigned)>* f_ = nullptr;
     unsigned slices_ = 0, next_ = 0;
+    unsigned sleeping_ = 0;   // threads asleep, waiting on start_
+    unsigned toWake_ = 0;     // of them, to be woken by those woken first
+    unsigned wakeCalls_ = 0;  // wake() calls that woke threads
     std::atomic<unsigned> running_{0};
     std::atomic<unsigned> jobs_{0};  // jobs started so far
     bool busy_ = false;
@@ -393,6 +441,11 @@ void Later::loop() {
 void releaseLater(std::shared_ptr<void> what) {
     static Later* releases = new Later;  // never destroyed: its thread waits until the program ends
     releases->run([what = std::move(what)]() mutable { what.reset(); });
+}
+
+void wakeThreadsFor(size_t weight) {
+    const unsigned threads = threadsFor(weight);
+    if (threads > 1) threadPool().wake(threads - 1);
 }
 
 unsigned threadsFor(size_t weight) {

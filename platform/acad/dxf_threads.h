@@ -35,6 +35,9 @@ void writeStretches(Writer& w, const std::vector<Stretch>& stretches, unsigned t
 
 // The threads work of WEIGHT entities is worth: 1 for small drawings.
 unsigned threadsFor(size_t weight);
+// Has the threads work of WEIGHT entities is worth get ready for it, without
+// waiting for them: they then watch for it a while.
+void wakeThreadsFor(size_t weight);
 // Calls F(begin, end) on THREADS slices of [0, N), on as many threads (the
 // calling one among them); returns once all are done, rethrowing the first
 // failure.

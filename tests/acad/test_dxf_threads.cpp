@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <mutex>
@@ -169,6 +170,35 @@ TEST(DxfPieces, EveryPieceOnceAndFailuresReachTheCaller) {
         if (threads == 1) {
             for (size_t piece = 0; piece < ran.size(); ++piece) ASSERT_EQ(ran[piece].load(), piece <= 10) << piece;
         }
+    }
+}
+
+// Slices handed to the threads: every one exactly once whether the threads
+// are watching for work, asleep (woken one by another) or woken ahead of it,
+// and the caller takes any slice no thread has taken by the time it is free;
+// a failure in any slice, whoever runs it, reaches the caller and leaves the
+// threads ready for the next job.
+TEST(DxfSlices, EverySliceOnceWhetherTheThreadsWatchSleepOrAreWokenAhead) {
+    using namespace std::chrono_literals;
+    for (int round = 0; round < 45; ++round) {
+        if (round % 3 != 0) std::this_thread::sleep_for(3ms);  // long enough for them to sleep
+        if (round % 3 == 2) dxf::wakeThreadsFor(1'000'000);
+        std::vector<std::atomic<int>> seen(8 * 37 + 5);
+        dxf::eachSlice(seen.size(), 8, [&](size_t a, size_t b) {
+            for (size_t i = a; i < b; ++i) ++seen[i];
+        });
+        for (auto& s : seen) ASSERT_EQ(s.load(), 1) << "round " << round;
+
+        std::atomic<int> ran{0};
+        const size_t failing = static_cast<size_t>(round) % 8;
+        EXPECT_THROW(dxf::eachSlice(8, 8,
+                                    [&](size_t a, size_t) {
+                                        ++ran;
+                                        if (a == failing) throw std::runtime_error("tramo");
+                                    }),
+                     std::runtime_error)
+            << "round " << round;
+        EXPECT_EQ(ran.load(), 8) << "round " << round;  // the others still ran, once each
     }
 }
 
