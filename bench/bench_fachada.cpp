@@ -4,10 +4,12 @@
 // beam 143872 so the gable is 32767). Reports the entities as a counter.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "bench/write_floor.h"
 #include "comun.h"
@@ -47,6 +49,7 @@ void BM_SeccionFachada(benchmark::State& state) {
     PuntoFijo punto;
     int entidades = 0;
     benchfloor::EntryToSaved tiempos;
+    std::vector<double> soloGuardar;
     for (auto _ : state) {
         std::filesystem::remove(ruta);  // a new file, as the floor writes one
         auto estado = std::make_unique<EstadoPrograma>();
@@ -58,13 +61,16 @@ void BM_SeccionFachada(benchmark::State& state) {
         acad::registry::Register("Autocad.Application", app);
         tiempos.start();
         if (dibujarSeccionFachada(*estado) != ResultadoFachada::Dibujada) state.SkipWithError("not drawn");
+        const auto guardar = std::chrono::steady_clock::now();
         doc->SaveAs(ruta.string());
         tiempos.stop();
+        soloGuardar.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - guardar).count());
         entidades = doc->ModelSpace().Count();
         acad::registry::Clear();
         app->SetPickService(nullptr);
     }
     tiempos.report(state, ruta.string());
+    state.counters["guardar_ms"] = benchfloor::median(soloGuardar) * 1e3;
     std::filesystem::remove(ruta);
     state.counters["entidades"] = entidades;
 }
