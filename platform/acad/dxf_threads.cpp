@@ -67,8 +67,6 @@ struct Job {
     size_t from, to;  // stretches [from, to)
     std::vector<Block> text;
     bool done = false;
-    bool written = false;
-    size_t at = 0;  // where its text goes, past what was handed on before the team
 };
 
 void appendTo(void* job, const char* bytes, size_t count) {
@@ -223,18 +221,19 @@ Pool& threadPool() {
     return *p;
 }
 
-// Every thread formats jobs. Where the writer can place text ahead (a
-// file), a job goes to its place as soon as the jobs before it are
-// formatted, mostly from the thread that formatted it; otherwise whichever
-// thread finishes the job next in order hands it on, with the finished jobs
-// after it. Nobody waits to be woken to write, and at most WINDOW jobs' text
-// is held at a time.
+// Every thread formats jobs; whichever thread finishes the job next in
+// order hands it on, with the finished jobs after it, while the others go
+// on formatting. One thread at a time writes, in order: a file takes the
+// text of one writer at a time anyway, and takes it fastest in long runs
+// (several threads writing to one file at once only wait for each other).
+// Nobody waits to be woken to write, and at most WINDOW jobs' text is held
+// at a time.
 class Team {
 public:
     Team(Writer& w, const std::vector<Stretch>& stretches, const std::vector<unsigned long>& first, unsigned threads)
         : w_(w), stretches_(stretches), first_(first) {
         for (size_t p = 0; p < stretches.size();) {
-            Job j{p, p, {}, false, false, 0};
+            Job j{p, p, {}, false};
             size_t weight = 0;
             while (j.to < stretches.size() && (weight < kJobWeight || j.to == j.from)) weight += stretches[j.to++].weight;
             jobs_.push_back(std::move(j));
@@ -253,7 +252,6 @@ public:
     bool run() {
         bool ran = threadPool().run(threads_, [&](unsigned) { work(); });
         if (failure_) std::rethrow_exception(failure_);
-        if (ran && w_.placer) w_.placer->placed(end_);
         return ran;
     }
 
@@ -300,10 +298,6 @@ private:
                 fail(error);
                 return;
             }
-            if (w_.placer) {
-                placeReady(lock);
-                continue;
-            }
             if (writing_) continue;  // the writing thread will find it done
             writeReady(lock);
         }
@@ -335,43 +329,6 @@ private:
         writing_ = false;
     }
 
-    // Under the lock: gives the finished jobs whose place is now known (all
-    // before them are formatted) their place, and writes them from this
-    // thread, while other threads may be writing theirs.
-    void placeReady(std::unique_lock<std::mutex>& lock) {
-        const size_t first = placed_;
-        while (placed_ < jobs_.size() && jobs_[placed_].done) {
-            Job& j = jobs_[placed_++];
-            j.at = end_;
-            for (auto& b : j.text) end_ += b.used;
-        }
-        const size_t last = placed_;
-        if (first == last) return;
-        lock.unlock();
-        std::exception_ptr error;
-        try {
-            for (size_t k = first; k < last; ++k) {
-                size_t at = jobs_[k].at;
-                for (auto& b : jobs_[k].text) {
-                    w_.placer->place(b.bytes.get(), b.used, at);
-                    at += b.used;
-                }
-            }
-        } catch (...) {
-            error = std::current_exception();
-        }
-        for (size_t k = first; k < last; ++k) giveBack(jobs_[k].text);
-        lock.lock();
-        if (error) {
-            fail(error);
-            return;
-        }
-        for (size_t k = first; k < last; ++k) jobs_[k].written = true;
-        const size_t before = written_;
-        while (written_ < jobs_.size() && jobs_[written_].written) ++written_;
-        makeRoom(written_ - before);
-    }
-
     // Under the lock: SLOTS more jobs may be formatted. As many waiting
     // threads are woken (waking costs more than a job's formatting is
     // worth), all of them once every job is taken.
@@ -397,7 +354,6 @@ private:
     std::vector<Job> jobs_;
     size_t next_ = 0, window_ = 0;
     size_t written_ = 0;           // jobs written, counted from the first
-    size_t placed_ = 0, end_ = 0;  // jobs given their place; where the next goes
     int waiting_ = 0;  // threads waiting for room
     bool writing_ = false, stop_ = false;
     std::exception_ptr failure_;

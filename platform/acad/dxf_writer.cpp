@@ -3,6 +3,7 @@
 #include "platform/acad/dxf_writer.h"
 
 #include <fcntl.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -555,12 +556,9 @@ class DrawingWriter {
 public:
     // Keeps the bytes in memory (write()).
     DrawingWriter(const Document& doc, unsigned threads) : doc_(doc), s_(doc.state()), w_(doc, 0), threads_(threads) {}
-    // Hands them to SINK (writeThrough()), or puts text formatted by
-    // several threads straight in its place through PLACER when there is one.
-    DrawingWriter(const Document& doc, unsigned threads, Writer::Sink sink, void* context, Placer* placer)
-        : doc_(doc), s_(doc.state()), w_(doc, 0, sink, context), threads_(threads), sink_(sink), context_(context) {
-        w_.placer = placer;
-    }
+    // Hands them to SINK (writeThrough()).
+    DrawingWriter(const Document& doc, unsigned threads, Writer::Sink sink, void* context)
+        : doc_(doc), s_(doc.state()), w_(doc, 0, sink, context), threads_(threads), sink_(sink), context_(context) {}
 
     std::string write() {
         prepare();
@@ -1117,40 +1115,82 @@ std::string write(const Document& doc) { return write(doc, 0); }
 
 namespace {
 
-void writeAt(int fd, const char* bytes, size_t count, off_t at) {
-    while (count > 0) {
-        ssize_t n = ::pwrite(fd, bytes, count, at);
+// Writes the COUNT pieces of IOV whole at AT.
+void writeAt(int fd, iovec* iov, int count, off_t at) {
+    for (;;) {
+        while (count > 0 && iov->iov_len == 0) ++iov, --count;
+        if (count == 0) return;
+        ssize_t n = ::pwritev(fd, iov, count, at);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) throw std::system_error(n < 0 ? errno : EIO, std::generic_category(), "pwrite");
-        bytes += n;
-        count -= static_cast<size_t>(n);
         at += n;
+        for (auto done = static_cast<size_t>(n); done > 0;) {  // what was written of the pieces
+            const size_t k = std::min(done, iov->iov_len);
+            iov->iov_base = static_cast<char*>(iov->iov_base) + k;
+            iov->iov_len -= k;
+            done -= k;
+            if (iov->iov_len == 0) ++iov, --count;
+        }
     }
 }
+void writeAt(int fd, const char* bytes, size_t count, off_t at) {
+    iovec one{const_cast<char*>(bytes), count};
+    writeAt(fd, &one, 1, at);
+}
 
-struct FileSink : Placer {
-    explicit FileSink(int file) : fd(file) {}
-    int fd;
-    off_t at = 0;
-    static void put(void* self, const char* bytes, size_t count) {
-        auto* f = static_cast<FileSink*>(self);
-        writeAt(f->fd, bytes, count, f->at);
-        f->at += static_cast<off_t>(count);
+// Writes what it is handed in order, in whole units of 64 KiB at offsets that
+// are multiples of it, keeping what does not fill one until more comes: the
+// system takes long aligned writes into its cache two to three times faster
+// than short or unaligned ones. finish() writes what is left.
+class FileSink {
+public:
+    explicit FileSink(int fd) : fd_(fd) {}
+    static void put(void* self, const char* bytes, size_t count) { static_cast<FileSink*>(self)->put(bytes, count); }
+    void finish() {
+        writeAt(fd_, kept_, keptCount_, at_);
+        at_ += static_cast<off_t>(keptCount_);
+        keptCount_ = 0;
     }
-    void place(const char* bytes, size_t count, size_t ahead) override {
-        writeAt(fd, bytes, count, at + static_cast<off_t>(ahead));
+
+private:
+    static constexpr size_t kUnit = 1 << 16;
+    void put(const char* bytes, size_t count) {
+        if (keptCount_ + count < kUnit) {
+            std::memcpy(kept_ + keptCount_, bytes, count);
+            keptCount_ += count;
+            return;
+        }
+        const size_t now = (keptCount_ + count) / kUnit * kUnit - keptCount_;  // of BYTES
+        iovec iov[2] = {{kept_, keptCount_}, {const_cast<char*>(bytes), now}};
+        const int first = keptCount_ == 0 ? 1 : 0;
+        writeAt(fd_, iov + first, 2 - first, at_);
+        at_ += static_cast<off_t>(keptCount_ + now);
+        keptCount_ = count - now;
+        std::memcpy(kept_, bytes + now, keptCount_);
     }
-    void placed(size_t count) override { at += static_cast<off_t>(count); }
+
+    // Kept for the thread's next save: fresh memory costs the system more
+    // than a small file's writing.
+    static char* keptUnit() {
+        thread_local std::unique_ptr<char[]> unit(new char[kUnit]);
+        return unit.get();
+    }
+
+    int fd_;
+    off_t at_ = 0;
+    char* kept_ = keptUnit();
+    size_t keptCount_ = 0;
 };
 
 }  // namespace
 
 bool writeFile(const Document& doc, int fd) {
     FileSink file(fd);
-    DrawingWriter writer(doc, 0, &FileSink::put, &file, &file);
+    DrawingWriter writer(doc, 0, &FileSink::put, &file);
     DrawingWriter::Written written;
     try {
         written = writer.writeThrough();
+        file.finish();
     } catch (const HandleCountMismatch&) {
         written.head.clear();  // written again below, whole
     }

@@ -45,20 +45,6 @@ bool writeFile(const Document& doc, int fd);
 // its size is worth); the same bytes whatever their number.
 std::string write(const Document& doc, unsigned threads);
 
-// Where text goes that can be put further on than what has been handed on
-// in order (a file): text several threads format goes from each thread
-// straight to its place.
-class Placer {
-public:
-    virtual ~Placer() = default;
-    // Puts BYTES AHEAD bytes past the end of what has been handed on so far.
-    // Called from several threads at once, for places that do not overlap.
-    virtual void place(const char* bytes, size_t count, size_t ahead) = 0;
-    // COUNT bytes were placed right after what was handed on: what is
-    // handed on next goes after them.
-    virtual void placed(size_t count) = 0;
-};
-
 class Writer {
 public:
     // Where full chunks of written bytes go: CONTEXT, the bytes and their
@@ -117,7 +103,6 @@ public:
     std::string owner;                               // current block record
     std::unordered_map<const Entity*, std::string> dimBlocks;  // dimension -> its *D block
     unsigned long next;
-    Placer* placer = nullptr;  // set when what is handed on can also be placed ahead
 
 private:
     // At least N bytes of room at the end of what is written; commit() then

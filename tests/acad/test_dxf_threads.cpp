@@ -98,6 +98,26 @@ TEST_F(DxfThreads, ManyThreadsWriteTheBytesOfOne) {
     EXPECT_TRUE(acadtest::readText(p) == one);
 }
 
+// A file is written in whole units, what does not fill one kept for what
+// comes next: whatever the file's length, alone or by several threads, it
+// holds the drawing's text exactly, and a file written over is cut to it.
+TEST_F(DxfThreads, FilesOfAnyLengthHoldTheTextWhole) {
+    Document d;
+    auto& ms = d.ModelSpace();
+    const std::string p = dir + "/largos.dxf";
+    for (int n = 0; n < 3000; n += 1 + n / 5) {
+        while (ms.Count() < n) {
+            const double i = ms.Count();
+            ms.AddLine({i, i * 0.37, 0}, {i + 1.5, std::sqrt(i), 0});
+        }
+        d.SaveAs(p);
+        ASSERT_TRUE(acadtest::readText(p) == dxf::write(d, 1)) << n << " lines";
+    }
+    Document small;
+    small.SaveAs(p);  // over the largest
+    EXPECT_TRUE(acadtest::readText(p) == dxf::write(small, 1));
+}
+
 // Two drawings saved at once (the threads kept for saving are busy with one
 // of them) still give each its own bytes.
 TEST_F(DxfThreads, TwoDrawingsSavedAtOnce) {
@@ -234,29 +254,17 @@ TEST(DxfStretchs, WrongHandleCountsAndFailuresStopTheWriting) {
         EXPECT_THROW(dxf::writeStretches(f, stretches(at, true), 4), std::runtime_error) << at;
     }
 
-    // Where text can be placed ahead, as in a file, each thread puts its
-    // text in its place: the same bytes, between what came before and after;
-    // a place that cannot be written stops the writing.
-    struct Placed : dxf::Placer {
+    // Handed on as it is written, as to a file: the same bytes, between what
+    // came before and after; a sink that cannot take a piece stops the
+    // writing.
+    struct Taken {
         std::string text;
-        size_t end = 0;
         int failAt = -1, calls = 0;
         static void put(void* self, const char* bytes, size_t count) {
-            auto* p = static_cast<Placed*>(self);
-            p->write(bytes, count, 0);
-            p->end += count;
+            auto* t = static_cast<Taken*>(self);
+            if (t->calls++ == t->failAt) throw std::runtime_error("disco lleno");
+            t->text.append(bytes, count);
         }
-        void write(const char* bytes, size_t count, size_t ahead) {
-            if (text.size() < end + ahead + count) text.resize(end + ahead + count, '?');
-            text.replace(end + ahead, count, bytes, count);
-        }
-        void place(const char* bytes, size_t count, size_t ahead) override {
-            std::lock_guard<std::mutex> lock(m);  // called from several threads at once
-            if (calls++ == failAt) throw std::runtime_error("disco lleno");
-            write(bytes, count, ahead);
-        }
-        std::mutex m;
-        void placed(size_t count) override { end += count; }
     };
     dxf::Writer one(d, 16);
     one.pair(0, "ANTES");
@@ -264,25 +272,24 @@ TEST(DxfStretchs, WrongHandleCountsAndFailuresStopTheWriting) {
     one.pair(0, "DESPUES");
     const std::string expected = one.take();
     for (unsigned threads : {2u, 8u}) {
-        Placed placed;
-        dxf::Writer w(d, 16, &Placed::put, &placed);
-        w.placer = &placed;
+        Taken taken;
+        dxf::Writer w(d, 16, &Taken::put, &taken);
         w.pair(0, "ANTES");
         dxf::writeStretches(w, stretches(-1, false), threads);
         w.pair(0, "DESPUES");
         w.flush();
         EXPECT_EQ(w.next, 16u + 80u);
-        EXPECT_EQ(placed.text, expected) << threads;
+        EXPECT_EQ(taken.text, expected) << threads;
+    }
+    for (int at : {0, 3, 7}) {
+        Taken failing;
+        failing.failAt = at;
+        dxf::Writer w(d, 16, &Taken::put, &failing);
+        EXPECT_THROW(dxf::writeStretches(w, stretches(-1, false), 4), std::runtime_error) << at;
     }
     for (int at : {0, 17, 39}) {
-        Placed failing;
-        failing.failAt = at;
-        dxf::Writer w(d, 16, &Placed::put, &failing);
-        w.placer = &failing;
-        EXPECT_THROW(dxf::writeStretches(w, stretches(-1, false), 4), std::runtime_error) << at;
-        Placed lying;
-        dxf::Writer l(d, 16, &Placed::put, &lying);
-        l.placer = &lying;
+        Taken lying;
+        dxf::Writer l(d, 16, &Taken::put, &lying);
         EXPECT_THROW(dxf::writeStretches(l, stretches(at, false), 4), dxf::HandleCountMismatch) << at;
     }
 }
