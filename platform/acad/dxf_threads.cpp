@@ -275,9 +275,12 @@ private:
             size_t j;
             {
                 std::unique_lock<std::mutex> lock(m_);
-                ++waiting_;
-                room_.wait(lock, [&] { return stop_ || next_ >= jobs_.size() || next_ < written_ + window_; });
-                --waiting_;
+                auto mayTake = [&] { return stop_ || next_ >= jobs_.size() || next_ < written_ + window_; };
+                if (!mayTake()) {
+                    ++sleeping_;
+                    room_.wait(lock, mayTake);
+                    --sleeping_;
+                }
                 if (stop_ || next_ >= jobs_.size()) return;
                 j = next_++;
                 job = &jobs_[j];
@@ -324,21 +327,17 @@ private:
                 return;
             }
             ++written_;
-            makeRoom(1);
+            // Threads asleep for room are woken all at once when there is
+            // room for each of them (or nothing left to take): waking one
+            // costs the waker tens of microseconds here, which would slow
+            // the writing down if it were paid for every job written.
+            if (sleeping_ > 0 && (next_ >= jobs_.size() || written_ + window_ >= next_ + sleeping_)) {
+                lock.unlock();
+                room_.notify_all();
+                lock.lock();
+            }
         }
         writing_ = false;
-    }
-
-    // Under the lock: SLOTS more jobs may be formatted. As many waiting
-    // threads are woken (waking costs more than a job's formatting is
-    // worth), all of them once every job is taken.
-    void makeRoom(size_t slots) {
-        if (waiting_ == 0 || slots == 0) return;
-        if (next_ >= jobs_.size() || slots >= static_cast<size_t>(waiting_)) {
-            room_.notify_all();
-            return;
-        }
-        for (size_t k = 0; k < slots; ++k) room_.notify_one();
     }
 
     // Under the lock: the first failure stops everyone.
@@ -354,7 +353,7 @@ private:
     std::vector<Job> jobs_;
     size_t next_ = 0, window_ = 0;
     size_t written_ = 0;           // jobs written, counted from the first
-    int waiting_ = 0;  // threads waiting for room
+    int sleeping_ = 0;  // threads asleep waiting for room
     bool writing_ = false, stop_ = false;
     std::exception_ptr failure_;
     std::mutex m_;
@@ -406,7 +405,11 @@ void wakeThreadsFor(size_t weight) {
 
 unsigned threadsFor(size_t weight) {
     if (weight < kParallelFrom) return 1;
-    const auto most = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    // One processor is left to the system, which copies the text written
+    // into its cache and flushes files: the writing thread must not wait
+    // for a processor while the others format ahead of it.
+    const unsigned processors = std::thread::hardware_concurrency();
+    const auto most = std::clamp(processors > 2 ? processors - 1 : processors, 1u, 8u);
     return static_cast<unsigned>(std::clamp<size_t>(weight / kWeightPerThread, 1, most));
 }
 
