@@ -19,6 +19,9 @@ inline double dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
 inline double cross(Point a, Point b) { return a.x * b.y - a.y * b.x; }
 double len(Point a);
 double dist(Point a, Point b);
+// Whether dist(A, B) is 0, without the root: exactly when both differences
+// are (never for a NaN, as the distance is then no number).
+inline bool samePlace(Point a, Point b) { return a.x - b.x == 0 && a.y - b.y == 0; }
 Point unit(Point a);         // (1,0) for a null vector
 double normAngle(double a);  // into [0, 2 pi)
 

@@ -64,7 +64,7 @@ bool PolylineBase::eachSpan(F&& f) const {
     for (size_t i = 0; i < segs; ++i) {
         const Vertex& a = vertices_[i];
         const Vertex& b = vertices_[i + 1 < n ? i + 1 : 0];
-        if (geom::dist(a.p, b.p) == 0) continue;
+        if (geom::samePlace(a.p, b.p)) continue;
         f(a, b);
         any = true;
     }

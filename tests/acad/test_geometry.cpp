@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <ostream>
 
 #include "platform/acad/acad.h"
+#include "platform/acad/geometry.h"
 
 using namespace acad;
 
@@ -354,6 +356,34 @@ TEST(Intersect, PointsOfNeighbouringSegmentsMergeAtLargeCoordinates) {
     ASSERT_EQ(pts.size(), 3u);
     EXPECT_NEAR(pts[0], 1e6 + 3e4, 1e-6);
     EXPECT_NEAR(pts[1], 1e6, 1e-6);
+}
+
+// Spans of no length are skipped by asking whether the two ends lie in one
+// place, without the root: the same answer as the distance being 0, for
+// neighbours a step of one bit apart, zeros of both signs, the smallest
+// numbers, infinities and NaN.
+TEST(Extents, PointsInOnePlaceAreThoseAtNoDistance) {
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    const double tiny = std::numeric_limits<double>::denorm_min(), big = 1e300;
+    const double values[] = {0.0, -0.0, tiny, -tiny, 1.0, std::nextafter(1.0, 2.0), 12345.678, big, -big, inf, -inf, nan};
+    for (double ax : values)
+        for (double bx : values)
+            for (double dy : {0.0, -0.0, tiny, 1.0, nan}) {
+                const Point a{ax, 7, 0}, b{bx, 7 + dy, 5};
+                EXPECT_EQ(geom::samePlace(a, b), geom::dist(a, b) == 0) << ax << " " << bx << " " << dy;
+            }
+    // A polyline that repeats a vertex measures as one that does not.
+    Document d;
+    Point mn, mx, mn2, mx2;
+    auto twice = d.ModelSpace().AddLightWeightPolyline({0, 0, 10, 0, 10, 0, 10, 5});
+    twice->SetBulge(1, 1);  // on the span of no length: nothing to bulge
+    auto once = d.ModelSpace().AddLightWeightPolyline({0, 0, 10, 0, 10, 5});
+    ASSERT_TRUE(twice->GetBoundingBox(mn, mx));
+    ASSERT_TRUE(once->GetBoundingBox(mn2, mx2));
+    EXPECT_EQ(mn.x, mn2.x);
+    EXPECT_EQ(mx.x, mx2.x);
+    EXPECT_EQ(mn.y, mn2.y);
+    EXPECT_EQ(mx.y, mx2.y);
 }
 
 TEST(Extents, CurvesReachTheirExtremes) {
