@@ -1140,8 +1140,8 @@ void writeAt(int fd, const char* bytes, size_t count, off_t at) {
 
 // Writes what it is handed in order, in whole units of 64 KiB at offsets that
 // are multiples of it, keeping what does not fill one until more comes: the
-// system takes long aligned writes into its cache two to three times faster
-// than short or unaligned ones. finish() writes what is left.
+// system takes long aligned writes into its cache up to twice as fast as
+// short or unaligned ones. finish() writes what is left.
 class FileSink {
 public:
     explicit FileSink(int fd) : fd_(fd) {}
