@@ -670,26 +670,30 @@ private:
     void survey() {
         const auto& all = s_.entities;
         const size_t runs = (all.size() + kRun - 1) / kRun;
-        runHandles_.assign(runs, 0);
+        const size_t pieces = (all.size() + kSurveyPiece - 1) / kSurveyPiece;
         const unsigned threads = threadsFor(all.size());
         // Dimensions cost many times what other entities do and come in
-        // groups: the threads take runs as they become free. Each run lists
-        // its own dimensions and pictures; each thread measures in its own
-        // variables and stores them once (the threads' results lie side by
-        // side and would share cache lines).
-        std::vector<Listed> perRun(runs);
+        // groups: the threads take short pieces as they become free, so that
+        // none is left measuring a long one while the others wait. Each
+        // piece lists its own dimensions and pictures; each thread measures
+        // in its own variables and stores them once (the threads' results
+        // lie side by side and would share cache lines).
+        std::vector<Listed> perPiece(pieces);
+        std::vector<size_t> handlesPerPiece(pieces);
         std::vector<Extents> perThread(std::max(threads, 1u));
-        eachPiece(runs, threads, [&](unsigned t, size_t r) {
+        eachPiece(pieces, threads, [&](unsigned t, size_t p) {
             Extents extents = perThread[t];
             Listed listed;
             size_t handles = 0;
-            for (size_t i = r * kRun; i < std::min(all.size(), (r + 1) * kRun); ++i)
+            for (size_t i = p * kSurveyPiece; i < std::min(all.size(), (p + 1) * kSurveyPiece); ++i)
                 surveyOne(*all[i], i, handles, listed, extents);
-            runHandles_[r] = handles;
+            handlesPerPiece[p] = handles;
             perThread[t] = extents;
-            perRun[r] = std::move(listed);
+            perPiece[p] = std::move(listed);
         });
-        for (auto& l : perRun) {
+        runHandles_.assign(runs, 0);
+        for (size_t p = 0; p < pieces; ++p) runHandles_[p * kSurveyPiece / kRun] += handlesPerPiece[p];
+        for (auto& l : perPiece) {
             for (auto& d : l.dims) anon_.push_back(std::move(d));
             pictureEntity_.insert(pictureEntity_.end(), l.pictures.begin(), l.pictures.end());
         }
@@ -1095,7 +1099,9 @@ private:
     std::vector<std::pair<std::string, std::string>> records_;  // block name, record handle
     std::vector<AnonBlock> anon_;
     std::vector<Stretch> stretches_;  // the blocks and model space, cut for the threads
-    static constexpr size_t kRun = 256;  // model-space entities a stretch writes
+    static constexpr size_t kRun = 256;         // model-space entities a stretch writes
+    static constexpr size_t kSurveyPiece = 64;  // of them, measured at a time
+    static_assert(kRun % kSurveyPiece == 0, "a piece lies within one run");
     static constexpr size_t kGeometryLetGoHere = 256;  // dimensions whose geometry is freed on this thread
     std::vector<size_t> runHandles_;     // handles each run of them gives
     std::vector<size_t> pictureEntity_;  // each kept picture's place in model space
