@@ -125,14 +125,10 @@ public:
         next_ = 1;
         running_.store(n - 1);
         jobs_.fetch_add(1, std::memory_order_release);
-        // Watching threads see the job at once. Sleeping ones are woken as a
-        // tree, each woken thread waking two more: waking a thread costs its
-        // waker tens of microseconds here, which the caller would otherwise
-        // pay for every one before starting its own slice.
-        const unsigned sleepers = std::min(sleeping_, n - 1);
-        toWake_ = sleepers > 0 ? sleepers - 1 : 0;
+        // Watching threads see the job at once; sleeping ones are woken.
+        const bool wake = firstToWake(n - 1);
         lock.unlock();
-        if (sleepers > 0) start_.notify_one();
+        if (wake) start_.notify_one();
         std::exception_ptr failure;
         // Slice 0, then any slice no thread has taken yet: a thread slow to
         // wake would otherwise hold the job up long after the work is done.
@@ -161,10 +157,8 @@ public:
     // that it does not wait for them to wake. Only what is not busy is woken.
     void wake(unsigned n) {
         std::unique_lock<std::mutex> lock(m_);
-        if (busy_ || sleeping_ == 0) return;
+        if (busy_ || !firstToWake(n)) return;
         ++wakeCalls_;
-        const unsigned sleepers = std::min(sleeping_, n);
-        toWake_ = sleepers - 1;
         lock.unlock();
         start_.notify_one();
     }
@@ -191,6 +185,15 @@ private:
             lock.lock();
             if (running_.fetch_sub(1) == 1) done_.notify_one();
         }
+    }
+    // Under the lock: whether there is a sleeping thread to wake, the
+    // first of up to N. They are woken as a tree, each woken thread waking
+    // two more: waking a thread costs its waker tens of microseconds here,
+    // which one waker would pay for every one.
+    bool firstToWake(unsigned n) {
+        const unsigned sleepers = std::min(sleeping_, n);
+        toWake_ = sleepers > 0 ? sleepers - 1 : 0;
+        return sleepers > 0;
     }
     // Under the lock: a woken thread wakes up to two of those still to be
     // woken.
