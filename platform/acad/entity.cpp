@@ -105,7 +105,7 @@ void Entity::Rotate(Point base, double angle) {
 void Entity::Rotate3D(Point p1, Point p2, double angle) {
     check();
     bool inPlane = std::fabs(p1.z - p2.z) < 1e-12 && geom::dist(p1, p2) > 0;
-    bool alongZ = geom::dist(p1, p2) == 0 && p1.z != p2.z;
+    bool alongZ = geom::samePlace(p1, p2) && p1.z != p2.z;
     if (alongZ) {
         // An axis along Z turns the entity in its plane.
         transformBy(geom::Xform::rotate(p1, p2.z > p1.z ? angle : -angle));
@@ -122,7 +122,7 @@ void Entity::Rotate3D(Point p1, Point p2, double angle) {
 
 EntityPtr Entity::Mirror(Point p1, Point p2) {
     check();
-    if (geom::dist(p1, p2) == 0)
+    if (geom::samePlace(p1, p2))
         throw Error("Eje de simetría no válido: los dos puntos coinciden", 0, "Mirror");
     EntityPtr copy = clone();
     copy->transformBy(geom::Xform::mirror(p1, p2));
@@ -245,7 +245,7 @@ std::shared_ptr<LWPolyline> ModelSpace::AddLightWeightPolyline(const DoubleList&
 std::shared_ptr<Ray> ModelSpace::AddRay(Point base, Point second) {
     checkPoint(base);
     checkPoint(second);
-    if (geom::dist(base, second) == 0)
+    if (geom::samePlace(base, second))
         throw Error("Los dos puntos del rayo coinciden", errors::kInvalidArgument);
     auto e = make<Ray>();
     e->base_ = base;
@@ -318,7 +318,7 @@ std::shared_ptr<DimAligned> ModelSpace::AddDimAligned(Point ext1, Point ext2, Po
     e->textPos_ = textPosition;
     e->linePoint_ = textPosition;
     e->rotation_ = std::atan2(ext2.y - ext1.y, ext2.x - ext1.x);
-    if (geom::dist(ext1, ext2) == 0) e->rotation_ = 0;
+    if (geom::samePlace(ext1, ext2)) e->rotation_ = 0;
     e->style_ = doc_->state().activeDimStyle->Name();
     append(e);
     return e;
