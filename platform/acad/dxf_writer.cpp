@@ -334,16 +334,29 @@ void Writer::pair(int c, int v) {
     *p++ = '\n';
     commit(p);
 }
+namespace {
+// Texts of the reals each thread wrote last, by their bits: a drawing
+// repeats its coordinates (grid lines, levels, sizes) far more often than it
+// has new ones, and a real's text depends on its bits alone, so what one
+// save wrote serves the next.
+struct RealText {
+    uint64_t bits = 0;
+    uint8_t length = 0;  // 0: empty
+    char text[31];
+};
+constexpr int kRealTextBits = 9;
+thread_local RealText realTexts[size_t{1} << kRealTextBits];
+}  // namespace
+
 void Writer::real(int c, double v) {
     // What the reader would refuse is never written: the save fails instead.
     if (std::fabs(v) > kLargestNumber)
         throw Error("El dibujo tiene un valor fuera de rango (código " + std::to_string(c) + ")", 0,
                     "SaveAs");
     char* p = putCode(room(64), c);
-    if (!realTexts_) realTexts_ = std::make_unique<RealText[]>(size_t{1} << kRealTextBits);
     uint64_t bits;
     std::memcpy(&bits, &v, sizeof bits);
-    RealText& known = realTexts_[(bits * 0x9E3779B97F4A7C15ULL) >> (64 - kRealTextBits)];
+    RealText& known = realTexts[(bits * 0x9E3779B97F4A7C15ULL) >> (64 - kRealTextBits)];
     if (known.length != 0 && known.bits == bits) {
         std::memcpy(p, known.text, sizeof known.text);  // whole: the room holds it
         p += known.length;

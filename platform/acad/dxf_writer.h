@@ -121,16 +121,6 @@ private:
     Sink sink_;
     void* context_;
     std::string kept_;  // what keep() was handed
-    // Texts of the reals written last, by their bits: a drawing repeats its
-    // coordinates (grid lines, levels, sizes) far more often than it has new
-    // ones. Made at the first real written.
-    struct RealText {
-        uint64_t bits = 0;
-        uint8_t length = 0;  // 0: empty
-        char text[31];
-    };
-    static constexpr int kRealTextBits = 9;
-    std::unique_ptr<RealText[]> realTexts_;
     const std::unordered_map<const Entity*, std::string>* names_ = &dimBlocks;
     std::string last_;
 };
