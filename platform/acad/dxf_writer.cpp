@@ -711,10 +711,7 @@ private:
             pictureEntity_.insert(pictureEntity_.end(), l.pictures.begin(), l.pictures.end());
         }
         for (auto& e : perThread)
-            if (e.has) {
-                geom::extendPoint(e.min, extMin_, extMax_, hasExtents_);
-                geom::extendPoint(e.max, extMin_, extMax_, hasExtents_);
-            }
+            if (e.has) extents_.take(e.min, e.max);
     }
     // Entity E, the I-th of model space: its handles, whether it is a
     // dimension (measured on its geometry) or brings a picture, its extents.
@@ -775,7 +772,7 @@ private:
         w.pair(9, "$INSBASE");
         w.point(10, s_.insBase);
         Point mn{0, 0, 0}, mx{0, 0, 0};
-        if (hasExtents_) mn = extMin_, mx = extMax_;
+        if (extents_.has) mn = extents_.min, mx = extents_.max;
         w.pair(9, "$EXTMIN");
         w.point(10, mn);
         w.pair(9, "$EXTMAX");
@@ -859,7 +856,7 @@ private:
         tableHead(w_, "VPORT", vportTable_, 1);
         record(w_, "VPORT", vportTable_, "AcDbViewportTableRecord");
         Point mn{0, 0, 0}, mx{100, 100, 0};
-        if (hasExtents_) mn = extMin_, mx = extMax_;
+        if (extents_.has) mn = extents_.min, mx = extents_.max;
         w_.pair(2, "*Active");
         w_.pair(70, 0);
         w_.point(10, {0, 0, 0}, false);
@@ -1099,8 +1096,7 @@ private:
 
     const Document& doc_;
     const Document::State& s_;
-    Point extMin_, extMax_;
-    bool hasExtents_ = false;
+    Extents extents_;  // the drawing's, as Document::Extents finds them
     Writer w_;
     unsigned threads_;
     Writer::Sink sink_ = nullptr;
