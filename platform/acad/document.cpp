@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include <mutex>
 #include <sstream>
 #include <system_error>
+#include <unordered_set>
 
 #include "platform/acad/dxf_threads.h"
 #include "platform/acad/dxf_writer.h"
@@ -339,18 +341,39 @@ std::string saveTarget(const std::string& path) {
     return r;
 }
 
-// Takes a new file to the disk and closes it, one file after another, on a
-// thread kept for that. Files still waiting when the program ends reach the
-// disk as the system sees fit.
-void flushInBackground(int fd) {
-    static dxf::Later* flushes = new dxf::Later;  // never destroyed: its thread waits until the program ends
-    flushes->run([fd] {
-        // A file removed since it was saved has nothing to keep: taking it
-        // to the disk would only hold up the next ones.
-        struct stat st {};
-        if (::fstat(fd, &st) != 0 || st.st_nlink > 0) ::fsync(fd);
-        ::close(fd);
-    });
+// New files reach the disk a moment after they are saved, one after
+// another, on a thread kept for that: the save does not wait for the disk,
+// the disk's work does not slow what the program does next, a name saved
+// to again meanwhile goes there once and a file removed not at all, and no
+// file is held open in between. Files still waiting when the program ends reach
+// the disk as the system sees fit.
+constexpr auto kFlushAfter = std::chrono::seconds(1);
+
+void flushSoon(const std::string& path) {
+    struct Flushes {
+        std::mutex m;
+        std::unordered_set<std::string> waiting;
+        dxf::Later thread;
+    };
+    static Flushes* flushes = new Flushes;  // never destroyed: its thread waits until the program ends
+    {
+        std::lock_guard<std::mutex> lock(flushes->m);
+        if (!flushes->waiting.insert(path).second) return;
+    }
+    flushes->thread.run(
+        [path] {
+            {
+                std::lock_guard<std::mutex> lock(flushes->m);
+                flushes->waiting.erase(path);
+            }
+            // Whatever now has the name, if it is still a file.
+            int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+            if (fd < 0) return;
+            struct stat st {};
+            if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) ::fsync(fd);
+            ::close(fd);
+        },
+        std::chrono::steady_clock::now() + kFlushAfter);
 }
 
 }  // namespace
@@ -377,7 +400,6 @@ void Document::SaveAs(const std::string& path) {
     mode_t mask = ::umask(0);
     ::umask(mask);
     bool ok = false;
-    int flushLater = -1;
     try {
         // Written straight to the file: the drawing's text is never held
         // whole in memory.
@@ -387,10 +409,7 @@ void Document::SaveAs(const std::string& path) {
         // old one's place: whenever the system stops, one of the two is
         // there whole. A new file replaces nothing: it goes to the disk in
         // the background, and the save does not wait for it.
-        if (exists)
-            ok = ok && ::fsync(fd) == 0;
-        else if (ok)
-            flushLater = ::dup(fd);
+        if (exists) ok = ok && ::fsync(fd) == 0;
     } catch (const std::system_error&) {
         ok = false;
     } catch (...) {
@@ -400,16 +419,14 @@ void Document::SaveAs(const std::string& path) {
     }
     ok = ::close(fd) == 0 && ok;
     if (!ok) {
-        if (flushLater >= 0) ::close(flushLater);
         ::unlink(tmp.c_str());
         throw Error("No se puede escribir \"" + path + "\"", 0, "SaveAs");
     }
     if (std::rename(tmp.c_str(), target.c_str()) != 0) {
-        if (flushLater >= 0) ::close(flushLater);
         ::unlink(tmp.c_str());
         throw Error("No se puede guardar \"" + path + "\"", 0, "SaveAs");
     }
-    if (flushLater >= 0) flushInBackground(flushLater);
+    if (!exists) flushSoon(target);
     s_->fullName = path;
     savedRevision_ = revision_;
 }

@@ -366,7 +366,7 @@ private:
 
 }  // namespace
 
-void Later::run(std::function<void()> task) {
+void Later::run(std::function<void()> task, Time notBefore) {
     std::unique_lock<std::mutex> lock(m_);
     if (!started_) {
         try {
@@ -378,7 +378,7 @@ void Later::run(std::function<void()> task) {
             return;
         }
     }
-    waiting_.push_back(std::move(task));
+    waiting_.emplace_back(notBefore, std::move(task));
     lock.unlock();
     more_.notify_one();
 }
@@ -387,9 +387,10 @@ void Later::loop() {
     std::unique_lock<std::mutex> lock(m_);
     for (;;) {
         more_.wait(lock, [&] { return !waiting_.empty(); });
-        std::function<void()> task = std::move(waiting_.front());
+        auto [notBefore, task] = std::move(waiting_.front());
         waiting_.pop_front();
         lock.unlock();
+        std::this_thread::sleep_until(notBefore);
         task();
         task = nullptr;  // what it holds is let go of here, not under the lock
         lock.lock();

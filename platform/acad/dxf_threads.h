@@ -4,12 +4,14 @@
 // still come out in order, byte for byte as one thread writes them.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "platform/acad/dxf_writer.h"
@@ -51,18 +53,20 @@ void eachPiece(size_t n, unsigned threads, const std::function<void(unsigned, si
 
 // Tasks done one after another on a thread of their own, kept for the
 // program's run (starting a thread costs more than a small save): whoever
-// hands one on does not wait for it. When no thread can be had, a task is
-// done at once by whoever hands it on.
+// hands one on does not wait for it. A task given a time is not begun
+// before it (nor are the ones after it). When no thread can be had, a task
+// is done at once by whoever hands it on.
 class Later {
 public:
-    void run(std::function<void()> task);
+    using Time = std::chrono::steady_clock::time_point;
+    void run(std::function<void()> task, Time notBefore = {});
 
 private:
     void loop();
 
     std::mutex m_;
     std::condition_variable more_;
-    std::deque<std::function<void()>> waiting_;
+    std::deque<std::pair<Time, std::function<void()>>> waiting_;
     bool started_ = false;
 };
 

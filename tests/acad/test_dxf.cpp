@@ -1,5 +1,6 @@
 // Saving and opening drawings, block drawings, and the reader's defences.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -1384,4 +1385,29 @@ TEST_F(Dxf, DamagedCopiesOfARealDrawingNeverCrashTheReader) {
     if (!saved.empty()) {
         EXPECT_EQ(auditDxf(saved), "");
     }
+}
+
+// New files are taken to the disk after the save returns; saving many in a
+// row, faster than the disk takes them, must not run the program out of
+// open files, nor fail a save for it.
+TEST_F(Dxf, ManyNewFilesSavedInARowAllSave) {
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+    rlimit few = before;
+    few.rlim_cur = std::min<rlim_t>(before.rlim_cur, 128);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &few), 0);
+    Document d;
+    for (int i = 0; i < 50; ++i) d.ModelSpace().AddLine({0, 0, 0}, {1.0 * i, 1, 0});
+    int saved = 0;
+    for (int i = 0; i < 1500; ++i) {
+        try {
+            d.SaveAs(path("n" + std::to_string(i) + ".dxf"));
+            ++saved;
+        } catch (const Error& e) {
+            ADD_FAILURE() << "save " << i << ": " << e.what();
+            break;
+        }
+    }
+    ::setrlimit(RLIMIT_NOFILE, &before);
+    EXPECT_EQ(saved, 1500);
 }
