@@ -412,7 +412,8 @@ unsigned threadsFor(size_t weight) {
     // One processor is left to the system, which copies the text written
     // into its cache and flushes files: the writing thread must not wait
     // for a processor while the others format ahead of it.
-    const unsigned processors = std::thread::hardware_concurrency();
+    // Counted once: the count is read from a file of the system each time.
+    static const unsigned processors = std::thread::hardware_concurrency();
     const auto most = std::clamp(processors > 2 ? processors - 1 : processors, 1u, 8u);
     return static_cast<unsigned>(std::clamp<size_t>(weight / kWeightPerThread, 1, most));
 }
