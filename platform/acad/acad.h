@@ -519,6 +519,8 @@ protected:
     std::vector<std::weak_ptr<Entity>> sources_;  // boundary objects of the outer loop
 
 private:
+    // The loop of one polyline, read straight from its vertices.
+    static HatchLoop loopOfPolyline(const PolylineBase& pl, double eps);
     ACAD_HOST_SERVICES
 };
 

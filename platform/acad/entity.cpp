@@ -201,13 +201,18 @@ std::shared_ptr<T> ModelSpace::make() const {
 
 // Numbers beyond what a drawing file holds are refused where they come in.
 // (A NaN fails every comparison, an infinity the limit: one test each.)
-static void checkPoint(Point p) {
+// The tests are inline (every coordinate of every entity passes them), the
+// refusals not.
+[[noreturn]] static void refusePoint() { throw Error("Punto no válido", errors::kInvalidArgument); }
+[[noreturn]] static void refuseNumber() { throw Error("Valor no válido", errors::kInvalidArgument); }
+static inline void checkPoint(Point p) {
     if (!(std::fabs(p.x) <= dxf::kLargestNumber && std::fabs(p.y) <= dxf::kLargestNumber &&
-          std::fabs(p.z) <= dxf::kLargestNumber))
-        throw Error("Punto no válido", errors::kInvalidArgument);
+          std::fabs(p.z) <= dxf::kLargestNumber)) [[unlikely]]
+        refusePoint();
 }
-static void checkNumber(double d) {
-    if (!(std::fabs(d) <= dxf::kLargestNumber)) throw Error("Valor no válido", errors::kInvalidArgument);
+static inline void checkNumber(double d) {
+    if (!(std::fabs(d) <= dxf::kLargestNumber)) [[unlikely]]
+        refuseNumber();
 }
 
 std::shared_ptr<Line> ModelSpace::AddLine(Point start, Point end) {

@@ -30,16 +30,11 @@ const HatchLoop& Hatch::Loop(int index) const {
     return loops_[index];
 }
 
-namespace {
-
-// The loop of one polyline: closed by its flag or by repeating its first vertex.
-HatchLoop loopOfPolyline(const PolylineBase& pl, double eps) {
+// Closed by its flag or by repeating its first vertex.
+HatchLoop Hatch::loopOfPolyline(const PolylineBase& pl, double eps) {
     HatchLoop loop;
-    loop.reserve(static_cast<size_t>(pl.NumberOfVertices()));
-    for (int i = 0; i < pl.NumberOfVertices(); ++i) {
-        const Point p = pl.Coordinate(i);
-        loop.push_back({p.x, p.y, pl.GetBulge(i)});
-    }
+    loop.reserve(pl.vertices_.size());
+    for (const auto& v : pl.vertices_) loop.push_back({v.p.x, v.p.y, v.bulge});
     bool repeated = loop.size() > 2 &&
                     geom::dist({loop.front().x, loop.front().y, 0}, {loop.back().x, loop.back().y, 0}) <= eps;
     if (repeated) loop.pop_back();
@@ -50,6 +45,8 @@ HatchLoop loopOfPolyline(const PolylineBase& pl, double eps) {
                     "AppendOuterLoop");
     return loop;
 }
+
+namespace {
 
 struct Piece {
     Point a, b;
@@ -110,9 +107,9 @@ void Hatch::AppendOuterLoop(const std::vector<EntityPtr>& boundary) {
     double eps = 1e-9 * (any ? std::max({1.0, mx.x - mn.x, mx.y - mn.y}) : 1.0);
     HatchLoop loop;
     if (boundary.size() == 1) {
-        if (auto pl = std::dynamic_pointer_cast<PolylineBase>(boundary[0])) {
+        if (auto pl = dynamic_cast<const PolylineBase*>(boundary[0].get())) {
             loop = loopOfPolyline(*pl, eps);
-        } else if (auto c = std::dynamic_pointer_cast<Circle>(boundary[0])) {
+        } else if (auto c = dynamic_cast<const Circle*>(boundary[0].get())) {
             loop = {{c->center_.x + c->radius_, c->center_.y, 1},
                     {c->center_.x - c->radius_, c->center_.y, 1}};
         } else {
