@@ -302,31 +302,61 @@ std::string Writer::take() {
 }
 
 void Writer::code(int c) { commit(putCode(room(24), c)); }
-void Writer::pair(int c, std::string_view v) {
-    size_t n = v.size();
-    char* p = putCode(room(n + 24), c);
+namespace {
+
+constexpr uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
+
+// Whether a word of eight bytes holds one below 0x20 (bytes of 0x80 and up
+// are never taken for one).
+bool holdsControl(uint64_t word) { return (((word - 0x20 * kOnes) & ~word) & kHigh) != 0; }
+
+// V at P, each control character but the tab made a space: a value never
+// spans lines nor holds other control characters (vertical tab, form
+// feed...), which readers refuse. Eight bytes are looked at a time; only a
+// word that has one is gone through. Returns the end.
+char* putValue(char* p, std::string_view v) {
+    const size_t n = v.size();
     std::memcpy(p, v.data(), n);
-    // A value never spans lines nor holds other control characters (vertical
-    // tab, form feed...), which readers refuse: each becomes a space. Eight
-    // bytes are looked at a time for any below 0x20 (bytes of 0x80 and up
-    // are never taken for one); only a word that has one is gone through.
-    constexpr uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
-    for (size_t k = 0; k < n; k += 8) {
-        uint64_t word = ~0ULL;  // past the end: 0xFF, never below 0x20
-        std::memcpy(&word, p + k, std::min<size_t>(8, n - k));
-        if ((((word - 0x20 * kOnes) & ~word) & kHigh) == 0) continue;
-        for (size_t i = k; i < std::min(n, k + 8); ++i) {
+    auto mend = [p](size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i) {
             auto ch = static_cast<unsigned char>(p[i]);
             if (ch < 0x20 && ch != '\t') p[i] = ' ';
         }
+    };
+    size_t k = 0;
+    for (; k + 8 <= n; k += 8) {
+        uint64_t word;
+        std::memcpy(&word, p + k, 8);
+        if (holdsControl(word)) mend(k, k + 8);
     }
-    p[n] = '\n';
-    commit(p + n + 1);
+    mend(k, n);
+    return p + n;
+}
+
+// Whether TEXT is plain ASCII, looked at eight bytes at a time.
+bool isAscii(const std::string& text) {
+    const size_t n = text.size();
+    size_t k = 0;
+    for (; k + 8 <= n; k += 8) {
+        uint64_t word;
+        std::memcpy(&word, text.data() + k, 8);
+        if (word & kHigh) return false;
+    }
+    for (; k < n; ++k)
+        if (static_cast<unsigned char>(text[k]) >= 0x80) return false;
+    return true;
+}
+
+}  // namespace
+
+void Writer::pair(int c, std::string_view v) {
+    char* p = putValue(putCode(room(v.size() + 24), c), v);
+    *p++ = '\n';
+    commit(p);
 }
 void Writer::text(int c, const std::string& utf8) {
-    for (unsigned char ch : utf8)
-        if (ch >= 0x80) return pair(c, toCodePage(utf8));
-    pair(c, utf8);
+    if (isAscii(utf8)) return pair(c, utf8);
+    pair(c, toCodePage(utf8));
 }
 void Writer::pair(int c, int v) {
     char* p = putCode(room(48), c);
@@ -407,31 +437,26 @@ std::string Writer::newHandle() {
     return last_;
 }
 void Writer::head(const Entity& e, const char* type) {
-    if (!e.common_.handle.empty()) {  // kept as read: written as any value
-        pair(0, type);
-        last_ = e.common_.handle;
-        pair(5, last_);
-        pair(330, owner);
-        pair(100, "AcDbEntity");
-    } else {
-        // The type, a new handle, the owner's and "AcDbEntity" in one go:
-        // none of them holds anything to mend.
+    // A handle kept as read is written as any value; the others are new.
+    if (e.common_.handle.empty())
         last_ = handleText(next++);
-        const size_t typeLength = std::strlen(type);
-        char* p = room(typeLength + last_.size() + owner.size() + 40);
-        auto put = [&p](const char* bytes, size_t n) {
-            std::memcpy(p, bytes, n);
-            p += n;
-        };
-        put("  0\n", 4);
-        put(type, typeLength);
-        put("\n  5\n", 5);
-        put(last_.data(), last_.size());
-        put("\n330\n", 5);
-        put(owner.data(), owner.size());
-        put("\n100\nAcDbEntity\n", 16);
-        commit(p);
-    }
+    else
+        last_ = e.common_.handle;
+    // The type, the handle, the owner's and "AcDbEntity" in one go.
+    const size_t typeLength = std::strlen(type);
+    char* p = room(typeLength + last_.size() + owner.size() + 40);
+    auto put = [&p](const char* bytes, size_t n) {
+        std::memcpy(p, bytes, n);
+        p += n;
+    };
+    put("  0\n", 4);
+    put(type, typeLength);
+    put("\n  5\n", 5);
+    p = putValue(p, last_);
+    put("\n330\n", 5);
+    p = putValue(p, owner);
+    put("\n100\nAcDbEntity\n", 16);
+    commit(p);
     text(8, e.common_.layer);
     if (e.common_.linetype != "ByLayer") text(6, e.common_.linetype);
     if (e.common_.color != acByLayer) pair(62, e.common_.color);

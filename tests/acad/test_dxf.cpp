@@ -385,6 +385,17 @@ TEST_F(Dxf, TextsKeepTheirAccentsInTheDrawingCodePage) {
     ASSERT_TRUE(u);
     EXPECT_EQ(u->TextString(), text);
     EXPECT_NO_THROW(back.Layers().Item("CUBIERTA_Ñ"));
+    // Texts are looked at eight bytes at a time for letters beyond ASCII:
+    // one at every place of texts of one to three words and a bit is found.
+    for (size_t length = 1; length <= 26; ++length)
+        for (size_t at = 0; at < length; ++at) {
+            Document one;
+            std::string plain(length, 'a'), accented = plain;
+            accented.replace(at, 1, "ñ");
+            plain[at] = '\xF1';
+            one.ModelSpace().AddText(accented, {0, 0, 0}, 1);
+            ASSERT_NE(dxf::write(one).find("\n  1\n" + plain + "\n"), std::string::npos) << length << " " << at;
+        }
 }
 
 TEST_F(Dxf, SaveReplacesTheTargetWholeAndFailsCleanly) {
