@@ -306,30 +306,55 @@ namespace {
 
 constexpr uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
 
-// Whether a word of eight bytes holds one below 0x20 (bytes of 0x80 and up
-// are never taken for one).
+// Whether a word of eight or four bytes holds one below 0x20 (bytes of 0x80
+// and up are never taken for one).
 bool holdsControl(uint64_t word) { return (((word - 0x20 * kOnes) & ~word) & kHigh) != 0; }
+bool holdsControl(uint32_t word) { return ((word - 0x20202020u) & ~word & 0x80808080u) != 0; }
 
 // V at P, each control character but the tab made a space: a value never
 // spans lines nor holds other control characters (vertical tab, form
-// feed...), which readers refuse. Eight bytes are looked at a time; only a
-// word that has one is gone through. Returns the end.
+// feed...), which readers refuse. Values are looked at a word at a time,
+// short ones (most) as two words that overlap, copied as they are looked
+// at; only a value that has one is gone through byte by byte. Returns the
+// end.
 char* putValue(char* p, std::string_view v) {
     const size_t n = v.size();
-    std::memcpy(p, v.data(), n);
-    auto mend = [p](size_t from, size_t to) {
-        for (size_t i = from; i < to; ++i) {
+    const char* s = v.data();
+    bool control = false;
+    if (n > 16) {
+        std::memcpy(p, s, n);
+        uint64_t word;
+        for (size_t k = 0; k + 8 <= n; k += 8) {
+            std::memcpy(&word, p + k, 8);
+            control |= holdsControl(word);
+        }
+        std::memcpy(&word, p + n - 8, 8);
+        control |= holdsControl(word);
+    } else if (n >= 8) {
+        uint64_t a, b;
+        std::memcpy(&a, s, 8);
+        std::memcpy(&b, s + n - 8, 8);
+        std::memcpy(p, &a, 8);
+        std::memcpy(p + n - 8, &b, 8);
+        control = holdsControl(a) || holdsControl(b);
+    } else if (n >= 4) {
+        uint32_t a, b;
+        std::memcpy(&a, s, 4);
+        std::memcpy(&b, s + n - 4, 4);
+        std::memcpy(p, &a, 4);
+        std::memcpy(p + n - 4, &b, 4);
+        control = holdsControl(a) || holdsControl(b);
+    } else {
+        for (size_t i = 0; i < n; ++i) {
+            p[i] = s[i];
+            control |= static_cast<unsigned char>(s[i]) < 0x20;
+        }
+    }
+    if (control)
+        for (size_t i = 0; i < n; ++i) {
             auto ch = static_cast<unsigned char>(p[i]);
             if (ch < 0x20 && ch != '\t') p[i] = ' ';
         }
-    };
-    size_t k = 0;
-    for (; k + 8 <= n; k += 8) {
-        uint64_t word;
-        std::memcpy(&word, p + k, 8);
-        if (holdsControl(word)) mend(k, k + 8);
-    }
-    mend(k, n);
     return p + n;
 }
 
@@ -608,9 +633,10 @@ public:
     }
 
     // Writes the header with the handle seed the body will leave, then the
-    // body. Returns the header's text, the seed it was written with and the
-    // seed the body left: when they disagree, the caller writes the header
-    // again.
+    // body, all but its end, which stays in the writer's buffer (rest()):
+    // the sink need not copy it to keep it. Returns the header's text, the
+    // seed it was written with and the seed the body left: when they
+    // disagree, the caller writes the header again.
     struct Written {
         std::string head;
         unsigned long seedWritten = 0, seed = 0;
@@ -622,10 +648,10 @@ public:
         out.head = headerText(out.seedWritten);
         sink_(context_, out.head.data(), out.head.size());
         body();
-        w_.flush();
         out.seed = w_.next;
         return out;
     }
+    std::string_view rest() const { return w_.unflushed(); }
     std::string headerText(unsigned long seed) {
         Writer head(doc_, 0);
         header(head, seed);
@@ -1181,14 +1207,16 @@ void writeAt(int fd, const char* bytes, size_t count, off_t at) {
 // Writes what it is handed in order, in whole units of 64 KiB at offsets that
 // are multiples of it, keeping what does not fill one until more comes: the
 // system takes long aligned writes into its cache up to twice as fast as
-// short or unaligned ones. finish() writes what is left.
+// short or unaligned ones. finish() writes what is left, and the last bytes.
 class FileSink {
 public:
     explicit FileSink(int fd) : fd_(fd) {}
     static void put(void* self, const char* bytes, size_t count) { static_cast<FileSink*>(self)->put(bytes, count); }
-    void finish() {
-        writeAt(fd_, kept_, keptCount_, at_);
-        at_ += static_cast<off_t>(keptCount_);
+    // Writes what is kept, then LAST.
+    void finish(std::string_view last) {
+        iovec iov[2] = {{kept_, keptCount_}, {const_cast<char*>(last.data()), last.size()}};
+        writeAt(fd_, iov, 2, at_);
+        at_ += static_cast<off_t>(keptCount_ + last.size());
         keptCount_ = 0;
     }
 
@@ -1230,7 +1258,7 @@ bool writeFile(const Document& doc, int fd) {
     DrawingWriter::Written written;
     try {
         written = writer.writeThrough();
-        file.finish();
+        file.finish(writer.rest());
     } catch (const HandleCountMismatch&) {
         written.head.clear();  // written again below, whole
     }

@@ -88,6 +88,8 @@ public:
     void put(std::string_view bytes);
     // Forgets what is buffered (a failed stretch of work).
     void discard() { used_ = 0; }
+    // What is buffered, not yet handed to the sink.
+    std::string_view unflushed() const { return {buf_.get(), used_}; }
     // The "*D" block written for a dimension (or a kept entity's picture);
     // null when it has none.
     const std::string* dimBlock(const Entity* e) const {
