@@ -29,6 +29,7 @@ class Dimension;
 class Hatch;
 class BlockReference;
 struct BlockDefinition;
+struct DimVars;
 template <class Record>
 class Table;
 class Layers;
@@ -542,6 +543,9 @@ public:
     // extension lines, dimension line, ticks or arrows, text. The DXF "*D"
     // block and the drawing window both use this.
     std::vector<EntityPtr> Geometry() const;
+    // The same from its drawing's variables read before (by a save, once
+    // for all its dimensions).
+    std::vector<EntityPtr> Geometry(const DimVars& vars) const;
 
 protected:
     void transformBy(const geom::Xform& x) override;

@@ -17,67 +17,6 @@ namespace acad {
 namespace {
 constexpr double kDeg = 180.0 / geom::kPi;
 
-// What a dimension reads of its drawing's variables, each with the value it
-// takes when the drawing has none (or no number where one is wanted). Read
-// in one walk through the drawing's variables, which are kept sorted: on
-// each save every dimension reads them all.
-struct DimVars {
-    enum Name {
-        asz,
-        clrd,
-        clre,
-        clrt,
-        dec,
-        dle,
-        dsep,
-        exe,
-        exo,
-        gap,
-        lfac,
-        rnd,
-        scale,
-        se1,
-        se2,
-        tad,
-        tsz,
-        txsty,
-        txt,
-        zin,
-        count
-    };
-    // In the order the drawing sorts them (checked below).
-    static constexpr std::string_view kNames[count] = {"DIMASZ",  "DIMCLRD", "DIMCLRE",  "DIMCLRT", "DIMDEC",
-                                                       "DIMDLE",  "DIMDSEP", "DIMEXE",   "DIMEXO",  "DIMGAP",
-                                                       "DIMLFAC", "DIMRND",  "DIMSCALE", "DIMSE1",  "DIMSE2",
-                                                       "DIMTAD",  "DIMTSZ",  "DIMTXSTY", "DIMTXT",  "DIMZIN"};
-    double number[count] = {2.5, 0, 0, 0, 2, 0, 0, 1.25, 0.625, 0.625, 1, 0, 1, 0, 0, 1, 0, 0, 2.5, 8};
-    std::string_view dsepText = ",", txstyText = "Standard";
-
-    explicit DimVars(const Document* doc) {
-        if (!doc) return;
-        const auto& vars = doc->state().vars;
-        // A merge of two sorted lists: one comparison a step.
-        auto it = vars.lower_bound(std::string(kNames[0]));
-        for (int k = 0; k < count && it != vars.end();) {
-            const int order = std::string_view(it->first).compare(kNames[k]);
-            if (order < 0) {
-                ++it;
-                continue;
-            }
-            if (order == 0) {
-                if (k == dsep || k == txsty) {
-                    if (auto t = std::get_if<std::string>(&it->second))
-                        (k == dsep ? dsepText : txstyText) = *t;
-                } else {
-                    number[k] = numberOf(it->second, number[k]);
-                }
-                ++it;
-            }
-            ++k;
-        }
-    }
-    double operator[](Name n) const { return number[n]; }
-};
 static_assert(std::is_sorted(std::begin(DimVars::kNames), std::end(DimVars::kNames)));
 
 // The measured VALUE as a dimension shows it, with its text OVERRIDE.
@@ -119,6 +58,30 @@ std::string formatted(double value, const std::string& override, const DimVars& 
 }
 
 }  // namespace
+
+DimVars::DimVars(const Document* doc) {
+    if (!doc) return;
+    const auto& vars = doc->state().vars;
+    // A merge of two sorted lists: one comparison a step.
+    auto it = vars.lower_bound(std::string(kNames[0]));
+    for (int k = 0; k < count && it != vars.end();) {
+        const int order = std::string_view(it->first).compare(kNames[k]);
+        if (order < 0) {
+            ++it;
+            continue;
+        }
+        if (order == 0) {
+            if (k == dsep || k == txsty) {
+                if (auto t = std::get_if<std::string>(&it->second))
+                    (k == dsep ? dsepText : txstyText) = *t;
+            } else {
+                number[k] = numberOf(it->second, number[k]);
+            }
+            ++it;
+        }
+        ++k;
+    }
+}
 
 Point Dimension::ExtLine1Point() const {
     check();
@@ -175,8 +138,11 @@ std::string Dimension::formattedText() const {
 
 std::vector<EntityPtr> Dimension::Geometry() const {
     check();
+    return Geometry(DimVars(common_.doc));
+}
+std::vector<EntityPtr> Dimension::Geometry(const DimVars& vars) const {
+    check();
     const acad::Document* doc = common_.doc;
-    const DimVars vars(doc);
     double scale = vars[DimVars::scale];
     if (scale <= 0) scale = 1;
     double exo = vars[DimVars::exo] * scale, exe = vars[DimVars::exe] * scale;

@@ -745,12 +745,13 @@ private:
         std::vector<Listed> perPiece(pieces);
         std::vector<size_t> handlesPerPiece(pieces);
         std::vector<Extents> perThread(std::max(threads, 1u));
+        const DimVars dimVars(&doc_);
         eachPiece(pieces, threads, [&](unsigned t, size_t p) {
             Extents extents = perThread[t];
             Listed listed;
             size_t handles = 0;
             for (size_t i = p * kSurveyPiece; i < std::min(all.size(), (p + 1) * kSurveyPiece); ++i)
-                surveyOne(*all[i], i, handles, listed, extents);
+                surveyOne(*all[i], i, dimVars, handles, listed, extents);
             handlesPerPiece[p] = handles;
             perThread[t] = extents;
             perPiece[p] = std::move(listed);
@@ -765,15 +766,17 @@ private:
             if (e.has) extents_.take(e.min, e.max);
     }
     // Entity E, the I-th of model space: its handles, whether it is a
-    // dimension (measured on its geometry) or brings a picture, its extents.
-    static void surveyOne(const Entity& e, size_t i, size_t& handles, Listed& listed, Extents& extents) {
+    // dimension (measured on its geometry, drawn from the drawing's
+    // DIMVARS) or brings a picture, its extents.
+    void surveyOne(const Entity& e, size_t i, const DimVars& dimVars, size_t& handles, Listed& listed,
+                   Extents& extents) const {
         handles += e.handlesOnSave();
         if (e.keptPicture()) listed.pictures.push_back(i);
         Point a, b;
         if (auto d = e.asDimension()) {
             AnonBlock& dim = listed.dims.emplace_back();
             dim.dim = d;
-            dim.geometry = d->Geometry();
+            dim.geometry = d->common_.doc == &doc_ ? d->Geometry(dimVars) : d->Geometry();
             for (auto& g : dim.geometry)
                 if (g->GetBoundingBox(a, b)) extents.take(a, b);
         } else if (e.GetBoundingBox(a, b)) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -29,6 +30,47 @@ struct BlockDefinition {
     mutable std::atomic<int> has{0};
     mutable Point boxMin, boxMax;  // read once HAS is set, never written again
     mutable std::mutex keeping;    // held while BOX and HAS are kept
+};
+
+// What a dimension reads of its drawing's variables, each with the value it
+// takes when the drawing has none (or no number where one is wanted). Read
+// in one walk through the drawing's variables, which are kept sorted; a save
+// reads them once for all its dimensions. The texts point into the
+// drawing's variables: good while they stay as they are.
+struct DimVars {
+    enum Name {
+        asz,
+        clrd,
+        clre,
+        clrt,
+        dec,
+        dle,
+        dsep,
+        exe,
+        exo,
+        gap,
+        lfac,
+        rnd,
+        scale,
+        se1,
+        se2,
+        tad,
+        tsz,
+        txsty,
+        txt,
+        zin,
+        count
+    };
+    // In the order the drawing sorts them (checked where they are read).
+    static constexpr std::string_view kNames[count] = {"DIMASZ",  "DIMCLRD", "DIMCLRE",  "DIMCLRT", "DIMDEC",
+                                                       "DIMDLE",  "DIMDSEP", "DIMEXE",   "DIMEXO",  "DIMGAP",
+                                                       "DIMLFAC", "DIMRND",  "DIMSCALE", "DIMSE1",  "DIMSE2",
+                                                       "DIMTAD",  "DIMTSZ",  "DIMTXSTY", "DIMTXT",  "DIMZIN"};
+    double number[count] = {2.5, 0, 0, 0, 2, 0, 0, 1.25, 0.625, 0.625, 1, 0, 1, 0, 0, 1, 0, 0, 2.5, 8};
+    std::string_view dsepText = ",", txstyText = "Standard";
+
+    explicit DimVars(const Document* doc);
+    double operator[](Name n) const { return number[n]; }
 };
 
 // References standing for more plain entities than this are measured and
