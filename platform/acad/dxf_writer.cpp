@@ -399,7 +399,9 @@ struct RealText {
     uint8_t length = 0;  // 0: empty
     char text[31];
 };
-constexpr int kRealTextBits = 9;
+// 4,096 of them (160 KiB, within the processor's second cache): a large
+// plan's coordinates fill a smaller table before they come round again.
+constexpr int kRealTextBits = 12;
 thread_local RealText realTexts[size_t{1} << kRealTextBits];
 }  // namespace
 
