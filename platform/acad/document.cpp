@@ -16,7 +16,6 @@
 #include <mutex>
 #include <sstream>
 #include <system_error>
-#include <unordered_set>
 
 #include "platform/acad/dxf_threads.h"
 #include "platform/acad/dxf_writer.h"
@@ -341,36 +340,28 @@ std::string saveTarget(const std::string& path) {
     return r;
 }
 
-// New files reach the disk a moment after they are saved, one after
-// another, on a thread kept for that: the save does not wait for the disk,
-// the disk's work does not slow what the program does next, a name saved
-// to again meanwhile goes there once and a file removed not at all, and no
-// file is held open in between. Files still waiting when the program ends reach
-// the disk as the system sees fit.
+// A new file reaches the disk a moment after it is saved, on a thread kept
+// for that, one file after another: the save does not wait for the disk,
+// and the disk's work does not slow what the program does next. Only the
+// file saved (DEV, INO) is taken there, if it still has its name: one
+// replaced or removed meanwhile (saves in a row) has nothing to keep, and
+// nothing else that takes the name is opened. No file is held open in
+// between. Files still waiting when the program ends reach the disk as the
+// system sees fit.
 constexpr auto kFlushAfter = std::chrono::seconds(1);
 
-void flushSoon(const std::string& path) {
-    struct Flushes {
-        std::mutex m;
-        std::unordered_set<std::string> waiting;
-        dxf::Later thread;
-    };
-    static Flushes* flushes = new Flushes;  // never destroyed: its thread waits until the program ends
-    {
-        std::lock_guard<std::mutex> lock(flushes->m);
-        if (!flushes->waiting.insert(path).second) return;
-    }
-    flushes->thread.run(
-        [path] {
-            {
-                std::lock_guard<std::mutex> lock(flushes->m);
-                flushes->waiting.erase(path);
-            }
-            // Whatever now has the name, if it is still a file.
+void flushSoon(const std::string& path, dev_t dev, ino_t ino) {
+    static dxf::Later* flushes = new dxf::Later;  // never destroyed: its thread waits until the program ends
+    flushes->run(
+        [path, dev, ino] {
+            auto saved = [&](const struct stat& st) {
+                return S_ISREG(st.st_mode) && st.st_dev == dev && st.st_ino == ino;
+            };
+            struct stat st {};
+            if (::lstat(path.c_str(), &st) != 0 || !saved(st)) return;
             int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
             if (fd < 0) return;
-            struct stat st {};
-            if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) ::fsync(fd);
+            if (::fstat(fd, &st) == 0 && saved(st)) ::fsync(fd);
             ::close(fd);
         },
         std::chrono::steady_clock::now() + kFlushAfter);
@@ -417,6 +408,8 @@ void Document::SaveAs(const std::string& path) {
         ::unlink(tmp.c_str());
         throw;
     }
+    struct stat written {};
+    const bool known = ok && !exists && ::fstat(fd, &written) == 0;
     ok = ::close(fd) == 0 && ok;
     if (!ok) {
         ::unlink(tmp.c_str());
@@ -426,7 +419,7 @@ void Document::SaveAs(const std::string& path) {
         ::unlink(tmp.c_str());
         throw Error("No se puede guardar \"" + path + "\"", 0, "SaveAs");
     }
-    if (!exists) flushSoon(target);
+    if (known) flushSoon(target, written.st_dev, written.st_ino);
     s_->fullName = path;
     savedRevision_ = revision_;
 }
