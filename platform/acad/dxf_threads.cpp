@@ -259,8 +259,11 @@ public:
     }
 
 private:
-    // Held text of at most this many jobs per thread.
-    static constexpr size_t kWindowPerThread = 4;
+    // Held text of at most this many jobs per thread: enough that the
+    // threads seldom wait for room while a slow job holds the writing up
+    // (each wait costs a sleep and a wake-up), little enough that a large
+    // drawing's text is never held whole.
+    static constexpr size_t kWindowPerThread = 16;
 
     void work() {
         try {
