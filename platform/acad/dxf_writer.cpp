@@ -311,6 +311,18 @@ constexpr uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
 bool holdsControl(uint64_t word) { return (((word - 0x20 * kOnes) & ~word) & kHigh) != 0; }
 bool holdsControl(uint32_t word) { return ((word - 0x20202020u) & ~word & 0x80808080u) != 0; }
 
+// Copies the N bytes at S (one word's width to two) to P as two words that
+// overlap; whether either holds a control character.
+template <class Word>
+bool putTwoWords(char* p, const char* s, size_t n) {
+    Word a, b;
+    std::memcpy(&a, s, sizeof a);
+    std::memcpy(&b, s + n - sizeof b, sizeof b);
+    std::memcpy(p, &a, sizeof a);
+    std::memcpy(p + n - sizeof b, &b, sizeof b);
+    return holdsControl(a) || holdsControl(b);
+}
+
 // V at P, each control character but the tab made a space: a value never
 // spans lines nor holds other control characters (vertical tab, form
 // feed...), which readers refuse. Values are looked at a word at a time,
@@ -331,19 +343,9 @@ char* putValue(char* p, std::string_view v) {
         std::memcpy(&word, p + n - 8, 8);
         control |= holdsControl(word);
     } else if (n >= 8) {
-        uint64_t a, b;
-        std::memcpy(&a, s, 8);
-        std::memcpy(&b, s + n - 8, 8);
-        std::memcpy(p, &a, 8);
-        std::memcpy(p + n - 8, &b, 8);
-        control = holdsControl(a) || holdsControl(b);
+        control = putTwoWords<uint64_t>(p, s, n);
     } else if (n >= 4) {
-        uint32_t a, b;
-        std::memcpy(&a, s, 4);
-        std::memcpy(&b, s + n - 4, 4);
-        std::memcpy(p, &a, 4);
-        std::memcpy(p + n - 4, &b, 4);
-        control = holdsControl(a) || holdsControl(b);
+        control = putTwoWords<uint32_t>(p, s, n);
     } else {
         for (size_t i = 0; i < n; ++i) {
             p[i] = s[i];
