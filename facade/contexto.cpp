@@ -1,5 +1,7 @@
 #include "facade/contexto.h"
 
+#include "cad/recursos.h"
+
 ContextoFachada contextoFachada(EstadoPrograma& estado, acad::Document& doc, double x0, double y0) {
     ContextoFachada ctx{estado, doc};
     ctx.x0 = x0;
@@ -42,15 +44,7 @@ std::shared_ptr<acad::Text> rotulo(ContextoFachada& ctx, std::initializer_list<G
     return t;
 }
 
-std::string rutaBloqueFachada(const std::string& literal) {
-    std::string nombre = literal;
-    while (!nombre.empty() && (nombre.front() == '\\' || nombre.front() == '/')) nombre.erase(0, 1);
-    // Joined as a path would join them, without making one: asked at every
-    // block the section inserts.
-    const std::string& carpeta = acad::ResourceFolder();
-    if (carpeta.empty()) return nombre;
-    return carpeta.back() == '/' ? carpeta + nombre : carpeta + "/" + nombre;
-}
+std::string rutaBloqueFachada(const std::string& literal) { return rutaRecurso(literal); }
 
 std::shared_ptr<acad::BlockReference> bloque(ContextoFachada& ctx, const std::string& literal, const Punto& punto,
                                              const std::string& capa) {

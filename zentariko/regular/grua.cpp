@@ -3,13 +3,12 @@
 #include <cmath>
 #include <filesystem>
 
+#include "cad/recursos.h"
 #include "zentariko/regular/dibujo_util.h"
 
 using namespace zentariko_dibujo;
 
-std::string rutaBloqueGrua(const std::string& nombre) {
-    return (std::filesystem::path(acad::ResourceFolder()) / nombre).string();
-}
+std::string rutaBloqueGrua(const std::string& nombre) { return rutaRecurso(nombre); }
 
 std::string comprobarBloquesGrua(const EstadoPrograma& estado) {
     bool hayGrua = false;
@@ -18,7 +17,7 @@ std::string comprobarBloquesGrua(const EstadoPrograma& estado) {
         if (estado.comun.puenteGruaNave[i] == "Si") hayGrua = true;
     if (!hayGrua) return {};
     for (const char* nombre : {"pgrua1", "pgrua2", "pgrua3"}) {
-        const auto dxf = std::filesystem::path(acad::ResourceFolder()) / (std::string(nombre) + ".dxf");
+        const std::filesystem::path dxf = rutaRecurso(std::string(nombre) + ".dxf");
         std::error_code ec;
         if (!std::filesystem::is_regular_file(dxf, ec))
             return "No se encuentra el bloque de grua " + std::string(nombre) + ".dwg (" + dxf.string() +
