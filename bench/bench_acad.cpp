@@ -152,11 +152,15 @@ void BM_AddAndSave(benchmark::State& state) {
 // smallest, less one) against its goal. Each size is first saved, untimed,
 // for at least 100 ms: after a long stretch of work on one thread (the
 // benchmarks before) the other processors take a while to answer quickly
-// again, and the steady time per entity is what is compared.
+// again, and the steady time per entity is what is compared. Beside them,
+// the write floor of each saved file per entity and its drift: the save is
+// bound by that write, which the system does more slowly per byte for a
+// large file than for a small one; the drift of the save over its floor is
+// what the save's own work adds.
 void BM_Linearity(benchmark::State& state) {
     const std::string path = target();
     for (auto _ : state) {
-        double save[3], open[3];
+        double save[3], open[3], floor[3];
         const int sizes[3] = {10000, 100000, 1000000}, runs[3] = {25, 9, 3};
         for (int k = 0; k < 3; ++k) {
             std::vector<double> s, o;
@@ -178,6 +182,7 @@ void BM_Linearity(benchmark::State& state) {
                 doc.Open(path);
                 o.push_back(seconds(t0));
             }
+            floor[k] = benchfloor::writeSeconds(path, runs[k]) / sizes[k] * 1e6;
             save[k] = benchfloor::median(s) / sizes[k] * 1e6;
             open[k] = benchfloor::median(o) / sizes[k] * 1e6;
         }
@@ -185,12 +190,17 @@ void BM_Linearity(benchmark::State& state) {
         for (int k = 0; k < 3; ++k) {
             state.counters[std::string("guardar_us_") + names[k]] = save[k];
             state.counters[std::string("abrir_us_") + names[k]] = open[k];
+            state.counters[std::string("suelo_us_") + names[k]] = floor[k];
         }
         auto drift = [](const double* v) {
             return *std::max_element(v, v + 3) / *std::min_element(v, v + 3) - 1;
         };
         state.counters["deriva_guardar"] = drift(save);
         state.counters["deriva_abrir"] = drift(open);
+        state.counters["deriva_suelo"] = drift(floor);
+        double overFloor[3];
+        for (int k = 0; k < 3; ++k) overFloor[k] = save[k] / floor[k];
+        state.counters["deriva_guardar_sobre_suelo"] = drift(overFloor);
         state.counters["objetivo_deriva_max"] = kDriftGoal;
     }
     std::remove(path.c_str());
