@@ -13,6 +13,10 @@
 #include <system_error>
 #include <thread>
 
+#if defined(__x86_64__)
+#include <cpuid.h>
+#endif
+
 namespace acad::dxf {
 
 namespace {
@@ -81,6 +85,28 @@ void appendTo(void* job, const char* bytes, size_t count) {
         count -= n;
     }
 }
+
+// Pushes text just formatted out of this processor's own cache into the one
+// all share: the thread that writes it to the file reads it from there
+// faster than from another processor's cache. Only where the processor
+// says it has the instruction.
+#if defined(__x86_64__)
+bool canDemote() {
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    return __get_cpuid_count(7, 0, &a, &b, &c, &d) && (c & (1u << 25)) != 0;
+}
+__attribute__((target("cldemote"))) void demote(const std::vector<Block>& text) {
+    static const bool can = canDemote();
+    if (!can) return;
+    for (auto& b : text) {
+        const auto start = reinterpret_cast<std::uintptr_t>(b.bytes.get());
+        for (auto line = start & ~std::uintptr_t{63}; line < start + b.used; line += 64)
+            __builtin_ia32_cldemote(reinterpret_cast<const void*>(line));
+    }
+}
+#else
+void demote(const std::vector<Block>&) {}
+#endif
 
 void giveBack(std::vector<Block>& text) {
     for (auto& b : text) pool().give(b);
@@ -297,6 +323,7 @@ private:
                 for (size_t p = job->from; p < job->to; ++p) stretches_[p].write(w);
                 w.flush();
                 if (w.next != first_[job->to]) throw HandleCountMismatch();
+                demote(job->text);
             } catch (...) {
                 error = std::current_exception();
                 w.discard();
