@@ -766,7 +766,8 @@ class ModelSpace {
 public:
     explicit ModelSpace(acad::Document* doc) : doc_(doc) {}
     // Adds an entity made elsewhere (copies, exploded pieces, the reader).
-    void append(const EntityPtr& e);
+    // Taken by value: a new entity's pointer is moved in, not shared again.
+    void append(EntityPtr e);
     int Count() const;
     EntityPtr Item(int index) const;
     std::vector<EntityPtr>::const_iterator begin() const;

@@ -184,10 +184,10 @@ EntityPtr ModelSpace::Item(int index) const {
 std::vector<EntityPtr>::const_iterator ModelSpace::begin() const { return doc_->state().entities.begin(); }
 std::vector<EntityPtr>::const_iterator ModelSpace::end() const { return doc_->state().entities.end(); }
 
-void ModelSpace::append(const EntityPtr& e) {
+void ModelSpace::append(EntityPtr e) {
     e->common_.doc = doc_;
     e->common_.handle = doc_->NewHandle();
-    doc_->state().entities.push_back(e);
+    doc_->state().entities.push_back(std::move(e));
     doc_->MarkModified();
 }
 
