@@ -152,7 +152,12 @@ void BM_AddAndSave(benchmark::State& state) {
 // smallest, less one) against its goal. Each size is first saved, untimed,
 // for at least 100 ms: after a long stretch of work on one thread (the
 // benchmarks before) the other processors take a while to answer quickly
-// again, and the steady time per entity is what is compared. Beside them,
+// again, and the steady time per entity is what is compared. Those untimed
+// saves replace the file, each going to the disk first, and the last timed
+// save (a new file) goes a second later: the system is told to write
+// everything out (sync) before the timed saves and before the opens, as
+// the disk's work, done on this machine's processors, otherwise falls in
+// the timing now and then (up to half as slow). Beside them,
 // the write floor of each saved file per entity and its drift: the save is
 // bound by that write, which the system does more slowly per byte for a
 // large file than for a small one; the drift of the save over its floor is
@@ -169,6 +174,7 @@ void BM_Linearity(benchmark::State& state) {
                 fill(doc, sizes[k]);
                 const auto warm = std::chrono::steady_clock::now();
                 for (int r = 0; r < 2 || seconds(warm) < 0.1; ++r) doc.SaveAs(path);
+                ::sync();
                 for (int r = 0; r < runs[k]; ++r) {
                     std::remove(path.c_str());
                     auto t0 = std::chrono::steady_clock::now();
@@ -176,6 +182,7 @@ void BM_Linearity(benchmark::State& state) {
                     s.push_back(seconds(t0));
                 }
             }
+            ::sync();
             for (int r = 0; r < runs[k]; ++r) {
                 acad::Document doc;
                 auto t0 = std::chrono::steady_clock::now();
