@@ -136,10 +136,7 @@ std::string Dimension::formattedText() const {
     return formatted(Measurement(), override_, DimVars(common_.doc));
 }
 
-std::vector<EntityPtr> Dimension::Geometry() const {
-    check();
-    return Geometry(DimVars(common_.doc));
-}
+std::vector<EntityPtr> Dimension::Geometry() const { return Geometry(DimVars(common_.doc)); }
 std::vector<EntityPtr> Dimension::Geometry(const DimVars& vars) const {
     check();
     const acad::Document* doc = common_.doc;
