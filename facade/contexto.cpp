@@ -44,17 +44,15 @@ std::shared_ptr<acad::Text> rotulo(ContextoFachada& ctx, std::initializer_list<G
     return t;
 }
 
-std::string rutaBloqueFachada(const std::string& literal) { return rutaRecurso(literal); }
-
 std::shared_ptr<acad::BlockReference> bloque(ContextoFachada& ctx, const std::string& literal, const Punto& punto,
                                              const std::string& capa) {
-    auto r = ctx.doc.ModelSpace().InsertBlock(ap(punto), rutaBloqueFachada(literal), 1, 1, 1, 0);
+    auto r = ctx.doc.ModelSpace().InsertBlock(ap(punto), rutaRecurso(literal), 1, 1, 1, 0);
     r->Layer(capa);
     return r;
 }
 
 std::vector<acad::EntityPtr> bloqueExplotado(ContextoFachada& ctx, const std::string& literal, const Punto& punto) {
-    auto r = ctx.doc.ModelSpace().InsertBlock(ap(punto), rutaBloqueFachada(literal), 1, 1, 1, 0);
+    auto r = ctx.doc.ModelSpace().InsertBlock(ap(punto), rutaRecurso(literal), 1, 1, 1, 0);
     auto piezas = r->Explode();
     r->Delete();
     return piezas;

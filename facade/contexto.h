@@ -64,10 +64,6 @@ struct Guia {
 std::shared_ptr<acad::Text> rotulo(ContextoFachada& ctx, std::initializer_list<Guia> guias, const std::string& texto,
                                    const Punto& puntoTexto, int alineacion);
 
-// The path of a block literal such as "\suelo.dwg": the program's folder
-// followed by the file (the host reads the DXF of the same name).
-std::string rutaBloqueFachada(const std::string& literal);
-
 // Facade block kept as a reference, scale 1, rotation 0, put on LAYER.
 std::shared_ptr<acad::BlockReference> bloque(ContextoFachada& ctx, const std::string& literal, const Punto& punto,
                                              const std::string& capa);

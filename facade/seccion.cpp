@@ -6,6 +6,7 @@
 
 #include "cad/enlace.h"
 #include "cad/preparar.h"
+#include "cad/recursos.h"
 #include "facade/alas.h"
 #include "facade/caso_pinon.h"
 #include "facade/cierre.h"
@@ -35,7 +36,7 @@ std::vector<std::string> bloquesSeccionFachada(const EstadoFachada& f) {
 std::string comprobarBloquesFachada(const EstadoFachada& f) {
     for (const auto& literal : bloquesSeccionFachada(f)) {
         // The host reads the DXF of the same name beside the ".dwg" path.
-        auto ruta = std::filesystem::path(fachada_dibujo::rutaBloqueFachada(literal)).replace_extension(".dxf");
+        auto ruta = std::filesystem::path(rutaRecurso(literal)).replace_extension(".dxf");
         std::error_code ec;
         if (!std::filesystem::is_regular_file(ruta, ec))
             return "No se encuentra el bloque " + literal.substr(literal.find_first_not_of('\\')) + " (" +

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/recursos.h"
 #include "facade/cierre.h"
 #include "facade/falsa_terraza.h"
 #include "facade/muro.h"
@@ -96,7 +97,7 @@ struct PiezasBloque {
 };
 inline PiezasBloque piezasBloque(const std::string& literal, acad::Point p) {
     acad::Document d;
-    auto r = d.ModelSpace().InsertBlock(p, fachada_dibujo::rutaBloqueFachada(literal), 1, 1, 1, 0);
+    auto r = d.ModelSpace().InsertBlock(p, rutaRecurso(literal), 1, 1, 1, 0);
     PiezasBloque b;
     for (auto& e : r->Explode()) {
         ++b.piezas;

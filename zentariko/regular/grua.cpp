@@ -8,8 +8,6 @@
 
 using namespace zentariko_dibujo;
 
-std::string rutaBloqueGrua(const std::string& nombre) { return rutaRecurso(nombre); }
-
 std::string comprobarBloquesGrua(const EstadoPrograma& estado) {
     bool hayGrua = false;
     const int naves = static_cast<int>(estado.comun.numNaves);
@@ -60,7 +58,7 @@ Punto dibujarMensulaYViga(EstadoPrograma& estado, const Punto& g0, double y22, d
     linea(estado, A, pt(A.x + 300, A.y), "portico");
     dibujarPerfilHEA300(estado, pt(A.x - 145, A.y - 175 * s));
     auto ref = documentoDibujo(estado).ModelSpace().InsertBlock(ap(pt(A.x - 177, A.y + yBloque)),
-                                                                rutaBloqueGrua(bloque), 1.0, 1.0, 1.0, 0);
+                                                                rutaRecurso(bloque), 1.0, 1.0, 1.0, 0);
     ref->Layer("grua");
     return A;
 }
@@ -85,7 +83,7 @@ void dibujarGruaLadoDerecho(EstadoPrograma& estado, const Punto& puntoGrua, doub
     Punto G = pt(F.x, yOrigen + 0.7 * luzNave);
     const Punto H = pt(G.x + 658, G.y - 781);
     linea(estado, F, G, "grua");
-    auto ref = documentoDibujo(estado).ModelSpace().InsertBlock(ap(H), rutaBloqueGrua("pgrua3.dwg"), 1.0, 1.0,
+    auto ref = documentoDibujo(estado).ModelSpace().InsertBlock(ap(H), rutaRecurso("pgrua3.dwg"), 1.0, 1.0,
                                                                 1.0, 0);
     ref->Layer("grua");
     // The girder's top line stops short of the block on its near side.

@@ -11,10 +11,6 @@
 #include "platform/acad/acad.h"
 #include "zentariko/regular/seccion_estado.h"
 
-// Full path of a crane block drawing ("pgrua1.dwg" ...) in the program's
-// resource folder; the host reads the ".dxf" of the same name beside it.
-std::string rutaBloqueGrua(const std::string& nombre);
-
 // To be called by the plan's entry before it draws anything: when some nave
 // of the building (estado.comun.numNaves, puenteGruaNave) has a crane, checks
 // that the three block drawings exist. Returns the message to show for the
