@@ -19,6 +19,7 @@
 
 #include "platform/acad/dxf_threads.h"
 #include "platform/acad/dxf_writer.h"
+#include "platform/acad/file_save.h"
 #include "platform/acad/geometry.h"
 #include "platform/acad/state.h"
 
@@ -326,100 +327,13 @@ void Document::Open(const std::string& path) {
     savedRevision_ = revision_;
 }
 
-namespace {
-
-// Where saving PATH writes: through a symbolic link, the file it leads to
-// (the link stays a link).
-std::string saveTarget(const std::string& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-    char* real = ::realpath(path.c_str(), nullptr);
-    if (!real) return path;
-    std::string r(real);
-    std::free(real);
-    return r;
-}
-
-// A new file reaches the disk a moment after it is saved, on a thread kept
-// for that, one file after another: the save does not wait for the disk,
-// and the disk's work does not slow what the program does next. Only the
-// file saved (DEV, INO) is taken there, if it still has its name: one
-// replaced or removed meanwhile (saves in a row) has nothing to keep, and
-// nothing else that takes the name is opened. No file is held open in
-// between. Files still waiting when the program ends reach the disk as the
-// system sees fit.
-constexpr auto kFlushAfter = std::chrono::seconds(1);
-
-void flushSoon(const std::string& path, dev_t dev, ino_t ino) {
-    static dxf::Later* flushes = new dxf::Later;  // never destroyed: its thread waits until the program ends
-    flushes->run(
-        [path, dev, ino] {
-            auto saved = [&](const struct stat& st) {
-                return S_ISREG(st.st_mode) && st.st_dev == dev && st.st_ino == ino;
-            };
-            struct stat st {};
-            if (::lstat(path.c_str(), &st) != 0 || !saved(st)) return;
-            int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-            if (fd < 0) return;
-            if (::fstat(fd, &st) == 0 && saved(st)) ::fsync(fd);
-            ::close(fd);
-        },
-        std::chrono::steady_clock::now() + kFlushAfter);
-}
-
-}  // namespace
-
-// The drawing goes to a temporary file of a short name in the target's
-// folder, then takes the target's place: a failed save loses nothing, a long
-// file name stays within the system's limit, and the file keeps its
-// permissions. A read-only file is refused, not replaced.
+// The drawing is written straight to the file (its text is never held whole
+// in memory), and the file is on the disk, under its name, when the save
+// returns; see files::save.
 void Document::SaveAs(const std::string& path) {
     // The writing threads wake while the file is made ready.
     dxf::wakeThreadsFor(s_->entities.size());
-    const std::string target = saveTarget(path);
-    struct stat st {};
-    const bool exists = ::stat(target.c_str(), &st) == 0;
-    if (exists && !S_ISREG(st.st_mode))
-        throw Error("No se puede guardar \"" + path + "\": no es un archivo normal", 0, "SaveAs");
-    if (exists && (::access(target.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0))
-        throw Error("No se puede guardar \"" + path + "\": el archivo es de solo lectura", 0, "SaveAs");
-    auto slash = target.rfind('/');
-    std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
-    std::string tmp = folder + (folder == "/" ? "" : "/") + ".brexoXXXXXX";
-    int fd = ::mkstemp(tmp.data());
-    if (fd < 0) throw Error("No se puede escribir \"" + path + "\"", 0, "SaveAs");
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    bool ok = false;
-    try {
-        // Written straight to the file: the drawing's text is never held
-        // whole in memory.
-        ok = ::fchmod(fd, exists ? (st.st_mode & 07777) : (0666 & ~mask)) == 0;
-        if (ok) dxf::writeFile(*this, fd);
-        // Replacing a file, the new text is on the disk before it takes the
-        // old one's place: whenever the system stops, one of the two is
-        // there whole. A new file replaces nothing: it goes to the disk in
-        // the background, and the save does not wait for it.
-        if (exists) ok = ok && ::fsync(fd) == 0;
-    } catch (const std::system_error&) {
-        ok = false;
-    } catch (...) {
-        ::close(fd);
-        ::unlink(tmp.c_str());
-        throw;
-    }
-    struct stat written {};
-    const bool known = ok && !exists && ::fstat(fd, &written) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        throw Error("No se puede escribir \"" + path + "\"", 0, "SaveAs");
-    }
-    if (std::rename(tmp.c_str(), target.c_str()) != 0) {
-        ::unlink(tmp.c_str());
-        throw Error("No se puede guardar \"" + path + "\"", 0, "SaveAs");
-    }
-    if (known) flushSoon(target, written.st_dev, written.st_ino);
+    files::save(path, [this](int fd) { dxf::writeFile(*this, fd); });
     s_->fullName = path;
     savedRevision_ = revision_;
 }

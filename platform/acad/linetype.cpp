@@ -71,7 +71,10 @@ void Linetypes::Load(const std::string& name, const std::string& file) {
         throw Error("El tipo de línea \"" + name + "\" ya está cargado", errors::kLoadFailed, "Load");
     std::string p = file;
     std::replace(p.begin(), p.end(), '\\', '/');
-    std::string found = p.empty() ? std::string() : findFileNoCase(p);
+    // A name without a folder, or a folder of its own, is the program's: the
+    // folder the program happens to run in never supplies a linetype file.
+    std::string found;
+    if (!p.empty()) found = findFileNoCase(p.front() == '/' ? p : ResourceFolder() + "/" + p);
     if (found.empty() && !p.empty()) {
         auto slash = p.rfind('/');
         found =

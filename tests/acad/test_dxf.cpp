@@ -1424,27 +1424,3 @@ TEST_F(Dxf, ManyNewFilesSavedInARowAllSave) {
     EXPECT_EQ(saved, 1500);
 }
 
-// A new file is taken to the disk a moment after its save, if it is still
-// the file saved: one kept, one replaced by a pipe, one by another file and
-// one removed meanwhile. None is changed by it, and the pipe is not opened
-// (opening it to read would wait for a writer).
-TEST_F(Dxf, NewFilesReachTheDiskLaterWhateverBecomesOfThem) {
-    Document d;
-    d.ModelSpace().AddLine({0, 0, 0}, {1, 1, 0});
-    for (const char* name : {"queda.dxf", "tuberia.dxf", "otro.dxf", "borrado.dxf"}) d.SaveAs(path(name));
-    const std::string kept = acadtest::readText(path("queda.dxf"));
-    ASSERT_EQ(::unlink(path("tuberia.dxf").c_str()), 0);
-    ASSERT_EQ(::mkfifo(path("tuberia.dxf").c_str(), 0600), 0);
-    acadtest::writeText(path("otro.dxf"), "otro");
-    ASSERT_EQ(::unlink(path("borrado.dxf").c_str()), 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1300));  // the flushes' moment has passed
-    EXPECT_EQ(acadtest::readText(path("queda.dxf")), kept);
-    EXPECT_EQ(acadtest::readText(path("otro.dxf")), "otro");
-    struct stat st {};
-    ASSERT_EQ(::lstat(path("tuberia.dxf").c_str(), &st), 0);
-    EXPECT_TRUE(S_ISFIFO(st.st_mode));
-    EXPECT_NE(::access(path("borrado.dxf").c_str(), F_OK), 0);
-    // The program goes on saving while they wait.
-    d.SaveAs(path("despues.dxf"));
-    EXPECT_EQ(acadtest::readText(path("despues.dxf")), kept);
-}

@@ -2,6 +2,8 @@
 // its registry.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cctype>
 #include <cmath>
 #include <filesystem>
@@ -537,5 +539,20 @@ TEST(Tables, LinetypeFilesOfOtherSources) {
     }
     d.Linetypes().Load("SIN_PATRON", dir + "/propios.lin");  // a continuous line
     EXPECT_TRUE(d.Linetypes().Item("sin_patron")->Pattern().empty());
+    std::system(("rm -rf '" + dir + "'").c_str());
+}
+
+// A linetype file named without a folder is the program's own, whatever
+// lies in the folder the program happens to run in.
+TEST(Tables, LinetypeFileIsNeverTakenFromTheCurrentFolder) {
+    std::string dir = acadtest::scratchDir();
+    acadtest::writeText(dir + "/acadiso.lin", "*TRAZO_Y_PUNTO,planted\nA,99,-1\n");
+    char* before = ::getcwd(nullptr, 0);
+    ASSERT_EQ(::chdir(dir.c_str()), 0);
+    Document d;
+    d.Linetypes().Load("TRAZO_Y_PUNTO", "acadiso.lin");
+    ASSERT_EQ(::chdir(before), 0);
+    std::free(before);
+    EXPECT_NE(d.Linetypes().Item("TRAZO_Y_PUNTO")->Pattern().front(), 99);
     std::system(("rm -rf '" + dir + "'").c_str());
 }
