@@ -251,11 +251,16 @@ DrawingWindow::DrawingWindow(std::shared_ptr<acad::Application> app, QWidget* pa
     });
 
     askFileName = [this](FileQuestion q) {
-        const QString filter = QString::fromUtf8("Dibujos DXF (*.dxf)");
-        if (q == FileQuestion::Open)
-            return QFileDialog::getOpenFileName(this, QString::fromUtf8("Abrir dibujo"), fileDialogStart(q), filter);
-        return QFileDialog::getSaveFileName(this, QString::fromUtf8("Guardar dibujo como"), fileDialogStart(q),
-                                            filter);
+        const bool opening = q == FileQuestion::Open;
+        QFileDialog dialog(this, QString::fromUtf8(opening ? "Abrir dibujo" : "Guardar dibujo como"),
+                           fileDialogStart(q), QString::fromUtf8("Dibujos DXF (*.dxf)"));
+        dialog.setAcceptMode(opening ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+        dialog.setFileMode(opening ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        // The dialog asks before replacing the name it returns: with the
+        // suffix added there, that is the name the drawing is written under.
+        if (!opening) dialog.setDefaultSuffix("dxf");
+        if (dialog.exec() != QDialog::Accepted) return QString();
+        return dialog.selectedFiles().value(0);
     };
 
     if (app_) {
@@ -332,6 +337,14 @@ bool DrawingWindow::openFile(const QString& path) {
 bool DrawingWindow::saveTo(const QString& path) {
     QString target = path;
     if (!target.endsWith(".dxf", Qt::CaseInsensitive)) target += ".dxf";
+    // Nobody was asked about the name written when it is not the name given
+    // (nor this drawing's own file): ask before replacing another drawing.
+    const QString own = QString::fromStdString(document().FullName());
+    if (target != path && QFileInfo::exists(target) && (own.isEmpty() || QFileInfo(own) != QFileInfo(target)) &&
+        forms::mostrarMensaje(QString::fromUtf8("El archivo \"%1\" ya existe.\n¿Desea reemplazarlo?")
+                                  .arg(QFileInfo(target).fileName()),
+                              forms::Buttons::YesNo) != forms::Answer::Yes)
+        return false;
     try {
         document().SaveAs(target.toStdString());
     } catch (const std::exception& e) {

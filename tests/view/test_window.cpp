@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QMenuBar>
 #include <QProcess>
@@ -406,4 +408,65 @@ TEST_F(Ventana, FileDialogsStartBesideTheDrawingAndSpeakSpanish) {
         EXPECT_EQ(v.boton, q == Q::Open ? "Abrir" : "Guardar");
         EXPECT_EQ(v.etiquetas, "Ver en:|Nombre de fichero:|");
     }
+}
+
+// "Guardar como…" never replaces a drawing without asking: a name typed
+// without ".dxf" is asked about as the name the drawing is written under,
+// by the real dialog; and "Guardar" of a drawing opened under a name without
+// ".dxf" asks before replacing the ".dxf" file beside it.
+TEST_F(Ventana, SavingNeverReplacesAnotherDrawingWithoutAsking) {
+    ASSERT_TRUE(forms::instalarTraduccionesQt());
+    const QString plano = dir.filePath("plano.dxf");
+    auto escribir = [](const QString& ruta, const QByteArray& texto) {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texto);
+    };
+    auto leer = [](const QString& ruta) {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    escribir(plano, "el dibujo de otro");
+    for (auto respuesta : {QMessageBox::No, QMessageBox::Yes}) {
+        SCOPED_TRACE(respuesta == QMessageBox::No ? "No" : "Yes");
+        QString pregunta;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(d);
+            auto* nombre = d->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_TRUE(nombre);
+            nombre->setText(dir.filePath("plano"));
+            QTimer::singleShot(0, [&] {
+                auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!m) return;
+                pregunta = m->text();
+                m->button(respuesta)->click();
+            });
+            auto* caja = d->findChild<QDialogButtonBox*>();
+            ASSERT_TRUE(caja && caja->button(QDialogButtonBox::Save));
+            caja->button(QDialogButtonBox::Save)->click();
+            if (d->isVisible()) d->reject();
+        });
+        const bool guardado = w->saveAs();
+        EXPECT_TRUE(pregunta.contains("plano.dxf")) << pregunta.toStdString();
+        EXPECT_EQ(guardado, respuesta == QMessageBox::Yes);
+        EXPECT_EQ(leer(plano) == "el dibujo de otro", respuesta == QMessageBox::No);
+    }
+
+    // Opened as "plano" (no suffix): "Guardar" writes "plano.dxf" and asks first.
+    const QString sinSufijo = dir.filePath("plano");
+    doc().SaveAs(sinSufijo.toStdString());
+    ASSERT_TRUE(w->openFile(sinSufijo));
+    escribir(plano, "el dibujo de otro");
+    const QString texto = QString::fromUtf8("El archivo \"plano.dxf\" ya existe.\n¿Desea reemplazarlo?");
+    forms::ScriptedMessages mensajes;
+    mensajes.answer(forms::Answer::No, texto);
+    EXPECT_FALSE(w->save());
+    EXPECT_EQ(leer(plano), "el dibujo de otro");
+    mensajes.answer(forms::Answer::Yes, texto);
+    EXPECT_TRUE(w->save());
+    EXPECT_NE(leer(plano), "el dibujo de otro");
+    EXPECT_TRUE(w->save());  // now the drawing's own file: no question
+    EXPECT_EQ(mensajes.pending(), 0);
+    EXPECT_TRUE(mensajes.failures().isEmpty()) << mensajes.failures().join("; ").toStdString();
 }
