@@ -1,8 +1,10 @@
-// What a save is measured against: a plain buffered write of the same bytes
-// to a new file in the same folder, timed in the same run.
+// What a save is measured against: a plain write of the same bytes to a new
+// file in the same folder, as durable as a save, timed in the same run.
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -14,18 +16,33 @@
 
 namespace benchfloor {
 
-// Median seconds of RUNS buffered writes of the bytes of the file at PATH to
-// a new file beside it (opened, written, closed, then removed).
+// Median seconds of RUNS plain writes of the bytes of the file at PATH to a
+// new file beside it, made as durable as a save makes a drawing: written,
+// synced, renamed into place, and its folder synced (then removed).
 inline double writeSeconds(const std::string& path, int runs = 7) {
     std::ifstream in(path, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::string copy = path + ".suelo";
+    const std::string temp = path + ".suelo.tmp", copy = path + ".suelo";
+    const auto slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
         auto t0 = std::chrono::steady_clock::now();
-        if (std::FILE* f = std::fopen(copy.c_str(), "wb")) {
-            std::fwrite(bytes.data(), 1, bytes.size(), f);
-            std::fclose(f);
+        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            for (size_t done = 0; done < bytes.size();) {
+                ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+                if (n <= 0) break;
+                done += static_cast<size_t>(n);
+            }
+            ::fsync(fd);
+            ::close(fd);
+            std::rename(temp.c_str(), copy.c_str());
+            int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (dir >= 0) {
+                ::fsync(dir);
+                ::close(dir);
+            }
         }
         times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
         std::remove(copy.c_str());
