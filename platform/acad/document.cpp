@@ -1,5 +1,6 @@
 // Document, its tables and system variables, the application and its registry.
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -193,8 +194,17 @@ void Document::orphan(State& s) {
     }
 }
 
+// A large drawing's memory goes back to the system when the drawing goes
+// (closed, or replaced by another opened): the allocator would otherwise
+// keep hundreds of megabytes for a drawing that is no longer there.
+constexpr size_t kGiveBackFrom = 10000;
+
 Document::~Document() {
-    if (s_) orphan(*s_);
+    if (!s_) return;
+    const bool large = s_->entities.size() >= kGiveBackFrom;
+    orphan(*s_);
+    s_.reset();
+    if (large) ::malloc_trim(0);
 }
 
 acad::Application* Document::Application() const { return app_; }
@@ -331,8 +341,6 @@ void Document::Open(const std::string& path) {
 // in memory), and the file is on the disk, under its name, when the save
 // returns; see files::save.
 void Document::SaveAs(const std::string& path) {
-    // The writing threads wake while the file is made ready.
-    dxf::wakeThreadsFor(s_->entities.size());
     files::save(path, [this](int fd) { dxf::writeFile(*this, fd); });
     s_->fullName = path;
     savedRevision_ = revision_;

@@ -1,5 +1,8 @@
 #include "platform/acad/dxf_threads.h"
 
+#include <sched.h>
+#include <stdlib.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -13,9 +16,6 @@
 #include <system_error>
 #include <thread>
 
-#if defined(__x86_64__)
-#include <cpuid.h>
-#endif
 
 namespace acad::dxf {
 
@@ -25,9 +25,6 @@ namespace {
 // above, one thread more for each so many.
 constexpr size_t kParallelFrom = 1024;
 constexpr size_t kWeightPerThread = 512;
-// How long a thread keeps watching for work, or the caller for the others
-// to finish, before it sleeps.
-constexpr auto kSpin = std::chrono::microseconds(1000);
 // Entities one thread formats at a time.
 constexpr size_t kJobWeight = 512;
 
@@ -86,53 +83,15 @@ void appendTo(void* job, const char* bytes, size_t count) {
     }
 }
 
-// Pushes text just formatted out of this processor's own cache into the one
-// all share: the thread that writes it to the file reads it from there
-// faster than from another processor's cache. Only where the processor
-// says it has the instruction.
-#if defined(__x86_64__)
-bool canDemote() {
-    unsigned a = 0, b = 0, c = 0, d = 0;
-    return __get_cpuid_count(7, 0, &a, &b, &c, &d) && (c & (1u << 25)) != 0;
-}
-__attribute__((target("cldemote"))) void demote(const std::vector<Block>& text) {
-    static const bool can = canDemote();
-    if (!can) return;
-    for (auto& b : text) {
-        const auto start = reinterpret_cast<std::uintptr_t>(b.bytes.get());
-        for (auto line = start & ~std::uintptr_t{63}; line < start + b.used; line += 64)
-            __builtin_ia32_cldemote(reinterpret_cast<const void*>(line));
-    }
-}
-#else
-void demote(const std::vector<Block>&) {}
-#endif
-
 void giveBack(std::vector<Block>& text) {
     for (auto& b : text) pool().give(b);
     text.clear();
 }
 
-// Waits until DONE() holds, checking for at most kSpin before giving up: a
-// thread woken from sleep can take longer to start again than a stretch of
-// formatting takes. Returns DONE()'s last answer.
-template <class Done>
-bool spinUntil(Done done) {
-    const auto until = std::chrono::steady_clock::now() + kSpin;
-    for (unsigned k = 0;; ++k) {
-        if (done()) return true;
-        if (k % 64 == 63 && std::chrono::steady_clock::now() >= until) return done();
-#if defined(__x86_64__) || defined(__i386__)
-        __builtin_ia32_pause();
-#endif
-    }
-}
-
 // Threads kept for the whole run of the program: a save starts none. Runs
 // slices 1..N-1 of a job on them while the caller runs slice 0 and then
-// whichever they have not taken yet. Between jobs they keep watching for
-// the next a little before they sleep, as the parts of one save follow each
-// other closely.
+// whichever they have not taken yet. Between jobs they sleep: a thread
+// watching for work would take a processor from the user's own work.
 class Pool {
 public:
     // False (nothing run) when another save has the threads or they cannot
@@ -150,8 +109,7 @@ public:
         slices_ = n;
         next_ = 1;
         running_.store(n - 1);
-        jobs_.fetch_add(1, std::memory_order_release);
-        // Watching threads see the job at once; sleeping ones are woken.
+        // Sleeping threads are woken.
         const bool wake = firstToWake(n - 1);
         lock.unlock();
         if (wake) start_.notify_one();
@@ -170,7 +128,6 @@ public:
             lock.unlock();
             if (slice == 0) break;
         }
-        spinUntil([&] { return running_.load(std::memory_order_acquire) == 0; });
         lock.lock();
         done_.wait(lock, [&] { return running_.load() == 0; });
         busy_ = false;
@@ -179,31 +136,17 @@ public:
         return true;
     }
 
-    // Wakes up to N threads to watch for a job that is about to come, so
-    // that it does not wait for them to wake. Only what is not busy is woken.
-    void wake(unsigned n) {
-        std::unique_lock<std::mutex> lock(m_);
-        if (busy_ || !firstToWake(n)) return;
-        ++wakeCalls_;
-        lock.unlock();
-        start_.notify_one();
-    }
-
 private:
     void loop() {
-        unsigned seen = 0, seenWake = 0;
+        std::unique_lock<std::mutex> lock(m_);
         for (;;) {
-            spinUntil([&] { return jobs_.load(std::memory_order_acquire) != seen; });
-            std::unique_lock<std::mutex> lock(m_);
-            while (!(f_ && next_ < slices_) && wakeCalls_ == seenWake) {
+            while (!(f_ && next_ < slices_)) {
                 ++sleeping_;
                 start_.wait(lock);
                 --sleeping_;
             }
             wakeMore(lock);
-            seenWake = wakeCalls_;
-            seen = jobs_.load();
-            if (!(f_ && next_ < slices_)) continue;  // woken ahead: watch for the job
+            if (!(f_ && next_ < slices_)) continue;
             unsigned slice = next_++;
             const auto* f = f_;
             lock.unlock();
@@ -238,9 +181,7 @@ private:
     unsigned slices_ = 0, next_ = 0;
     unsigned sleeping_ = 0;   // threads asleep, waiting on start_
     unsigned toWake_ = 0;     // of them, to be woken by those woken first
-    unsigned wakeCalls_ = 0;  // wake() calls that woke threads
     std::atomic<unsigned> running_{0};
-    std::atomic<unsigned> jobs_{0};  // jobs started so far
     bool busy_ = false;
     std::vector<std::thread> threads_;
 };
@@ -323,7 +264,6 @@ private:
                 for (size_t p = job->from; p < job->to; ++p) stretches_[p].write(w);
                 w.flush();
                 if (w.next != first_[job->to]) throw HandleCountMismatch();
-                demote(job->text);
             } catch (...) {
                 error = std::current_exception();
                 w.discard();
@@ -432,18 +372,26 @@ void releaseLater(std::shared_ptr<void> what) {
     releases->run([what = std::move(what)]() mutable { what.reset(); });
 }
 
-void wakeThreadsFor(size_t weight) {
-    const unsigned threads = threadsFor(weight);
-    if (threads > 1) threadPool().wake(threads - 1);
+// The processors this program may run on, less those the machine's other
+// work keeps busy (its load over the last minute): threads beyond them would
+// only wait for a processor, and take it from the user's other programs.
+unsigned freeProcessors() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    unsigned processors = ::sched_getaffinity(0, sizeof set, &set) == 0 ? static_cast<unsigned>(CPU_COUNT(&set))
+                                                                        : std::thread::hardware_concurrency();
+    double load[1] = {0};
+    if (::getloadavg(load, 1) == 1 && load[0] > 0)
+        processors -= std::min(processors, static_cast<unsigned>(load[0]));
+    return std::max(processors, 1u);
 }
 
 unsigned threadsFor(size_t weight) {
     if (weight < kParallelFrom) return 1;
     // One processor is left to the system, which copies the text written
-    // into its cache and flushes files: the writing thread must not wait
-    // for a processor while the others format ahead of it.
-    // Counted once: the count is read from a file of the system each time.
-    static const unsigned processors = std::thread::hardware_concurrency();
+    // into its cache: the writing thread must not wait for a processor while
+    // the others format ahead of it.
+    const unsigned processors = freeProcessors();
     const auto most = std::clamp(processors > 2 ? processors - 1 : processors, 1u, 8u);
     return static_cast<unsigned>(std::clamp<size_t>(weight / kWeightPerThread, 1, most));
 }

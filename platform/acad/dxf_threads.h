@@ -35,11 +35,9 @@ struct HandleCountMismatch : std::logic_error {
 // the machine; 1 writes on the calling thread alone.
 void writeStretches(Writer& w, const std::vector<Stretch>& stretches, unsigned threads = 0);
 
-// The threads work of WEIGHT entities is worth: 1 for small drawings.
+// The threads work of WEIGHT entities is worth: 1 for small drawings, and no
+// more than the processors free.
 unsigned threadsFor(size_t weight);
-// Has the threads work of WEIGHT entities is worth get ready for it, without
-// waiting for them: they then watch for it a while.
-void wakeThreadsFor(size_t weight);
 // Calls F(begin, end) on THREADS slices of [0, N), on as many threads (the
 // calling one among them); returns once all are done, rethrowing the first
 // failure.

@@ -194,15 +194,14 @@ TEST(DxfPieces, EveryPieceOnceAndFailuresReachTheCaller) {
 }
 
 // Slices handed to the threads: every one exactly once whether the threads
-// are watching for work, asleep (woken one by another) or woken ahead of it,
-// and the caller takes any slice no thread has taken by the time it is free;
-// a failure in any slice, whoever runs it, reaches the caller and leaves the
+// are still finishing the last job or asleep (woken one by another), and the
+// caller takes any slice no thread has taken by the time it is free; a
+// failure in any slice, whoever runs it, reaches the caller and leaves the
 // threads ready for the next job.
-TEST(DxfSlices, EverySliceOnceWhetherTheThreadsWatchSleepOrAreWokenAhead) {
+TEST(DxfSlices, EverySliceOnceWhetherTheThreadsAreBusyOrAsleep) {
     using namespace std::chrono_literals;
     for (int round = 0; round < 45; ++round) {
         if (round % 3 != 0) std::this_thread::sleep_for(3ms);  // long enough for them to sleep
-        if (round % 3 == 2) dxf::wakeThreadsFor(1'000'000);
         std::vector<std::atomic<int>> seen(8 * 37 + 5);
         dxf::eachSlice(seen.size(), 8, [&](size_t a, size_t b) {
             for (size_t i = a; i < b; ++i) ++seen[i];
