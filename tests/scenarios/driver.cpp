@@ -551,9 +551,15 @@ private:
         if (!QFileInfo::exists(ruta)) throw Fallo{"the drawing was not saved"};
         ultimoGuardado_ = ruta;
         if (a_.auditor.isEmpty()) return;
+        // The audit is waited for however long it takes: on a loaded machine
+        // a large drawing's audit took over a minute, and a deadline here
+        // failed runs whose drawing was sound. A hung audit is the test
+        // runner's timeout to catch.
         QProcess audit;
         audit.start(a_.python, {a_.auditor, ruta});
-        if (!audit.waitForFinished(60000) || audit.exitStatus() != QProcess::NormalExit || audit.exitCode() != 0)
+        if (!audit.waitForFinished(-1))
+            throw Fallo{QString("the audit could not be run: %1").arg(audit.errorString())};
+        if (audit.exitStatus() != QProcess::NormalExit || audit.exitCode() != 0)
             throw Fallo{QString("the saved drawing fails its audit: %1%2")
                             .arg(QString::fromUtf8(audit.readAllStandardOutput()).trimmed(),
                                  QString::fromUtf8(audit.readAllStandardError()).trimmed())};
