@@ -1,7 +1,11 @@
 // Transforms, intersections, extents and picking.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -524,4 +528,58 @@ TEST(Transform, EveryKindMovesTurnsAndMirrorsAsItsPoints) {
         e->Rotate3D({10, 0, 0}, {10, 1, 0}, M_PI);
         expectBox(box(m), box(e), 0, 0);
     }
+}
+
+// Move takes the displacement between its two points, wherever they lie: a
+// base point off the origin must not be read as the origin.
+TEST(Geometry, MoveTakesTheStepBetweenTwoPointsOffTheOrigin) {
+    Document d;
+    auto& ms = d.ModelSpace();
+    auto line = ms.AddLine({1, 2, 0}, {5, 2, 0});
+    auto circle = ms.AddCircle({-3, 7, 0}, 2);
+    auto text = ms.AddText("A", {4, -1, 0}, 2.5);
+    for (const EntityPtr& e : {EntityPtr(line), EntityPtr(circle), EntityPtr(text)})
+        e->Move({30, -40, 0}, {33.5, -38, 0});
+    EXPECT_NEAR(line->StartPoint().x, 4.5, 1e-12);
+    EXPECT_NEAR(line->StartPoint().y, 4, 1e-12);
+    EXPECT_NEAR(circle->Center().x, 0.5, 1e-12);
+    EXPECT_NEAR(circle->Center().y, 9, 1e-12);
+    EXPECT_NEAR(text->InsertionPoint().x, 7.5, 1e-12);
+    EXPECT_NEAR(text->InsertionPoint().y, 1, 1e-12);
+}
+
+// A rotated reference's extents are those of its entities as placed (an
+// arc's true extremes), not its block's box turned.
+TEST(Geometry, RotatedBlockReferenceExtentsAreExact) {
+    const std::string dir = "/tmp/acad_tests_" + std::to_string(::getpid()) + "_extents";
+    std::filesystem::create_directories(dir);
+    {
+        Document block;
+        block.ModelSpace().AddArc({0, 0, 0}, 10, 0, M_PI / 2);  // quarter from (10, 0) to (0, 10)
+        block.SaveAs(dir + "/cuarto.dxf");
+    }
+    Document d;
+    auto ref = d.ModelSpace().InsertBlock({100, 50, 0}, dir + "/cuarto.dxf", 1, 1, 1, M_PI / 4);
+    Point mn, mx;
+    ASSERT_TRUE(ref->GetBoundingBox(mn, mx));
+    const double h = 10 * std::sqrt(0.5);  // the arc now runs from 45 to 135 degrees
+    EXPECT_NEAR(mn.x, 100 - h, 1e-6);
+    EXPECT_NEAR(mx.x, 100 + h, 1e-6);
+    EXPECT_NEAR(mn.y, 50 + h, 1e-6);
+    EXPECT_NEAR(mx.y, 50 + 10, 1e-6);  // its top, at 90 degrees
+
+    std::filesystem::remove_all(dir);
+}
+
+// A dimension of no length has no direction to follow: its text lies level.
+TEST(Geometry, AZeroLengthAlignedDimensionsTextIsLevel) {
+    Document d;
+    auto dim = d.ModelSpace().AddDimAligned({5, 5, 0}, {5, 5, 0}, {8, 9, 0});
+    bool found = false;
+    for (auto& e : dim->Geometry())
+        if (auto t = std::dynamic_pointer_cast<Text>(e)) {
+            found = true;
+            EXPECT_EQ(t->Rotation(), 0);
+        }
+    EXPECT_TRUE(found);
 }

@@ -49,3 +49,21 @@ TEST_F(FormsTest, RunTimeControlsAreCreatedAndRemovedByName) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(f.findChildren<QLineEdit*>().size(), 6);
 }
+
+// A link grows to show its whole address; a plain label keeps the size its
+// form gives it, however long its text (the form's layout relies on it).
+TEST_F(FormsTest, OnlyLinksGrowToFitTheirText) {
+    forms::Form f("Etiquetas");
+    auto* enlace = forms::addLinkLabel(&f, "Label11", "x", 360, 2520, 600, 375);
+    auto* etiqueta = forms::addLabel(&f, "Label1", "x", 360, 120, 600, 375);
+    const QString largo = "www.una-direccion-mucho-mas-larga-que-su-etiqueta.es";
+    enlace->setText(largo);
+    etiqueta->setText(largo);
+    QFont grande = etiqueta->font();
+    grande.setPointSize(grande.pointSize() * 2);
+    etiqueta->setFont(grande);
+    enlace->setFont(grande);
+    EXPECT_EQ(etiqueta->size(), QSize(40, 25));
+    EXPECT_GT(enlace->width(), enlace->fontMetrics().horizontalAdvance(largo));
+    EXPECT_EQ(enlace->height(), 25);
+}

@@ -554,3 +554,47 @@ TEST(Render, AFrameNeverExpandsMoreThanItCanDraw) {
     EXPECT_EQ(p.strokes, 3);  // each reference (2 million lines) drawn as its extents
     EXPECT_LT(seconds, 2.0);
 }
+
+namespace {
+
+// Keeps every stroke a frame draws, seeing the whole drawing finely.
+class RecordingPainter : public view::Painter {
+public:
+    void setColor(const QColor&) override {}
+    void setWidth(double) override {}
+    void polyline(const view::Path& p, bool) override { strokes.push_back(p); }
+    void fill(const std::vector<view::Path>&) override {}
+    void text(const view::TextSpec&) override {}
+    QRectF visibleArea() const override { return QRectF(-1e6, -1e6, 2e6, 2e6); }
+    double pixelSize() const override { return 1e-3; }
+    std::vector<view::Path> strokes;
+};
+
+}  // namespace
+
+// The window draws a linetype's dashes, gaps and dots at their lengths, times
+// the drawing's and the entity's linetype scales, along the whole line.
+TEST(Render, DashesHaveTheirLinetypesLengths) {
+    acad::Document doc;
+    doc.Linetypes().Load("Trazo_y_punto", "acadiso.lin");  // 12.7, -5.08, 0 (a dot), -5.08
+    doc.SetVariable("LTSCALE", 2.0);
+    auto l = doc.ModelSpace().AddLine({10, 0, 0}, {250, 0, 0});
+    l->Linetype("TRAZO_Y_PUNTO");
+    l->LinetypeScale(1.5);
+    RecordingPainter p;
+    view::renderDocument(doc, p);
+    const double s = 3, period = (12.7 + 5.08 + 5.08) * s;
+    ASSERT_GE(p.strokes.size(), 6u);
+    for (size_t i = 0; i + 1 < 6; i += 2) {
+        SCOPED_TRACE(i);
+        const double start = 10 + period * static_cast<double>(i / 2);
+        const view::Path& dash = p.strokes[i];
+        const view::Path& dot = p.strokes[i + 1];
+        EXPECT_NEAR(dash.front().x(), start, 1e-9);
+        EXPECT_NEAR(dash.back().x(), start + 12.7 * s, 1e-9);
+        EXPECT_NEAR(dot.front().x(), start + (12.7 + 5.08) * s, 1e-9);
+        EXPECT_NEAR(dot.back().x() - dot.front().x(), 1e-3, 1e-9);  // a dot is a pixel long
+    }
+    EXPECT_EQ(p.strokes.size(), 7u);
+    EXPECT_NEAR(p.strokes.back().back().x(), 250, 1e-9);  // the last dash is cut at the line's end
+}
