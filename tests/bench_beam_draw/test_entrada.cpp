@@ -1,6 +1,8 @@
 // The entry's checks, its turn in plan, OSMODE, and the false ceilings.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -43,6 +45,10 @@ struct CasoMalo {
     Viga viga;
     CampoVigaBanco campo;
 };
+// Test names show the case, not its bytes.
+void PrintTo(const CasoMalo& c, std::ostream* os) {
+    *os << c.nombre;
+}
 
 Viga con(std::string Viga::*campo, std::string valor, std::string seleccion = "Ambos") {
     Viga v;
@@ -184,6 +190,10 @@ struct CasoFalsoTecho {
     int postes;
     int cotas400;
 };
+// Test names show the case, not its bytes.
+void PrintTo(const CasoFalsoTecho& c, std::ostream* os) {
+    *os << c.nombre;
+}
 
 class FalsoTecho : public ::testing::TestWithParam<CasoFalsoTecho> {};
 

@@ -1,6 +1,8 @@
 // The profile table and the slope set of the bench beam.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 #include "bench_beam/perfiles.h"
@@ -16,6 +18,10 @@ struct FilaPerfil {
     double semicanto, espesorAla, valleArriba, valleAbajo, cumbreraArriba, cumbreraAbajo, espesorValle,
         espesorCumbrera;
 };
+// Test names show the case, not its bytes.
+void PrintTo(const FilaPerfil& c, std::ostream* os) {
+    *os << c.tipo << " " << c.tamano;
+}
 
 class TablaPerfiles : public ::testing::TestWithParam<FilaPerfil> {};
 

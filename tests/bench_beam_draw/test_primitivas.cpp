@@ -1,6 +1,8 @@
 // The bench beam's small drawing routines, stand-alone and collected.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 #include "bench_beam/primitivas.h"
@@ -17,6 +19,10 @@ struct CasoCorrea {
     double angulo, volteo;
     std::vector<acad::Point> seccion, casquillo;
 };
+// Test names show the case, not its bytes.
+void PrintTo(const CasoCorrea& c, std::ostream* os) {
+    *os << c.nombre;
+}
 
 std::vector<acad::Point> girar(std::vector<acad::Point> v, acad::Point c, double a) {
     for (auto& p : v) {

@@ -2,6 +2,8 @@
 // through the entry as the dialog would.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <cmath>
 
@@ -50,6 +52,10 @@ struct CasoPuntos {
     double cordonLucernario, cordonCubierta;  // 0: not drawn
     std::vector<double> placasCumbrera;       // x of the ridge plates' vertical lines
 };
+// Test names show the case, not its bytes.
+void PrintTo(const CasoPuntos& c, std::ostream* os) {
+    *os << c.nombre;
+}
 
 class PuntosSemimodulo : public ::testing::TestWithParam<CasoPuntos> {};
 
@@ -174,6 +180,10 @@ struct CasoSeleccion {
     bool lucernario, ciego, longitudTotal;
     double xCanto;
 };
+// Test names show the case, not its bytes.
+void PrintTo(const CasoSeleccion& c, std::ostream* os) {
+    *os << "\"" << c.seleccion << "\"";
+}
 
 class Seleccion : public ::testing::TestWithParam<CasoSeleccion> {};
 
@@ -219,6 +229,10 @@ struct CasoPlaca {
     int16_t tamano;
     std::vector<double> xs;
 };
+// Test names show the case, not its bytes.
+void PrintTo(const CasoPlaca& c, std::ostream* os) {
+    *os << "perfil " << c.tamano;
+}
 
 class PlacaCumbrera : public ::testing::TestWithParam<CasoPlaca> {};
 

@@ -1,6 +1,8 @@
 // The facade section's dialog Fa, driven offscreen against a real drawing.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -174,6 +176,11 @@ struct CasoMalo {
     const char* perfil = nullptr;  // profile type and size, when the case needs them
     const char* tamano = nullptr;
 };
+// Test names show the case, not its bytes.
+void PrintTo(const CasoMalo& c, std::ostream* os) {
+    *os << c.caja << " = \"" << c.texto << "\"";
+    if (c.perfil) *os << " " << c.perfil << " " << (c.tamano ? c.tamano : "");
+}
 
 class ValoresIncorrectos : public Dialogo, public ::testing::WithParamInterface<CasoMalo> {};
 

@@ -117,6 +117,10 @@ struct CasoCierre {
     bool enSegundo;  // closed in the second sub-dialog
     bool conEsc;
 };
+// Test names show the case, not its bytes.
+void PrintTo(const CasoCierre& c, std::ostream* os) {
+    *os << c.nombre;
+}
 
 class CierreUsuario : public CadenaTest, public ::testing::WithParamInterface<CasoCierre> {};
 

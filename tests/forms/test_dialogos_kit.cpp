@@ -28,6 +28,11 @@ struct CasoLectura {
     const char* texto;
     std::optional<double> valor;  // empty: refused
 };
+// Test names show the case, not its bytes.
+void PrintTo(const CasoLectura& c, std::ostream* os) {
+    static const char* const lectores[] = {"Caja", "Positiva", "Longitud", "LongitudConSigno", "Entera0a49", "Cuenta1a10"};
+    *os << lectores[static_cast<int>(c.lector)] << " \"" << c.texto << "\"";
+}
 
 std::optional<double> leerCon(Lector l, QLineEdit* c) {
     auto comoDouble = [](auto v) { return v ? std::optional<double>(*v) : std::nullopt; };
@@ -164,6 +169,10 @@ struct CasoSuma {
     std::optional<double> esperado;
     int mensajes;
 };
+// Test names show the case, not its bytes.
+void PrintTo(const CasoSuma& c, std::ostream* os) {
+    *os << c.nombre;
+}
 
 class Suma : public Editor, public ::testing::WithParamInterface<CasoSuma> {};
 
@@ -196,6 +205,10 @@ struct CasoError {
     std::function<void()> fallo;
     const char* texto;
 };
+// Test names show the case, not its bytes.
+void PrintTo(const CasoError& c, std::ostream* os) {
+    *os << c.nombre;
+}
 
 class ErrorDibujo : public ::testing::TestWithParam<CasoError> {};
 

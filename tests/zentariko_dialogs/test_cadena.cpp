@@ -221,6 +221,10 @@ struct CasoEnteras {
     int porticos;
     int pendientePorcentaje;
 };
+// Test names show the case, not its bytes.
+void PrintTo(const CasoEnteras& c, std::ostream* os) {
+    *os << c.pinter << " / " << c.pendiente;
+}
 
 class CajasEnteras : public Cadena, public ::testing::WithParamInterface<CasoEnteras> {};
 

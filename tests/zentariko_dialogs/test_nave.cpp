@@ -89,6 +89,10 @@ struct CasoRedondeo {
     const char* texto;
     int pilares;
 };
+// Test names show the case, not its bytes.
+void PrintTo(const CasoRedondeo& c, std::ostream* os) {
+    *os << "\"" << c.texto << "\"";
+}
 
 class PilaresRedondeados : public Programa, public ::testing::WithParamInterface<CasoRedondeo> {};
 

@@ -3,6 +3,8 @@
 // and the plan purlins cut by the outline.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -218,6 +220,10 @@ struct Contorno {
     // The X stretches inside the outline at ordinate y.
     std::function<std::vector<std::pair<double, double>>(double)> dentro;
 };
+// Test names show the case, not its bytes.
+void PrintTo(const Contorno& c, std::ostream* os) {
+    *os << c.nombre;
+}
 
 const Contorno kContornos[] = {
     {"rectangulo", rectangulo(20000),
