@@ -82,7 +82,8 @@ TEST_F(Save, SyncsTheFileThenTheNameBeforeReturning) {
         SCOPED_TRACE(replacing ? "replacing" : "new");
         const std::string target = path("plano.dxf"), log = path("trace.log");
         if (!replacing) std::filesystem::remove(target);
-        ASSERT_EQ(shell("strace -f -e trace=openat,fsync,fdatasync,linkat,renameat,renameat2 -o '" + log + "' '" +
+        // The leak checker cannot run under a tracer: off for the traced save alone.
+        ASSERT_EQ(shell("ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" strace -f -e trace=openat,fsync,fdatasync,linkat,renameat,renameat2 -o '" + log + "' '" +
                         kHelper + "' 2000 '" + target + "'"),
                   0);
         std::ifstream in(log);
