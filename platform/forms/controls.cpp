@@ -182,9 +182,8 @@ void normalBox(QWidget* w) {
     QPalette pal = w->palette();
     const QPalette desktop = QApplication::palette(w);
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        for (auto role : {QPalette::Base, QPalette::AlternateBase, QPalette::Text, QPalette::Button,
-                          QPalette::ButtonText, QPalette::Highlight, QPalette::HighlightedText,
-                          QPalette::PlaceholderText})
+        for (auto role : {QPalette::Base, QPalette::AlternateBase, QPalette::Text, QPalette::Highlight,
+                          QPalette::HighlightedText, QPalette::PlaceholderText})
             pal.setColor(group, role, desktop.color(group, role));
     w->setPalette(pal);
 }
