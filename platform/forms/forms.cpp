@@ -285,6 +285,7 @@ void Form::showEvent(QShowEvent* event) {
 
 void Form::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
+    porExponer_ = false;
     emit visibilityChanged(false);
 }
 
