@@ -198,8 +198,10 @@ TEST_F(FormsTest, AHiddenFormComesBackNormal) {
         if (c.usuario) f.windowHandle()->setWindowStates(Qt::WindowMinimized);
         QCoreApplication::processEvents();
         if (c.restaurada) {
-            f.windowHandle()->setWindowStates(Qt::WindowNoState);
+            // What the window manager's report does to the form, past the form layer.
+            f.setWindowState(f.windowState() & ~Qt::WindowMinimized);
             QCoreApplication::processEvents();
+            ASSERT_EQ(f.WindowState(), forms::WindowState::Normal);
         }
         if (c.oculta) f.Hide();
         f.Show();

@@ -580,7 +580,8 @@ private:
             esperarVentana(p.palabras[1], false);
             return;
         }
-        if (QWindow* w = f.windowHandle()) w->setWindowStates(Qt::WindowNoState);
+        // What the platform's report does to the form, past the form layer.
+        f.setWindowState(f.windowState() & ~Qt::WindowMinimized);
         QCoreApplication::processEvents();
     }
 
