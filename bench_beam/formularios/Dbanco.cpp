@@ -1,5 +1,6 @@
 #include "bench_beam/formularios/Dbanco.h"
 
+#include <QIcon>
 #include <cmath>
 #include <exception>
 #include <initializer_list>
@@ -42,11 +43,12 @@ forms::Label* etiqueta(QWidget* padre, const QString& nombre, const QString& tex
 
 Dbanco::Dbanco(EstadoPrograma& estado) : forms::Form("Dbanco"), estado_(estado) {
     setWindowTitle(kTitulo);
+    setWindowIcon(QIcon(shell::programFolder() + "/icono_banco.png"));
     SizeTwips(11880, 8490);
     setFont(forms::fuente("MS Sans Serif", 9.75, true));
 
     auto* titulo = forms::addLabel(this, "Label15", "DIBUJO DE VIGA BANCO", 2760, 360, 7335, 495);
-    forms::bannerStyle(titulo);
+    forms::bannerStyle(titulo, kFondo);
     titulo->setFont(forms::fuente("MS Sans Serif", 13.5, true));
     forms::addPicture(this, "Picture1", shell::programFolder() + "/inicio.png", 480, 120, 1935, 1665);
     auto* web = forms::addLinkLabel(this, "Label13", direcciones::kTextoWeb, 360, 1800, 2175, 255);
@@ -61,10 +63,14 @@ Dbanco::Dbanco(EstadoPrograma& estado) : forms::Form("Dbanco"), estado_(estado) 
 
     auto* f2 = forms::addFrame(this, "Frame2", "", 120, 2160, 6120, 4440, false);
     forms::setColors(f2, Qt::white, kFondo);
-    Tipo1 = forms::addOptionButton(f2, "Tipo1", "Viga completa", 240, 120, 1935, 375);
-    tipo2 = forms::addOptionButton(f2, "tipo2", "Semimódulo lucernario", 240, 1560, 3015, 375);
-    tipo3 = forms::addOptionButton(f2, "tipo3", "Semimódulo ciego", 240, 3000, 2655, 375);
-    for (auto* o : {Tipo1, tipo2, tipo3}) forms::setColors(o, Qt::white, kFondo);
+    // At left 240 of the form, inside the frame at 120.
+    Tipo1 = forms::addOptionButton(f2, "Tipo1", "Viga completa", 120, 120, 1935, 375);
+    tipo2 = forms::addOptionButton(f2, "tipo2", "Semimódulo lucernario", 120, 1560, 3015, 375);
+    tipo3 = forms::addOptionButton(f2, "tipo3", "Semimódulo ciego", 120, 3000, 2655, 375);
+    for (auto* o : {Tipo1, tipo2, tipo3}) {
+        forms::setColors(o, Qt::white, kFondo);
+        forms::normalBox(o);  // the round box stays visible on the blue
+    }
     forms::addPicture(f2, "Picture2", shell::programFolder() + "/banco_completa.png", 3360, 0, 2640, 1320);
     forms::addPicture(f2, "Picture3", shell::programFolder() + "/banco_lucernario.png", 3360, 1440, 2640, 1320);
     forms::addPicture(f2, "Picture4", shell::programFolder() + "/banco_ciego.png", 3360, 2880, 2640, 1320);

@@ -1,5 +1,6 @@
 #include "facade/formularios/Fa.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -78,7 +79,7 @@ Fa::Fa(EstadoPrograma& estado) : forms::Form("Fa"), estado_(estado) {
     const QString carpeta = shell::programFolder();
 
     auto* titulo = forms::addLabel(this, "Label15", "DIBUJO SECCION FACHADA QUERSAL", 2880, 240, 6855, 495);
-    forms::bannerStyle(titulo);
+    forms::bannerStyle(titulo, kFondo);
     titulo->setFont(forms::fuente("MS Sans Serif", 13.5, true));
     forms::addPicture(this, "Picture4", carpeta + "/inicio.png", 120, 0, 1935, 1665);
     auto* web = forms::addLinkLabel(this, "Label13", direcciones::kTextoWeb, 120, 1680, 2175, 255);
@@ -86,7 +87,7 @@ Fa::Fa(EstadoPrograma& estado) : forms::Form("Fa"), estado_(estado) {
     auto* volverBtn = forms::addButton(this, "Command2", "VOLVER", 6840, 1080, 2775, 735);
     auto* ayudaBtn = forms::addButton(this, "Command3", "AYUDA", 9840, 1080, 2775, 735);
 
-    etiqueta(this, "Label8", "Caso piñón", 3000, 3000, 1095);
+    auto* casoPinon = etiqueta(this, "Label8", "Caso piñón", 3000, 3000, 1095);
     cas = lista(this, "cas", 2400, 3360, 2535);
     const int cajasCaso[4][4] = {{600, 1920, 2325, 2355}, {600, 1920, 2340, 2430}, {600, 2040, 2070, 2130},
                                  {600, 1920, 2145, 2340}};
@@ -95,6 +96,10 @@ Fa::Fa(EstadoPrograma& estado) : forms::Form("Fa"), estado_(estado) {
         c[i] = forms::addPicture(this, QString("c%1").arg(i + 1), carpeta + QString("/fachada_caso%1.png").arg(i + 1),
                                  p[0], p[1], p[2], p[3]);
     }
+    // The sketches lie behind the list of cases, which reaches over them.
+    for (auto* l : c) l->lower();
+    casoPinon->raise();
+    cas->raise();
 
     auto* p1 = forms::addPicture(this, "Picture1", carpeta + "/fachada_seccion.png", 5040, 1920, 7335, 7815);
     forms::setColors(p1, Qt::black, Qt::white);
@@ -117,10 +122,18 @@ Fa::Fa(EstadoPrograma& estado) : forms::Form("Fa"), estado_(estado) {
     etiqueta(p3, "Label7", "Vuelo piñón", 0, 1320, 1095);
     vp = caja(p3, "vp", 0, 1575, 975);
     auto* p2 = forms::addPicture(this, "Picture2", carpeta + "/fachada_muro.png", 600, 6360, 2775, 3015);
-    etiqueta(p2, "Label9", "Espesor muro", 0, 2040, 1215);
+    auto* espesor = etiqueta(p2, "Label9", "Espesor muro", 0, 2040, 1215);
     EM = caja(p2, "EM", 1320, 2040, 975);
-    etiqueta(p2, "Label10", "Distancia muro", 0, 2520, 1215);
+    auto* distancia = etiqueta(p2, "Label10", "Distancia muro", 0, 2520, 1215);
     DM = caja(p2, "DM", 1320, 2520, 975);
+    // Both captions show whole, however wide the font draws them; the boxes
+    // move right as far as the captions grow.
+    const auto anchoTexto = [](QLabel* l) {
+        return l->fontMetrics().horizontalAdvance(l->text()) + 2 * l->frameWidth() + 4;
+    };
+    const int ancho = std::max({espesor->width(), anchoTexto(espesor), anchoTexto(distancia)});
+    for (auto* l : {espesor, distancia}) l->resize(ancho, l->height());
+    for (auto* e : {EM, DM}) e->move(std::max(e->x(), ancho + forms::twips(105)), e->y());
 
     forms::onClick(dibujarBtn, this, [this] { dibujar(); });
     forms::onClick(volverBtn, this, [this] { volver(); });

@@ -4,6 +4,7 @@
 
 #include "kit/contorno.h"
 #include "kit/formularios/error_dibujo.h"
+#include "kit/numeros.h"
 
 bool elegirContornoParaNaves(forms::Form& dialogo, EstadoPrograma& estado, int naves) {
     dialogo.Hide();
@@ -18,5 +19,24 @@ bool elegirContornoParaNaves(forms::Form& dialogo, EstadoPrograma& estado, int n
         dialogo.Show();
         return false;
     }
+    // Wider than the naves' spans can reach, the last nave's rest would be
+    // refused by its own box and the chain could never end.
+    if (std::nearbyint(k.anchoContorno) > naves * kLongitudMaxima) {
+        forms::mostrarMensaje(QString::fromStdString("El contorno seleccionado es demasiado ancho para dibujar las "
+                                                     "naves: la luz de cada nave no puede pasar de " +
+                                                     escribirNumero(kLongitudMaxima) + " mm"));
+        dialogo.Show();
+        return false;
+    }
     return true;
+}
+
+QString comprobarRestoParaNaves(double luz, int numero, int naves, double ancho, double suma) {
+    const int quedan = naves - numero;
+    if (quedan <= 0) return {};
+    const double resto = std::nearbyint(ancho - (suma + luz));
+    if (resto <= quedan * kLongitudMaxima) return {};
+    return QString::fromStdString("La luz es demasiado pequeña: quedarian " + escribirNumero(resto) +
+                                  " mm para las naves que faltan y la luz de cada una no puede pasar de " +
+                                  escribirNumero(kLongitudMaxima) + " mm");
 }

@@ -6,7 +6,14 @@
 
 // Hides DIALOGO while the user picks the outline (kit/contorno.h). True when
 // an outline was picked whose length is greater than 0 and whose width gives
-// each of NAVES naves at least 1 mm; otherwise the dialog is back, with what
-// was typed, after the pick's own message or "El contorno seleccionado es
-// demasiado pequeño para dibujar las naves", and false.
+// each of NAVES naves at least 1 mm and at most the longest span a box takes
+// (kLongitudMaxima); otherwise the dialog is back, with what was typed, after
+// the pick's own message or "El contorno seleccionado es demasiado pequeño
+// para dibujar las naves" / "... demasiado ancho ...", and false.
 bool elegirContornoParaNaves(forms::Form& dialogo, EstadoPrograma& estado, int naves);
+
+// The per-nave dialogs' check that the naves still to come can take the
+// rest of the outline's width ANCHO once nave NUMERO of NAVES takes LUZ
+// after SUMA: the last nave gets the rest, greyed, and a box takes no span
+// beyond kLongitudMaxima. The message, or empty when they can.
+QString comprobarRestoParaNaves(double luz, int numero, int naves, double ancho, double suma);

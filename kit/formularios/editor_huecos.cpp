@@ -1,11 +1,24 @@
 #include "kit/formularios/editor_huecos.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <algorithm>
 
 #include "kit/formularios/cajas.h"
 #include "kit/numeros.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/messages.h"
+
+namespace {
+// Title bar and frame of the window, twips.
+constexpr int kMarcoVentana = 600;
+}  // namespace
+
+int alturaMaximaPantalla() {
+    const QScreen* pantalla = QGuiApplication::primaryScreen();
+    if (!pantalla) return 32767;
+    return pantalla->availableGeometry().height() * forms::kTwipsPerPixel - kMarcoVentana;
+}
 
 EditorHuecos::EditorHuecos(forms::Form& form, std::vector<ColumnaHuecos> columnas, int minFilas, int maxFilas,
                            ReglasAltura reglas)

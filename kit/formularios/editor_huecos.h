@@ -23,6 +23,11 @@
 #include "kit/huecos.h"
 #include "platform/forms/forms.h"
 
+// The tallest a gap editor's form is made, twips: the screen's available
+// height less the window's title bar and frame. Where the height rule asks
+// for more, the rows scroll on a page inside the form.
+int alturaMaximaPantalla();
+
 struct ColumnaHuecos {
     QString sufijo;         // of the boxes' names: "A", "B", "b"
     int left = 100;         // twips

@@ -1,22 +1,51 @@
 #include "kit/formularios/editor_porticos.h"
 
+#include <QScrollBar>
+#include <algorithm>
+
 #include "kit/huecos.h"
+
+namespace {
+// The scrolled page: the column of boxes and a vertical scroll bar.
+constexpr int kAnchoPagina = 1900;
+}  // namespace
 
 EditorPorticos::EditorPorticos(EstadoPrograma& estado, const DisenoEditorPorticos& d)
     : forms::DialogoCadena(d.nombre),
       estado_(estado),
       principal_(d.principal),
-      editor_(*this, {{"A", 100}}, 1, kMaxHuecos) {
+      editor_(*this, {{"A", 100}}, 1, kMaxHuecos, {[this](int filas) { return alturaPara(filas); }, {}, {}}) {
     setWindowTitle(d.titulo);
     SizeTwips(6615, d.alto);
     MinMaxButtons(false);
     setFont(forms::fuente("MS Sans Serif", 9.75, true));
 
+    // The boxes lie on a page that scrolls only when the form, as tall as
+    // the height rule makes it, would not fit the screen.
+    Filas = new QScrollArea(this);
+    Filas->setObjectName("Filas");
+    Filas->setFrameShape(QFrame::NoFrame);
+    Filas->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Filas->setGeometry(forms::twipsRect(0, 0, kAnchoPagina, d.alto));
+    pagina_ = new QWidget;
+    pagina_->setObjectName("PaginaFilas");
+    pagina_->resize(forms::twips(kAnchoPagina) - Filas->verticalScrollBar()->sizeHint().width(), forms::twips(d.alto));
+    Filas->setWidget(pagina_);
+    editor_.ponerContenedor(pagina_);
+
     auto* texto =
         forms::addLabel(this, "Texto", "DISTANCIAS ENTRE PORTICOS INTERMEDIOS", d.leftTexto, 240, 5535, 375);
-    forms::bannerStyle(texto);
+    forms::bannerStyle(texto, d.azul);
     continuar_ = forms::addButton(this, "CommandButton3", "CONTINUAR", d.leftContinuar, 1080, 2055, 855);
     forms::onClick(continuar_, this, [this] { continuar(); });
+}
+
+int EditorPorticos::alturaPara(int filas) {
+    const int regla = alturaEditorFilas(filas);
+    const int altura = std::min(regla, alturaMaximaPantalla());
+    pagina_->resize(pagina_->width(), forms::twips(regla));
+    Filas->resize(Filas->width(), forms::twips(altura));
+    return altura;
 }
 
 // One box per gap; the last one completes the building's length.

@@ -5,6 +5,9 @@
 // and shows the main dialog again. Each plan's form only gives its layout.
 #pragma once
 
+#include <QColor>
+#include <QScrollArea>
+
 #include "estado/EstadoPrograma.h"
 #include "kit/formularios/editor_huecos.h"
 #include "platform/forms/all.h"
@@ -16,6 +19,7 @@ struct DisenoEditorPorticos {
     int alto;               // twips, until the load sets it
     int leftTexto;          // twips, of the heading
     int leftContinuar;      // twips, of CONTINUAR
+    QColor azul = forms::darkBlue();  // behind the heading
 };
 
 class EditorPorticos : public forms::DialogoCadena {
@@ -29,8 +33,13 @@ protected:
 
 private:
     void continuar();
+    // The form's height for FILAS boxes: the height rule, at most the
+    // screen's; the scrolled page keeps the rule's whole height.
+    int alturaPara(int filas);
 
     EstadoPrograma& estado_;
     QString principal_;
     EditorHuecos editor_;
+    QScrollArea* Filas = nullptr;
+    QWidget* pagina_ = nullptr;
 };

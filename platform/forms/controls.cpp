@@ -1,6 +1,7 @@
 #include "platform/forms/controls.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QMouseEvent>
 #include <QPainter>
@@ -175,6 +176,17 @@ Frame* addFrame(QWidget* parent, const QString& name, const QString& caption, in
 }
 
 QColor darkBlue() { return QColor(0, 0, 128); }
+QColor deepBlue() { return QColor(10, 36, 106); }
+
+void normalBox(QWidget* w) {
+    QPalette pal = w->palette();
+    const QPalette desktop = QApplication::palette(w);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (auto role : {QPalette::Base, QPalette::AlternateBase, QPalette::Text, QPalette::Highlight,
+                          QPalette::HighlightedText, QPalette::PlaceholderText})
+            pal.setColor(group, role, desktop.color(group, role));
+    w->setPalette(pal);
+}
 
 void setColors(QWidget* w, const QColor& fore, const QColor& back) {
     QPalette pal = w->palette();
@@ -188,9 +200,9 @@ void setColors(QWidget* w, const QColor& fore, const QColor& back) {
     w->setAutoFillBackground(true);
 }
 
-void bannerStyle(QLabel* label) {
+void bannerStyle(QLabel* label, const QColor& back) {
     label->setAlignment(Qt::AlignCenter);
-    setColors(label, Qt::white, darkBlue());
+    setColors(label, Qt::white, back);
 }
 
 QWidget* control(QWidget* root, const QString& name) {

@@ -85,10 +85,17 @@ Frame* addFrame(QWidget* parent, const QString& name, const QString& caption, in
 
 // Foreground and background colours (e.g. white on dark blue banners).
 void setColors(QWidget* w, const QColor& fore, const QColor& back);
-// Banner label: centred caption, white on dark blue, as the menus use.
-void bannerStyle(QLabel* label);
-// Dark blue of the banners.
+// Banner label: centred caption, white on BACK (dark blue unless given).
+void bannerStyle(QLabel* label, const QColor& back = QColor(0, 0, 128));
+// Dark blue of the start menu's and the regular plans' banners: RGB(0, 0, 128).
 QColor darkBlue();
+// The deeper blue of the later dialogs' banners, frames and headings:
+// RGB(10, 36, 106).
+QColor deepBlue();
+// A text box, check box or list inside a coloured frame keeps the desktop's
+// own box (white field, black text, a visible square to tick); a check
+// box's caption keeps the frame's colours.
+void normalBox(QWidget* w);
 
 // Places or resizes an existing control in twips.
 void placeTwips(QWidget* w, int left, int top, int width, int height);

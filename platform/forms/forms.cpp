@@ -64,18 +64,112 @@ Form& Form::Current() {
     return Registry::instance().form(objectName());
 }
 
+namespace {
+
+// A window manager ignores a minimise asked before it has taken the window
+// in (a form shown and minimised at once, as after a run) and reports the
+// window normal. This watcher asks again once the window is exposed, that
+// is, mapped; it goes once the window manager reports the window minimised,
+// and a later change of state by the program drops it.
+class MinimizarAlExponer : public QObject {
+public:
+    static constexpr const char* kNombre = "forms_minimizarAlExponer";
+
+    MinimizarAlExponer(QWidget* form, QWindow* window) : QObject(form), form_(form), window_(window) {
+        setObjectName(kNombre);
+        window_->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == window_ && e->type() == QEvent::WindowStateChange && e->spontaneous() &&
+            (window_->windowStates() & Qt::WindowMinimized)) {
+            // The window manager reports the window minimised: the request
+            // held, and a restore by the user from now on must stay.
+            window_->removeEventFilter(this);
+            deleteLater();
+            return false;
+        }
+        if (o == window_ && e->type() == QEvent::Expose && window_->isExposed()) {
+            window_->removeEventFilter(this);
+            // After the expose has been handled; dropped if this watcher goes first.
+            QMetaObject::invokeMethod(this, [this] { minimizar(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void minimizar() {
+        if (form_->isVisible()) {
+            // Through normal, so that a state the platform still believes
+            // minimised is sent to the window manager again.
+            const Qt::WindowStates s = form_->windowState();
+            form_->setWindowState(s & ~Qt::WindowMinimized);
+            form_->setWindowState(s | Qt::WindowMinimized);
+        }
+        deleteLater();
+    }
+
+    QWidget* form_;
+    QPointer<QWindow> window_;
+};
+
+}  // namespace
+
 void Form::Show() {
     Form& f = Current();
+    const bool estabaOculta = !f.isVisible();
+    if (estabaOculta) f.normalAlVolver();
     if (f.windowState() & Qt::WindowMinimized) {
+        // Shown by the program while minimised on the screen: it stays so.
         f.show();
-    } else {
-        f.show();
-        // The offscreen platform (tests) has no stacking to change.
-        if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-            f.raise();
-            f.activateWindow();
-        }
+        return;
     }
+    f.show();
+    f.vigilarVentana();
+    if (estabaOculta) f.porExponer_ = true;
+    // The offscreen platform (tests) has no stacking to change.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
+    f.raise();
+    // A window not on the screen yet is activated once it is exposed (see
+    // eventFilter): asked now, the platform would keep the request until the
+    // window manager maps the window and send it then, which restores a form
+    // the program minimised right after showing it (as after a run).
+    if (!f.porExponer_ && f.windowHandle() && f.windowHandle()->isExposed()) f.activateWindow();
+}
+
+// Qt keeps the minimised state of a hidden window and the X11 platform maps
+// it minimised again at the next show, even when the user restored it in
+// between (the platform only remembers what the program asked). Going through
+// minimised to normal while hidden sets the platform's state straight.
+void Form::normalAlVolver() {
+    if (!minimizadoPedido_ && !(windowState() & Qt::WindowMinimized)) return;
+    delete findChild<MinimizarAlExponer*>(MinimizarAlExponer::kNombre, Qt::FindDirectChildrenOnly);
+    const Qt::WindowStates s = windowState() & ~Qt::WindowMinimized;
+    setWindowState(s | Qt::WindowMinimized);
+    setWindowState(s);
+    minimizadoPedido_ = false;
+}
+
+void Form::vigilarVentana() {
+    QWindow* w = windowHandle();
+    if (!w || w == ventanaVigilada_) return;
+    if (ventanaVigilada_) ventanaVigilada_->removeEventFilter(this);
+    w->installEventFilter(this);
+    ventanaVigilada_ = w;
+    connect(w, &QObject::destroyed, this, [this, w] {
+        if (ventanaVigilada_ == w) ventanaVigilada_ = nullptr;
+    });
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ventanaVigilada_ && event->type() == QEvent::Expose && ventanaVigilada_->isExposed() &&
+        porExponer_) {
+        porExponer_ = false;
+        if (isVisible() && !minimizadoPedido_ && !(windowState() & Qt::WindowMinimized) &&
+            QGuiApplication::platformName() != QLatin1String("offscreen"))
+            activateWindow();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form::Hide() { Current().hide(); }
@@ -105,47 +199,6 @@ WindowState Form::WindowState() const {
     return WindowState::Normal;
 }
 
-namespace {
-
-// A window manager ignores a minimise asked before it has taken the window
-// in (a form shown and minimised at once, as after a run) and reports the
-// window normal. This watcher asks again once the window is exposed, that
-// is, mapped; a later change of state by the program drops it.
-class MinimizarAlExponer : public QObject {
-public:
-    static constexpr const char* kNombre = "forms_minimizarAlExponer";
-
-    MinimizarAlExponer(QWidget* form, QWindow* window) : QObject(form), form_(form), window_(window) {
-        setObjectName(kNombre);
-        window_->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == window_ && e->type() == QEvent::Expose && window_->isExposed()) {
-            window_->removeEventFilter(this);
-            // After the expose has been handled; dropped if this watcher goes first.
-            QMetaObject::invokeMethod(this, [this] { minimizar(); }, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    void minimizar() {
-        if (form_->isVisible()) {
-            // Through normal, so that a state the platform still believes
-            // minimised is sent to the window manager again.
-            const Qt::WindowStates s = form_->windowState();
-            form_->setWindowState(s & ~Qt::WindowMinimized);
-            form_->setWindowState(s | Qt::WindowMinimized);
-        }
-        deleteLater();
-    }
-
-    QWidget* form_;
-    QPointer<QWindow> window_;
-};
-
-}  // namespace
 
 void Form::WindowState(forms::WindowState state) {
     Form& f = Current();
@@ -154,7 +207,12 @@ void Form::WindowState(forms::WindowState state) {
     if (state == WindowState::Minimized) s |= Qt::WindowMinimized;
     if (state == WindowState::Maximized) s |= Qt::WindowMaximized;
     f.setWindowState(s);
-    if (state == WindowState::Minimized && f.isVisible() && f.windowHandle() && !f.windowHandle()->isExposed())
+    f.minimizadoPedido_ = state == WindowState::Minimized;
+    // A window shown again in the same handler (hidden, then shown, with no
+    // events between) still reads as exposed from before: it is waited for
+    // as a window not yet mapped.
+    if (state == WindowState::Minimized && f.isVisible() && f.windowHandle() &&
+        (!f.windowHandle()->isExposed() || f.porExponer_))
         new MinimizarAlExponer(&f, f.windowHandle());
 }
 
@@ -227,6 +285,7 @@ void Form::showEvent(QShowEvent* event) {
 
 void Form::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
+    porExponer_ = false;
     emit visibilityChanged(false);
 }
 

@@ -31,6 +31,7 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 #include <map>
 #include <memory>
@@ -64,7 +65,9 @@ public:
     explicit Form(const QString& name);
     ~Form() override;
 
-    // Shows the form, not modal, and raises it.
+    // Shows the form, not modal, raises it and, once its window is on the
+    // screen, activates it. A hidden form comes back normal, whatever state
+    // it had when it was hidden: a form is minimised only by WindowState().
     void Show();
     // Hides the form; it stays loaded with its values.
     void Hide();
@@ -118,15 +121,25 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class Registry;
     void applyFlags();
+    void normalAlVolver();
+    void vigilarVentana();
     bool closeByUser();  // onQueryUnload(User), then unload unless refused
     bool closeBox_ = true;
     bool minMax_ = true;
     bool unloaded_ = false;
     bool closing_ = false;
+    // The program minimised the form and has not changed its state since:
+    // the window system may still hold that state for the next show.
+    bool minimizadoPedido_ = false;
+    // Shown again and its window not yet exposed since (then a minimise may
+    // be lost, and activation waits for the exposure).
+    bool porExponer_ = false;
+    QWindow* ventanaVigilada_ = nullptr;
 };
 
 // ---------------------------------------------------------------- registry

@@ -1,14 +1,22 @@
 #!/usr/bin/python3
-"""A dialog shown and minimised at once stays minimised under a real window
-manager (openbox on Xvfb), run after run: a minimise asked before the window
-manager had taken the window in used to be lost.
+"""Dialogs minimised by the program stay minimised under a real window
+manager (openbox on Xvfb), and come back normal when shown again.
 
-usage: minimizar_real.py PROGRAM [--veces N]
+First a dialog shown and minimised at once (a minimise asked before the window
+manager had taken the window in used to be lost), run after run. Then, with
+--escenarios, every generator's dialog through the scenario driver on the same
+display, after real drawings: the driver's expect-minimized and expect-normal
+read the state the window manager wrote on the window, and its restore step
+restores a window through the window manager, as a user does.
+
+usage: minimizar_real.py PROGRAM [--veces N] [--escenarios BREXO_SCENARIO DIR]
 """
 import argparse
+import glob
 import os
 import subprocess
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
 import pantalla_x  # noqa: E402
@@ -18,17 +26,33 @@ def main():
     p = argparse.ArgumentParser()
     p.add_argument("programa")
     p.add_argument("--veces", type=int, default=3)
+    p.add_argument("--escenarios", nargs=2, metavar=("BREXO_SCENARIO", "DIR"))
     a = p.parse_args()
     fallos = []
-    with pantalla_x.pantalla(gestor=True) as entorno:
+    escenarios = sorted(glob.glob(os.path.join(a.escenarios[1], "*.scn"))) if a.escenarios else []
+    if a.escenarios and not escenarios:
+        fallos.append("no scenario in %s" % a.escenarios[1])
+    with pantalla_x.pantalla(gestor=True) as entorno, tempfile.TemporaryDirectory(prefix="brexo-real-") as salida:
         for vez in range(1, a.veces + 1):
             r = subprocess.run([a.programa], env=entorno, capture_output=True, text=True, timeout=30)
             if r.returncode != 0:
                 fallos.append("run %d: %s %s" % (vez, r.stdout.strip(), r.stderr.strip()[-1000:]))
+        for escenario in escenarios:
+            nombre = os.path.basename(escenario)
+            try:
+                r = subprocess.run([a.escenarios[0], escenario, "--no-audit", "--out", salida], env=entorno,
+                                   capture_output=True, text=True, timeout=180)
+            except subprocess.TimeoutExpired:
+                fallos.append("%s: still running after 180 s" % nombre)
+                continue
+            if r.returncode != 0:
+                fallos.append("%s: %s" % (nombre, (r.stdout.strip() + " " + r.stderr.strip())[-2000:]))
+            else:
+                print(r.stdout.strip())
     for f in fallos:
         print(f)
     if not fallos:
-        print("the dialog was minimised every time")
+        print("every dialog was minimised after its run and normal when shown again")
     return 1 if fallos else 0
 
 

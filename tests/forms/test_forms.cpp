@@ -165,3 +165,48 @@ TEST_F(FormsTest, AMinimiseAskedBeforeTheWindowIsMappedHoldsOnceItIsMapped) {
         EXPECT_TRUE(f.Visible());
     }
 }
+
+// A hidden form comes back normal when the program shows it, whatever state
+// it was hidden in: minimised by the program after a run, then restored by
+// the user or not; minimised by the user. A form shown while it is on the
+// screen minimised stays so.
+TEST_F(FormsTest, AHiddenFormComesBackNormal) {
+    struct Caso {
+        const char* como;
+        bool programa;  // the program minimised it (as after a run)
+        bool usuario;   // the user minimised it from the title bar
+        bool restaurada;  // then the user restored it from the window manager
+        bool oculta;      // hidden before the show
+        forms::WindowState esperado;
+    };
+    const Caso casos[] = {
+        {"minimised after a run, restored, hidden", true, false, true, true, forms::WindowState::Normal},
+        {"minimised after a run, hidden", true, false, false, true, forms::WindowState::Normal},
+        {"minimised by the user, hidden", false, true, false, true, forms::WindowState::Normal},
+        {"hidden", false, false, false, true, forms::WindowState::Normal},
+        {"minimised after a run, shown again on the screen", true, false, false, false,
+         forms::WindowState::Minimized},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.como);
+        forms::registry().clear();
+        registrar();
+        FormaPrueba& f = prueba();
+        f.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        if (c.programa) f.WindowState(forms::WindowState::Minimized);
+        if (c.usuario) f.windowHandle()->setWindowStates(Qt::WindowMinimized);
+        QCoreApplication::processEvents();
+        if (c.restaurada) {
+            // What the window manager's report does to the form, past the form layer.
+            f.setWindowState(f.windowState() & ~Qt::WindowMinimized);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(f.WindowState(), forms::WindowState::Normal);
+        }
+        if (c.oculta) f.Hide();
+        f.Show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f.WindowState(), c.esperado);
+        EXPECT_TRUE(f.Visible());
+    }
+}

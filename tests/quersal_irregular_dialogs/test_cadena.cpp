@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "programa.h"
+#include "kit/formularios/contorno_naves.h"
 #include "quersal/irregular/formularios/Prquersal2b.h"
 
 namespace {
@@ -57,10 +58,22 @@ TEST_F(Cadena, UnaNaveHastaElDibujoGuardado) {
         EXPECT_FALSE(caja("Prquersal2b", "luz")->isEnabled());
         EXPECT_EQ(texto("Prquersal2b", "pgrua"), "No");
         EXPECT_EQ(texto("Prquersal2b", "Pgton"), "10");
+        EXPECT_TRUE(sinCuadroDeControl("Prquersal2b"));
+        EXPECT_FALSE(forms::form("Prquersal2b").windowIcon().isNull());
         pulsar("Prquersal2b", "CommandButton1");
     });
     guion.paso([this] {
         EXPECT_EQ(cargado("Prquersal2b"), nullptr);
+        // The irregular plan's own layout of the editor, and its icon.
+        auto& e = forms::form("prquersal3b");
+        EXPECT_EQ(e.WidthTwips(), 6525);
+        const auto dentro = [&e](const char* c) { return control("prquersal3b", c)->mapTo(&e, QPoint(0, 0)); };
+        EXPECT_EQ(dentro("Texto"), QPoint(forms::twips(360), forms::twips(120)));
+        EXPECT_EQ(dentro("Label1"), QPoint(forms::twips(120), forms::twips(480)));
+        EXPECT_EQ(dentro("Label2"), QPoint(forms::twips(1920), forms::twips(480)));
+        EXPECT_EQ(control("prquersal3b", "Label2")->palette().color(QPalette::Window), QColor(10, 36, 106));
+        EXPECT_EQ(control("prquersal3b", "Label2")->font().pointSizeF(), 8.25);
+        EXPECT_FALSE(e.windowIcon().isNull());
         // 50000 in modules of 10000, neither end on a bearing beam: five modules of 5000 + 5000.
         EXPECT_EQ(forms::form("prquersal3b").Caption(),
                   "BREXO S.A. DIBUJO DE PLANTAS QUERSAL (PLANTA IRREGULAR)");
@@ -281,3 +294,45 @@ TEST_F(Cadena, CerrarUnSubdialogoCancelaLaCadena) {
 }
 
 }  // namespace
+
+// VOLVER closes the dialog: the next visit brings the defaults.
+TEST_F(Cadena, VolverCierraElDialogo) {
+    abrirPrincipal();
+    EXPECT_FALSE(forms::form("Prquersalb").windowIcon().isNull());
+    comprobarVolverYCierre("Prquersalb", "nnaves", "3", "1", true);
+}
+
+// An outline wider than the naves' spans can reach together (a box takes no
+// span beyond 1 km) is refused right after the pick; one they can reach is
+// taken, and each span must leave the naves still to come no more than they
+// can take, so that the last nave's greyed rest is a span its box accepts.
+TEST_F(Cadena, ContornoDemasiadoAnchoYRestoAlcanzable) {
+    auto ancho = contorno({0, 0, 50000, 0, 50000, 1000001, 0, 1000001});
+    abrirPrincipal();
+    elegir(ancho);
+    responder(Answer::Ok, "la suma total de las luces debe ser igual a  1000001");
+    responder(Answer::Ok,
+              "El contorno seleccionado es demasiado ancho para dibujar las naves: la luz de cada nave no puede "
+              "pasar de 1000000 mm");
+    pulsar("Prquersalb", "CommandButton1");
+    EXPECT_TRUE(visible("Prquersalb"));
+    EXPECT_EQ(cargado("Prquersal2b"), nullptr);
+
+    const struct {
+        double luz;
+        const char* mensaje;  // "" accepted
+    } luces[] = {
+        {100, "La luz es demasiado pequeña: quedarian 1499900 mm para las naves que faltan y la luz de cada una no "
+              "puede pasar de 1000000 mm"},
+        {499999.4, "La luz es demasiado pequeña: quedarian 1000001 mm para las naves que faltan y la luz de cada "
+                   "una no puede pasar de 1000000 mm"},
+        {500000, ""},
+    };
+    for (const auto& l : luces) {
+        auto mensaje = comprobarLuzNaveQuersal(l.luz, 1, 2, 1500000, 0);
+        if (mensaje.isEmpty()) mensaje = comprobarRestoParaNaves(l.luz, 1, 2, 1500000, 0);
+        EXPECT_EQ(mensaje.toStdString(), l.mensaje) << l.luz;
+    }
+    // The last nave checks nothing of the kind: it takes the rest.
+    EXPECT_EQ(comprobarRestoParaNaves(100, 2, 2, 1500000, 0), "");
+}

@@ -51,6 +51,7 @@ TEST_F(Cadena, DosNavesConGruaYOrientacion) {
     nave(1, "25000", 1, "50000", "0");
     guion.paso([this] {
         ASSERT_TRUE(visible("Prquersal2a"));
+        EXPECT_TRUE(sinCuadroDeControl("Prquersal2a"));
         EXPECT_EQ(texto("Prquersal2a", "luz"), "25000");
         EXPECT_EQ(texto("Prquersal2a", "pgrua"), "Si");
         escribir("Prquersal2a", "luz", "35000");

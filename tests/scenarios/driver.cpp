@@ -5,12 +5,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -249,6 +253,25 @@ private:
     // inside it.
     void bomba() {
         if (terminado_) return;
+        if (condicion_) {
+            // The step before waits for the window system: look again soon.
+            std::optional<QString> falta;
+            try {
+                falta = condicion_();
+            } catch (const Fallo& f) {
+                falta = f.porque;
+            }
+            if (falta && !falta->isEmpty()) {
+                condicion_ = nullptr;
+                fallar(*falta);
+                return;
+            }
+            if (falta) {
+                QTimer::singleShot(20, &contexto_, [this] { bomba(); });
+                return;
+            }
+            condicion_ = nullptr;
+        }
         if (siguiente_ >= pasos_.size()) {
             actual_ = nullptr;
             acabar(0);
@@ -337,6 +360,8 @@ private:
             {"expect-hidden", &Reproductor::esperarEstado},
             {"expect-unloaded", &Reproductor::esperarEstado},
             {"expect-minimized", &Reproductor::esperarEstado},
+            {"expect-normal", &Reproductor::esperarEstado},
+            {"restore", &Reproductor::restaurar},
             {"expect-text", &Reproductor::esperarTexto},
             {"expect-caption", &Reproductor::esperarTitulo},
             {"expect-no-pending", &Reproductor::nadaPendiente},
@@ -346,6 +371,7 @@ private:
             {"expect-running", &Reproductor::esperarFin},
             {"save", &Reproductor::guardar},
             {"snapshot", &Reproductor::foto},
+            {"screenshot", &Reproductor::pantallazo},
             {"expect-summary", &Reproductor::esperarResumen},
         };
         auto it = pasos.find(paso);
@@ -472,14 +498,91 @@ private:
         argumentos(p, 1, 1);
         const QString& nombre = p.palabras[1];
         if (!forms::registry().registrado(nombre)) throw Fallo{QString("there is no form %1").arg(nombre)};
-        forms::Form* f = forms::registry().loaded(nombre);
-        const QString estado = !f                                 ? "unloaded"
-                               : !f->isVisible()                  ? "hidden"
-                               : f->WindowState() == forms::WindowState::Minimized ? "minimized"
-                                                                                   : "visible";
         const QString quiere = p.palabras[0].mid(QString("expect-").size());
-        const bool ok = quiere == estado || (quiere == "visible" && estado == "minimized");
+        if (ventanasReales() && (quiere == "minimized" || quiere == "normal")) {
+            // What the window manager made of the window, once it holds.
+            esperarVentana(nombre, quiere == "minimized");
+            return;
+        }
+        const QString estado = estadoForma(nombre);
+        const bool ok = quiere == estado || (quiere == "visible" && estado == "minimized") ||
+                        (quiere == "normal" && estado == "visible");
         if (!ok) throw Fallo{QString("form %1 is %2").arg(nombre, estado)};
+    }
+
+    static QString estadoForma(const QString& nombre) {
+        forms::Form* f = forms::registry().loaded(nombre);
+        return !f                                                 ? "unloaded"
+               : !f->isVisible()                                  ? "hidden"
+               : f->WindowState() == forms::WindowState::Minimized ? "minimized"
+                                                                   : "visible";
+    }
+
+    // ------------------------------------------------ a real window system
+    //
+    // Under a window manager (QT_QPA_PLATFORM=xcb) a form's state is what
+    // the window manager wrote on its window (WM_STATE), which may differ
+    // from what the program asked. expect-minimized and expect-normal wait
+    // for it, up to kEsperaVentana, and then for it to hold kFirmeza without
+    // a change, so that a late restore (a queued activation, a repeated
+    // request) fails the step instead of passing unseen.
+
+    static constexpr int kEsperaVentana = 15000;  // ms
+    static constexpr int kFirmeza = 400;          // ms
+
+    static bool ventanasReales() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+    // "Iconic", "Normal", or empty for a window the window manager does not
+    // hold (withdrawn).
+    static QString estadoX(forms::Form& f) {
+        QProcess xprop;
+        xprop.start("xprop", {"-id", QString::number(f.winId()), "WM_STATE"});
+        if (!xprop.waitForFinished(5000)) return {};
+        const QString out = QString::fromUtf8(xprop.readAllStandardOutput());
+        if (out.contains("window state: Iconic")) return "Iconic";
+        if (out.contains("window state: Normal")) return "Normal";
+        return {};
+    }
+
+    void esperarVentana(const QString& nombre, bool minimizada) {
+        const QString quiere = minimizada ? "Iconic" : "Normal";
+        QElapsedTimer reloj;
+        reloj.start();
+        qint64 desde = -1;
+        QString visto;
+        // The step pump is held while the window settles (see bomba).
+        condicion_ = [=, this]() mutable -> std::optional<QString> {
+            forms::Form* f = forms::registry().loaded(nombre);
+            const bool qt = f && f->isVisible() &&
+                            (f->WindowState() == forms::WindowState::Minimized) == minimizada;
+            visto = f ? (f->isVisible() ? estadoX(*f) : "hidden") : "unloaded";
+            if (qt && visto == quiere) {
+                if (desde < 0) desde = reloj.elapsed();
+                if (reloj.elapsed() - desde >= kFirmeza) return std::nullopt;
+            } else {
+                desde = -1;
+            }
+            if (reloj.elapsed() > kEsperaVentana)
+                return QString("after %1 s the window manager shows form %2 as %3 (the program: %4)")
+                    .arg(kEsperaVentana / 1000)
+                    .arg(nombre, visto.isEmpty() ? "withdrawn" : visto, estadoForma(nombre));
+            return QString();
+        };
+    }
+
+    // The user restores a minimised form through the window manager (a task
+    // bar, a window list); offscreen, the platform reports it restored.
+    void restaurar(const Paso& p) {
+        argumentos(p, 1, 1);
+        forms::Form& f = formaVisible(p.palabras[1]);
+        if (ventanasReales()) {
+            QProcess::execute("xdotool", {"windowactivate", QString::number(f.winId())});
+            esperarVentana(p.palabras[1], false);
+            return;
+        }
+        // What the platform's report does to the form, past the form layer.
+        f.setWindowState(f.windowState() & ~Qt::WindowMinimized);
+        QCoreApplication::processEvents();
     }
 
     void esperarTexto(const Paso& p) {
@@ -588,6 +691,16 @@ private:
             throw Fallo{"the image could not be written"};
     }
 
+    // The whole screen as the user sees it (on a real display: the windows
+    // with the window manager's frames).
+    void pantallazo(const Paso& p) {
+        argumentos(p, 1, 1);
+        QCoreApplication::processEvents();
+        QScreen* pantalla = QGuiApplication::primaryScreen();
+        if (!pantalla || !pantalla->grabWindow(0).save(rutaSalida(p.palabras[1])))
+            throw Fallo{"the screen could not be written"};
+    }
+
     // Timers queued by this run die with it.
     QObject contexto_;
     const std::vector<Paso>& pasos_;
@@ -599,6 +712,9 @@ private:
     std::deque<PickEsperado> picks_pendientes_;
     std::deque<QString> abiertos_;
     size_t siguiente_ = 0;
+    // A step's condition still to be met before the next step (nullopt:
+    // met; an empty text: not yet; a text: failed, and why).
+    std::function<std::optional<QString>()> condicion_;
     const Paso* actual_ = nullptr;
     bool terminado_ = false;
     bool programaTerminado_ = false;

@@ -1,6 +1,7 @@
 // brexo-scenario FILE.scn [--out DIR] [--no-audit]
 //
-// Plays a scenario against the real program, offscreen, and exits 0 when
+// Plays a scenario against the real program, offscreen (or on the display
+// QT_QPA_PLATFORM names, e.g. xcb under a window manager), and exits 0 when
 // every step passed, else 1 with the failing line and why. The program
 // starts as main starts it: the drawing host with an empty drawing, the
 // drawing window, the forms, and the start menu INICIO shown.
@@ -27,12 +28,16 @@
 //   expect-hidden FORM
 //   expect-unloaded FORM
 //   expect-minimized FORM
+//   expect-normal FORM            shown and not minimised
+//   restore FORM                  the user restores FORM from the window
+//                                 manager (offscreen: the platform says so)
 //   expect-text FORM CONTROL TEXT a control's text or caption now
 //   expect-caption FORM TEXT      the form's caption now
 //   expect-entities N             model space holds N entities
 //   expect-no-pending             every queued answer and pick was used
 //   save PATH.dxf                 save the drawing (then audit it)
 //   snapshot PATH.png             the drawing, zoomed to everything, as an image
+//   screenshot PATH.png           the whole screen, as the user sees it
 //   expect-summary PATH.txt       the drawing last saved, read back, has the
 //                                 golden summary in PATH (tests/support/
 //                                 resumen.h; BREXO_ACTUALIZAR_RESUMENES=1

@@ -93,6 +93,14 @@ TEST(ScenarioRuns, PassOrStopAtTheFailingLine) {
         {"save and audit", "save salida/vacio.dxf\nsnapshot salida/vacio.png\n", 0, ""},
         {"pick never asked", "pick-point 0 0\nexpect-no-pending\n", 2, "pick at line 1"},
         {"exit through the start menu", "click INICIO Command7\n", 0, ""},
+        // A drawing minimises the dialog; the user restores it; offscreen the
+        // states are read from the form at once.
+        {"minimised, restored, normal",
+         "click INICIO Command5\nexpect-normal Dbanco\nclick Dbanco CommandButton1\nexpect-minimized Dbanco\n"
+         "restore Dbanco\nexpect-normal Dbanco\nexpect-minimized Dbanco\n",
+         7, "form Dbanco is visible"},
+        {"restore of a hidden form", "restore Dbanco\n", 1, "form Dbanco is not"},
+        {"screen", "screenshot salida/pantalla.png\n", 0, ""},
         // The message comes inside the pick, and the chain goes on into its
         // first sub-dialog's wait: the run still stops at once.
         {"wrong message inside a chain",

@@ -147,23 +147,32 @@ struct ProgramaDialogos : ::testing::Test {
     static void escribir(const char* form, const QString& nombre, const QString& t) {
         caja(form, nombre)->setText(t);
     }
+    // No control box: neither a close box nor minimise and maximise buttons.
+    static bool sinCuadroDeControl(const char* form) {
+        const Qt::WindowFlags f = forms::form(form).windowFlags();
+        return !(f & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    }
     static void pulsar(const char* form, const QString& nombre) {
         auto* b = qobject_cast<QAbstractButton*>(control(form, nombre));
         ASSERT_NE(b, nullptr) << form << "." << nombre.toStdString();
         b->click();
     }
     // A main dialog's VOLVER and title-bar close. VOLVER hides FORM and shows
-    // the start menu; what was typed in box CAJA is there on the next visit.
+    // the start menu; what was typed in box CAJA is there on the next visit
+    // (with VOLVERCIERRA, VOLVER unloads FORM instead, and DEFECTO is there).
     // Closed from its title bar FORM unloads and shows the start menu, and
     // comes back with DEFECTO in CAJA.
     static void comprobarVolverYCierre(const char* form, const QString& caja, const QString& escrito,
-                                       const QString& defecto) {
+                                       const QString& defecto, bool volverCierra = false) {
         escribir(form, caja, escrito);
         pulsar(form, "CommandButton2");
         EXPECT_FALSE(visible(form));
         EXPECT_TRUE(visible("INICIO"));
+        forms::registry().purge();
+        EXPECT_EQ(cargado(form) == nullptr, volverCierra);
         abrir(form);
-        EXPECT_EQ(texto(form, caja), escrito);
+        EXPECT_EQ(texto(form, caja), volverCierra ? defecto : escrito);
+        escribir(form, caja, escrito);
 
         forms::form(form).close();
         forms::registry().purge();

@@ -2,10 +2,13 @@
 // with their limits, the sum check and its message.
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
 #include "tests/zentariko_dialogs/banco.h"
+#include "kit/formularios/editor_huecos.h"
 #include "kit/huecos.h"
 
 namespace {
@@ -233,10 +236,16 @@ TEST_F(EditorPorticos, TresHuecosSobreCincuentaMetros) {
     EXPECT_DOUBLE_EQ(estado.zentariko.distPorticos[3], 16666);
 }
 
+// The form grows with the boxes up to the screen's available height; the
+// boxes beyond it scroll on a page as tall as the rule.
 TEST_F(EditorPorticos, MuchosPorticosAgrandanElFormulario) {
     preparar(98000, 48);
     EXPECT_NE(control("Przentariko3", "49A"), nullptr);
-    EXPECT_EQ(forms::form("Przentariko3").height(), forms::twips(300 * 49 + 1250));
+    const int regla = 300 * 49 + 1250;
+    EXPECT_EQ(forms::form("Przentariko3").height(), forms::twips(std::min(regla, alturaMaximaPantalla())));
+    auto* filas = qobject_cast<QScrollArea*>(control("Przentariko3", "Filas"));
+    ASSERT_NE(filas, nullptr);
+    EXPECT_EQ(filas->widget()->height(), forms::twips(regla));
 }
 
 struct CasoSuma {

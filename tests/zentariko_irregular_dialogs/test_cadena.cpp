@@ -5,9 +5,12 @@
 
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <cstdlib>
 #include <filesystem>
 
+#include "kit/formularios/editor_huecos.h"
 #include "programa.h"
 #include "tests/support/dibujo.h"
 
@@ -56,6 +59,7 @@ TEST_F(Cadena, UnaNaveHastaElDibujoGuardado) {
         EXPECT_FALSE(visible("Przentarikoa"));
         EXPECT_EQ(forms::form("przentariko2a").Caption(), "Nave 1");
         EXPECT_EQ(texto("przentariko2a", "Texto"), "NAVE 1");
+        EXPECT_TRUE(sinCuadroDeControl("przentariko2a"));
         // The only nave takes the whole width and cannot change it.
         EXPECT_EQ(texto("przentariko2a", "luz"), "30000");
         EXPECT_FALSE(caja("przentariko2a", "luz")->isEnabled());
@@ -207,6 +211,38 @@ INSTANTIATE_TEST_SUITE_P(Casos, EditorPorticos,
                                            CasoEditor{"30", 31, 10550}),
                          [](const auto& info) { return "pinter_" + std::string(info.param.pinter); });
 
+// 49 intermediate frames make the rule's form (15250 twips) taller than the
+// screen: the form is as tall as the screen allows and the boxes scroll on
+// a page of the rule's height, down to the last. Fewer boxes keep the rule's
+// height with no scrolling (the cases above).
+TEST_F(Cadena, EditorDeCincuentaHuecosSeDesplaza) {
+    nave("");
+    guion.paso([this] {
+        auto& f = forms::form("Przentariko3a");
+        const int regla = 300 * 50 + 1250;
+        ASSERT_LT(alturaMaximaPantalla(), regla) << "the test screen is tall enough for every box";
+        EXPECT_NEAR(f.HeightTwips(), alturaMaximaPantalla(), 15);
+        auto* filas = qobject_cast<QScrollArea*>(control("Przentariko3a", "Filas"));
+        ASSERT_NE(filas, nullptr);
+        auto* ultima = control("Przentariko3a", "50A");
+        ASSERT_NE(ultima, nullptr);
+        EXPECT_TRUE(filas->widget()->isAncestorOf(ultima));
+        EXPECT_NEAR(filas->widget()->height(), forms::twips(regla), 1);
+        EXPECT_LE(filas->geometry().bottom(), f.height());
+        // The last box can be reached: scrolled into view, it lies inside the form.
+        filas->ensureWidgetVisible(ultima);
+        const QRect r(ultima->mapTo(&f, QPoint(0, 0)), ultima->size());
+        EXPECT_TRUE(f.rect().contains(r)) << r.y();
+        EXPECT_GT(filas->verticalScrollBar()->value(), 0);
+        pulsar("Przentariko3a", "CommandButton3");
+    });
+    abrirPrincipal();
+    escribir("Przentarikoa", "pinter", "49");
+    continuarPrincipal("1", rectangulo, "30000");
+    ASSERT_TRUE(guion.terminado());
+    EXPECT_EQ(estado.zentariko.numPorticosIntermedios, 49);
+}
+
 TEST_F(Cadena, SumaDeHuecosQueNoCuadra) {
     nave("");
     const QString mensaje =
@@ -279,3 +315,52 @@ TEST_F(Cadena, CerrarUnSubdialogoCancelaLaCadena) {
 }
 
 }  // namespace
+
+// An outline wider than the naves' spans can reach together (a box takes no
+// span beyond 1 km) is refused right after the pick; one they can reach is
+// taken, and each span must leave the naves still to come no more than they
+// can take, so that the last nave's greyed rest is a span its box accepts.
+TEST_F(Cadena, ContornoDemasiadoAnchoYRestoAlcanzable) {
+    const struct {
+        const char* naves;
+        double ancho;
+        const char* anuncio;
+    } anchos[] = {{"1", 1000001, "1000001"}, {"2", 2000000.6, "2000001"}};
+    for (const auto& a : anchos) {
+        SCOPED_TRACE(a.naves);
+        auto ancho = contorno({0, 0, 50000, 0, 50000, a.ancho, 0, a.ancho});
+        abrirPrincipal();
+        escribir("Przentarikoa", "nnaves", a.naves);
+        elegir(ancho);
+        responder(Answer::Ok, QString("la suma total de las luces debe ser igual a  ") + a.anuncio);
+        responder(Answer::Ok,
+                  "El contorno seleccionado es demasiado ancho para dibujar las naves: la luz de cada nave no puede "
+                  "pasar de 1000000 mm");
+        pulsar("Przentarikoa", "CommandButton1");
+        EXPECT_TRUE(visible("Przentarikoa"));
+        EXPECT_EQ(texto("Przentarikoa", "nnaves"), a.naves);
+        EXPECT_EQ(cargado("przentariko2a"), nullptr);
+    }
+
+    // 1.5 km for two naves: a first span of 100 mm would leave 1,499,900.
+    guion.paso([this] {
+        escribir("przentariko2a", "luz", "100");
+        responder(Answer::Ok,
+                  "La luz es demasiado pequeña: quedarian 1499900 mm para las naves que faltan y la luz de cada una "
+                  "no puede pasar de 1000000 mm");
+        pulsar("przentariko2a", "CommandButton1");
+        EXPECT_TRUE(visible("przentariko2a"));
+        EXPECT_EQ(estado.contorno.sumaLucesIntroducidas, 0);
+        escribir("przentariko2a", "luz", "500000");
+        pulsar("przentariko2a", "CommandButton1");
+    });
+    guion.paso([this] {
+        ASSERT_TRUE(visible("przentariko2a"));
+        EXPECT_EQ(texto("przentariko2a", "luz"), "1000000");
+        EXPECT_FALSE(caja("przentariko2a", "luz")->isEnabled());
+        forms::form("przentariko2a").close();  // the user leaves the chain here
+    });
+    continuarPrincipal("2", contorno({0, 0, 50000, 0, 50000, 1500000, 0, 1500000}), "1500000");
+    ASSERT_TRUE(guion.terminado());
+    EXPECT_TRUE(visible("INICIO"));
+}

@@ -3,9 +3,15 @@
 #include <cmath>
 
 #include "kit/formularios/cajas.h"
+#include "kit/formularios/contorno_naves.h"
 #include "kit/numeros.h"
+#include "quersal/irregular/formularios/registro.h"
 #include "zentariko/irregular/formularios/przentariko2a.h"
 
+// Spans beyond the outline's width give "error en las luces" and keep this
+// dialog open on the span, where the program it stands for ended there and
+// then: the drawing open in the host may hold unsaved work, which ending the
+// program would lose. Kept so on purpose.
 QString comprobarLuzNaveQuersal(double luz, int numero, int naves, double ancho, double suma) {
     if (luz > 0 && std::nearbyint(suma + luz) > std::nearbyint(ancho)) return "error en las luces";
     return comprobarLuzNave(luz, numero, naves, ancho, suma);
@@ -22,8 +28,10 @@ Prquersal2b::Prquersal2b(EstadoPrograma& estado)
                           .etiquetaGrua = QRect(480, 1800, 1815, 255),
                           .grua = {2520, 1800},
                           .toneladas = {4080, 2040},
-                          .etiquetaToneladas = QRect(4920, 2040, 615, 255)}) {
+                          .etiquetaToneladas = QRect(4920, 2040, 615, 255),
+                          .azul = forms::deepBlue()}) {
     ponerContinuar(1440, 2880);
+    setWindowIcon(iconoQuersalIrregular());
 }
 
 void Prquersal2b::onLoad() {
@@ -45,9 +53,12 @@ void Prquersal2b::continuar() {
     if (!vToneladas) return;
     auto& k = estado_.contorno;
     auto& c = estado_.comun;
-    if (auto problema = comprobarLuzNaveQuersal(*vLuz, k.numeroNave, static_cast<int>(c.numNaves),
-                                                k.anchoContorno, k.sumaLucesIntroducidas);
-        !problema.isEmpty()) {
+    auto problema = comprobarLuzNaveQuersal(*vLuz, k.numeroNave, static_cast<int>(c.numNaves), k.anchoContorno,
+                                            k.sumaLucesIntroducidas);
+    if (problema.isEmpty())
+        problema = comprobarRestoParaNaves(*vLuz, k.numeroNave, static_cast<int>(c.numNaves), k.anchoContorno,
+                                           k.sumaLucesIntroducidas);
+    if (!problema.isEmpty()) {
         forms::mostrarMensaje(problema);
         if (luz->isEnabled()) {
             luz->setFocus();

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "quersal/irregular/formularios/registro.h"
+
 #include "kit/contorno.h"
 #include "kit/formularios/contorno_naves.h"
 #include "kit/formularios/error_dibujo.h"
@@ -20,7 +22,11 @@ Prquersalb::Prquersalb(EstadoPrograma& estado)
                         .puntosBotones = 12,
                         .etiquetas = {QRect(120, 165, 2415, 255), QRect(120, 693, 2175, 255),
                                       QRect(120, 2280, 1575, 255), QRect(360, 240, 1815, 360),
-                                      QRect(360, 720, 1935, 360), QRect(360, 1200, 2535, 360)}}) {}
+                                      QRect(360, 720, 1935, 360), QRect(360, 1200, 2535, 360)},
+                        .azul = forms::deepBlue(),
+                        .volverCierra = true}) {
+    setWindowIcon(iconoQuersalIrregular());
+}
 
 void Prquersalb::continuar() {
     if (forms::Cadena::enCurso()) return;

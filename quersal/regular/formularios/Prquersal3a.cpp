@@ -1,7 +1,5 @@
 #include "quersal/regular/formularios/Prquersal3a.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QScrollBar>
 #include <algorithm>
 #include <vector>
@@ -15,8 +13,6 @@ namespace {
 
 constexpr int kLucernario = 0;
 constexpr int kCiego = 1;
-// Title bar and frame of the window, twips.
-constexpr int kMarcoVentana = 600;
 // The scrolled page: both columns of boxes and a vertical scroll bar.
 constexpr int kAnchoPagina = 3900;
 
@@ -31,7 +27,7 @@ Prquersal3a::Prquersal3a(EstadoPrograma& estado, const PlanEditorModulos& plan)
                [this](int filas, int) { return alturaPara(filas); },
                [this](int filas, int) { return alturaPara(filas); }}) {
     setWindowTitle(plan.titulo);
-    SizeTwips(6405, 7500);
+    SizeTwips(plan.ancho, 7500);
     MinMaxButtons(false);
     setFont(forms::fuente("MS Sans Serif", 9.75, true));
 
@@ -48,11 +44,20 @@ Prquersal3a::Prquersal3a(EstadoPrograma& estado, const PlanEditorModulos& plan)
     Filas->setWidget(pagina_);
     editor_.ponerContenedor(pagina_);
 
-    auto* texto = forms::addLabel(this, "Texto", "MODIFICACION MODULOS QUERSAL", 240, 0, 5655, 255);
-    forms::bannerStyle(texto);
-    auto* l1 = forms::addLabel(pagina_, "Label1", "sem. lucernario", 0, 360, 1575, 255);
-    auto* l2 = forms::addLabel(pagina_, "Label2", "sem. ciego", 1800, 360, 1575, 255);
-    for (auto* l : {l1, l2}) l->setAlignment(Qt::AlignCenter);
+    auto* texto = forms::addLabel(this, "Texto", "MODIFICACION MODULOS QUERSAL", plan.texto.x(), plan.texto.y(),
+                                  5655, 255);
+    forms::bannerStyle(texto, plan.azul);
+    const QPoint& e1 = plan.etiquetaLucernario;
+    const QPoint& e2 = plan.etiquetaCiego;
+    auto* l1 = forms::addLabel(pagina_, "Label1", "sem. lucernario", e1.x(), e1.y(), 1575, 255);
+    auto* l2 = forms::addLabel(pagina_, "Label2", "sem. ciego", e2.x(), e2.y(), 1575, 255);
+    for (auto* l : {l1, l2}) {
+        l->setAlignment(Qt::AlignCenter);
+        if (plan.etiquetasEnAzul) {
+            forms::bannerStyle(l, plan.azul);
+            l->setFont(forms::fuente("MS Sans Serif", 8.25, true));
+        }
+    }
     anadirBtn_ = forms::addButton(this, "CommandButton1", "AÑADIR MÓDULO", 4080, 1560, 2055, 855);
     borrarBtn_ = forms::addButton(this, "CommandButton2", "BORRAR MÓDULO", 4080, 2640, 2055, 855);
     auto* continuarBtn = forms::addButton(this, "CommandButton3", "CONTINUAR", 4080, 3840, 2055, 855);
@@ -61,11 +66,7 @@ Prquersal3a::Prquersal3a(EstadoPrograma& estado, const PlanEditorModulos& plan)
     forms::onClick(continuarBtn, this, [this] { continuar(); });
 }
 
-int Prquersal3a::alturaMaximaPantalla() {
-    const QScreen* pantalla = QGuiApplication::primaryScreen();
-    if (!pantalla) return 32767;
-    return pantalla->availableGeometry().height() * forms::kTwipsPerPixel - kMarcoVentana;
-}
+int Prquersal3a::alturaMaximaPantalla() { return ::alturaMaximaPantalla(); }
 
 int Prquersal3a::alturaPara(int filas) {
     const int regla = alturaEditorFilas(filas);
@@ -132,7 +133,10 @@ void Prquersal3a::continuar() {
             return;
         }
     }
-    // The plan draws every module with the nominal length 10000.
+    // The plan draws every module with the nominal length 10000. A skylight
+    // half shorter than the module drawer can draw is refused here, in both
+    // plans' editors, though the row would add up: its chords would cross.
+    // Kept so on purpose.
     for (int k = 1; k <= n; ++k) {
         if (!semimoduloLucernarioDibujable(10000, (*lucernario)[k - 1])) {
             forms::mostrarMensaje(QString("El semimodulo lucernario del modulo %1 es demasiado corto para dibujar "

@@ -3,6 +3,8 @@
 // accepted only when the row adds up to its length.
 #pragma once
 
+#include <QColor>
+#include <QPoint>
 #include <QPushButton>
 #include <QScrollArea>
 
@@ -11,13 +13,22 @@
 #include "platform/forms/all.h"
 
 // What tells the regular plan's editor from the irregular plan's: the form's
-// name and caption, the main dialog it hands back to, and the width of the
-// blind boxes made when it loads (0: as those added later, 1500).
+// name and caption, the main dialog it hands back to, the width of the blind
+// boxes made when it loads (0: as those added later, 1500), and the layout:
+// the form's width, where the heading and the two column captions lie
+// (twips), the heading's blue and whether the captions are headings too
+// (white on that blue, 8.25 points) or plain text.
 struct PlanEditorModulos {
     QString nombre = "Prquersal3a";
     QString titulo = "BREXO S.A. DIBUJO DE PLANTAS QUERSAL (PLANTA REGULAR)";
     QString principal = "Prquersala";
     int anchoCiegoAlCargar = 0;
+    int ancho = 6405;
+    QPoint texto{240, 0};
+    QPoint etiquetaLucernario{0, 360};
+    QPoint etiquetaCiego{1800, 360};
+    QColor azul = forms::darkBlue();
+    bool etiquetasEnAzul = false;
 };
 
 class Prquersal3a : public forms::DialogoCadena {

@@ -4,10 +4,11 @@ DialogoNaveQuersal::DialogoNaveQuersal(EstadoPrograma& estado, const QString& no
     : forms::DialogoCadena(nombre), estado_(estado) {
     setWindowTitle("BREXO S.A. DIBUJO DE PLANTAS QUERSAL (" + d.planta + ")");
     SizeTwips(d.ancho, d.alto);
+    MinMaxButtons(false);  // no control box at all
     setFont(forms::fuente("MS Sans Serif", 9.75, true));
 
     Texto = forms::addLabel(this, "Texto", "NAVE", d.texto.x(), d.texto.y(), 1815, 255);
-    forms::bannerStyle(Texto);
+    forms::bannerStyle(Texto, d.azul);
     const QRect& el = d.etiquetaLuz;
     etiqueta(this, "Label4", "Luz", el.x(), el.y(), el.width());
     const QRect& cl = d.cajaLuz;

@@ -31,6 +31,8 @@ protected:
         QPoint grua;
         QPoint toneladas;
         QRect etiquetaToneladas;
+        // The blue behind the heading.
+        QColor azul = forms::darkBlue();
     };
 
     // NOMBRE is the form's name.

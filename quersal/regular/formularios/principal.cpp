@@ -1,5 +1,7 @@
 #include "quersal/regular/formularios/principal.h"
 
+#include <initializer_list>
+
 #include "kit/direcciones.h"
 #include "kit/formularios/cajas.h"
 #include "kit/formularios/error_dibujo.h"
@@ -8,9 +10,9 @@
 
 namespace {
 
-QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& texto, const QRect& r) {
+QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& texto, const QRect& r, const QColor& azul) {
     auto* l = forms::addLabel(padre, nombre, texto, r.x(), r.y(), r.width(), r.height());
-    forms::setColors(l, Qt::white, forms::darkBlue());
+    forms::setColors(l, Qt::white, azul);
     l->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     return l;
 }
@@ -18,7 +20,7 @@ QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& texto, co
 }  // namespace
 
 PrincipalQuersal::PrincipalQuersal(EstadoPrograma& estado, const QString& nombre, const Disposicion& d)
-    : forms::Form(nombre), estado_(estado), nombre_(nombre) {
+    : forms::Form(nombre), estado_(estado), nombre_(nombre), volverCierra_(d.volverCierra) {
     const QString banner = "DIBUJO DE PLANTAS QUERSAL (" + d.planta + ")";
     setWindowTitle("BREXO S.A. " + banner);
     SizeTwips(d.ancho, d.alto);
@@ -26,7 +28,7 @@ PrincipalQuersal::PrincipalQuersal(EstadoPrograma& estado, const QString& nombre
     const int x = d.desplazamiento.x(), y = d.desplazamiento.y();
 
     auto* titulo = forms::addLabel(this, "Label5", banner, 2880 + x, y, 5055, 855);
-    forms::bannerStyle(titulo);
+    forms::bannerStyle(titulo, d.azul);
     titulo->setFont(forms::fuente("MS Sans Serif", 13.5, true));
     titulo->setWordWrap(true);
     forms::addPicture(this, "Picture1", shell::programFolder() + "/inicio.png", 120 + x, y, 1935, 1695);
@@ -42,25 +44,29 @@ PrincipalQuersal::PrincipalQuersal(EstadoPrograma& estado, const QString& nombre
     auto* ayudaBtn = boton("Command1", "AYUDA", 2);
 
     auto* f1 = forms::addFrame(this, "Frame1", "", 120 + x, 2400 + y, 4440, 3000, false);
-    forms::setColors(f1, Qt::white, forms::darkBlue());
-    etiqueta(f1, "Label6", "Longitud modulo (mm.)", d.etiquetas[0]);
+    forms::setColors(f1, Qt::white, d.azul);
+    etiqueta(f1, "Label6", "Longitud modulo (mm.)", d.etiquetas[0], d.azul);
     Lmodulo = forms::addTextBox(f1, "Lmodulo", "", 2640, 120, 1065, 360);
-    etiqueta(f1, "Label1", "Altura nave (mm.)", d.etiquetas[1]);
+    etiqueta(f1, "Label1", "Altura nave (mm.)", d.etiquetas[1], d.azul);
     ALTURA = forms::addTextBox(f1, "ALTURA", "", 2160, 600, 1080, 360);
     evp = forms::addCheckBox(f1, "evp", "Nave empieza en viga portante", 120, 1221, 3615, 255);
     tvp = forms::addCheckBox(f1, "tvp", "Nave termina en viga  portante", 120, 1749, 3615, 255);
-    for (auto* c : {evp, tvp}) forms::setColors(c, Qt::white, forms::darkBlue());
-    etiqueta(f1, "Label7", "Orientacion", d.etiquetas[2]);
+    for (auto* c : {evp, tvp}) forms::setColors(c, Qt::white, d.azul);
+    etiqueta(f1, "Label7", "Orientacion", d.etiquetas[2], d.azul);
     Orientacion = forms::addListBox(f1, "Orientacion", 1680, 2280, 1455, 540);
 
     auto* f2 = forms::addFrame(this, "Frame2", "", 4680 + x, 2280 + y, 4320, 1800, false);
-    forms::setColors(f2, Qt::white, forms::darkBlue());
-    etiqueta(f2, "Label2", "Altura del texto", d.etiquetas[3]);
+    forms::setColors(f2, Qt::white, d.azul);
+    etiqueta(f2, "Label2", "Altura del texto", d.etiquetas[3], d.azul);
     escala = forms::addTextBox(f2, "escala", "", 2760, 195, 1200, 360);
-    etiqueta(f2, "Label3", "Nieve", d.etiquetas[4]);
+    etiqueta(f2, "Label3", "Nieve", d.etiquetas[4], d.azul);
     nieve = forms::addTextBox(f2, "nieve", "", 2760, 675, 1200, 360);
-    etiqueta(f2, "Label4", "Número de naves", d.etiquetas[5]);
+    etiqueta(f2, "Label4", "Número de naves", d.etiquetas[5], d.azul);
     nnaves = forms::addTextBox(f2, "nnaves", "", 2760, 1155, 1200, 360);
+    // The boxes, the list and the squares of the check boxes keep their own
+    // colours on the blue frames.
+    for (QWidget* w : std::initializer_list<QWidget*>{Lmodulo, ALTURA, evp, tvp, Orientacion, escala, nieve, nnaves})
+        forms::normalBox(w);
 
     forms::onClick(continuarBtn, this, [this] { continuar(); });
     forms::onClick(volverBtn, this, [this] { volver(); });
@@ -88,7 +94,10 @@ bool PrincipalQuersal::onQueryUnload(forms::CloseReason reason) {
 }
 
 void PrincipalQuersal::volver() {
-    Hide();
+    if (volverCierra_)
+        Unload();
+    else
+        Hide();
     forms::mostrarInicio();
 }
 

@@ -29,6 +29,11 @@ protected:
         std::array<QRect, 3> botones;
         std::optional<double> puntosBotones;
         std::array<QRect, 6> etiquetas;
+        // The blue of the banner, the frames and their captions.
+        QColor azul = forms::darkBlue();
+        // VOLVER closes the dialog (the next visit brings the defaults)
+        // instead of hiding it with what was typed.
+        bool volverCierra = false;
     };
 
     // The main dialog's boxes, once every one of them was checked.
@@ -78,4 +83,5 @@ private:
     void volver();
 
     QString nombre_;
+    bool volverCierra_ = false;
 };

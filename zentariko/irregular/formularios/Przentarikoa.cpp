@@ -13,7 +13,8 @@ namespace {
 
 QCheckBox* casilla(QWidget* padre, const QString& nombre, const QString& texto, int top, int width) {
     auto* c = forms::addCheckBox(padre, nombre, texto, 240, top, width, 255);
-    forms::setColors(c, Qt::white, forms::darkBlue());
+    forms::setColors(c, Qt::white, forms::deepBlue());
+    forms::normalBox(c);
     return c;
 }
 
@@ -24,10 +25,13 @@ Przentarikoa::Przentarikoa(EstadoPrograma& estado)
                          "BREXO S.A. DIBUJO DE PLANTAS ZENTARIKO (PLANTA IRREGULAR)") {
     SizeTwips(9300, 5175);
     setFont(forms::fuente("MS Sans Serif", 9.75, true));
-    ponerCabecera({"DIBUJO DE PLANTAS ZENTARIKO (PLANTA IRREGULAR)", 1200, 12});
+    ponerCabecera({"DIBUJO DE PLANTAS ZENTARIKO (PLANTA IRREGULAR)", 1200, 12, forms::deepBlue()});
+    // CONTINUAR and AYUDA on the blue of the frames; VOLVER keeps the desktop's.
+    for (const char* boton : {"CommandButton1", "Command1"})
+        forms::setColors(forms::control(this, boton), Qt::white, forms::deepBlue());
 
     auto* f1 = forms::addFrame(this, "Frame1", "", 120, 2640, 4440, 2280, false);
-    forms::setColors(f1, Qt::white, forms::darkBlue());
+    forms::setColors(f1, Qt::white, forms::deepBlue());
     etiquetaCaja(f1, "Label1", "Altura portico (mm.)", 240, 120, 2175, 255);
     ALTURA = forms::addTextBox(f1, "ALTURA", "", 2520, 80, 1080, 360);
     pex = casilla(f1, "pex", "Pilares exteriores rectos", 600, 3255);
@@ -36,13 +40,14 @@ Przentarikoa::Przentarikoa(EstadoPrograma& estado)
     pinter = forms::addTextBox(f1, "pinter", "", 3120, 1680, 1200, 360);
 
     auto* f2 = forms::addFrame(this, "Frame2", "", 4800, 2640, 4320, 1800, false);
-    forms::setColors(f2, Qt::white, forms::darkBlue());
+    forms::setColors(f2, Qt::white, forms::deepBlue());
     etiquetaCaja(f2, "Label2", "Altura del texto", 240, 240, 1815, 360);
     escala = forms::addTextBox(f2, "escala", "", 2640, 195, 1200, 360);
     etiquetaCaja(f2, "Label3", "Numero de naves", 240, 720, 1935, 360);
     nnaves = forms::addTextBox(f2, "nnaves", "", 2640, 675, 1200, 360);
     etiquetaCaja(f2, "Label4", "Pendiente Portico (%)", 240, 1200, 2535, 360);
     pendiente = forms::addTextBox(f2, "pendiente", "", 2640, 1155, 1200, 360);
+    for (QLineEdit* caja : {ALTURA, pinter, escala, nnaves, pendiente}) forms::normalBox(caja);
 }
 
 void Przentarikoa::continuar() {

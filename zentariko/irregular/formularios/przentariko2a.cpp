@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kit/formularios/cajas.h"
+#include "kit/formularios/contorno_naves.h"
 #include "kit/numeros.h"
 
 namespace {
@@ -31,10 +32,11 @@ przentariko2a::przentariko2a(EstadoPrograma& estado)
     : forms::DialogoCadena("przentariko2a"), estado_(estado) {
     setWindowTitle("BREXO S.A. DIBUJO DE PLANTAS ZENTARIKO (PLANTA IRREGULAR)");
     SizeTwips(5265, 4230);
+    MinMaxButtons(false);  // no control box at all
     setFont(forms::fuente("MS Sans Serif", 9.75, true));
 
     Texto = forms::addLabel(this, "Texto", "NAVE", 1920, 120, 1815, 255);
-    forms::bannerStyle(Texto);
+    forms::bannerStyle(Texto, forms::deepBlue());
     etiqueta(this, "Label4", "Luz", 480, 720, 495);
     luz = forms::addTextBox(this, "luz", "", 1080, 720, 1215, 315);
     etiqueta(this, "Label5", "Puente grua", 480, 1440, 1455);
@@ -68,9 +70,12 @@ void przentariko2a::continuar() {
     if (!v) return;
     auto& k = estado_.contorno;
     auto& c = estado_.comun;
-    if (auto problema = comprobarLuzNave(*v, k.numeroNave, static_cast<int>(c.numNaves), k.anchoContorno,
-                                         k.sumaLucesIntroducidas);
-        !problema.isEmpty()) {
+    auto problema = comprobarLuzNave(*v, k.numeroNave, static_cast<int>(c.numNaves), k.anchoContorno,
+                                     k.sumaLucesIntroducidas);
+    if (problema.isEmpty())
+        problema = comprobarRestoParaNaves(*v, k.numeroNave, static_cast<int>(c.numNaves), k.anchoContorno,
+                                           k.sumaLucesIntroducidas);
+    if (!problema.isEmpty()) {
         forms::mostrarMensaje(problema);
         luz->setFocus();
         luz->selectAll();

@@ -16,14 +16,15 @@ PrincipalZentariko::PrincipalZentariko(EstadoPrograma& estado, const QString& no
 QLabel* PrincipalZentariko::etiquetaCaja(QWidget* padre, const QString& nombre, const QString& texto,
                                          int left, int top, int width, int height) {
     auto* l = forms::addLabel(padre, nombre, texto, left, top, width, height);
-    forms::setColors(l, Qt::white, forms::darkBlue());
+    forms::setColors(l, Qt::white, azul_);
     l->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     return l;
 }
 
 void PrincipalZentariko::ponerCabecera(const Cabecera& cabecera) {
+    azul_ = cabecera.azul;
     auto* titulo = forms::addLabel(this, "Label5", cabecera.titulo, 3000, 120, 5055, 855);
-    forms::bannerStyle(titulo);
+    forms::bannerStyle(titulo, azul_);
     titulo->setFont(forms::fuente("MS Sans Serif", 13.5, true));
     titulo->setWordWrap(true);
     forms::addPicture(this, "Picture1", shell::programFolder() + "/inicio.png", 240, 120, 1935, 1695);

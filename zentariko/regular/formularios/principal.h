@@ -23,6 +23,8 @@ protected:
         QString titulo;
         int topBotones = 0;
         std::optional<double> puntosBotones;
+        // The blue behind the banner and the captions of the boxes.
+        QColor azul = forms::darkBlue();
     };
 
     // The main dialog's boxes, once every one of them was checked.
@@ -41,7 +43,7 @@ protected:
     bool onQueryUnload(forms::CloseReason reason) override;
 
     // A box's caption: white on dark blue, left-aligned.
-    static QLabel* etiquetaCaja(QWidget* padre, const QString& nombre, const QString& texto, int left,
+    QLabel* etiquetaCaja(QWidget* padre, const QString& nombre, const QString& texto, int left,
                                 int top, int width, int height);
 
     // Lays out the banner, picture, buttons and web link and wires them.
@@ -61,6 +63,7 @@ protected:
     virtual void continuar() = 0;
 
     EstadoPrograma& estado_;
+    QColor azul_ = forms::darkBlue();
     QLineEdit* ALTURA = nullptr;
     QCheckBox* ALI = nullptr;
     QCheckBox* pex = nullptr;
