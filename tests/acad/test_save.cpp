@@ -10,6 +10,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -131,7 +132,9 @@ TEST_F(Save, AKilledSaveLeavesTheOldOrTheNewDrawingAndNoTemporary) {
     const std::string oldBytes = acadtest::readText(target);
     std::mt19937 random(12345);
     int sawOld = 0, sawNew = 0;
-    for (int round = 0; round < 12; ++round) {
+    // Twelve rounds, fewer where a save is slow (under the sanitizers).
+    const int rounds = std::clamp(static_cast<int>(std::chrono::seconds(20) / whole), 3, 12);
+    for (int round = 0; round < rounds; ++round) {
         const auto wait = std::chrono::duration_cast<std::chrono::microseconds>(whole) *
                           std::uniform_real_distribution<double>(0.05, 1.1)(random);
         pid_t pid = ::fork();
