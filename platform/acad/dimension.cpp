@@ -259,10 +259,14 @@ std::vector<EntityPtr> Dimension::Geometry(const DimVars& vars) const {
 }
 
 bool Dimension::withinLimits() const {
-    // The dimension line's ends are written too: they lie within a few
-    // times the points' reach, which the limits leave room for.
-    return Entity::withinLimits() && limits::point(ext1_) && limits::point(ext2_) && limits::point(textPos_) &&
-           limits::point(linePoint_) && limits::angle(rotation_) && dxf::fitsLine(override_);
+    // The dimension line's ends are written too (one of them is what the
+    // reader takes for the line point).
+    if (!(Entity::withinLimits() && limits::point(ext1_) && limits::point(ext2_) && limits::point(textPos_) &&
+          limits::point(linePoint_) && limits::angle(rotation_) && dxf::fitsLine(override_)))
+        return false;
+    Point q1, q2;
+    dimensionLine(q1, q2);
+    return limits::point(q1) && limits::point(q2);
 }
 bool Dimension::GetBoundingBox(Point& mn, Point& mx) const {
     bool any = false;

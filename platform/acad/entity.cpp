@@ -332,6 +332,7 @@ std::shared_ptr<DimAligned> ModelSpace::AddDimAligned(Point ext1, Point ext2, Po
     e->rotation_ = std::atan2(ext2.y - ext1.y, ext2.x - ext1.x);
     if (geom::samePlace(ext1, ext2)) e->rotation_ = 0;
     e->style_ = doc_->state().activeDimStyle->Name();
+    if (!e->withinLimits()) refuseResult();  // the dimension line's ends
     append(e);
     return e;
 }
@@ -352,6 +353,7 @@ std::shared_ptr<DimRotated> ModelSpace::AddDimRotated(Point ext1, Point ext2, Po
     Point q1, q2;
     e->dimensionLine(q1, q2);
     e->textPos_ = {(q1.x + q2.x) / 2, (q1.y + q2.y) / 2, 0};
+    if (!e->withinLimits()) refuseResult();
     append(e);
     return e;
 }
