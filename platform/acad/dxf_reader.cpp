@@ -387,6 +387,9 @@ public:
     }
 
     void run() {
+        // The records a new drawing starts with count with the file's.
+        const auto& s = doc_.state();
+        records_ = s.layers.size() + s.linetypes.size() + s.textStyles.size() + s.dimStyles.size();
         Pair p;
         bool sawEof = false;
         for (;;) {
@@ -568,10 +571,9 @@ private:
                 continue;
             }
             Record r = record();
-            // The records the drawing keeps count; block records, made again
-            // on saving, stand for blocks, which have limits of their own.
-            if ((v == "LTYPE" || v == "LAYER" || v == "STYLE" || v == "DIMSTYLE") && ++records_ > kMostTableRecords)
-                fail(p.line, "demasiadas entradas de tabla");
+            // Records the drawing keeps count as they are added (added()):
+            // block records, made again on saving, stand for blocks, which
+            // have limits of their own.
             if (v == "LTYPE")
                 linetype(r);
             else if (v == "LAYER")
@@ -597,6 +599,12 @@ private:
             }
         fail(line, what + " tiene un valor fuera de los límites del dibujo");
     }
+    // One more record in the drawing's tables, which hold as many as a
+    // file may.
+    void added(size_t line) {
+        if (++records_ > kMostTableRecords) fail(line, "demasiadas entradas de tabla");
+    }
+    static size_t lineOf(const Record& r) { return r.empty() ? 0 : r.front().line; }
     std::string nameOf(const Record& r) const {
         for (auto& p : r)
             if (p.code == 2) return symbol(p);
@@ -632,12 +640,15 @@ private:
         }
         if (!fitsLine(lt->description_) || !(lt->PatternLength() <= limits::kLargestCoordinate))
             outOfLimits(r, "el tipo de línea \"" + n + "\"");
+        added(lineOf(r));
         doc_.state().linetypes.push_back(lt);
     }
     void layer(const Record& r) {
         std::string n = nameOf(r);
         if (!validName(n)) return;
-        auto l = tableRecord(doc_.state().layers, n);
+        bool isNew = false;
+        auto l = tableRecord(doc_.state().layers, n, &isNew);
+        if (isNew) added(lineOf(r));
         for (auto& p : r) {
             if (p.code == 62) {
                 long v = integer(p);  // negative: a layer turned off
@@ -650,7 +661,9 @@ private:
     void style(const Record& r) {
         std::string n = nameOf(r);
         if (!validName(n)) return;  // shape files have no name
-        auto st = tableRecord(doc_.state().textStyles, n);
+        bool isNew = false;
+        auto st = tableRecord(doc_.state().textStyles, n, &isNew);
+        if (isNew) added(lineOf(r));
         for (auto& p : r) {
             if (p.code == 5 && styleHandles_.size() < kMostTableRecords)
                 styleHandles_[std::string(trim(p.value))] = st->name_;
@@ -675,10 +688,13 @@ private:
             {280, "DIMJUST"}, {281, "DIMSD1"},  {282, "DIMSD2"}, {289, "DIMFIT"}};
         std::string n = nameOf(r);
         if (!validName(n)) return;
-        bool added = false;
-        auto st = tableRecord(doc_.state().dimStyles, n, &added);
+        bool isNew = false;
+        auto st = tableRecord(doc_.state().dimStyles, n, &isNew);
         // A new style starts from the standard one's settings.
-        if (added) st->vars_ = doc_.state().dimStyles.front()->vars_;
+        if (isNew) {
+            added(lineOf(r));
+            st->vars_ = doc_.state().dimStyles.front()->vars_;
+        }
         for (auto& p : r) {
             if (p.code == 340) {
                 auto h = styleHandles_.find(std::string(trim(p.value)));
@@ -813,10 +829,10 @@ private:
         if (it != layerByValue_.end()) return it->second;
         std::string n = symbol(p);
         if (!validName(n)) n = "0";
-        bool added = false;
-        const std::string& name = tableRecord(doc_.state().layers, n, &added)->name_;
+        bool isNew = false;
+        const std::string& name = tableRecord(doc_.state().layers, n, &isNew)->name_;
         // A layer named only by its entities is a table record all the same.
-        if (added && ++records_ > kMostTableRecords) fail(p.line, "demasiadas entradas de tabla");
+        if (isNew) added(p.line);
         if (layerByValue_.size() >= kMostTableRecords) {
             layerScratch_ = name;
             return layerScratch_;
