@@ -531,6 +531,7 @@ protected:
     int patternType_ = 0;
     bool associative_ = false;
     std::vector<HatchLoop> loops_;  // what is drawn: each boundary as polyline vertices
+    size_t loopVertices_ = 0;       // of them all, kept by whoever adds a loop
     // Boundaries read as edges, kept as read (by loop; none for polyline loops).
     std::vector<std::vector<HatchEdge>> edges_;
     std::vector<int> loopFlags_;                  // as read, for edge loops

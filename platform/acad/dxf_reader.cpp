@@ -1303,6 +1303,7 @@ private:
         }
         e->patternType_ = static_cast<int>(intOf(r, 76, 1));
         if (e->loops_.empty()) return nullptr;
+        e->loopVertices_ = total;
         return e;
     }
     template <class Need, class Take, class Next>

@@ -120,10 +120,10 @@ void Hatch::AppendOuterLoop(const std::vector<EntityPtr>& boundary) {
     }
     // An arc's ends lie up to its radius off its centre: a loop of arcs at
     // the edge of the limits may reach beyond them.
-    size_t vertices = loop.size();
-    for (auto& l : loops_) vertices += l.size();
-    if (loops_.size() >= limits::kMostLoops || vertices > limits::kMostVertices || !withinLimits(loop))
+    if (loops_.size() >= limits::kMostLoops || loopVertices_ + loop.size() > limits::kMostVertices ||
+        !withinLimits(loop))
         refuseResult();
+    loopVertices_ += loop.size();
     loops_.push_back(std::move(loop));
     if (associative_)
         for (auto& e : boundary) sources_.push_back(e);

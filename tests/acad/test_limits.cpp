@@ -240,6 +240,23 @@ TEST_F(Limits, PolylinesOfTheMostVerticesSaveAndOpen) {
     EXPECT_EQ(lw->NumberOfVertices(), static_cast<int>(n));
 }
 
+// A hatch of the most loops a file holds saves and opens; a loop more is
+// never let in.
+TEST_F(Limits, HatchOfTheMostLoopsSavesAndOpens) {
+    Document d;
+    auto h = d.ModelSpace().AddHatch(1, "SOLID", false);
+    const auto circle = d.ModelSpace().AddCircle({0, 0, 0}, 1);
+    for (size_t i = 0; i < limits::kMostLoops; ++i) h->AppendOuterLoop({circle});
+    EXPECT_THROW(h->AppendOuterLoop({circle}), Error);
+    EXPECT_EQ(h->NumberOfLoops(), static_cast<int>(limits::kMostLoops));
+    d.SaveAs(path("contornos.dxf"));
+    Document back;
+    ASSERT_NO_THROW(back.Open(path("contornos.dxf")));
+    auto h2 = std::dynamic_pointer_cast<Hatch>(back.ModelSpace().Item(0));
+    ASSERT_TRUE(h2);
+    EXPECT_EQ(h2->NumberOfLoops(), static_cast<int>(limits::kMostLoops));
+}
+
 // 100,000 dimensions, each with its picture block, save and open.
 TEST_F(Limits, AHundredThousandDimensionsSaveAndOpen) {
     Document d;
