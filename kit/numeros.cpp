@@ -92,14 +92,22 @@ std::optional<int32_t> redondearEntero32(double valor) { return redondear<int32_
 bool esLongitudAdmisible(double valor, Longitud tipo) {
     if (!std::isfinite(valor) || std::fabs(valor) > kLongitudMaxima) return false;
     switch (tipo) {
-    case Longitud::Positiva: return valor > 0;
-    case Longitud::NoNegativa: return valor >= 0;
+    case Longitud::Positiva: return valor >= kLongitudMinima;
+    case Longitud::NoNegativa: return valor == 0 || valor >= kLongitudMinima;
     case Longitud::ConSigno: return true;
     }
     return false;
 }
 
 double parteEntera(double valor) { return std::floor(valor); }
+
+int cuentaEntera(double valor) {
+    constexpr double kMayor = std::numeric_limits<int>::max(), kMenor = std::numeric_limits<int>::min();
+    const double v = std::floor(valor);
+    if (!(v <= kMayor)) return std::numeric_limits<int>::max();
+    if (v < kMenor) return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+}
 
 std::string escribirNumero(double valor) {
     if (valor == 0) return "0";  // also -0

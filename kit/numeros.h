@@ -21,11 +21,16 @@ inline constexpr const char* kMensajeValorIncorrecto = "el valor introducido no 
 // Greatest length a box accepts, in millimetres (1 km): no building has a
 // span, length, offset, height or gap beyond it, and drawings grow with it.
 inline constexpr double kLongitudMaxima = 1'000'000;
+// Least length other than none a box accepts, in millimetres (1 µm): what
+// is drawn from a length (a linetype scale of 500 / text height, a count of
+// modules of a row) then stays within what a drawing holds, and the most
+// over the least (10^9) is a count a 32-bit whole number holds.
+inline constexpr double kLongitudMinima = 0.001;
 
-// Which lengths a length box takes, besides the limit above.
+// Which lengths a length box takes, besides the limits above.
 enum class Longitud {
     Positiva,    // > 0: spans, lengths, heights
-    NoNegativa,  // >= 0
+    NoNegativa,  // >= 0 (none, or at least the least length)
     ConSigno,    // any sign: offsets, gaps checked by their own rule
 };
 
@@ -52,6 +57,12 @@ std::optional<int32_t> redondearEntero32(double valor);
 
 // Greatest whole number not above the value.
 double parteEntera(double valor);
+
+// A count worked out in doubles (the greatest whole number not above
+// VALOR) as an int, never by a conversion that overflows: beyond what an int
+// holds, or not a number, it gives the int's largest, which every bound on a
+// count refuses; below, the int's least.
+int cuentaEntera(double valor);
 
 // The text a box shows for a value: at most 15 significant digits, "." as
 // the decimal separator, no trailing zeros, no exponent for everyday sizes

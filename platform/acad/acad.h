@@ -145,6 +145,14 @@ protected:
     // Distance from P to what the entity draws (picking).
     virtual double distanceTo(Point p) const;
     virtual void writeDxf(dxf::Writer& out) const = 0;
+    // Whether every member the entity writes lies within the drawing's
+    // limits (platform/acad/limits.h): setters that work out members, the
+    // transforms and the reader ask it; kinds kept as read hold nothing
+    // beyond what the reader let in.
+    virtual bool withinLimits() const;
+    // Transforms the entity by X, unless what that makes is beyond the
+    // limits: then the entity stays as it was and the call fails.
+    void transformWithin(const geom::Xform& x);
     // What the DXF writer asks of every entity on each save, without a cast:
     // the dimension it is, or the picture block a kept entity brings.
     virtual const Dimension* asDimension() const { return nullptr; }
@@ -204,6 +212,7 @@ protected:
     void transformBy(const geom::Xform& x) override;
     void primitives(std::vector<geom::Prim>& out, bool extended) const override;
     void writeDxf(dxf::Writer& out) const override;
+    bool withinLimits() const override;
 
     Point a_, b_;
 
@@ -239,6 +248,7 @@ protected:
     template <class F>
     bool eachSpan(F&& f) const;
     void primitives(std::vector<geom::Prim>& out, bool extended) const override;
+    bool withinLimits() const override;
     struct Vertex {
         Point p;
         double bulge = 0, startWidth = 0, endWidth = 0;
@@ -300,6 +310,7 @@ protected:
     void transformBy(const geom::Xform& x) override;
     void primitives(std::vector<geom::Prim>& out, bool extended) const override;
     void writeDxf(dxf::Writer& out) const override;
+    bool withinLimits() const override;
 
     Point base_;
     Vector dir_{1, 0, 0};  // unit
@@ -329,6 +340,7 @@ protected:
     void transformBy(const geom::Xform& x) override;
     void primitives(std::vector<geom::Prim>& out, bool extended) const override;
     void writeDxf(dxf::Writer& out) const override;
+    bool withinLimits() const override;
 
     Point center_;
     double radius_ = 0, start_ = 0, end_ = 0;
@@ -352,6 +364,7 @@ protected:
     void transformBy(const geom::Xform& x) override;
     void primitives(std::vector<geom::Prim>& out, bool extended) const override;
     void writeDxf(dxf::Writer& out) const override;
+    bool withinLimits() const override;
 
     Point center_;
     double radius_ = 0;
@@ -389,6 +402,7 @@ protected:
     void transformBy(const geom::Xform& x) override;
     double distanceTo(Point p) const override;
     void writeDxf(dxf::Writer& out) const override;
+    bool withinLimits() const override;
 
     std::string text_;
     Point insertion_, alignment_;
@@ -422,6 +436,7 @@ protected:
     void transformBy(const geom::Xform& x) override;
     double distanceTo(Point p) const override;
     void writeDxf(dxf::Writer& out) const override;
+    bool withinLimits() const override;
 
     std::string text_;
     Point insertion_;
@@ -455,6 +470,7 @@ protected:
     void transformBy(const geom::Xform& x) override;
     void writeDxf(dxf::Writer& out) const override;
     size_t handlesOnSave() const override;
+    bool withinLimits() const override;
     const BlockDefinition* keptPicture() const override { return picture_.get(); }
 
     std::vector<Record> records_;                // the entity, then its vertices and end marker
@@ -509,11 +525,13 @@ protected:
     void transformBy(const geom::Xform& x) override;
     double distanceTo(Point p) const override;
     void writeDxf(dxf::Writer& out) const override;
+    bool withinLimits() const override;
 
     std::string pattern_ = "SOLID";
     int patternType_ = 0;
     bool associative_ = false;
     std::vector<HatchLoop> loops_;  // what is drawn: each boundary as polyline vertices
+    size_t loopVertices_ = 0;       // of them all, kept by whoever adds a loop
     // Boundaries read as edges, kept as read (by loop; none for polyline loops).
     std::vector<std::vector<HatchEdge>> edges_;
     std::vector<int> loopFlags_;                  // as read, for edge loops
@@ -522,6 +540,7 @@ protected:
 private:
     // The loop of one polyline, read straight from its vertices.
     static HatchLoop loopOfPolyline(const PolylineBase& pl, double eps);
+    static bool withinLimits(const HatchLoop& loop);
     ACAD_HOST_SERVICES
 };
 
@@ -551,6 +570,7 @@ protected:
     void transformBy(const geom::Xform& x) override;
     double distanceTo(Point p) const override;
     void writeDxf(dxf::Writer& out) const override;
+    bool withinLimits() const override;
     const Dimension* asDimension() const override { return this; }
 
     Point ext1_, ext2_, textPos_, linePoint_;
@@ -609,6 +629,7 @@ protected:
     void transformBy(const geom::Xform& x) override;
     double distanceTo(Point p) const override;
     void writeDxf(dxf::Writer& out) const override;
+    bool withinLimits() const override;
 
     bool blockExtents(const BlockDefinition& def, Point& min, Point& max) const;
 

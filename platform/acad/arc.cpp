@@ -15,6 +15,7 @@ Point Arc::Center() const {
 }
 void Arc::Center(Point p) {
     check();
+    checkPoint(p);
     center_ = p;
     touch();
 }
@@ -24,7 +25,7 @@ double Arc::Radius() const {
 }
 void Arc::Radius(double r) {
     check();
-    if (!std::isfinite(r) || r <= 0 || r > dxf::kLargestNumber) throw Error("Radio no válido", errors::kInvalidArgument);
+    if (!limits::size(r)) throw Error("Radio no válido", errors::kInvalidArgument);
     radius_ = r;
     touch();
 }
@@ -34,6 +35,7 @@ double Arc::StartAngle() const {
 }
 void Arc::StartAngle(double a) {
     check();
+    if (!limits::number(a)) refuseNumber();
     start_ = geom::normAngle(a);
     touch();
 }
@@ -43,6 +45,7 @@ double Arc::EndAngle() const {
 }
 void Arc::EndAngle(double a) {
     check();
+    if (!limits::number(a)) refuseNumber();
     end_ = geom::normAngle(a);
     touch();
 }
@@ -53,6 +56,10 @@ Point Arc::StartPoint() const {
 Point Arc::EndPoint() const {
     check();
     return {center_.x + radius_ * std::cos(end_), center_.y + radius_ * std::sin(end_), center_.z};
+}
+bool Arc::withinLimits() const {
+    return Entity::withinLimits() && limits::point(center_) && limits::size(radius_) && limits::angle(start_) &&
+           limits::angle(end_);
 }
 bool Arc::GetBoundingBox(Point& mn, Point& mx) const {
     bool any = false;

@@ -31,6 +31,7 @@ Point BlockReference::InsertionPoint() const {
 }
 void BlockReference::InsertionPoint(Point p) {
     check();
+    checkPoint(p);
     insertion_ = p;
     touch();
 }
@@ -70,6 +71,10 @@ std::vector<EntityPtr> BlockReference::Explode() {
     if (std::fabs(std::fabs(sx_) - std::fabs(sy_)) > 1e-12 * std::max(std::fabs(sx_), std::fabs(sy_)))
         throw Error("No se puede descomponer un bloque con escalas distintas en X e Y", 0, "Explode");
     std::vector<EntityPtr> out = placedEntities();
+    // Placed, a block's entities may reach beyond what the drawing holds:
+    // then none comes into model space.
+    for (auto& e : out)
+        if (!e->withinLimits()) refuseResult();
     for (auto& e : out) common_.doc->ModelSpace().append(e);
     return out;
 }
@@ -157,6 +162,11 @@ bool BlockReference::GetBoundingBox(Point& mn, Point& mx) const {
     return true;
 }
 EntityPtr BlockReference::clone() const { return std::make_shared<BlockReference>(*this); }
+// A scale of 0 (a flat drawing's Z) is the reader's to keep or drop.
+bool BlockReference::withinLimits() const {
+    return Entity::withinLimits() && limits::point(insertion_) && limits::coordinate(sx_) &&
+           limits::coordinate(sy_) && limits::coordinate(sz_) && limits::angle(rotation_);
+}
 void BlockReference::transformBy(const geom::Xform& x) {
     insertion_ = x.apply(insertion_);
     double r = x.angleOf(rotation_);
@@ -310,10 +320,11 @@ KeptBlockFiles& keptBlockFiles() {
 std::shared_ptr<BlockReference> ModelSpace::InsertBlock(Point insertion, const std::string& path,
                                                         double xScale, double yScale, double zScale,
                                                         double rotation) {
-    for (double v : {insertion.x, insertion.y, insertion.z, xScale, yScale, zScale, rotation})
-        if (!std::isfinite(v)) throw Error("Valor no válido", errors::kInvalidArgument, "InsertBlock");
-    if (xScale == 0 || yScale == 0 || zScale == 0)
-        throw Error("Escala de bloque no válida", errors::kInvalidArgument, "InsertBlock");
+    if (!limits::point(insertion) || !limits::number(rotation))
+        throw Error("Valor no válido", errors::kInvalidArgument, "InsertBlock");
+    for (double s : {xScale, yScale, zScale})
+        if (s == 0 || !limits::coordinate(s))
+            throw Error("Escala de bloque no válida", errors::kInvalidArgument, "InsertBlock");
     std::string p = path;
     std::replace(p.begin(), p.end(), '\\', '/');
     if (endsWithNoCase(p, ".dwg")) p = p.substr(0, p.size() - 4) + ".dxf";

@@ -11,6 +11,7 @@ Point Circle::Center() const {
 }
 void Circle::Center(Point p) {
     check();
+    checkPoint(p);
     center_ = p;
     touch();
 }
@@ -20,9 +21,12 @@ double Circle::Radius() const {
 }
 void Circle::Radius(double r) {
     check();
-    if (!std::isfinite(r) || r <= 0 || r > dxf::kLargestNumber) throw Error("Radio no válido", errors::kInvalidArgument);
+    if (!limits::size(r)) throw Error("Radio no válido", errors::kInvalidArgument);
     radius_ = r;
     touch();
+}
+bool Circle::withinLimits() const {
+    return Entity::withinLimits() && limits::point(center_) && limits::size(radius_);
 }
 bool Circle::GetBoundingBox(Point& mn, Point& mx) const {
     mn = {center_.x - radius_, center_.y - radius_, center_.z};

@@ -101,6 +101,7 @@ const std::string& Dimension::TextOverride() const {
 }
 void Dimension::TextOverride(const std::string& s) {
     check();
+    if (!dxf::fitsLine(s)) refuseLongText();
     override_ = s;
     touch();
 }
@@ -142,10 +143,15 @@ std::vector<EntityPtr> Dimension::Geometry(const DimVars& vars) const {
     const acad::Document* doc = common_.doc;
     double scale = vars[DimVars::scale];
     if (scale <= 0) scale = 1;
-    double exo = vars[DimVars::exo] * scale, exe = vars[DimVars::exe] * scale;
-    double asz = vars[DimVars::asz] * scale, tsz = vars[DimVars::tsz] * scale;
-    double txt = vars[DimVars::txt] * scale, gap = vars[DimVars::gap] * scale;
-    double dle = vars[DimVars::dle] * scale;
+    // Sizes as the entities of the picture may hold them, so that what is
+    // drawn from them can be saved whatever the variables say.
+    auto sized = [scale](double v) {
+        return std::clamp(v * scale, -limits::kLargestCoordinate, limits::kLargestCoordinate);
+    };
+    double exo = sized(vars[DimVars::exo]), exe = sized(vars[DimVars::exe]);
+    double asz = sized(vars[DimVars::asz]), tsz = sized(vars[DimVars::tsz]);
+    double txt = sized(vars[DimVars::txt]), gap = sized(vars[DimVars::gap]);
+    double dle = sized(vars[DimVars::dle]);
     int tad = static_cast<int>(vars[DimVars::tad]);
     int clrd = static_cast<int>(vars[DimVars::clrd]), clre = static_cast<int>(vars[DimVars::clre]);
     int clrt = static_cast<int>(vars[DimVars::clrt]);
@@ -244,10 +250,24 @@ std::vector<EntityPtr> Dimension::Geometry(const DimVars& vars) const {
         t->alignment_ = along;
     }
     t->insertion_ = t->corners()[0];
+    // A text far longer than its line puts its start beyond what a file
+    // holds: it starts at the limit instead.
+    for (double* c : {&t->insertion_.x, &t->insertion_.y})
+        *c = std::clamp(*c, -limits::kLargestCoordinate, limits::kLargestCoordinate);
     out.emplace_back(drawn, t);
     return out;
 }
 
+bool Dimension::withinLimits() const {
+    // The dimension line's ends are written too (one of them is what the
+    // reader takes for the line point).
+    if (!(Entity::withinLimits() && limits::point(ext1_) && limits::point(ext2_) && limits::point(textPos_) &&
+          limits::point(linePoint_) && limits::angle(rotation_) && dxf::fitsLine(override_)))
+        return false;
+    Point q1, q2;
+    dimensionLine(q1, q2);
+    return limits::point(q1) && limits::point(q2);
+}
 bool Dimension::GetBoundingBox(Point& mn, Point& mx) const {
     bool any = false;
     for (auto& e : Geometry()) {

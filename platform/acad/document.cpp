@@ -267,6 +267,7 @@ void Document::SetVariable(const std::string& name, const Variant& value) {
     // Keep each variable's own type; numbers convert as Automation does.
     if (std::holds_alternative<std::string>(it->second) != std::holds_alternative<std::string>(value))
         throw Error("Valor no válido para la variable " + key, errors::kInvalidArgument);
+    if (auto t = std::get_if<std::string>(&v); t && !dxf::fitsLine(*t)) refuseLongText();
     if (std::holds_alternative<int16_t>(it->second) && std::holds_alternative<double>(value)) {
         double d = std::get<double>(value);
         if (!std::isfinite(d) || d != std::round(d) || d < -32768 || d > 32767)
@@ -274,7 +275,8 @@ void Document::SetVariable(const std::string& name, const Variant& value) {
         v = static_cast<int16_t>(d);
     } else if (std::holds_alternative<double>(it->second) && std::holds_alternative<int16_t>(value)) {
         v = static_cast<double>(std::get<int16_t>(value));
-    } else if (auto d = std::get_if<double>(&value); d && !std::isfinite(*d)) {
+    } else if (auto d = std::get_if<double>(&value); d && !limits::coordinate(*d)) {
+        // What a drawing file holds, with room for what is drawn from it.
         throw Error("Valor no válido para la variable " + key, errors::kInvalidArgument);
     }
     it->second = v;

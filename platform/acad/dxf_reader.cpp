@@ -18,16 +18,15 @@
 
 #include "platform/acad/dxf_writer.h"
 #include "platform/acad/geometry.h"
+#include "platform/acad/nesting.h"
 #include "platform/acad/state.h"
 
 namespace acad::dxf {
 
 namespace {
 
-constexpr size_t kMaxEntities = 20'000'000;
-constexpr size_t kMaxVertices = 1'000'000;
-constexpr size_t kMaxLoops = 100'000;
-constexpr size_t kMaxTableRecords = 100'000;
+// The limits the writer keeps too (limits.h).
+using limits::kMostEntities, limits::kMostVertices, limits::kMostLoops, limits::kMostTableRecords;
 constexpr double kRad = geom::kPi / 180.0;
 
 struct Pair {
@@ -49,16 +48,18 @@ struct Pair {
     return s;
 }
 
-// The end of the line starting at P: the next '\n' before END, or END.
-// Lines are mostly a few bytes long, so eight are tested at a time in place
-// of a library call per line.
-[[gnu::always_inline]] inline const char* lineEnd(const char* p, const char* end) {
+// The end of the line starting at P: the next EOL ('\n', or '\r' in files
+// whose lines end in it alone) before END, or END. Lines are mostly a few
+// bytes long, so eight are tested at a time in place of a library call per
+// line.
+[[gnu::always_inline]] inline const char* lineEnd(const char* p, const char* end, char eol) {
     if constexpr (std::endian::native == std::endian::little) {
         constexpr uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
+        const uint64_t eols = kOnes * static_cast<unsigned char>(eol);
         while (end - p >= 8) {
             uint64_t w;
             std::memcpy(&w, p, 8);
-            uint64_t x = w ^ (kOnes * '\n');
+            uint64_t x = w ^ eols;
             // The lowest byte of X that is zero has its high bit set here
             // (higher bytes may be marked falsely, never lower ones).
             uint64_t hit = (x - kOnes) & ~x & kHigh;
@@ -66,7 +67,7 @@ struct Pair {
             p += 8;
         }
     }
-    while (p < end && *p != '\n') ++p;
+    while (p < end && *p != eol) ++p;
     return p;
 }
 
@@ -197,6 +198,13 @@ public:
     // FEED, when given, brings what follows S in the file.
     explicit Tokens(std::string_view s, Feed* feed = nullptr) : p_(s.data()), end_(s.data() + s.size()), feed_(feed) {
         if (s.substr(0, 3) == "\xEF\xBB\xBF") p_ += 3;  // a UTF-8 byte order mark
+        // Lines end as the first one does: in "\n" (or "\r\n"), or in "\r"
+        // alone, as some older systems write them.
+        std::string_view rest(p_, static_cast<size_t>(end_ - p_));
+        size_t first = rest.find_first_of("\r\n");
+        if (first != std::string_view::npos && rest[first] == '\r' && first + 1 < rest.size() &&
+            rest[first + 1] != '\n')
+            eol_ = '\r';
     }
 
     // The next pair; false at the end of the data.
@@ -260,11 +268,11 @@ private:
     // The next line into OUT (kLine); kNone at the end of the data; kMoved
     // when the pair being read moved to a new chunk of the file, to be read
     // again from its start.
-    static constexpr size_t kLongest = 1'000'000;
+    static constexpr size_t kLongest = limits::kLongestLine;
     int line(std::string_view& out) {
         if (p_ < end_) {
             const char* nl =
-                lineEnd(p_, static_cast<size_t>(end_ - p_) > kLongest + 1 ? p_ + kLongest + 1 : end_);
+                lineEnd(p_, static_cast<size_t>(end_ - p_) > kLongest + 1 ? p_ + kLongest + 1 : end_, eol_);
             if (static_cast<size_t>(nl - p_) > kLongest) fail(lineNo_ + 1, "línea demasiado larga");
             if (nl != end_) {
                 out = std::string_view(p_, static_cast<size_t>(nl - p_));
@@ -298,6 +306,7 @@ private:
     const char* p_;
     const char* end_;
     Feed* feed_;
+    char eol_ = '\n';
     const char* last_ = nullptr;
     size_t lineNo_ = 0, lastLine_ = 0;
 };
@@ -378,6 +387,9 @@ public:
     }
 
     void run() {
+        // The records a new drawing starts with count with the file's.
+        const auto& s = doc_.state();
+        records_ = s.layers.size() + s.linetypes.size() + s.textStyles.size() + s.dimStyles.size();
         Pair p;
         bool sawEof = false;
         for (;;) {
@@ -461,7 +473,7 @@ private:
                 t_.pushBack();
                 return;
             }
-            if (r.size() > 4 * kMaxVertices) fail(p.line, "objeto demasiado grande");
+            if (r.size() > limits::kMostPairs) fail(p.line, "objeto demasiado grande");
         }
         r.pop_back();
         fail(t_.lineNo(), "el archivo termina dentro de un objeto (archivo truncado)");
@@ -559,7 +571,9 @@ private:
                 continue;
             }
             Record r = record();
-            if (++records_ > kMaxTableRecords) fail(p.line, "demasiadas entradas de tabla");
+            // Records the drawing keeps count as they are added (added()):
+            // block records, made again on saving, stand for blocks, which
+            // have limits of their own.
             if (v == "LTYPE")
                 linetype(r);
             else if (v == "LAYER")
@@ -570,6 +584,27 @@ private:
                 dimstyle(r);
         }
     }
+    // A value the writer would refuse, or that would take what is drawn
+    // from it beyond what a file holds, refuses the drawing where it is
+    // read, naming WHAT holds it.
+    [[noreturn]] void outOfLimits(const Record& r, const std::string& what) const {
+        fail(r.empty() ? t_.lineNo() : r.front().line, what + " tiene un valor fuera de los límites del dibujo");
+    }
+    [[noreturn]] void entityOutOfLimits(const std::string& type, const Record& r, size_t line) const {
+        std::string what = "la entidad " + type;
+        for (auto& p : r)
+            if (p.code == 5) {
+                what += " de identificador " + std::string(trim(p.value).substr(0, 16));
+                break;
+            }
+        fail(line, what + " tiene un valor fuera de los límites del dibujo");
+    }
+    // One more record in the drawing's tables, which hold as many as a
+    // file may.
+    void added(size_t line) {
+        if (++records_ > kMostTableRecords) fail(line, "demasiadas entradas de tabla");
+    }
+    static size_t lineOf(const Record& r) { return r.empty() ? 0 : r.front().line; }
     std::string nameOf(const Record& r) const {
         for (auto& p : r)
             if (p.code == 2) return symbol(p);
@@ -603,12 +638,17 @@ private:
             if (p.code == 3) lt->description_ = text(p);
             if (p.code == 49 && lt->pattern_.size() < 64) lt->pattern_.push_back(real(p));
         }
+        if (!fitsLine(lt->description_) || !(lt->PatternLength() <= limits::kLargestCoordinate))
+            outOfLimits(r, "el tipo de línea \"" + n + "\"");
+        added(lineOf(r));
         doc_.state().linetypes.push_back(lt);
     }
     void layer(const Record& r) {
         std::string n = nameOf(r);
         if (!validName(n)) return;
-        auto l = tableRecord(doc_.state().layers, n);
+        bool isNew = false;
+        auto l = tableRecord(doc_.state().layers, n, &isNew);
+        if (isNew) added(lineOf(r));
         for (auto& p : r) {
             if (p.code == 62) {
                 long v = integer(p);  // negative: a layer turned off
@@ -621,9 +661,11 @@ private:
     void style(const Record& r) {
         std::string n = nameOf(r);
         if (!validName(n)) return;  // shape files have no name
-        auto st = tableRecord(doc_.state().textStyles, n);
+        bool isNew = false;
+        auto st = tableRecord(doc_.state().textStyles, n, &isNew);
+        if (isNew) added(lineOf(r));
         for (auto& p : r) {
-            if (p.code == 5 && styleHandles_.size() < kMaxTableRecords)
+            if (p.code == 5 && styleHandles_.size() < kMostTableRecords)
                 styleHandles_[std::string(trim(p.value))] = st->name_;
             if (p.code == 3) st->font_ = text(p);
             if (p.code == 40) st->height_ = std::max(0.0, real(p));
@@ -632,6 +674,8 @@ private:
                 st->width_ = w > 0 ? w : 1;
             }
         }
+        if (!limits::width(st->height_) || !limits::size(st->width_) || !fitsLine(st->font_))
+            outOfLimits(r, "el estilo de texto \"" + n + "\"");
     }
     void dimstyle(const Record& r) {
         static const std::map<int, const char*> codes = {
@@ -644,10 +688,13 @@ private:
             {280, "DIMJUST"}, {281, "DIMSD1"},  {282, "DIMSD2"}, {289, "DIMFIT"}};
         std::string n = nameOf(r);
         if (!validName(n)) return;
-        bool added = false;
-        auto st = tableRecord(doc_.state().dimStyles, n, &added);
+        bool isNew = false;
+        auto st = tableRecord(doc_.state().dimStyles, n, &isNew);
         // A new style starts from the standard one's settings.
-        if (added) st->vars_ = doc_.state().dimStyles.front()->vars_;
+        if (isNew) {
+            added(lineOf(r));
+            st->vars_ = doc_.state().dimStyles.front()->vars_;
+        }
         for (auto& p : r) {
             if (p.code == 340) {
                 auto h = styleHandles_.find(std::string(trim(p.value)));
@@ -681,12 +728,15 @@ private:
                 if (q.code == 20) b->base.y = real(q);
                 if (q.code == 30) b->base.z = real(q);
             }
+            if (!limits::point(b->base)) outOfLimits(r, "el bloque \"" + b->name + "\"");
             std::vector<Entity*> styled;
-            entities(b->entities, false, styled);
             std::string u = upper(b->name);
+            inPicture_ = u.rfind("*D", 0) == 0;
+            entities(b->entities, false, styled);
+            inPicture_ = false;
             // Layout blocks and dimension pictures are made again on saving;
             // the pictures of dimensions the host keeps as read go with them.
-            if (u.rfind("*D", 0) == 0 && pictures_.size() < kMaxTableRecords) {
+            if (u.rfind("*D", 0) == 0 && pictures_.size() < kMostEntities) {
                 for (auto& e : b->entities) {
                     e->common_.doc = nullptr;
                     e->common_.handle.clear();
@@ -726,8 +776,11 @@ private:
             for (auto& q : r)
                 if (q.code == 67 && integer(q) != 0) paper = true;
             if (paper) continue;
-            if (++count_ > kMaxEntities) fail(p.line, "demasiadas entidades");
+            if (++count_ > kMostEntities) fail(p.line, "demasiadas entidades");
             common(e, r);
+            // Dimension pictures are drawn again on saving, or written back
+            // as read: only what a file holds is asked of them.
+            if (!inPicture_ && !e->withinLimits()) entityOutOfLimits(type, r, p.line);
             e->common_.doc = &doc_;
             e->common_.handle = doc_.NewHandle();
             for (auto& q : r)
@@ -776,8 +829,11 @@ private:
         if (it != layerByValue_.end()) return it->second;
         std::string n = symbol(p);
         if (!validName(n)) n = "0";
-        const std::string& name = tableRecord(doc_.state().layers, n)->name_;
-        if (layerByValue_.size() >= kMaxTableRecords) {
+        bool isNew = false;
+        const std::string& name = tableRecord(doc_.state().layers, n, &isNew)->name_;
+        // A layer named only by its entities is a table record all the same.
+        if (isNew) added(p.line);
+        if (layerByValue_.size() >= kMostTableRecords) {
             layerScratch_ = name;
             return layerScratch_;
         }
@@ -1002,16 +1058,16 @@ private:
     EntityPtr lwpolyline(const Record& r, size_t line) {
         auto e = std::make_shared<LWPolyline>();
         long declared = intOf(r, 90, -1);
-        if (declared < -1 || declared > static_cast<long>(kMaxVertices))
+        if (declared < -1 || declared > static_cast<long>(kMostVertices))
             fail(line, "número de vértices no válido: " + std::to_string(declared));
         double z = realOf(r, 38, 0);
         size_t points = 0;
         for (auto& p : r) points += p.code == 10;
-        e->vertices_.reserve(std::min(points, kMaxVertices));
+        e->vertices_.reserve(std::min(points, kMostVertices));
         for (auto& p : r) {
             switch (p.code) {
                 case 10:
-                    if (e->vertices_.size() >= kMaxVertices) fail(p.line, "demasiados vértices");
+                    if (e->vertices_.size() >= kMostVertices) fail(p.line, "demasiados vértices");
                     e->vertices_.push_back({});
                     e->vertices_.back().p = {real(p), 0, z};
                     break;
@@ -1074,7 +1130,7 @@ private:
                 fail(p.line,
                      "se esperaba VERTEX o SEQEND en la polilínea de la línea " + std::to_string(line));
             recordInto(vr);
-            if (vertices.size() + subs.size() >= kMaxVertices) fail(p.line, "demasiados vértices");
+            if (vertices.size() + subs.size() >= kMostVertices) fail(p.line, "demasiados vértices");
             if (!plane) {
                 subs.push_back({"VERTEX", std::move(vr)});
                 continue;
@@ -1198,7 +1254,7 @@ private:
         }
         if (i >= n) return nullptr;
         long loops = integer(r[i++]);
-        if (loops < 0 || loops > static_cast<long>(kMaxLoops))
+        if (loops < 0 || loops > static_cast<long>(kMostLoops))
             fail(line, "número de contornos no válido: " + std::to_string(loops));
         size_t total = 0;
         for (long k = 0; k < loops; ++k) {
@@ -1207,7 +1263,7 @@ private:
             std::vector<HatchEdge> edges;
             if (flags & 2) {
                 long nv = integer(need(93));
-                if (nv < 0 || nv > static_cast<long>(kMaxVertices))
+                if (nv < 0 || nv > static_cast<long>(kMostVertices))
                     fail(line, "número de vértices no válido: " + std::to_string(nv));
                 for (long v = 0; v < nv; ++v) {
                     HatchVertex hv;
@@ -1218,23 +1274,23 @@ private:
                 }
             } else {
                 long ne = integer(need(93));
-                if (ne < 0 || ne > static_cast<long>(kMaxVertices))
+                if (ne < 0 || ne > static_cast<long>(kMostVertices))
                     fail(line, "número de bordes no válido: " + std::to_string(ne));
                 for (long ed = 0; ed < ne; ++ed) {
                     edges.push_back(edge(integer(need(72)), need, take, next, line));
                     approximate(edges.back(), loop);
-                    if (loop.size() > kMaxVertices) fail(line, "demasiados vértices de sombreado");
+                    if (loop.size() > kMostVertices) fail(line, "demasiados vértices de sombreado");
                 }
             }
             long ns = integer(need(97));
-            if (ns < 0 || ns > static_cast<long>(kMaxVertices))
+            if (ns < 0 || ns > static_cast<long>(kMostVertices))
                 fail(line, "número de objetos de contorno no válido");
             for (long s = 0; s < ns; ++s) {
                 std::string h(trim(need(330).value));
                 if (k == 0) hatchSources_.push_back({e, h});
             }
             total += loop.size();
-            if (total > kMaxVertices) fail(line, "demasiados vértices de sombreado");
+            if (total > kMostVertices) fail(line, "demasiados vértices de sombreado");
             if (loop.size() >= 2 || !edges.empty()) {
                 if (!edges.empty()) {
                     e->edges_.resize(e->loops_.size());
@@ -1247,6 +1303,7 @@ private:
         }
         e->patternType_ = static_cast<int>(intOf(r, 76, 1));
         if (e->loops_.empty()) return nullptr;
+        e->loopVertices_ = total;
         return e;
     }
     template <class Need, class Take, class Next>
@@ -1409,7 +1466,7 @@ private:
                 for (auto& q : r) {
                     if (q.code == 3) name = symbol(q, true);
                     if ((q.code == 350 || q.code == 360) && !name.empty() &&
-                        names.size() < kMaxTableRecords) {
+                        names.size() < kMostEntities) {
                         names.push_back({name, std::string(trim(q.value))});
                         name.clear();
                     }
@@ -1421,7 +1478,7 @@ private:
                     if (q.code == 5) h = std::string(trim(q.value));
                     if (q.code == 340) members.push_back(std::string(trim(q.value)));
                 }
-                if (!h.empty() && groups.size() < kMaxTableRecords) groups[h] = std::move(members);
+                if (!h.empty() && groups.size() < kMostEntities) groups[h] = std::move(members);
             }
         }
         for (auto& [name, h] : names) {
@@ -1478,20 +1535,10 @@ private:
         }
         // A block that (through others) contains itself would never end, and
         // nesting that multiplies beyond reason would stall every redraw.
-        std::map<std::string, double> sizes;
-        std::vector<std::string> path;
-        for (auto& b : s.blocks)
-            if (expandedSize(*b, sizes, path) > static_cast<double>(kMaxEntities))
-                fail(t_.lineNo(), "el bloque \"" + b->name + "\" anida demasiadas entidades");
-        // The same limit holds for the whole drawing, its references expanded.
-        // Each entity counts one, a reference what its block expands to
-        // (dropped references have no block).
-        double total = static_cast<double>(s.entities.size());
-        for (const BlockReference* ins : modelInserts_)
-            if (auto b = findBlock(doc_, ins->name_)) total += expandedSize(*b, sizes, path) - 1;
-        if (total > static_cast<double>(kMaxEntities))
-            fail(t_.lineNo(), "los bloques del dibujo anidan demasiadas entidades");
-        for (auto& b : s.blocks) b->expanded = sizes[upper(b->name)];
+        std::vector<double> sizes;
+        if (std::string fault = measureNesting(doc_, modelInserts_, &sizes); !fault.empty())
+            fail(t_.lineNo(), fault);
+        for (size_t i = 0; i < s.blocks.size(); ++i) s.blocks[i]->expanded = sizes[i];
         // Only groups and hatch boundaries look entities up by their handles
         // in the file: the index is made for them alone, the last entity
         // read under a handle winning.
@@ -1541,27 +1588,6 @@ private:
         auto d = doc_.state().dimStyles.find(style);
         style = d ? d->name_ : "Standard";
     }
-    // How many plain entities one reference to B stands for, nested blocks
-    // expanded; throws on a block that contains itself. Memoised, so wide
-    // nesting costs no more than deep.
-    double expandedSize(const BlockDefinition& b, std::map<std::string, double>& done,
-                        std::vector<std::string>& path) {
-        std::string key = upper(b.name);
-        if (auto it = done.find(key); it != done.end()) return it->second;
-        if (std::find(path.begin(), path.end(), key) != path.end() || path.size() > 64)
-            fail(t_.lineNo(), "el bloque \"" + b.name + "\" se contiene a sí mismo");
-        path.push_back(key);
-        double n = 0;
-        for (auto& e : b.entities) {
-            auto ins = std::dynamic_pointer_cast<BlockReference>(e);
-            auto inner = ins ? findBlock(doc_, ins->name_) : nullptr;
-            n += inner ? expandedSize(*inner, done, path) : 1;
-        }
-        path.pop_back();
-        done[key] = n;
-        return n;
-    }
-
     Tokens t_;
     Document& doc_;
     bool utf8_;
@@ -1578,6 +1604,7 @@ private:
     std::string layerScratch_;
     Record record_, vertex_, skipped_;  // room used again from record to record
     bool namesStyle_ = false;  // the entity just made names a style
+    bool inPicture_ = false;   // reading a dimension's picture block
     std::vector<Entity*> styledEntities_;
     std::vector<const BlockReference*> modelInserts_;  // references read into model space
     std::vector<PolylineBase::Vertex> vertices_;

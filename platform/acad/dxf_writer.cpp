@@ -17,6 +17,7 @@
 
 #include "platform/acad/dxf_threads.h"
 #include "platform/acad/geometry.h"
+#include "platform/acad/nesting.h"
 #include "platform/acad/state.h"
 
 namespace acad::dxf {
@@ -376,7 +377,13 @@ bool isAscii(const std::string& text) {
 
 }  // namespace
 
+// What the reader would refuse is never written: the save fails instead.
+[[noreturn]] static void refuseValue(int c, const char* what) {
+    throw Error(std::string("El dibujo tiene ") + what + " (código " + std::to_string(c) + ")", 0, "SaveAs");
+}
 void Writer::pair(int c, std::string_view v) {
+    if (v.size() > limits::kLongestLine) [[unlikely]]
+        refuseValue(c, "un texto demasiado largo");
     char* p = putValue(putCode(room(v.size() + 24), c), v);
     *p++ = '\n';
     commit(p);
@@ -408,10 +415,8 @@ thread_local RealText realTexts[size_t{1} << kRealTextBits];
 }  // namespace
 
 void Writer::real(int c, double v) {
-    // What the reader would refuse is never written: the save fails instead.
-    if (std::fabs(v) > kLargestNumber)
-        throw Error("El dibujo tiene un valor fuera de rango (código " + std::to_string(c) + ")", 0,
-                    "SaveAs");
+    if (!limits::number(v)) [[unlikely]]
+        refuseValue(c, "un valor fuera de rango");
     char* p = putCode(room(64), c);
     uint64_t bits;
     std::memcpy(&bits, &v, sizeof bits);
@@ -445,6 +450,10 @@ std::string handleText(unsigned long h) {
         h >>= 4;
     } while (h);
     return std::string(p, end);
+}
+bool fitsLine(const std::string& utf8) {
+    // A character of one byte becomes at most seven written ("\U+XXXX").
+    return utf8.size() <= limits::kLongestLine / 7 || toCodePage(utf8).size() <= limits::kLongestLine;
 }
 std::string valueText(const std::string& utf8) {
     std::string v = toCodePage(utf8);
@@ -680,8 +689,33 @@ private:
         fixedHandles();
         survey();
         blockRecords();
+        withinLimits();
         cutStretches();
         groupsWithMembers();
+    }
+    // A drawing the reader would refuse is refused here, before a byte of
+    // it is written: the counts it keeps, as this drawing's file has them.
+    void withinLimits() const {
+        size_t entities = s_.entities.size();
+        for (auto& b : s_.blocks) entities += b->entities.size();
+        for (auto& a : anon_) entities += a.geometry.size();
+        for (auto& p : pictures_) entities += p.block->entities.size();
+        if (entities > limits::kMostEntities)
+            refuse("tiene más de " + std::to_string(limits::kMostEntities) +
+                   " entidades, contadas las de sus bloques y sus cotas");
+        if (s_.linetypes.size() + s_.layers.size() + s_.textStyles.size() + s_.dimStyles.size() >
+            limits::kMostTableRecords)
+            refuse("tiene más de " + std::to_string(limits::kMostTableRecords) +
+                   " capas, tipos de línea y estilos entre todos");
+        // Only references open blocks: a drawing without blocks has none.
+        if (s_.blocks.empty()) return;
+        std::vector<const BlockReference*> references;
+        for (auto& e : s_.entities)
+            if (auto r = dynamic_cast<const BlockReference*>(e.get())) references.push_back(r);
+        if (std::string fault = measureNesting(doc_, references); !fault.empty()) refuse(fault);
+    }
+    [[noreturn]] static void refuse(const std::string& what) {
+        throw Error("No se puede guardar el dibujo: " + what, 0, "SaveAs");
     }
     void body() {
         tables();
@@ -768,6 +802,12 @@ private:
         }
         for (auto& e : perThread)
             if (e.has) extents_.take(e.min, e.max);
+        // Texts and references reach as far as their sizes take them; the
+        // header and the view say no more than the limits, so that the view
+        // centre and size stay numbers a file holds.
+        for (Point* p : {&extents_.min, &extents_.max})
+            for (double* c : {&p->x, &p->y, &p->z})
+                *c = std::clamp(*c, -limits::kLargestCoordinate, limits::kLargestCoordinate);
     }
     // Entity E, the I-th of model space: its handles, whether it is a
     // dimension (measured on its geometry, drawn from the drawing's

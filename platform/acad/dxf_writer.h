@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "platform/acad/acad.h"
+#include "platform/acad/limits.h"
 
 namespace acad::dxf {
 
@@ -22,7 +23,10 @@ std::string decodeEscapes(const std::string& utf8);
 
 // The largest magnitude of a number in a drawing file (the reader refuses
 // larger ones; the writer and the entities' members never make one).
-constexpr double kLargestNumber = 1e100;
+using limits::kLargestNumber;
+// Whether the text value UTF8, as the writer writes it, fits on one line of
+// a file the reader opens.
+bool fitsLine(const std::string& utf8);
 
 // A real as the writer writes it: shortest round trip, never "-0", always a
 // decimal point.

@@ -72,7 +72,7 @@ double Entity::LinetypeScale() const {
 }
 void Entity::LinetypeScale(double scale) {
     check();
-    if (!std::isfinite(scale) || scale <= 0) throw Error("Escala de tipo de línea no válida");
+    if (!limits::size(scale)) throw Error("Escala de tipo de línea no válida");
     common_.ltscale = scale;
     touch();
 }
@@ -94,12 +94,12 @@ bool Entity::Erased() const { return common_.erased; }
 
 void Entity::Move(Point from, Point to) {
     check();
-    transformBy(geom::Xform::move(from, to));
+    transformWithin(geom::Xform::move(from, to));
     touch();
 }
 void Entity::Rotate(Point base, double angle) {
     check();
-    transformBy(geom::Xform::rotate(base, angle));
+    transformWithin(geom::Xform::rotate(base, angle));
     touch();
 }
 void Entity::Rotate3D(Point p1, Point p2, double angle) {
@@ -108,10 +108,10 @@ void Entity::Rotate3D(Point p1, Point p2, double angle) {
     bool alongZ = geom::samePlace(p1, p2) && p1.z != p2.z;
     if (alongZ) {
         // An axis along Z turns the entity in its plane.
-        transformBy(geom::Xform::rotate(p1, p2.z > p1.z ? angle : -angle));
+        transformWithin(geom::Xform::rotate(p1, p2.z > p1.z ? angle : -angle));
     } else if (inPlane && std::fabs(std::fabs(std::remainder(angle, 2 * geom::kPi)) - geom::kPi) < 1e-9) {
         // Half a turn about an axis in the plane: an in-plane mirror.
-        transformBy(geom::Xform::mirror(p1, p2));
+        transformWithin(geom::Xform::mirror(p1, p2));
     } else if (inPlane && std::fabs(std::remainder(angle, 2 * geom::kPi)) < 1e-12) {
         return;
     } else {
@@ -126,9 +126,29 @@ EntityPtr Entity::Mirror(Point p1, Point p2) {
         throw Error("Eje de simetría no válido: los dos puntos coinciden", 0, "Mirror");
     EntityPtr copy = clone();
     copy->transformBy(geom::Xform::mirror(p1, p2));
+    if (!copy->withinLimits()) refuseResult();
     copy->common_.erased = false;
     if (common_.doc) common_.doc->ModelSpace().append(copy);
     return copy;
+}
+
+void Entity::transformWithin(const geom::Xform& x) {
+    // Tried on a copy first, so that a refused transform leaves nothing
+    // half-moved.
+    EntityPtr moved = clone();
+    moved->transformBy(x);
+    if (!moved->withinLimits()) refuseResult();
+    transformBy(x);
+}
+bool Entity::withinLimits() const { return limits::size(common_.ltscale); }
+
+void refusePoint() { throw Error("Punto no válido", errors::kInvalidArgument); }
+void refuseNumber() { throw Error("Valor no válido", errors::kInvalidArgument); }
+void refuseLongText() {
+    throw Error("Texto demasiado largo: no cabe en una línea del archivo de dibujo", errors::kInvalidArgument);
+}
+void refuseResult() {
+    throw Error("El resultado queda fuera de los límites del dibujo", errors::kInvalidArgument);
 }
 
 void Entity::primitives(std::vector<geom::Prim>&, bool) const {}
@@ -199,19 +219,10 @@ std::shared_ptr<T> ModelSpace::make() const {
     return e;
 }
 
-// Numbers beyond what a drawing file holds are refused where they come in.
-// (A NaN fails every comparison, an infinity the limit: one test each.)
-// The tests are inline (every coordinate of every entity passes them), the
-// refusals not.
-[[noreturn]] static void refusePoint() { throw Error("Punto no válido", errors::kInvalidArgument); }
-[[noreturn]] static void refuseNumber() { throw Error("Valor no válido", errors::kInvalidArgument); }
-static inline void checkPoint(Point p) {
-    if (!(std::fabs(p.x) <= dxf::kLargestNumber && std::fabs(p.y) <= dxf::kLargestNumber &&
-          std::fabs(p.z) <= dxf::kLargestNumber)) [[unlikely]]
-        refusePoint();
-}
+// Numbers beyond the drawing's limits are refused where they come in
+// (limits.h); angles that are kept turned into one turn need only be numbers.
 static inline void checkNumber(double d) {
-    if (!(std::fabs(d) <= dxf::kLargestNumber)) [[unlikely]]
+    if (!limits::number(d)) [[unlikely]]
         refuseNumber();
 }
 
@@ -229,7 +240,6 @@ std::shared_ptr<Polyline> ModelSpace::AddPolyline(const DoubleList& xyz) {
     if (xyz.size() < 6 || xyz.size() % 3 != 0)
         throw Error("Lista de vértices no válida: se esperan ternas x, y, z de al menos dos vértices",
                     errors::kInvalidArgument);
-    for (double d : xyz) checkNumber(d);
     auto e = make<Polyline>();
     e->Coordinates(xyz);
     append(e);
@@ -240,7 +250,6 @@ std::shared_ptr<LWPolyline> ModelSpace::AddLightWeightPolyline(const DoubleList&
     if (xy.size() < 4 || xy.size() % 2 != 0)
         throw Error("Lista de vértices no válida: se esperan pares x, y de al menos dos vértices",
                     errors::kInvalidArgument);
-    for (double d : xy) checkNumber(d);
     auto e = make<LWPolyline>();
     e->Coordinates(xy);
     append(e);
@@ -263,8 +272,7 @@ std::shared_ptr<Arc> ModelSpace::AddArc(Point center, double radius, double star
     checkPoint(center);
     checkNumber(startAngle);
     checkNumber(endAngle);
-    if (!std::isfinite(radius) || radius <= 0 || radius > dxf::kLargestNumber)
-        throw Error("Radio no válido", errors::kInvalidArgument);
+    if (!limits::size(radius)) throw Error("Radio no válido", errors::kInvalidArgument);
     auto e = make<Arc>();
     e->center_ = center;
     e->radius_ = radius;
@@ -276,8 +284,7 @@ std::shared_ptr<Arc> ModelSpace::AddArc(Point center, double radius, double star
 
 std::shared_ptr<Circle> ModelSpace::AddCircle(Point center, double radius) {
     checkPoint(center);
-    if (!std::isfinite(radius) || radius <= 0 || radius > dxf::kLargestNumber)
-        throw Error("Radio no válido", errors::kInvalidArgument);
+    if (!limits::size(radius)) throw Error("Radio no válido", errors::kInvalidArgument);
     auto e = make<Circle>();
     e->center_ = center;
     e->radius_ = radius;
@@ -287,8 +294,8 @@ std::shared_ptr<Circle> ModelSpace::AddCircle(Point center, double radius) {
 
 std::shared_ptr<Text> ModelSpace::AddText(const std::string& text, Point insertion, double height) {
     checkPoint(insertion);
-    if (!std::isfinite(height) || height <= 0 || height > dxf::kLargestNumber)
-        throw Error("Altura de texto no válida", errors::kInvalidArgument);
+    if (!limits::size(height)) throw Error("Altura de texto no válida", errors::kInvalidArgument);
+    if (!dxf::fitsLine(text)) refuseLongText();
     auto e = make<Text>();
     e->text_ = text;
     e->insertion_ = insertion;
@@ -325,6 +332,7 @@ std::shared_ptr<DimAligned> ModelSpace::AddDimAligned(Point ext1, Point ext2, Po
     e->rotation_ = std::atan2(ext2.y - ext1.y, ext2.x - ext1.x);
     if (geom::samePlace(ext1, ext2)) e->rotation_ = 0;
     e->style_ = doc_->state().activeDimStyle->Name();
+    if (!e->withinLimits()) refuseResult();  // the dimension line's ends
     append(e);
     return e;
 }
@@ -334,7 +342,7 @@ std::shared_ptr<DimRotated> ModelSpace::AddDimRotated(Point ext1, Point ext2, Po
     checkPoint(ext1);
     checkPoint(ext2);
     checkPoint(dimLinePoint);
-    checkNumber(rotation);
+    checkAngle(rotation);
     auto e = make<DimRotated>();
     e->ext1_ = ext1;
     e->ext2_ = ext2;
@@ -345,6 +353,7 @@ std::shared_ptr<DimRotated> ModelSpace::AddDimRotated(Point ext1, Point ext2, Po
     Point q1, q2;
     e->dimensionLine(q1, q2);
     e->textPos_ = {(q1.x + q2.x) / 2, (q1.y + q2.y) / 2, 0};
+    if (!e->withinLimits()) refuseResult();
     append(e);
     return e;
 }

@@ -118,10 +118,33 @@ void Hatch::AppendOuterLoop(const std::vector<EntityPtr>& boundary) {
     } else {
         loop = loopOfPieces(boundary, eps);
     }
+    // An arc's ends lie up to its radius off its centre: a loop of arcs at
+    // the edge of the limits may reach beyond them.
+    if (loops_.size() >= limits::kMostLoops || loopVertices_ + loop.size() > limits::kMostVertices ||
+        !withinLimits(loop))
+        refuseResult();
+    loopVertices_ += loop.size();
     loops_.push_back(std::move(loop));
     if (associative_)
         for (auto& e : boundary) sources_.push_back(e);
     touch();
+}
+
+bool Hatch::withinLimits(const HatchLoop& loop) {
+    for (auto& v : loop)
+        if (!limits::coordinate(v.x) || !limits::coordinate(v.y) || !limits::coordinate(v.bulge)) return false;
+    return true;
+}
+// Loops read as edges are written as read, within what the reader let in;
+// what is drawn of them is worked out and never written.
+bool Hatch::withinLimits() const {
+    if (!Entity::withinLimits() || loops_.size() > limits::kMostLoops) return false;
+    size_t vertices = 0;
+    for (size_t i = 0; i < loops_.size(); ++i) {
+        vertices += loops_[i].size();
+        if ((i >= edges_.size() || edges_[i].empty()) && !withinLimits(loops_[i])) return false;
+    }
+    return vertices <= limits::kMostVertices;
 }
 
 static void loopPrims(const HatchLoop& loop, std::vector<geom::Prim>& out) {

@@ -49,6 +49,15 @@ const std::string& KeptEntity::DxfName() const {
     return records_.empty() ? none : records_[0].type;
 }
 
+// Numbers are kept as read, within what a file holds; texts are written in
+// the code page, where a character may take several bytes.
+bool KeptEntity::withinLimits() const {
+    if (!Entity::withinLimits()) return false;
+    for (auto& r : records_)
+        for (auto& [c, v] : r.pairs)
+            if (dxf::isTextCode(c) && !dxf::fitsLine(v)) return false;
+    return true;
+}
 bool KeptEntity::GetBoundingBox(Point& mn, Point& mx) const {
     const std::string& type = DxfName();
     if (type == "XLINE") return false;

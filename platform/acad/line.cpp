@@ -11,6 +11,7 @@ Point Line::StartPoint() const {
 }
 void Line::StartPoint(Point p) {
     check();
+    checkPoint(p);
     a_ = p;
     touch();
 }
@@ -20,6 +21,7 @@ Point Line::EndPoint() const {
 }
 void Line::EndPoint(Point p) {
     check();
+    checkPoint(p);
     b_ = p;
     touch();
 }
@@ -39,6 +41,7 @@ bool Line::GetBoundingBox(Point& mn, Point& mx) const {
     geom::extendPoint(b_, mn, mx, any);
     return true;
 }
+bool Line::withinLimits() const { return Entity::withinLimits() && limits::point(a_) && limits::point(b_); }
 EntityPtr Line::clone() const { return std::make_shared<Line>(*this); }
 void Line::transformBy(const geom::Xform& x) {
     a_ = x.apply(a_);

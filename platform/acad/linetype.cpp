@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "platform/acad/limits.h"
 #include "platform/acad/state.h"
 
 namespace acad {
@@ -57,7 +58,7 @@ std::shared_ptr<LinetypeRecord> Linetypes::parse(const std::string& fileText, co
                 if (item.empty()) break;
                 char* end = nullptr;
                 double v = std::strtod(item.c_str(), &end);
-                if (end == item.c_str() || *end != '\0' || !std::isfinite(v)) break;
+                if (end == item.c_str() || *end != '\0' || !limits::coordinate(v)) break;
                 if (rec->pattern_.size() < 12) rec->pattern_.push_back(v);
             }
             return rec;
@@ -87,6 +88,9 @@ void Linetypes::Load(const std::string& name, const std::string& file) {
     if (!rec)
         throw Error("El tipo de línea \"" + name + "\" no está en \"" + file + "\"", errors::kLoadFailed,
                     "Load");
+    if (!(rec->PatternLength() <= limits::kLargestCoordinate))
+        throw Error("El tipo de línea \"" + name + "\" tiene trazos fuera de los límites del dibujo",
+                    errors::kLoadFailed, "Load");
     doc_->state().linetypes.push_back(rec);
     doc_->MarkModified();
 }

@@ -62,6 +62,10 @@ std::vector<Point> MText::corners() const {
     return {at(x0, y0), at(x0 + w, y0), at(x0 + w, y0 + h), at(x0, y0 + h)};
 }
 
+bool MText::withinLimits() const {
+    return Entity::withinLimits() && limits::point(insertion_) && limits::size(height_) && limits::width(width_) &&
+           limits::angle(rotation_);
+}
 bool MText::GetBoundingBox(Point& mn, Point& mx) const {
     bool any = false;
     for (Point p : corners()) geom::extendPoint(p, mn, mx, any);

@@ -24,7 +24,7 @@ int PolylineBase::NumberOfVertices() const {
 }
 void PolylineBase::SetBulge(int index, double bulge) {
     checkIndex(index);
-    if (!std::isfinite(bulge)) throw Error("Curvatura no válida", errors::kInvalidArgument);
+    if (!limits::coordinate(bulge)) throw Error("Curvatura no válida", errors::kInvalidArgument);
     vertices_[index].bulge = bulge;
     touch();
 }
@@ -35,7 +35,7 @@ void PolylineBase::GetWidth(int index, double& startWidth, double& endWidth) con
 }
 void PolylineBase::SetWidth(int index, double startWidth, double endWidth) {
     checkIndex(index);
-    if (!std::isfinite(startWidth) || !std::isfinite(endWidth) || startWidth < 0 || endWidth < 0)
+    if (!limits::width(startWidth) || !limits::width(endWidth))
         throw Error("Anchura no válida", errors::kInvalidArgument);
     vertices_[index].startWidth = startWidth;
     vertices_[index].endWidth = endWidth;
@@ -47,7 +47,7 @@ double PolylineBase::ConstantWidth() const {
 }
 void PolylineBase::ConstantWidth(double width) {
     check();
-    if (!std::isfinite(width) || width < 0) throw Error("Anchura no válida", errors::kInvalidArgument);
+    if (!limits::width(width)) throw Error("Anchura no válida", errors::kInvalidArgument);
     constantWidth_ = width;
     for (auto& v : vertices_) v.startWidth = v.endWidth = width;
     touch();
@@ -82,6 +82,15 @@ bool PolylineBase::GetBoundingBox(Point& mn, Point& mx) const {
     if (!any && !vertices_.empty()) geom::extendPoint(vertices_[0].p, mn, mx, any);
     return any;
 }
+bool PolylineBase::withinLimits() const {
+    if (!Entity::withinLimits() || vertices_.size() > limits::kMostVertices || !limits::width(constantWidth_))
+        return false;
+    for (auto& v : vertices_)
+        if (!limits::point(v.p) || !limits::coordinate(v.bulge) || !limits::width(v.startWidth) ||
+            !limits::width(v.endWidth))
+            return false;
+    return true;
+}
 void PolylineBase::transformBy(const geom::Xform& x) {
     for (auto& v : vertices_) {
         v.p = x.apply(v.p);
@@ -107,6 +116,11 @@ void PolylineBase::setFlatCoordinates(const DoubleList& list, size_t stride) {
     check();
     if (list.size() < stride || list.size() % stride != 0)
         throw Error("Lista de vértices no válida", errors::kInvalidArgument);
+    // A list no drawing file may hold is refused whole.
+    if (list.size() / stride > limits::kMostVertices)
+        throw Error("Demasiados vértices: una polilínea tiene a lo sumo " + std::to_string(limits::kMostVertices),
+                    errors::kInvalidArgument);
+    for (double d : list) checkCoordinate(d);
     std::vector<Vertex> v(list.size() / stride);
     const double z = vertices_.empty() ? 0 : vertices_[0].p.z;
     for (size_t i = 0; i < v.size(); ++i) {

@@ -9,6 +9,7 @@ Point Ray::BasePoint() const {
 }
 void Ray::BasePoint(Point p) {
     check();
+    checkPoint(p);
     base_ = p;
     touch();
 }
@@ -19,6 +20,11 @@ Point Ray::SecondPoint() const {
 Vector Ray::DirectionVector() const {
     check();
     return dir_;
+}
+bool Ray::withinLimits() const {
+    // The direction is a unit vector: NaN when a transform made it of nothing.
+    return Entity::withinLimits() && limits::point(base_) && std::fabs(dir_.x) <= 1 && std::fabs(dir_.y) <= 1 &&
+           std::fabs(dir_.z) <= 1;
 }
 bool Ray::GetBoundingBox(Point&, Point&) const { return false; }
 EntityPtr Ray::clone() const { return std::make_shared<Ray>(*this); }

@@ -2,6 +2,7 @@
 // index, count, walk), built once per table in that table's own file.
 #pragma once
 
+#include "platform/acad/limits.h"
 #include "platform/acad/state.h"
 
 namespace acad {
@@ -16,6 +17,11 @@ std::shared_ptr<R> Table<R>::Add(const std::string& name) {
     auto& records = doc_->state().template table<R>();
     if (auto r = records.find(name)) return r;
     checkSymbolName(name, TableKind<R>::noun);
+    // As many records as a drawing file may hold, the tables together.
+    const auto& s = doc_->state();
+    if (s.layers.size() + s.linetypes.size() + s.textStyles.size() + s.dimStyles.size() >= limits::kMostTableRecords)
+        throw Error("El dibujo ya tiene tantas capas, tipos de línea y estilos como admite un archivo de dibujo",
+                    errors::kInvalidArgument);
     auto r = std::make_shared<R>();
     r->name_ = name;
     r->doc_ = doc_;

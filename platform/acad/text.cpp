@@ -41,6 +41,7 @@ const std::string& Text::TextString() const {
 }
 void Text::TextString(const std::string& s) {
     check();
+    if (!dxf::fitsLine(s)) refuseLongText();
     text_ = s;
     touch();
 }
@@ -50,12 +51,11 @@ Point Text::InsertionPoint() const {
 }
 void Text::InsertionPoint(Point p) {
     check();
-    if (align_ != acAlignmentLeft) {
-        // Moving the insertion point moves the whole text.
-        alignment_ = geom::add(alignment_, geom::sub(p, insertion_));
-    } else {
-        alignment_ = p;
-    }
+    checkPoint(p);
+    // Moving the insertion point moves the whole text.
+    const Point alignment = align_ != acAlignmentLeft ? geom::add(alignment_, geom::sub(p, insertion_)) : p;
+    if (!limits::point(alignment)) refuseResult();
+    alignment_ = alignment;
     insertion_ = p;
     touch();
 }
@@ -65,7 +65,7 @@ double Text::Height() const {
 }
 void Text::Height(double h) {
     check();
-    if (!std::isfinite(h) || h <= 0 || h > dxf::kLargestNumber) throw Error("Altura de texto no válida", errors::kInvalidArgument);
+    if (!limits::size(h)) throw Error("Altura de texto no válida", errors::kInvalidArgument);
     height_ = h;
     touch();
 }
@@ -85,10 +85,17 @@ Point Text::TextAlignmentPoint() const {
 }
 void Text::TextAlignmentPoint(Point p) {
     check();
+    checkPoint(p);
+    const Point before = alignment_;
     alignment_ = p;
     if (align_ != acAlignmentLeft && align_ != acAlignmentAligned && align_ != acAlignmentFit) {
         // The insertion point follows: the text's left end on its baseline.
-        insertion_ = corners()[0];
+        const Point insertion = corners()[0];
+        if (!limits::point(insertion)) {
+            alignment_ = before;
+            refuseResult();
+        }
+        insertion_ = insertion;
     }
     touch();
 }
@@ -98,7 +105,7 @@ double Text::Rotation() const {
 }
 void Text::Rotation(double r) {
     check();
-    if (!std::isfinite(r)) throw Error("Ángulo no válido", errors::kInvalidArgument);
+    if (!limits::number(r)) throw Error("Ángulo no válido", errors::kInvalidArgument);
     rotation_ = geom::normAngle(r);
     touch();
 }
@@ -119,7 +126,7 @@ double Text::ScaleFactor() const {
 }
 void Text::ScaleFactor(double f) {
     check();
-    if (!std::isfinite(f) || f <= 0) throw Error("Factor de anchura no válido", errors::kInvalidArgument);
+    if (!limits::size(f)) throw Error("Factor de anchura no válido", errors::kInvalidArgument);
     widthFactor_ = f;
     touch();
 }
@@ -144,6 +151,10 @@ std::array<Point, 4> Text::corners() const {
     return {at(x0, y0), at(x0 + w, y0), at(x0 + w, y0 + height_), at(x0, y0 + height_)};
 }
 
+bool Text::withinLimits() const {
+    return Entity::withinLimits() && limits::point(insertion_) && limits::point(alignment_) &&
+           limits::size(height_) && limits::size(widthFactor_) && limits::angle(rotation_) && dxf::fitsLine(text_);
+}
 bool Text::GetBoundingBox(Point& mn, Point& mx) const {
     bool any = false;
     for (Point p : corners()) geom::extendPoint(p, mn, mx, any);

@@ -1,8 +1,10 @@
 #include "quersal/regular/modulos.h"
 
 #include <cmath>
+#include <limits>
 
 #include "kit/huecos.h"
+#include "kit/numeros.h"
 
 namespace {
 
@@ -21,13 +23,14 @@ RepartoSemimodulos repartirSemimodulos(double L, double T, bool evp, bool tvp) {
     if (!(L > 0)) return d;
     const double mitad = L / 2;
     if (!evp && !tvp) {
-        d.n = static_cast<int>(std::floor(T / L));
+        d.n = cuentaEntera(T / L);
         d.r = resto(T, L);
     } else if (evp && tvp) {
-        d.n = static_cast<int>(std::floor(T / L)) + 1;
+        d.n = cuentaEntera(T / L);
+        if (d.n < std::numeric_limits<int>::max()) ++d.n;
         d.r = resto(T - L, L);
     } else {
-        d.n = static_cast<int>(std::floor((mitad + T) / L));
+        d.n = cuentaEntera((mitad + T) / L);
         d.r = resto(mitad + T, L);
     }
     const double cuarto = mitad + d.r / 4, medio = mitad + d.r / 2;

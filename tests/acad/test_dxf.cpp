@@ -842,7 +842,8 @@ TEST_F(Dxf, SavedFilesAreFilesTheReaderAndTheAuditAccept) {
         EXPECT_THROW(ms.AddCircle({0, 0, 0}, bad), Error) << bad;
     }
     EXPECT_EQ(ms.Count(), 0);
-    ms.AddLine({-1e100, 0, 0}, {0, 1e100, 0})->Delete();  // the limit itself is a number
+    // The limit itself is a coordinate.
+    ms.AddLine({-limits::kLargestCoordinate, 0, 0}, {0, limits::kLargestCoordinate, 0})->Delete();
     ms.AddText("barra \xC0\xAF y C1 \xC1\x81", {0, 0, 0}, 1);
     ms.AddText("tab\tvt\vff\fcr\rfin", {0, 10, 0}, 1);
     std::string p = saveAudited(d, "textos.dxf");
@@ -870,13 +871,15 @@ TEST_F(Dxf, SavedFilesAreFilesTheReaderAndTheAuditAccept) {
                 ASSERT_NE(dxf::write(one).find("\n  1\n" + want + "\n"), std::string::npos)
                     << length << " " << at << " " << int(control);
             }
-    // Moved beyond the limit, a drawing is not saved, and the old file stays.
+    // Moved beyond the limit, an entity stays where it was, and the drawing
+    // still saves.
     auto far = ms.AddLine({0, 0, 0}, {1, 0, 0});
-    far->Move({0, 0, 0}, {9e99, 0, 0});
-    far->Move({0, 0, 0}, {9e99, 0, 0});
-    std::string before = acadtest::readText(p);
-    EXPECT_THROW(d.SaveAs(p), Error);
-    EXPECT_EQ(acadtest::readText(p), before);
+    far->Move({0, 0, 0}, {0.9 * limits::kLargestCoordinate, 0, 0});
+    EXPECT_THROW(far->Move({0, 0, 0}, {0.9 * limits::kLargestCoordinate, 0, 0}), Error);
+    EXPECT_EQ(far->StartPoint().x, 0.9 * limits::kLargestCoordinate);
+    EXPECT_NO_THROW(d.SaveAs(p));
+    Document again;
+    EXPECT_NO_THROW(again.Open(p));
 }
 
 // Only regular files are opened: a device never ends, a pipe blocks, and a

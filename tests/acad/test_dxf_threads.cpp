@@ -148,8 +148,10 @@ TEST_F(DxfThreads, BlocksThatMultiplyAreMeasuredByManyThreadsAtOnce) {
     acadtest::writeText(dir + "/anidados.dxf", text);
     auto build = [&](Document& d) {
         d.Open(dir + "/anidados.dxf");
+        // A reference every twenty lines: 150 of them stand for 18,000,000
+        // lines, within what a drawing file may expand to.
         for (int i = 0; i < 3000; ++i) {
-            d.ModelSpace().InsertBlock({i * 250.0, 0, 0}, "B", 1, 1, 1, i * 0.001);
+            if (i % 20 == 0) d.ModelSpace().InsertBlock({i * 250.0, 0, 0}, "B", 1, 1, 1, i * 0.001);
             d.ModelSpace().AddLine({0, -10.0 * i, 0}, {5, -10.0 * i, 0});
         }
     };

@@ -1,6 +1,7 @@
 // Fuzz target of the DXF reader: any bytes either read into a drawing or give
-// an acad::Error; a drawing that reads is saved, and what is saved reads again
-// (the writer never writes what the reader refuses).
+// an acad::Error; a drawing that reads is saved (the reader lets in nothing the
+// writer refuses), and what is saved reads again (the writer never writes what
+// the reader refuses).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,11 +17,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const acad::Error&) {
         return 0;
     }
+    // What the reader lets in is within the limits the writer keeps: a
+    // drawing of this size that opens also saves.
     std::string saved;
     try {
         saved = acad::dxf::write(doc);
     } catch (const acad::Error&) {
-        return 0;  // refused on saving, as a drawing out of range is
+        std::abort();
     }
     acad::Document again;
     try {

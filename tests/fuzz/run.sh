@@ -11,7 +11,8 @@ seconds="${1:-60}"
 out="$root/build-fuzz"
 mkdir -p "$out/corpus"
 srcs=("$root"/platform/acad/*.cpp)
-clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined,float-cast-overflow,float-divide-by-zero \
+        -fno-sanitize-recover=undefined,float-cast-overflow,float-divide-by-zero \
         -I "$root" "$here/fuzz_dxf_reader.cpp" "${srcs[@]}" -o "$out/fuzz_dxf_reader"
 cp -n "$here"/corpus/* "$out/corpus/" 2>/dev/null || true
 cd "$out"

@@ -103,4 +103,40 @@ TEST(Numeros, EscribeLoQueLuegoSeLee) {
     }
 }
 
+// Lengths a box takes: at least a micrometre (or none, where none is a
+// length), at most a kilometre, never what is not a number.
+TEST(Numeros, LongitudesAdmisibles) {
+    struct Caso {
+        double valor;
+        bool positiva, noNegativa, conSigno;
+    };
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    const Caso casos[] = {
+        {250, true, true, true},         {0.001, true, true, true},     {0.0009, false, false, true},
+        {1e-300, false, false, true},    {0, false, true, true},        {-0.001, false, false, true},
+        {1'000'000, true, true, true},   {1'000'001, false, false, false}, {-1'000'001, false, false, false},
+        {inf, false, false, false},      {nan, false, false, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.valor);
+        EXPECT_EQ(esLongitudAdmisible(c.valor, Longitud::Positiva), c.positiva);
+        EXPECT_EQ(esLongitudAdmisible(c.valor, Longitud::NoNegativa), c.noNegativa);
+        EXPECT_EQ(esLongitudAdmisible(c.valor, Longitud::ConSigno), c.conSigno);
+    }
+    // The most over the least is a count an int holds.
+    EXPECT_LE(kLongitudMaxima / kLongitudMinima, static_cast<double>(std::numeric_limits<int>::max()));
+}
+
+// Counts worked out in doubles become ints without overflowing.
+TEST(Numeros, CuentasEnterasSinDesbordar) {
+    constexpr int mayor = std::numeric_limits<int>::max(), menor = std::numeric_limits<int>::min();
+    const struct {
+        double valor;
+        int cuenta;
+    } casos[] = {{0, 0},          {7.9, 7},         {-0.5, -1},      {2147483647.5, mayor}, {2147483648.0, mayor},
+                 {1e306, mayor},  {-1e306, menor},  {std::numeric_limits<double>::infinity(), mayor},
+                 {std::numeric_limits<double>::quiet_NaN(), mayor}};
+    for (const auto& c : casos) EXPECT_EQ(cuentaEntera(c.valor), c.cuenta) << c.valor;
+}
+
 }  // namespace

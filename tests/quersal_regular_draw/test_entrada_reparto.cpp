@@ -2,6 +2,7 @@
 // distribution of the half-modules and the module editor's length check.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "estado/EstadoPrograma.h"
@@ -99,6 +100,18 @@ TEST(RepartoSemimodulos, FilaEscritaPorOrientacion) {
 TEST(RepartoSemimodulos, LongitudDeModuloNulaNoReparte) {
     const auto d = repartirSemimodulos(0, 50000, false, false);
     EXPECT_EQ(d.n, 0);
+}
+
+// A module so short that the row's count is beyond what an int holds gives
+// the int's largest count, which the row's check refuses: never a
+// conversion that overflows.
+TEST(RepartoSemimodulos, CuentaDeModulosSinDesbordar) {
+    for (bool evp : {false, true})
+        for (bool tvp : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "evp " << evp << " tvp " << tvp);
+            EXPECT_EQ(repartirSemimodulos(1e-300, 50000, evp, tvp).n, std::numeric_limits<int>::max());
+            EXPECT_GT(repartirSemimodulos(0.001, 2'000'000, evp, tvp).n, kMaxModulosQuersal);
+        }
 }
 
 TEST(ComprobacionModulos, RedondeoYMensaje) {

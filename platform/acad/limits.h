@@ -1,0 +1,79 @@
+// What a drawing may hold: the one set of bounds that the entities' setters,
+// the DXF writer and the DXF reader all keep, so that whatever can be drawn
+// can be saved, and whatever is saved can be opened again.
+#pragma once
+
+#include <cmath>
+#include <cstddef>
+
+#include "platform/acad/types.h"
+
+namespace acad::limits {
+
+// ---- numbers
+
+// The largest magnitude of any real in a drawing file: the reader refuses
+// larger ones and the writer never writes one.
+constexpr double kLargestNumber = 1e100;
+// The largest magnitude of what an entity holds: a coordinate, a size
+// (radius, height, width, scale, bulge) or an angle in degrees. A tenth of
+// what a file holds, so that what a save works out from them (a
+// dimension's lines and text, a view's centre and size) stays within it.
+constexpr double kLargestCoordinate = kLargestNumber / 10;
+
+// False for NaN and the infinities too: each test is written so that a NaN
+// fails it.
+inline bool number(double v) { return std::fabs(v) <= kLargestNumber; }
+inline bool coordinate(double v) { return std::fabs(v) <= kLargestCoordinate; }
+inline bool point(Point p) { return coordinate(p.x) && coordinate(p.y) && coordinate(p.z); }
+// A size that must be more than nothing (radius, text height, scale).
+inline bool size(double v) { return v > 0 && v <= kLargestCoordinate; }
+// A width, which may be none.
+inline bool width(double v) { return v >= 0 && v <= kLargestCoordinate; }
+// An angle in radians, written in degrees.
+inline bool angle(double radians) { return std::fabs(radians * (180 / 3.14159265358979323846)) <= kLargestCoordinate; }
+
+// ---- counts and sizes of a file
+
+// Entity records of a file, and the plain entities its references to
+// blocks stand for, nested blocks expanded.
+constexpr size_t kMostEntities = 20'000'000;
+// Vertices of one polyline or one hatch.
+constexpr size_t kMostVertices = 1'000'000;
+// Boundary loops of one hatch.
+constexpr size_t kMostLoops = 100'000;
+// Records of the layer, linetype, text style and dimension style tables
+// together.
+constexpr size_t kMostTableRecords = 100'000;
+// Group codes of one record: a polyline of the most vertices, each with
+// its widths and bulge, and its own codes.
+constexpr size_t kMostPairs = 6 * kMostVertices;
+// Levels of blocks within blocks that a reference may open.
+constexpr size_t kDeepestNesting = 64;
+// Bytes of one line of a file: a text value as written, escapes and all.
+constexpr size_t kLongestLine = 1'000'000;
+
+}  // namespace acad::limits
+
+namespace acad {
+
+// The setters' refusals of what is beyond the limits. The tests are inline
+// (every coordinate of every entity passes them), the refusals not.
+[[noreturn]] void refusePoint();   // "Punto no válido"
+[[noreturn]] void refuseNumber();  // "Valor no válido"
+[[noreturn]] void refuseResult();  // what a change works out is beyond them
+[[noreturn]] void refuseLongText();
+inline void checkPoint(Point p) {
+    if (!limits::point(p)) [[unlikely]]
+        refusePoint();
+}
+inline void checkCoordinate(double d) {
+    if (!limits::coordinate(d)) [[unlikely]]
+        refuseNumber();
+}
+inline void checkAngle(double radians) {
+    if (!limits::angle(radians)) [[unlikely]]
+        refuseNumber();
+}
+
+}  // namespace acad
