@@ -5,7 +5,7 @@
 #include <vector>
 #include <ostream>
 
-#include "zentariko/regular/nave.h"
+#include "zentariko/comun/nave.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 
 #include "estado/EstadoPrograma.h"
 #include "zentariko/irregular/seccion_estado.h"
-#include "zentariko/regular/nave.h"
+#include "zentariko/comun/nave.h"
 
 // The text to show when the frame section cannot be drawn with this roof
 // slope (a fraction), or "" when it can. The section's roof lines need a
@@ -40,7 +40,7 @@ std::string comprobarPendienteSeccion(double pendienteCubierta);
 // hayNaveDcha for pilarInteriorIzda / pilarInteriorDcha). Raises acad::Error
 // with comprobarPendienteSeccion's text, drawing nothing, for a slope that is
 // not above 0. The crane blocks must have been checked by the entry
-// (comprobarBloquesGrua, zentariko/regular/grua.h).
+// (comprobarBloquesGrua, zentariko/comun/grua.h).
 void dibujarSeccionPorticoIrregular(EstadoPrograma& estado, const NaveZentariko& nave,
                                     const ReglasColumnas& reglas);
 

@@ -6,7 +6,7 @@
 #include "cad/tiposlinea.h"
 #include "kit/alturalibre.h"
 #include "kit/errores.h"
-#include "zentariko/regular/grua.h"
+#include "zentariko/comun/grua.h"
 
 namespace {
 

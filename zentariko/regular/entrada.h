@@ -7,7 +7,7 @@
 #include <string>
 
 #include "estado/EstadoPrograma.h"
-#include "zentariko/regular/nave.h"
+#include "zentariko/comun/nave.h"
 
 // Arguments of one free-height call, in the routine's order.
 struct AlturaLibreNave {

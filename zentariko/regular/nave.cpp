@@ -1,9 +1,9 @@
-#include "zentariko/regular/nave.h"
+#include "zentariko/comun/nave.h"
 
 #include <cmath>
 
 #include "zentariko/regular/pasos.h"
-#include "zentariko/regular/seccion_estado.h"
+#include "zentariko/comun/seccion_estado.h"
 
 void dibujarNaveZentariko(EstadoPrograma& estado, const NaveZentariko& argumentos) {
     // The frame section's roof lines need a slope above 0; refuse before any

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "estado/EstadoPrograma.h"
-#include "zentariko/regular/nave.h"
-#include "zentariko/regular/seccion_estado.h"
+#include "zentariko/comun/nave.h"
+#include "zentariko/comun/seccion_estado.h"
 
 // Plan: axes, frames with their columns and rafter lines, facade columns.
 void dibujarPlantaNave(EstadoPrograma& estado, const NaveZentariko& nave, EstadoSeccionNave& sec);

@@ -1,7 +1,7 @@
 #include "zentariko/regular/planta.h"
 
 #include "kit/geometria.h"
-#include "zentariko/regular/dibujo_util.h"
+#include "zentariko/comun/dibujo_util.h"
 #include "zentariko/regular/pasos.h"
 
 using namespace zentariko_dibujo;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "estado/EstadoPrograma.h"
-#include "zentariko/regular/nave.h"
+#include "zentariko/comun/nave.h"
 
 // Filled column outline: rectangle on "pilares" and a solid hatch of it.
 void dibujarPilarRelleno(EstadoPrograma& estado, double x0, double x1, double y0, double y1);

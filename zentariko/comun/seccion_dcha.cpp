@@ -2,9 +2,9 @@
 // and rafter up to 20 past the ridge axis. Rewrites the near half's points.
 #include <cmath>
 
-#include "zentariko/regular/dibujo_util.h"
+#include "zentariko/comun/dibujo_util.h"
 #include "zentariko/regular/pasos.h"
-#include "zentariko/regular/seccion_util.h"
+#include "zentariko/comun/seccion_util.h"
 
 using namespace zentariko_dibujo;
 

@@ -1,16 +1,16 @@
 // Roof slopes of the frame section: crane items of the side first, then the
 // eave or valley gutter, purlins (each also drawn in the plan), the roof
 // sheet, the ridge cap on the far slope, and the side's column foot last.
-#include "zentariko/regular/correas.h"
+#include "zentariko/comun/correas.h"
 
 #include <cmath>
 
 #include "kit/correa.h"
-#include "zentariko/regular/dibujo_util.h"
-#include "zentariko/regular/grua.h"
+#include "zentariko/comun/dibujo_util.h"
+#include "zentariko/comun/grua.h"
 #include "zentariko/regular/pasos.h"
-#include "zentariko/regular/pies.h"
-#include "zentariko/regular/seccion_util.h"
+#include "zentariko/comun/pies.h"
+#include "zentariko/comun/seccion_util.h"
 
 using namespace zentariko_dibujo;
 

@@ -2,9 +2,9 @@
 // to the ridge with the ridge plates, and the section's height dimensions.
 #include <cmath>
 
-#include "zentariko/regular/dibujo_util.h"
+#include "zentariko/comun/dibujo_util.h"
 #include "zentariko/regular/pasos.h"
-#include "zentariko/regular/seccion_util.h"
+#include "zentariko/comun/seccion_util.h"
 
 using namespace zentariko_dibujo;
 
