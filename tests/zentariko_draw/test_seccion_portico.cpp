@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "tests/zentariko_draw/lienzo_nave.h"
-#include "zentariko/comun/nave.h"
+#include "zentariko/regular/nave.h"
 #include "zentariko/regular/pasos.h"
 
 using namespace lienzo;

@@ -1,5 +1,5 @@
-// One nave of the regular ZENTARIKO plan: its plan share and the cross-section
-// of its portal frame.
+// The arguments of one nave drawing, the same for the regular and the
+// irregular ZENTARIKO plan, and the section rows of its frame and columns.
 #pragma once
 
 #include <cstdint>
@@ -48,6 +48,3 @@ struct ReglasColumnas {
 // Chooses seccionNave, seccionDcha and seccionIzda (in estado.zentariko) for
 // the nave and applies the crane, neighbour and straight-column rules.
 ReglasColumnas elegirSeccionesNave(EstadoPrograma& estado, const NaveZentariko& nave);
-
-// Draws the nave into estado.comun.acadDoc's model space.
-void dibujarNaveZentariko(EstadoPrograma& estado, const NaveZentariko& nave);

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "zentariko/comun/dibujo_util.h"
-#include "zentariko/regular/pasos.h"
+#include "zentariko/comun/seccion.h"
 #include "zentariko/comun/seccion_util.h"
 
 using namespace zentariko_dibujo;

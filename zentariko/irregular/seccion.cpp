@@ -5,8 +5,8 @@
 #include "kit/contorno.h"
 #include "zentariko/comun/dibujo_util.h"
 #include "zentariko/comun/grua.h"
-#include "zentariko/regular/pasos.h"
 #include "zentariko/comun/pies.h"
+#include "zentariko/comun/seccion.h"
 
 using namespace zentariko_dibujo;
 

@@ -6,7 +6,7 @@
 // foot. Purlins are also drawn in plan, cut by the outline.
 //
 // The section, its crane items, feet, ground line and span dimension are the
-// regular plan's routines (zentariko/regular/) drawn at the outline's origin:
+// ZENTARIKO section routines (zentariko/comun/) drawn at the outline's origin:
 // the eave level lies at xMinContorno + longitudMaxima + 50 text heights and
 // the nave's near column axis at yMinContorno + yOrigen. Two things differ
 // from the regular plan: the near haunch-end plate's two joining lines go to
