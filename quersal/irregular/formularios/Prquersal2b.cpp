@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "kit/formularios/cajas.h"
+#include "kit/luces.h"
 #include "kit/numeros.h"
-#include "zentariko/irregular/formularios/przentariko2a.h"
 
 QString comprobarLuzNaveQuersal(double luz, int numero, int naves, double ancho, double suma) {
     if (luz > 0 && std::nearbyint(suma + luz) > std::nearbyint(ancho)) return "error en las luces";
-    return comprobarLuzNave(luz, numero, naves, ancho, suma);
+    return QString::fromStdString(comprobarLuzNave(luz, numero, naves, ancho, suma));
 }
 
 Prquersal2b::Prquersal2b(EstadoPrograma& estado)

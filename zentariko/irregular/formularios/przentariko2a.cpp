@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kit/formularios/cajas.h"
+#include "kit/luces.h"
 #include "kit/numeros.h"
 
 namespace {
@@ -14,18 +15,6 @@ QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& texto, in
 }
 
 }  // namespace
-
-double restoAnchoContorno(double ancho, double suma) { return std::nearbyint(ancho - suma); }
-
-QString comprobarLuzNave(double luz, int numero, int naves, double ancho, double suma) {
-    if (!(luz > 0)) return "La luz de la nave debe ser mayor que 0";
-    const int quedan = naves - numero;
-    if (quedan > 0 && restoAnchoContorno(ancho, suma + luz) < quedan)
-        return QString::fromStdString("La luz es demasiado grande: quedan " +
-                                      escribirNumero(restoAnchoContorno(ancho, suma)) +
-                                      " mm y cada una de las naves que faltan necesita al menos 1 mm");
-    return {};
-}
 
 przentariko2a::przentariko2a(EstadoPrograma& estado)
     : forms::DialogoCadena("przentariko2a"), estado_(estado) {
@@ -70,7 +59,7 @@ void przentariko2a::continuar() {
     auto& c = estado_.comun;
     if (auto problema = comprobarLuzNave(*v, k.numeroNave, static_cast<int>(c.numNaves), k.anchoContorno,
                                          k.sumaLucesIntroducidas);
-        !problema.isEmpty()) {
+        !problema.empty()) {
         forms::mostrarMensaje(problema);
         luz->setFocus();
         luz->selectAll();
