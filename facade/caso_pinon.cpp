@@ -28,7 +28,7 @@ double yA(const ContextoFachada& ctx) { return ctx.y0 + ctx.f().alturaPilar; }
 
 void arco(ContextoFachada& ctx, const Punto& centro, double grados0, double grados1) {
     const double pi = ctx.estado.comun.pi;
-    auto a = ctx.doc.ModelSpace().AddArc(ap(centro), 25, pi * grados0 / 180, pi * grados1 / 180);
+    auto a = ctx.doc().ModelSpace().AddArc(ap(centro), 25, pi * grados0 / 180, pi * grados1 / 180);
     a->Layer("FALSO_TECHO");
 }
 
