@@ -47,9 +47,6 @@ using dibujo::pt;
 // The point of the line y = m·x + c at abscissa x.
 inline Punto enRecta(double x, double m, double c) { return {x, m * x + c, 0}; }
 
-// An open polyline through the points, on the current layer, collected.
-std::shared_ptr<acad::Polyline> polilinea(const ContextoVigaBanco& ctx, const std::vector<Punto>& puntos);
-
 // The kit's parallel and lengthened segment, collected (their grouped twins).
 inline std::shared_ptr<acad::Line> paralela(const ContextoVigaBanco& ctx, const Punto& p, const Punto& q, double d) {
     return ctx.anotar(dibujarParalela(ctx.estado, p, q, d));

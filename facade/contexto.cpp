@@ -11,20 +11,6 @@ ContextoFachada contextoFachada(EstadoPrograma& estado, acad::Document& doc, dou
 
 namespace fachada_dibujo {
 
-std::shared_ptr<acad::Polyline> polilinea(ContextoFachada& ctx, const std::vector<Punto>& vertices,
-                                          const std::string& capa) {
-    acad::DoubleList xyz;
-    xyz.reserve(vertices.size() * 3);
-    for (const auto& v : vertices) {
-        xyz.push_back(v.x);
-        xyz.push_back(v.y);
-        xyz.push_back(0);
-    }
-    auto p = ctx.doc().ModelSpace().AddPolyline(xyz);
-    p->Layer(capa);
-    return p;
-}
-
 std::shared_ptr<acad::Text> rotulo(ContextoFachada& ctx, std::initializer_list<Guia> guias, const std::string& texto,
                                    const Punto& puntoTexto, int alineacion) {
     for (const auto& g : guias) {

@@ -44,11 +44,6 @@ inline constexpr int kAlineacionDerecha = 2;          // baseline ends at the po
 using dibujo::ap;
 using dibujo::pt;
 
-// Heavy polyline through the vertices (a closed shape repeats its first
-// vertex; the closed flag is not set) on LAYER.
-std::shared_ptr<acad::Polyline> polilinea(ContextoFachada& ctx, const std::vector<Punto>& vertices,
-                                          const std::string& capa);
-
 // A leader line of a label: from the labelled element towards the text.
 struct Guia {
     Punto inicio, fin;

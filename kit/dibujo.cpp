@@ -10,3 +10,21 @@ std::shared_ptr<acad::Line> linea(const ContextoDibujo& ctx, const Punto& a, con
     l->Layer(capa);
     return l;
 }
+
+std::shared_ptr<acad::Polyline> polilinea(const ContextoDibujo& ctx, const std::vector<Punto>& vertices) {
+    acad::DoubleList xyz;
+    xyz.reserve(vertices.size() * 3);
+    for (const auto& v : vertices) {
+        xyz.push_back(v.x);
+        xyz.push_back(v.y);
+        xyz.push_back(0);
+    }
+    return ctx.anotar(ctx.ms().AddPolyline(xyz));
+}
+
+std::shared_ptr<acad::Polyline> polilinea(const ContextoDibujo& ctx, const std::vector<Punto>& vertices,
+                                          const std::string& capa) {
+    auto p = polilinea(ctx, vertices);
+    p->Layer(capa);
+    return p;
+}

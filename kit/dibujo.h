@@ -60,3 +60,10 @@ struct ContextoDibujo {
 std::shared_ptr<acad::Line> linea(const ContextoDibujo& ctx, const Punto& a, const Punto& b);
 std::shared_ptr<acad::Line> linea(const ContextoDibujo& ctx, const Punto& a, const Punto& b,
                                   const std::string& capa);
+
+// A heavy polyline through the vertices (a closed shape repeats its first
+// vertex; the closed flag is not set), on the current layer, collected; with
+// CAPA, then put on that layer.
+std::shared_ptr<acad::Polyline> polilinea(const ContextoDibujo& ctx, const std::vector<Punto>& vertices);
+std::shared_ptr<acad::Polyline> polilinea(const ContextoDibujo& ctx, const std::vector<Punto>& vertices,
+                                          const std::string& capa);

@@ -21,6 +21,18 @@ TEST(ContextoDibujo, LineasEnLaCapaYRecogidas) {
     ASSERT_EQ(colector.entidades().size(), 2u);
     EXPECT_EQ(colector.entidades()[0], suelta);
     EXPECT_EQ(colector.entidades()[1], enCapa);
+
+    // A polyline through the points as given, the first repeated to close
+    // it, in the plane z = 0; on the layer named, else the current one.
+    auto abierta = polilinea(ctx, {{0, 0, 3}, {10, 0, 3}, {10, 5, 3}});
+    auto cerrada = polilinea(ctx, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 0, 0}}, "portico");
+    EXPECT_EQ(abierta->Coordinates(), (acad::DoubleList{0, 0, 0, 10, 0, 0, 10, 5, 0}));
+    EXPECT_EQ(abierta->Layer(), "0");
+    EXPECT_EQ(cerrada->NumberOfVertices(), 4);
+    EXPECT_FALSE(cerrada->Closed());
+    EXPECT_EQ(cerrada->Layer(), "portico");
+    ASSERT_EQ(colector.entidades().size(), 4u);
+    EXPECT_EQ(colector.entidades()[3], cerrada);
 }
 
 TEST(ContextoDibujo, ElDibujoSeBuscaAlDibujar) {
