@@ -5,17 +5,6 @@
 
 namespace banco_dibujo {
 
-std::shared_ptr<acad::Polyline> polilinea(const ContextoVigaBanco& ctx, const std::vector<Punto>& puntos) {
-    acad::DoubleList xyz;
-    xyz.reserve(puntos.size() * 3);
-    for (const auto& p : puntos) {
-        xyz.push_back(p.x);
-        xyz.push_back(p.y);
-        xyz.push_back(0);
-    }
-    return ctx.anotar(ctx.ms().AddPolyline(xyz));
-}
-
 void cota(const ContextoVigaBanco& ctx, const Punto& a, const Punto& b, const Punto& textoEn) {
     auto d = ctx.anotar(ctx.ms().AddDimAligned(ap(a), ap(b), ap(textoEn)));
     d->Layer("cotas");

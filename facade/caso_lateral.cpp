@@ -1,8 +1,10 @@
 // Gable cases 3 and 4, the side facades: the gutter side and the bearing
 // beam with its roof; both roofed by the same trapezoidal sheet profile.
+#include "facade/caso_lateral.h"
+
 #include <cmath>
 
-#include "facade/caso_pinon.h"
+#include "facade/bloques_pinon.h"
 #include "facade/correas.h"
 #include "platform/acad/acad.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "facade/caso_lateral.h"
 #include "kit/mensajes.h"
 
 using namespace fachada_dibujo;
@@ -14,21 +15,20 @@ bool conTerrazaBloque(const EstadoFachada& f) { return f.falsaTerraza != "No"; }
 // The front cases 1 and 2 differ only in these constants for the gable block
 // and the terrace flashing with its tube, written once below.
 struct ConstantesFrente {
-    const char* bloque;         // with no false terrace, or shifted with an overhang
-    const char* bloqueTerraza;  // false terrace without overhang, on the outer face
+    BloquesFrente bloques;
     double k;                   // least distance of the block inside the post line, less 160
     double d;                   // how far the false-terrace block sits below the column top
     double yRemate;             // flashing's lower end, above the column top
     double pieTuboSinRemate;    // tube foot when the block was pushed in
 };
-constexpr ConstantesFrente kFrenteSur{"\\caso1.dwg", "\\caso1a.dwg", 236.24, 42.5, 415.3, 344.3};
-constexpr ConstantesFrente kFrenteNorte{"\\caso2.dwg", "\\caso2a.dwg", 235.54, 29.27, 502.57, 471.47};
+constexpr ConstantesFrente kFrenteSur{kBloquesFrenteSur, 236.24, 42.5, 415.3, 344.3};
+constexpr ConstantesFrente kFrenteNorte{kBloquesFrenteNorte, 235.54, 29.27, 502.57, 471.47};
 
 double yA(const ContextoFachada& ctx) { return ctx.y0 + ctx.f().alturaPilar; }
 
 void arco(ContextoFachada& ctx, const Punto& centro, double grados0, double grados1) {
     const double pi = ctx.estado.comun.pi;
-    auto a = ctx.doc.ModelSpace().AddArc(ap(centro), 25, pi * grados0 / 180, pi * grados1 / 180);
+    auto a = ctx.doc().ModelSpace().AddArc(ap(centro), 25, pi * grados0 / 180, pi * grados1 / 180);
     a->Layer("FALSO_TECHO");
 }
 
@@ -37,15 +37,15 @@ double bloqueFrente(ContextoFachada& ctx, const ConstantesFrente& K) {
     const auto& f = ctx.f();
     const double x0 = ctx.x0, C = ctx.C;
     if (!conTerrazaBloque(f)) {
-        bloqueExplotado(ctx, K.bloque, pt(x0 + C / 2, yA(ctx)));
+        bloqueExplotado(ctx, K.bloques.bloque, pt(x0 + C / 2, yA(ctx)));
         return 0;
     }
     if (f.vueloPinon == 0) {
-        bloqueExplotado(ctx, K.bloqueTerraza, pt(x0, yA(ctx) - K.d));
+        bloqueExplotado(ctx, K.bloques.bloqueTerraza, pt(x0, yA(ctx) - K.d));
         return 0;
     }
     const double s = std::max(0.0, ctx.desplazamientoVuelo + K.k + 160 - C / 2);
-    bloqueExplotado(ctx, K.bloque, pt(x0 + C / 2 + s, yA(ctx)));
+    bloqueExplotado(ctx, K.bloques.bloque, pt(x0 + C / 2 + s, yA(ctx)));
     return s;
 }
 
@@ -75,31 +75,6 @@ void remateYTuboFrente(ContextoFachada& ctx, const ConstantesFrente& K) {
 bool conFalsoTecho(const EstadoFachada& f) { return f.falsaTerraza == "No" || f.vueloPinon != 0; }
 
 }  // namespace
-
-std::vector<std::string> bloquesCasoPinon(const EstadoFachada& f) {
-    const bool aLaCara = conTerrazaBloque(f) && f.vueloPinon == 0;
-    switch (f.casoPinon) {
-        case 1:
-            return {aLaCara ? kFrenteSur.bloqueTerraza : kFrenteSur.bloque};
-        case 2:
-            return {aLaCara ? kFrenteNorte.bloqueTerraza : kFrenteNorte.bloque};
-        case 3:
-            return {aLaCara ? "\\caso3a.dwg" : "\\caso3.dwg"};
-        case 4:
-            return {"\\caso41.dwg", aLaCara ? "\\caso42b.dwg" : "\\caso42.dwg"};
-        default:
-            return {};
-    }
-}
-
-std::string comprobarCasoPinon(const EstadoFachada& f) {
-    if (f.casoPinon == 4 && f.alturaPinon < kAlturaPinonMinimaVigaPortante)
-        return "Con el caso de piñón \"Fachada lateral 'viga portante'\" la altura del piñón debe ser de al "
-               "menos " +
-               std::to_string(kAlturaPinonMinimaVigaPortante) +
-               " mm (viga banco de 4184 mm o más); ahora es de " + std::to_string(f.alturaPinon) + " mm";
-    return {};
-}
 
 void dibujarCasoPinon(ContextoFachada& ctx) {
     switch (ctx.f().casoPinon) {

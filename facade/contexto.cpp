@@ -3,7 +3,7 @@
 #include "cad/recursos.h"
 
 ContextoFachada contextoFachada(EstadoPrograma& estado, acad::Document& doc, double x0, double y0) {
-    ContextoFachada ctx{estado, doc};
+    ContextoFachada ctx{{estado, &doc}};
     ctx.x0 = x0;
     ctx.y0 = y0;
     return ctx;
@@ -11,33 +11,13 @@ ContextoFachada contextoFachada(EstadoPrograma& estado, acad::Document& doc, dou
 
 namespace fachada_dibujo {
 
-std::shared_ptr<acad::Line> linea(ContextoFachada& ctx, const Punto& a, const Punto& b, const std::string& capa) {
-    auto l = ctx.doc.ModelSpace().AddLine(ap(a), ap(b));
-    l->Layer(capa);
-    return l;
-}
-
-std::shared_ptr<acad::Polyline> polilinea(ContextoFachada& ctx, const std::vector<Punto>& vertices,
-                                          const std::string& capa) {
-    acad::DoubleList xyz;
-    xyz.reserve(vertices.size() * 3);
-    for (const auto& v : vertices) {
-        xyz.push_back(v.x);
-        xyz.push_back(v.y);
-        xyz.push_back(0);
-    }
-    auto p = ctx.doc.ModelSpace().AddPolyline(xyz);
-    p->Layer(capa);
-    return p;
-}
-
 std::shared_ptr<acad::Text> rotulo(ContextoFachada& ctx, std::initializer_list<Guia> guias, const std::string& texto,
                                    const Punto& puntoTexto, int alineacion) {
     for (const auto& g : guias) {
         linea(ctx, g.inicio, g.fin, "TEXTOS");
         ctx.inicioUltimaGuia = g.inicio;
     }
-    auto t = ctx.doc.ModelSpace().AddText(texto, ap(puntoTexto), kAlturaTexto);
+    auto t = ctx.doc().ModelSpace().AddText(texto, ap(puntoTexto), kAlturaTexto);
     t->Layer("TEXTOS");
     t->Alignment(alineacion);
     t->TextAlignmentPoint(ap(puntoTexto));
@@ -46,13 +26,13 @@ std::shared_ptr<acad::Text> rotulo(ContextoFachada& ctx, std::initializer_list<G
 
 std::shared_ptr<acad::BlockReference> bloque(ContextoFachada& ctx, const std::string& literal, const Punto& punto,
                                              const std::string& capa) {
-    auto r = ctx.doc.ModelSpace().InsertBlock(ap(punto), rutaRecurso(literal), 1, 1, 1, 0);
+    auto r = ctx.doc().ModelSpace().InsertBlock(ap(punto), rutaRecurso(literal), 1, 1, 1, 0);
     r->Layer(capa);
     return r;
 }
 
 std::vector<acad::EntityPtr> bloqueExplotado(ContextoFachada& ctx, const std::string& literal, const Punto& punto) {
-    auto r = ctx.doc.ModelSpace().InsertBlock(ap(punto), rutaRecurso(literal), 1, 1, 1, 0);
+    auto r = ctx.doc().ModelSpace().InsertBlock(ap(punto), rutaRecurso(literal), 1, 1, 1, 0);
     auto piezas = r->Explode();
     r->Delete();
     return piezas;

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "estado/EstadoPrograma.h"
+#include "kit/dibujo.h"
 #include "platform/acad/acad.h"
 
 // One run's shared quantities. Each is written once, by the stage that
 // computes it, and read unchanged by the later ones.
-struct ContextoFachada {
-    EstadoPrograma& estado;
-    acad::Document& doc;  // acadDocFachada
+// The drawing context's document is acadDocFachada.
+struct ContextoFachada : ContextoDibujo {
     double x0 = 0, y0 = 0;  // the picked point: foot of the column's outer face
 
     double C = 0;  // column depth (stage 1)
@@ -41,17 +41,8 @@ inline constexpr double kAlturaTexto = 40;
 inline constexpr int kAlineacionIzquierdaAbajo = 12;  // text starts at the point, above it
 inline constexpr int kAlineacionDerecha = 2;          // baseline ends at the point
 
-inline acad::Point ap(const Punto& p) { return {p.x, p.y, 0}; }
-inline Punto pt(double x, double y) { return {x, y, 0}; }
-inline Punto pt(const acad::Point& p) { return {p.x, p.y, 0}; }
-
-// Line from A to B on LAYER.
-std::shared_ptr<acad::Line> linea(ContextoFachada& ctx, const Punto& a, const Punto& b, const std::string& capa);
-
-// Heavy polyline through the vertices (a closed shape repeats its first
-// vertex; the closed flag is not set) on LAYER.
-std::shared_ptr<acad::Polyline> polilinea(ContextoFachada& ctx, const std::vector<Punto>& vertices,
-                                          const std::string& capa);
+using dibujo::ap;
+using dibujo::pt;
 
 // A leader line of a label: from the labelled element towards the text.
 struct Guia {

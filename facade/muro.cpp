@@ -14,13 +14,13 @@ void dibujarMuroFachada(ContextoFachada& ctx) {
     polilinea(ctx, contorno, "MURO");
     // A wall of no height or no thickness has nothing to fill.
     if (AM != 0 && EM != 0) {
-        auto relleno = ctx.doc.ModelSpace().AddHatch(0, "SOLID", true);
+        auto relleno = ctx.doc().ModelSpace().AddHatch(0, "SOLID", true);
         acad::DoubleList xyz;
         for (const auto& v : contorno) xyz.insert(xyz.end(), {v.x, v.y, 0.0});
-        auto borde = ctx.doc.ModelSpace().AddPolyline(xyz);
+        auto borde = ctx.doc().ModelSpace().AddPolyline(xyz);
         relleno->AppendOuterLoop({borde});
         relleno->Layer("MURO");
-        ctx.doc.Regen(0);
+        ctx.doc().Regen(0);
     }
     rotulo(ctx, {{pt(x0 - DM + 20, y0 + AM / 2), pt(x0 - 900, y0 + AM / 2)}}, "Muro de Obra", pt(x0 - 900, y0 + AM / 2),
            kAlineacionIzquierdaAbajo);

@@ -11,6 +11,7 @@
 #include "kit/geometria.h"
 #include "kit/mensajes.h"
 #include "kit/numeros.h"
+#include "platform/acad/geometry.h"
 
 namespace {
 
@@ -101,40 +102,38 @@ SeleccionContorno seleccionarContorno(EstadoPrograma& estado) {
 
 namespace {
 
+namespace geom = acad::geom;
+
 constexpr double kTol = 1e-6;  // mm
-constexpr double kDosPi = 6.283185307179586;
+constexpr double kDosPi = 2 * geom::kPi;
 
-struct V2 {
-    double x = 0, y = 0;
-};
-V2 operator-(V2 a, V2 b) { return {a.x - b.x, a.y - b.y}; }
-V2 operator+(V2 a, V2 b) { return {a.x + b.x, a.y + b.y}; }
-V2 operator*(V2 a, double k) { return {a.x * k, a.y * k}; }
-double punto(V2 a, V2 b) { return a.x * b.x + a.y * b.y; }
-double cruz(V2 a, V2 b) { return a.x * b.y - a.y * b.x; }
-double largo(V2 a) { return std::hypot(a.x, a.y); }
+using acad::Point;
+using geom::add;
+using geom::cross;
+using geom::dot;
+using geom::len;
+using geom::mul;
+using geom::sub;
 
-// One segment of the outline's loop: straight, or an arc given by its bulge.
+// One segment of the outline's loop as the host's geometry holds it: the
+// segment, or the arc its bulge makes, with the ends and bulge it came from
+// (the crossing count reads the chord from a to b). An arc's centre is
+// worked out here rather than by geom::Prim::bulged, whose centre can differ
+// in the last digit: the cut points of arc outlines are drawn, and the
+// drawings keep their digits.
 struct Tramo {
-    V2 a, b;
+    Point a, b;
     double bulge = 0;
-    // Arc only.
-    V2 centro;
-    double radio = 0;
-    double barrido = 0;  // signed included angle, radians (positive: counter-clockwise)
-    double anguloA = 0;  // where the arc starts, seen from its centre
+    geom::Prim forma;
 
-    bool esArco() const { return bulge != 0; }
+    bool esArco() const { return forma.kind == geom::Prim::Arc; }
+    const Point& centro() const { return forma.c; }
+    double radio() const { return forma.r; }
 
-    // Is P (on the arc's circle) within the arc's sweep?
-    bool enBarrido(V2 p) const {
-        const double a0 = anguloA;
-        double ap = std::atan2(p.y - centro.y, p.x - centro.x);
-        double d = barrido > 0 ? ap - a0 : a0 - ap;
-        while (d < 0) d += kDosPi;
-        while (d >= kDosPi) d -= kDosPi;
-        const double holgura = kTol / radio;
-        return d <= std::fabs(barrido) + holgura || d >= kDosPi - holgura;
+    // Is P (on the arc's circle) within the arc's sweep, to kTol?
+    bool enBarrido(Point p) const {
+        return geom::angleOnArc(std::atan2(p.y - forma.c.y, p.x - forma.c.x), forma.a0, forma.a1,
+                                kTol / forma.r);
     }
 };
 
@@ -236,14 +235,14 @@ Caja cajaDe(const Tramo& s) {
     if (!s.esArco() || std::fabs(s.bulge) <= 1) {
         // A straight segment, or an arc of at most half a turn: within its
         // sagitta of the chord.
-        const double h = std::fabs(s.bulge) * largo(s.b - s.a) / 2 + kMargenCaja;
+        const double h = std::fabs(s.bulge) * len(sub(s.b, s.a)) / 2 + kMargenCaja;
         c = {std::min(s.a.x, s.b.x) - h, std::min(s.a.y, s.b.y) - h, std::max(s.a.x, s.b.x) + h,
              std::max(s.a.y, s.b.y) + h, true};
     } else {
-        const double h = s.radio + kMargenCaja;
-        c = {s.centro.x - h, s.centro.y - h, s.centro.x + h, s.centro.y + h, true};
+        const double h = s.radio() + kMargenCaja;
+        c = {s.centro().x - h, s.centro().y - h, s.centro().x + h, s.centro().y + h, true};
     }
-    for (double v : {c.x0, c.y0, c.x1, c.y1, s.radio})
+    for (double v : {c.x0, c.y0, c.x1, c.y1, s.radio()})
         if (!(std::fabs(v) <= kMayorCoordenadaCaja)) c.valida = false;
     return c;
 }
@@ -293,20 +292,24 @@ const BucleLeido& leerBucle(const acad::EntityPtr& contorno) {
         Tramo s;
         s.a = {va[0], va[1]};
         s.b = {vb[0], vb[1]};
-        const double cuerda = largo(s.b - s.a);
-        if (cuerda <= kTol) {
+        if (len(sub(s.b, s.a)) <= kTol) {
             cerrado = false;
             continue;
         }
         s.bulge = va[2];
-        if (s.esArco()) {
-            V2 dir = (s.b - s.a) * (1 / cuerda);
-            V2 izquierda{-dir.y, dir.x};
-            V2 medio = (s.a + s.b) * 0.5;
-            s.centro = medio + izquierda * (cuerda / 2 * (1 - s.bulge * s.bulge) / (2 * s.bulge));
-            s.radio = largo(s.a - s.centro);
-            s.barrido = 4 * std::atan(s.bulge);
-            s.anguloA = std::atan2(s.a.y - s.centro.y, s.a.x - s.centro.x);
+        if (s.bulge == 0) {
+            s.forma = geom::Prim::segment(s.a, s.b);
+        } else {
+            const double cuerda = len(sub(s.b, s.a));
+            const Point dir = mul(sub(s.b, s.a), 1 / cuerda);
+            const Point izquierda{-dir.y, dir.x, 0};
+            const Point medio = mul(add(s.a, s.b), 0.5);
+            const Point c = add(medio, mul(izquierda, cuerda / 2 * (1 - s.bulge * s.bulge) / (2 * s.bulge)));
+            const double ang0 = std::atan2(s.a.y - c.y, s.a.x - c.x),
+                         ang1 = std::atan2(s.b.y - c.y, s.b.x - c.x);
+            // Counter-clockwise from a to b for a positive bulge.
+            s.forma = s.bulge > 0 ? geom::Prim::arc(c, len(sub(s.a, c)), ang0, ang1)
+                                  : geom::Prim::arc(c, len(sub(s.a, c)), ang1, ang0);
         }
         t.push_back(s);
         leido.cajas.push_back(cajaDe(s));
@@ -320,33 +323,22 @@ const BucleLeido& leerBucle(const acad::EntityPtr& contorno) {
     return leido;
 }
 
-double distanciaTramo(const Tramo& s, V2 m) {
-    if (!s.esArco()) {
-        V2 ab = s.b - s.a;
-        double k = std::clamp(punto(m - s.a, ab) / punto(ab, ab), 0.0, 1.0);
-        return largo(m - (s.a + ab * k));
-    }
-    V2 r = m - s.centro;
-    double d = largo(r);
-    if (d > 0) {
-        V2 enCirculo = s.centro + r * (s.radio / d);
-        if (s.enBarrido(enCirculo)) return std::fabs(d - s.radio);
-    }
-    return std::min(largo(m - s.a), largo(m - s.b));
-}
+double distanciaTramo(const Tramo& s, Point m) { return geom::distance(s.forma, m); }
 
 // Whether M lies within kTol of the loop: segments whose box leaves M out
 // by the box's margin are not measured.
-bool cajasValidasPara(V2 m) {
+bool cajasValidasPara(Point m) {
     return std::fabs(m.x) <= kMayorCoordenadaCaja && std::fabs(m.y) <= kMayorCoordenadaCaja;
 }
 // Whether the bands of both axes answer for M (every box valid, M within
 // their safe range), and whether the band of M's width lists fewer segments
 // than that of its height.
-bool franjasPara(const BucleLeido& l, V2 m) { return cajasValidasPara(m) && l.porY.valida && l.porX.valida; }
-bool menosPorAncho(const BucleLeido& l, V2 m) { return l.porX.cuantos(m.x) < l.porY.cuantos(m.y); }
+bool franjasPara(const BucleLeido& l, Point m) {
+    return cajasValidasPara(m) && l.porY.valida && l.porX.valida;
+}
+bool menosPorAncho(const BucleLeido& l, Point m) { return l.porX.cuantos(m.x) < l.porY.cuantos(m.y); }
 
-bool sobreBucle(const BucleLeido& l, V2 m) {
+bool sobreBucle(const BucleLeido& l, Point m) {
     const bool cajasValidas = cajasValidasPara(m);
     const auto& t = l.bucle.tramos;
     auto sobre = [&](size_t i) {
@@ -371,17 +363,17 @@ bool sobreBucle(const BucleLeido& l, V2 m) {
 
 // Within the circle on the arc's side of the chord: the arc winds one whole
 // turn more (or less) than its chord does. +1, -1 or 0.
-int vueltaDeArco(const Tramo& s, V2 m) {
+int vueltaDeArco(const Tramo& s, Point m) {
     if (!s.esArco()) return 0;
     // The side first: it is cheaper than the distance to the centre.
-    const double lado = cruz(s.b - s.a, m - s.a);
+    const double lado = cross(sub(s.b, s.a), sub(m, s.a));
     if (!((s.bulge > 0 && lado < 0) || (s.bulge < 0 && lado > 0))) return 0;
     // Beyond the circle's box by more than rounding could hide: outside it,
     // without measuring the distance.
-    const V2 r = m - s.centro;
-    const double fuera = s.radio * (1 + 1e-9);
+    const Point r = sub(m, s.centro());
+    const double fuera = s.radio() * (1 + 1e-9);
     if (std::fabs(r.x) > fuera || std::fabs(r.y) > fuera) return 0;
-    if (!(largo(r) < s.radio)) return 0;
+    if (!(len(r) < s.radio())) return 0;
     return s.bulge > 0 ? 1 : -1;
 }
 
@@ -394,10 +386,10 @@ int vueltaDeArco(const Tramo& s, V2 m) {
 // M's width) are seen: no other can cross the ray or hold M within its arc.
 // False when M lies almost in line with one of their chords, where the sign
 // of the crossing is not to be trusted.
-bool vueltasPorCruces(const BucleLeido& l, V2 m, bool haciaArriba, bool conFranjas, int& vueltas) {
+bool vueltasPorCruces(const BucleLeido& l, Point m, bool haciaArriba, bool conFranjas, int& vueltas) {
     const auto& t = l.bucle.tramos;
-    auto girar = [](V2 p) { return V2{p.y, -p.x}; };
-    const V2 o = haciaArriba ? girar(m) : m;
+    auto girar = [](Point p) { return Point{p.y, -p.x, 0}; };
+    const Point o = haciaArriba ? girar(m) : m;
     vueltas = 0;
     bool claro = true;
     auto contar = [&](const Tramo& original) {
@@ -407,12 +399,12 @@ bool vueltasPorCruces(const BucleLeido& l, V2 m, bool haciaArriba, bool conFranj
             girado = original;
             girado.a = girar(original.a);
             girado.b = girar(original.b);
-            girado.centro = girar(original.centro);
+            girado.forma.c = girar(original.forma.c);
         }
         const Tramo& s = haciaArriba ? girado : original;
-        const V2 pa = s.a - o, pb = s.b - o;
-        const double c = cruz(pa, pb);
-        if (!(c * c > 1e-12 * punto(pa, pa) * punto(pb, pb))) {
+        const Point pa = sub(s.a, o), pb = sub(s.b, o);
+        const double c = cross(pa, pb);
+        if (!(c * c > 1e-12 * dot(pa, pa) * dot(pb, pb))) {
             claro = false;
             return;
         }
@@ -433,7 +425,7 @@ bool vueltasPorCruces(const BucleLeido& l, V2 m, bool haciaArriba, bool conFranj
 }
 
 // Inside the loop or on it: on within kTol, else a non-zero winding number.
-bool dentroOSobre(const BucleLeido& l, V2 m) {
+bool dentroOSobre(const BucleLeido& l, Point m) {
     if (sobreBucle(l, m)) return true;
     const auto& t = l.bucle.tramos;
     if (l.bucle.cerrado) {
@@ -451,8 +443,8 @@ bool dentroOSobre(const BucleLeido& l, V2 m) {
     }
     double giro = 0;
     for (const Tramo& s : t) {
-        V2 pa = s.a - m, pb = s.b - m;
-        giro += std::atan2(cruz(pa, pb), punto(pa, pb));
+        const Point pa = sub(s.a, m), pb = sub(s.b, m);
+        giro += std::atan2(cross(pa, pb), dot(pa, pb));
         giro += kDosPi * vueltaDeArco(s, m);
     }
     return std::fabs(giro) > kDosPi / 2;
@@ -463,7 +455,7 @@ bool dentroOSobre(const BucleLeido& l, V2 m) {
 bool puntoDentroDeContorno(const acad::EntityPtr& contorno, const Punto& p) {
     if (!contorno) throw acad::Error("No se ha pasado ningún contorno", -2147221504, "puntoDentroDeContorno");
     const BucleLeido& leido = leerBucle(contorno);
-    const V2 m{p.x, p.y};
+    const Point m{p.x, p.y, 0};
     if (sobreBucle(leido, m)) return false;
     return !leido.bucle.tramos.empty() && dentroOSobre(leido, m);
 }
@@ -472,41 +464,43 @@ std::vector<TramoContorno> cortarYEmparejar(const acad::EntityPtr& contorno, con
     if (!contorno) throw acad::Error("No se ha pasado ningún contorno", -2147221504, "cortarYEmparejar");
     const BucleLeido& leido = leerBucle(contorno);
     const std::vector<Tramo>& bucle = leido.bucle.tramos;
-    const V2 o{p.x, p.y};
-    const double l = largo(V2{q.x, q.y} - o);
+    const Point o{p.x, p.y, 0};
+    const double l = len(sub(Point{q.x, q.y, 0}, o));
     std::vector<TramoContorno> resultado;
     if (l <= 0 || bucle.empty()) return resultado;
-    const V2 u = (V2{q.x, q.y} - o) * (1 / l);
+    const Point u = mul(sub(Point{q.x, q.y, 0}, o), 1 / l);
 
-    // Where the line meets the loop, as distances along it from p.
+    // Where the line meets the loop, as distances along it from p: the
+    // parameters are the pairing's own (geom::intersect gives points, whose
+    // distances along the line would differ in the last digit).
     std::vector<double> t;
-    auto enLinea = [&](V2 x) { return std::fabs(cruz(u, x - o)) <= kTol; };
-    auto parametro = [&](V2 x) { return punto(u, x - o); };
+    auto enLinea = [&](Point x) { return std::fabs(cross(u, sub(x, o))) <= kTol; };
+    auto parametro = [&](Point x) { return dot(u, sub(x, o)); };
     auto cortar = [&](const Tramo& s) {
         if (enLinea(s.a)) t.push_back(parametro(s.a));
         if (enLinea(s.b)) t.push_back(parametro(s.b));
         if (!s.esArco()) {
-            const double da = cruz(u, s.a - o), db = cruz(u, s.b - o);
+            const double da = cross(u, sub(s.a, o)), db = cross(u, sub(s.b, o));
             if (std::fabs(da) > kTol && std::fabs(db) > kTol && (da < 0) != (db < 0)) {
                 const double ta = parametro(s.a), tb = parametro(s.b);
                 t.push_back(ta + (tb - ta) * da / (da - db));
             }
             return;
         }
-        const V2 w = o - s.centro;
-        const double b = punto(u, w);
-        const double disc = b * b - (punto(w, w) - s.radio * s.radio);
-        const double h = std::fabs(cruz(u, s.centro - o));
+        const Point w = sub(o, s.centro());
+        const double b = dot(u, w);
+        const double disc = b * b - (dot(w, w) - s.radio() * s.radio());
+        const double h = std::fabs(cross(u, sub(s.centro(), o)));
         double raices[2];
         int cuantas = 0;
-        if (std::fabs(h - s.radio) <= kTol) {
+        if (std::fabs(h - s.radio()) <= kTol) {
             raices[cuantas++] = -b;
         } else if (disc > 0) {
             raices[cuantas++] = -b - std::sqrt(disc);
             raices[cuantas++] = -b + std::sqrt(disc);
         }
         for (int k = 0; k < cuantas; ++k)
-            if (s.enBarrido(o + u * raices[k])) t.push_back(raices[k]);
+            if (s.enBarrido(add(o, mul(u, raices[k])))) t.push_back(raices[k]);
     };
     // A level or upright line (the drawing routines' construction lines)
     // only meets segments whose boxes reach its level: the bands list them.
@@ -532,7 +526,7 @@ std::vector<TramoContorno> cortarYEmparejar(const acad::EntityPtr& contorno, con
     };
     for (size_t i = 0; i + 1 < unicos.size(); ++i) {
         const double medio = (unicos[i] + unicos[i + 1]) / 2;
-        const bool dentro = dentroOSobre(leido, o + u * medio);
+        const bool dentro = dentroOSobre(leido, add(o, mul(u, medio)));
         if (dentro && !desde) desde = unicos[i];
         if (!dentro && desde) cerrar(unicos[i]);
     }

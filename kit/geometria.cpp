@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-namespace {
+#include "kit/dibujo.h"
 
-acad::Point aHost(const Punto& p) { return {p.x, p.y, 0}; }
+namespace {
 
 // A calculation with no result: the caller passed an input it never should.
 [[noreturn]] void sinResultado(const char* rutina, const char* motivo) {
@@ -105,14 +105,14 @@ std::shared_ptr<acad::Line> dibujarParalela(EstadoPrograma& estado, const Punto&
                                             double d) {
     Punto p2, q2;
     calcularParalela(p, q, d, p2, q2);
-    return documentoDibujo(estado).ModelSpace().AddLine(aHost(p2), aHost(q2));
+    return documentoDibujo(estado).ModelSpace().AddLine(dibujo::ap(p2), dibujo::ap(q2));
 }
 
 std::shared_ptr<acad::Line> dibujarProlongacion(EstadoPrograma& estado, const Punto& p, const Punto& q,
                                                 double d1, double d2) {
     Punto p2, q2;
     calcularProlongacion(p, q, d1, d2, p2, q2);
-    return documentoDibujo(estado).ModelSpace().AddLine(aHost(p2), aHost(q2));
+    return documentoDibujo(estado).ModelSpace().AddLine(dibujo::ap(p2), dibujo::ap(q2));
 }
 
 void unirExtremosLineasEnCapa(EstadoPrograma& estado, const acad::EntityPtr& linea1,

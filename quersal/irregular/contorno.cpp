@@ -5,10 +5,13 @@
 
 #include "kit/contorno.h"
 #include "kit/cortes.h"
+#include "kit/dibujo.h"
 #include "kit/geometria.h"
 #include "quersal/comun/correas.h"
 #include "quersal/comun/dibujo.h"
 
+using dibujo::ap;
+using dibujo::pt;
 using quersal_dibujo::cota;
 
 namespace {
@@ -17,9 +20,6 @@ namespace {
 constexpr double kLadoMinimo = 0.01;
 // Columns along an edge stand at most this far apart.
 constexpr double kSeparacionPilares = 6000;
-
-Punto pt(double x, double y) { return {x, y, 0}; }
-acad::Point ap(double x, double y) { return {x, y, 0}; }
 
 // The pieces of the line x = X inside the outline, from the lowest up.
 template <typename Ajustes>

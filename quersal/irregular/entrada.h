@@ -6,6 +6,8 @@
 #include <string>
 
 #include "estado/EstadoPrograma.h"
+#include "quersal/comun/alzado.h"
+#include "quersal/comun/lineas_pilares.h"
 #include "quersal/regular/entrada.h"
 
 // What the run needs before anything is drawn: the Spanish text of the first

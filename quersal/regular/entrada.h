@@ -8,21 +8,13 @@
 #include <string>
 
 #include "estado/EstadoPrograma.h"
+#include "quersal/comun/alzado.h"
+#include "quersal/comun/lineas_pilares.h"
 #include "quersal/regular/nave.h"
 
-// Size and crane class of the column lines of NUMNAVES naves, from the
-// naves' cranes (estado.comun.puenteGruaNave, estado.quersal.
-// toneladasGruaNave) and height H. Writes the four arrays of
-// estado.quersal.regular (lines 0 to numNaves − 1) and returns the far
-// edge's class and size.
-struct LineaFinalQuersal {
-    int clase = 0;
-    int16_t tamano = 0;
-};
+// Size and crane class of the regular plan's column lines
+// (estado.quersal.regular): calcularLineasPilaresQuersal of quersal/comun.
 LineaFinalQuersal calcularLineasPilaresQuersal(EstadoPrograma& estado, int numNaves, double alturaNave);
-// The same into the arrays of generator PLAN (the irregular plan keeps its own).
-LineaFinalQuersal calcularLineasPilaresQuersal(EstadoPrograma& estado, EstadoPlantaQuersal& plan,
-                                               int numNaves, double alturaNave);
 
 // The 19 arguments of the call for nave I of NUMNAVES, from the column-line
 // arrays and FINAL.
@@ -35,16 +27,6 @@ NaveQuersal prepararArgumentosNaveQuersal(const EstadoPrograma& estado, const Es
                                           int numNaves, int i, double longitudModulo, double alturaNave,
                                           double alturaTexto, double cargaNieve, double longitudTotal,
                                           const LineaFinalQuersal& final);
-
-// The longitudinal elevation of the module row of length T, its first
-// module's start at (X0, Y0 + origenY − longitudModulo): one module drawer
-// call per module (records into estado.quersal.modulosVigaBanco and
-// PLAN.vigaRedActual), columns, posts, footing and floor lines, half-module
-// and height dimensions and the band. The regular plan draws it at (0, 0),
-// the irregular one at the outline's least corner.
-void dibujarAlzadoQuersal(EstadoPrograma& estado, EstadoPlantaQuersal& plan, double X0, double Y0,
-                          double longitudModulo, double alturaNave, double alturaTexto, double origenY,
-                          double T);
 
 // What the run needs before anything is drawn: the Spanish text of the first
 // problem found, or "" when it can go ahead.

@@ -4,8 +4,8 @@
 
 #include "cad/preparar.h"
 #include "tests/support/dibujo.h"
+#include "zentariko/comun/seccion_estado.h"
 #include "zentariko/regular/nave.h"
-#include "zentariko/regular/seccion_estado.h"
 
 namespace lienzo {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "tests/zentariko_draw/lienzo_nave.h"
-#include "zentariko/regular/correas.h"
+#include "zentariko/comun/correas.h"
 #include "zentariko/regular/nave.h"
 #include "zentariko/regular/pasos.h"
 

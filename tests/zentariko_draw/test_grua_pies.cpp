@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "tests/zentariko_draw/lienzo_nave.h"
-#include "zentariko/regular/grua.h"
-#include "zentariko/regular/pies.h"
+#include "zentariko/comun/grua.h"
+#include "zentariko/comun/pies.h"
 
 using namespace lienzo;
 

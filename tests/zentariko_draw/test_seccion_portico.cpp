@@ -224,6 +224,54 @@ TEST(MitadSeccion, LineasSegunTipoDeColumna) {
     }
 }
 
+// Both halves are one routine driven by the side: the far half's points are
+// the near half's mirrored about the ridge axis y = yR (the rafter ends 20
+// short of it near and 20 past it far), for every column type; only a
+// straight far column ends its flanges' web sides on the roof line, where
+// the near one ends them at the x of P7.
+TEST(MitadSeccion, LejanaEsElEspejoDeLaCercana) {
+    struct Caso {
+        const char* nombre;
+        int16_t primera, ultima;
+        SeccionesPortico fila;
+        ReglasColumnas reglas;
+        bool recta;
+    };
+    const Caso casosTabla[] = {
+        {"conicas", 1, 1, k20_7, {0, 0, 0, 0}, false},
+        {"rectas_grua", 1, 1, columna(400, 400), {1, 1, 0, 0}, true},
+        {"rectas_entre_vecinas", 0, 0, columna(400, 400), {1, 1, 1, 1}, true},
+    };
+    const double yR = 10000;  // yOrigen 0, luzNave 20000
+    for (const auto& c : casosTabla) {
+        SCOPED_TRACE(c.nombre);
+        Lienzo cerca, lejos;
+        const auto near = dibujarMitad(cerca, false, c.primera, c.ultima, c.fila, c.reglas);
+        const auto far = dibujarMitad(lejos, true, c.primera, c.ultima, c.fila, c.reglas);
+        for (int n = 0; n <= 38; ++n) {
+            if (c.recta && (n == 9 || (n >= 12 && n <= 14) || n == 20 || n == 21 || n == 26)) continue;
+            if (c.recta && (n == 23 || n == 25)) continue;
+            const Punto p = near.punto(n);
+            EXPECT_PRED_FORMAT3(puntoCerca, ap(far.punto(n)), (acad::Point{p.x, 2 * yR - p.y, 0}), 1e-6)
+                << "P" << n;
+        }
+        if (c.recta) {
+            // On the far roof line: the inner web side ends at P19 itself,
+            // the outer one where that line reaches its y.
+            EXPECT_PRED_FORMAT3(puntoCerca, ap(far.punto(25)), ap(far.punto(19)), 1e-6);
+            // R: x = X0 + m·(y - y of the outer face), X0 = 62500, m = 0.1.
+            EXPECT_NEAR(far.punto(23).x, 62500 + 0.1 * (far.punto(23).y - far.punto(6).y), 1e-6);
+            EXPECT_PRED_FORMAT3(puntoCerca, ap(far.punto(22)),
+                                (acad::Point{near.punto(22).x, 2 * yR - near.punto(22).y, 0}), 1e-6);
+            EXPECT_PRED_FORMAT3(puntoCerca, ap(far.punto(24)),
+                                (acad::Point{near.punto(24).x, 2 * yR - near.punto(24).y, 0}), 1e-6);
+        }
+        // The same lines but the near half's ridge plates; the layers of the
+        // haunch-end plates' joining lines are each side's own.
+        EXPECT_EQ(cerca.de<acad::Line>("portico").size(), lejos.de<acad::Line>("portico").size() + 5);
+    }
+}
+
 // Height dimensions of the near half: frame height and rise for the first
 // nave, free interior height when that option is set.
 TEST(MitadSeccion, CotasDeAltura) {

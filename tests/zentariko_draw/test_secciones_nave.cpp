@@ -1,9 +1,9 @@
 // Section rows and column rules of one nave of the regular ZENTARIKO plan.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
-#include <ostream>
 
 #include "zentariko/regular/nave.h"
 

@@ -16,7 +16,7 @@
 #include "kit/mensajes.h"
 #include "platform/acad/acad.h"
 #include "tests/support/dibujo.h"
-#include "zentariko/regular/nave.h"
+#include "zentariko/comun/nave.h"
 
 namespace lienzo {
 

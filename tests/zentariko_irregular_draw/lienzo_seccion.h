@@ -20,7 +20,7 @@
 #include "platform/acad/acad.h"
 #include "tests/support/dibujo.h"
 #include "zentariko/irregular/seccion.h"
-#include "zentariko/regular/nave.h"
+#include "zentariko/comun/nave.h"
 
 namespace seccion_prueba {
 

@@ -11,8 +11,8 @@
 #include "kit/mensajes.h"
 #include "kit/numeros.h"
 #include "zentariko/irregular/seccion.h"
-#include "zentariko/regular/dibujo_util.h"
-#include "zentariko/regular/grua.h"
+#include "zentariko/comun/dibujo_util.h"
+#include "zentariko/comun/grua.h"
 
 using namespace zentariko_dibujo;
 

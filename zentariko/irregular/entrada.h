@@ -8,8 +8,8 @@
 #include <string>
 
 #include "estado/EstadoPrograma.h"
+#include "zentariko/comun/argumentos.h"
 #include "zentariko/irregular/nave.h"
-#include "zentariko/regular/entrada.h"
 
 // What the entry calls. Empty members use the real routines; tests put
 // recorders in their place.

@@ -4,9 +4,9 @@
 
 #include "kit/contorno.h"
 #include "kit/geometria.h"
+#include "zentariko/comun/dibujo_util.h"
+#include "zentariko/comun/pilares.h"
 #include "zentariko/irregular/seccion.h"
-#include "zentariko/regular/dibujo_util.h"
-#include "zentariko/regular/planta.h"
 
 using namespace zentariko_dibujo;
 

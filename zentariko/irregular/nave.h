@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "estado/EstadoPrograma.h"
-#include "zentariko/regular/nave.h"
+#include "zentariko/comun/nave.h"
 
 // The nave's arguments are the regular plan's (NaveZentariko), with yOrigen
 // measured from yMinContorno and alturaPortico the height as typed; the

@@ -4,7 +4,7 @@
 
 #include "kit/geometria.h"
 #include "zentariko/irregular/nave.h"
-#include "zentariko/regular/dibujo_util.h"
+#include "zentariko/comun/dibujo_util.h"
 
 using namespace zentariko_dibujo;
 

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "kit/contorno.h"
-#include "zentariko/regular/dibujo_util.h"
-#include "zentariko/regular/grua.h"
-#include "zentariko/regular/pasos.h"
-#include "zentariko/regular/pies.h"
+#include "zentariko/comun/dibujo_util.h"
+#include "zentariko/comun/grua.h"
+#include "zentariko/comun/pies.h"
+#include "zentariko/comun/seccion.h"
 
 using namespace zentariko_dibujo;
 

@@ -6,7 +6,7 @@
 // foot. Purlins are also drawn in plan, cut by the outline.
 //
 // The section, its crane items, feet, ground line and span dimension are the
-// regular plan's routines (zentariko/regular/) drawn at the outline's origin:
+// ZENTARIKO section routines (zentariko/comun/) drawn at the outline's origin:
 // the eave level lies at xMinContorno + longitudMaxima + 50 text heights and
 // the nave's near column axis at yMinContorno + yOrigen. Two things differ
 // from the regular plan: the near haunch-end plate's two joining lines go to
@@ -28,7 +28,7 @@
 
 #include "estado/EstadoPrograma.h"
 #include "zentariko/irregular/seccion_estado.h"
-#include "zentariko/regular/nave.h"
+#include "zentariko/comun/nave.h"
 
 // The text to show when the frame section cannot be drawn with this roof
 // slope (a fraction), or "" when it can. The section's roof lines need a
@@ -40,7 +40,7 @@ std::string comprobarPendienteSeccion(double pendienteCubierta);
 // hayNaveDcha for pilarInteriorIzda / pilarInteriorDcha). Raises acad::Error
 // with comprobarPendienteSeccion's text, drawing nothing, for a slope that is
 // not above 0. The crane blocks must have been checked by the entry
-// (comprobarBloquesGrua, zentariko/regular/grua.h).
+// (comprobarBloquesGrua, zentariko/comun/grua.h).
 void dibujarSeccionPorticoIrregular(EstadoPrograma& estado, const NaveZentariko& nave,
                                     const ReglasColumnas& reglas);
 

@@ -12,6 +12,6 @@
 // beside the picked outline. One instance lives for one nave drawing.
 #pragma once
 
-#include "zentariko/regular/seccion_estado.h"
+#include "zentariko/comun/seccion_estado.h"
 
 using EstadoSeccionIrregular = EstadoSeccionNave;

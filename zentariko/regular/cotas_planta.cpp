@@ -1,6 +1,6 @@
 #include "zentariko/regular/cotas_planta.h"
 
-#include "zentariko/regular/dibujo_util.h"
+#include "zentariko/comun/dibujo_util.h"
 #include "zentariko/regular/pasos.h"
 #include "zentariko/regular/planta.h"
 

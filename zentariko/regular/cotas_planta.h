@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "estado/EstadoPrograma.h"
-#include "zentariko/regular/nave.h"
+#include "zentariko/comun/nave.h"
 
 // Positions of the frame chain: the nave's start, the intermediate frame
 // positions that lie within the nave, the nave's end.

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "zentariko/comun/grua.h"
+#include "zentariko/comun/pies.h"
+#include "zentariko/comun/seccion_estado.h"
 #include "zentariko/regular/pasos.h"
-#include "zentariko/regular/seccion_estado.h"
 
 void dibujarNaveZentariko(EstadoPrograma& estado, const NaveZentariko& argumentos) {
     // The frame section's roof lines need a slope above 0; refuse before any
@@ -27,4 +29,20 @@ void dibujarNaveZentariko(EstadoPrograma& estado, const NaveZentariko& argumento
     dibujarCorreasIzquierda(estado, nave, sec);
     dibujarSeccionDerecha(estado, nave, sec);
     dibujarCorreasDerecha(estado, nave, sec);
+}
+
+// Crane items of the side first, then the slope, the side's column foot last.
+void dibujarCorreasIzquierda(EstadoPrograma& estado, const NaveZentariko& nave, EstadoSeccionNave& sec) {
+    if (nave.puenteGrua == "Si")
+        sec.vigaPuente = dibujarGruaLadoIzquierdo(estado, sec.puntoGrua, sec.punto(22).y);
+    dibujarFaldonIzquierdo(estado, nave, sec);
+    dibujarDetallePilarIzquierdo(estado, sec, nave.yOrigen, nave.luzNave);
+}
+
+void dibujarCorreasDerecha(EstadoPrograma& estado, const NaveZentariko& nave, EstadoSeccionNave& sec) {
+    if (nave.puenteGrua == "Si")
+        dibujarGruaLadoDerecho(estado, sec.puntoGrua, sec.punto(22).y, sec.vigaPuente, nave.yOrigen,
+                               nave.luzNave);
+    dibujarFaldonDerecho(estado, nave, sec);
+    acotarLuzYDetallePilarDerecho(estado, sec, nave.yOrigen, nave.luzNave, nave.esUltima, nave.alturaTexto);
 }

@@ -1,21 +1,11 @@
 #include "zentariko/regular/planta.h"
 
 #include "kit/geometria.h"
-#include "zentariko/regular/dibujo_util.h"
+#include "zentariko/comun/dibujo_util.h"
+#include "zentariko/comun/pilares.h"
 #include "zentariko/regular/pasos.h"
 
 using namespace zentariko_dibujo;
-
-void dibujarPilarRelleno(EstadoPrograma& estado, double x0, double x1, double y0, double y1) {
-    auto& ms = documentoDibujo(estado).ModelSpace();
-    const acad::DoubleList v{x0, y0, 0, x0, y1, 0, x1, y1, 0, x1, y0, 0, x0, y0, 0};
-    ms.AddPolyline(v)->Layer("pilares");
-    auto relleno = ms.AddHatch(0, "SOLID", true);
-    // The hatch's boundary stays on whatever layer is current.
-    auto borde = ms.AddPolyline(v);
-    relleno->AppendOuterLoop({borde});
-    relleno->Layer("pilares");
-}
 
 double posicionPortico(const EstadoPrograma& estado, const NaveZentariko& nave, int i) {
     const int n = nave.numPorticosIntermedios;

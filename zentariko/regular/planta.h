@@ -3,10 +3,7 @@
 #pragma once
 
 #include "estado/EstadoPrograma.h"
-#include "zentariko/regular/nave.h"
-
-// Filled column outline: rectangle on "pilares" and a solid hatch of it.
-void dibujarPilarRelleno(EstadoPrograma& estado, double x0, double x1, double y0, double y1);
+#include "zentariko/comun/nave.h"
 
 // Frame position i (0 to n + 1) of the nave, from the building's origin.
 double posicionPortico(const EstadoPrograma& estado, const NaveZentariko& nave, int i);

@@ -4,9 +4,9 @@
 
 #include "kit/formularios/cajas.h"
 #include "kit/formularios/contorno_naves.h"
+#include "kit/luces.h"
 #include "kit/numeros.h"
 #include "quersal/irregular/formularios/registro.h"
-#include "zentariko/irregular/formularios/przentariko2a.h"
 
 // Spans beyond the outline's width give "error en las luces" and keep this
 // dialog open on the span, where the program it stands for ended there and
@@ -14,7 +14,7 @@
 // program would lose. Kept so on purpose.
 QString comprobarLuzNaveQuersal(double luz, int numero, int naves, double ancho, double suma) {
     if (luz > 0 && std::nearbyint(suma + luz) > std::nearbyint(ancho)) return "error en las luces";
-    return comprobarLuzNave(luz, numero, naves, ancho, suma);
+    return QString::fromStdString(comprobarLuzNave(luz, numero, naves, ancho, suma));
 }
 
 Prquersal2b::Prquersal2b(EstadoPrograma& estado)

@@ -4,6 +4,7 @@
 
 #include "kit/formularios/cajas.h"
 #include "kit/formularios/contorno_naves.h"
+#include "kit/luces.h"
 #include "kit/numeros.h"
 
 namespace {
@@ -15,18 +16,6 @@ QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& texto, in
 }
 
 }  // namespace
-
-double restoAnchoContorno(double ancho, double suma) { return std::nearbyint(ancho - suma); }
-
-QString comprobarLuzNave(double luz, int numero, int naves, double ancho, double suma) {
-    if (!(luz > 0)) return "La luz de la nave debe ser mayor que 0";
-    const int quedan = naves - numero;
-    if (quedan > 0 && restoAnchoContorno(ancho, suma + luz) < quedan)
-        return QString::fromStdString("La luz es demasiado grande: quedan " +
-                                      escribirNumero(restoAnchoContorno(ancho, suma)) +
-                                      " mm y cada una de las naves que faltan necesita al menos 1 mm");
-    return {};
-}
 
 przentariko2a::przentariko2a(EstadoPrograma& estado)
     : forms::DialogoCadena("przentariko2a"), estado_(estado) {
@@ -70,8 +59,8 @@ void przentariko2a::continuar() {
     if (!v) return;
     auto& k = estado_.contorno;
     auto& c = estado_.comun;
-    auto problema = comprobarLuzNave(*v, k.numeroNave, static_cast<int>(c.numNaves), k.anchoContorno,
-                                     k.sumaLucesIntroducidas);
+    auto problema = QString::fromStdString(comprobarLuzNave(*v, k.numeroNave, static_cast<int>(c.numNaves),
+                                                            k.anchoContorno, k.sumaLucesIntroducidas));
     if (problema.isEmpty())
         problema = comprobarRestoParaNaves(*v, k.numeroNave, static_cast<int>(c.numNaves), k.anchoContorno,
                                            k.sumaLucesIntroducidas);

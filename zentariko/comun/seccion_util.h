@@ -3,8 +3,8 @@
 
 #include "estado/tipos.h"
 #include "kit/geometria.h"
-#include "zentariko/regular/dibujo_util.h"
-#include "zentariko/regular/seccion_estado.h"
+#include "zentariko/comun/dibujo_util.h"
+#include "zentariko/comun/seccion_estado.h"
 
 namespace zentariko_dibujo {
 

@@ -6,23 +6,21 @@
 
 #include "estado/EstadoPrograma.h"
 #include "estado/tipos.h"
+#include "kit/dibujo.h"
 #include "kit/geometria.h"
 #include "platform/acad/acad.h"
 
 namespace zentariko_dibujo {
 
-inline acad::Point ap(const Punto& p) { return {p.x, p.y, 0}; }
-inline Punto pt(const acad::Point& p) { return {p.x, p.y, 0}; }
-inline Punto pt(double x, double y) { return {x, y, 0}; }
+using dibujo::ap;
+using dibujo::pt;
 // a + k·v
 inline Punto desplazar(const Punto& a, const Punto& v, double k) { return {a.x + k * v.x, a.y + k * v.y, 0}; }
 
 // A line from a to b, on CAPA at once.
 inline std::shared_ptr<acad::Line> linea(EstadoPrograma& estado, const Punto& a, const Punto& b,
                                          const std::string& capa) {
-    auto l = documentoDibujo(estado).ModelSpace().AddLine(ap(a), ap(b));
-    l->Layer(capa);
-    return l;
+    return ::linea(ContextoDibujo{estado}, a, b, capa);
 }
 
 inline std::shared_ptr<acad::Line> enCapa(std::shared_ptr<acad::Line> l, const std::string& capa) {

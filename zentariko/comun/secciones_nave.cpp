@@ -3,7 +3,7 @@
 #include <string>
 
 #include "kit/tablas.h"
-#include "zentariko/regular/nave.h"
+#include "zentariko/comun/nave.h"
 
 namespace {
 

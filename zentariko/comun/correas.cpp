@@ -1,16 +1,14 @@
-// Roof slopes of the frame section: crane items of the side first, then the
-// eave or valley gutter, purlins (each also drawn in the plan), the roof
-// sheet, the ridge cap on the far slope, and the side's column foot last.
-#include "zentariko/regular/correas.h"
+// Roof slopes of the frame section: the eave or valley gutter, purlins (each
+// also drawn in the plan), the roof sheet and, on the far slope, the ridge
+// cap.
+#include "zentariko/comun/correas.h"
 
 #include <cmath>
 
 #include "kit/correa.h"
-#include "zentariko/regular/dibujo_util.h"
-#include "zentariko/regular/grua.h"
-#include "zentariko/regular/pasos.h"
-#include "zentariko/regular/pies.h"
-#include "zentariko/regular/seccion_util.h"
+#include "zentariko/comun/dibujo_util.h"
+#include "zentariko/comun/seccion.h"
+#include "zentariko/comun/seccion_util.h"
 
 using namespace zentariko_dibujo;
 
@@ -87,13 +85,6 @@ void canalonLimahoya(EstadoPrograma& estado, const Punto& P, const Faldon& f, do
 
 }  // namespace
 
-void dibujarCorreasIzquierda(EstadoPrograma& estado, const NaveZentariko& nave, EstadoSeccionNave& sec) {
-    if (nave.puenteGrua == "Si")
-        sec.vigaPuente = dibujarGruaLadoIzquierdo(estado, sec.puntoGrua, sec.punto(22).y);
-    dibujarFaldonIzquierdo(estado, nave, sec);
-    dibujarDetallePilarIzquierdo(estado, sec, nave.yOrigen, nave.luzNave);
-}
-
 void dibujarFaldonIzquierdo(EstadoPrograma& estado, const NaveZentariko& nave, EstadoSeccionNave& sec) {
     const auto& sI = estado.zentariko.seccionIzda;
     const double c0 = sI[0], tc = sI[4];
@@ -143,14 +134,6 @@ void dibujarFaldonIzquierdo(EstadoPrograma& estado, const NaveZentariko& nave, E
         seccionGirada(estado, d, P, f);
         lineaPlanta(estado, nave, sec, P, f);
     }
-}
-
-void dibujarCorreasDerecha(EstadoPrograma& estado, const NaveZentariko& nave, EstadoSeccionNave& sec) {
-    if (nave.puenteGrua == "Si")
-        dibujarGruaLadoDerecho(estado, sec.puntoGrua, sec.punto(22).y, sec.vigaPuente, nave.yOrigen,
-                               nave.luzNave);
-    dibujarFaldonDerecho(estado, nave, sec);
-    acotarLuzYDetallePilarDerecho(estado, sec, nave.yOrigen, nave.luzNave, nave.esUltima, nave.alturaTexto);
 }
 
 void dibujarFaldonDerecho(EstadoPrograma& estado, const NaveZentariko& nave, EstadoSeccionNave& sec) {

@@ -9,7 +9,7 @@
 #include "estado/EstadoPrograma.h"
 #include "estado/tipos.h"
 #include "platform/acad/acad.h"
-#include "zentariko/regular/seccion_estado.h"
+#include "zentariko/comun/seccion_estado.h"
 
 // To be called by the plan's entry before it draws anything: when some nave
 // of the building (estado.comun.numNaves, puenteGruaNave) has a crane, checks

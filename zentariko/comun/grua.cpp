@@ -1,10 +1,10 @@
-#include "zentariko/regular/grua.h"
+#include "zentariko/comun/grua.h"
 
 #include <cmath>
 #include <filesystem>
 
 #include "cad/recursos.h"
-#include "zentariko/regular/dibujo_util.h"
+#include "zentariko/comun/dibujo_util.h"
 
 using namespace zentariko_dibujo;
 

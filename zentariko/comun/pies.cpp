@@ -1,6 +1,6 @@
-#include "zentariko/regular/pies.h"
+#include "zentariko/comun/pies.h"
 
-#include "zentariko/regular/dibujo_util.h"
+#include "zentariko/comun/dibujo_util.h"
 
 using namespace zentariko_dibujo;
 

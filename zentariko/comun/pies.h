@@ -2,7 +2,7 @@
 #pragma once
 
 #include "estado/EstadoPrograma.h"
-#include "zentariko/regular/seccion_estado.h"
+#include "zentariko/comun/seccion_estado.h"
 
 // Base plate and two anchor bolts of a column whose axis is at YC, base level
 // XB, outer face YO and inner face YI; O is the outward direction (-1 near,

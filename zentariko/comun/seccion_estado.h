@@ -11,7 +11,7 @@
 
 #include "estado/tipos.h"
 #include "platform/acad/acad.h"
-#include "zentariko/regular/nave.h"
+#include "zentariko/comun/nave.h"
 
 // Near ends of the crane bridge girder, left by the near crane side for the
 // far crane side of the same nave.
