@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -194,17 +195,36 @@ void Document::orphan(State& s) {
     }
 }
 
-// A large drawing's memory goes back to the system when the drawing goes
-// (closed, or replaced by another opened): the allocator would otherwise
-// keep hundreds of megabytes for a drawing that is no longer there.
+namespace {
+
+// A large drawing's memory goes back to the system once the drawing is gone
+// (closed, or replaced by another opened) and no other has gone for a
+// moment: the allocator would otherwise keep hundreds of megabytes for a
+// drawing that is no longer there. Not at once: memory given back must be
+// taken again, page by page, by the next drawing read (an open took three
+// times as long right after it).
 constexpr size_t kGiveBackFrom = 10000;
+constexpr auto kGiveBackAfter = std::chrono::seconds(2);
+
+void giveMemoryBackSoon() {
+    static std::atomic<unsigned long> gone{0};
+    static dxf::Later* later = new dxf::Later;  // never destroyed: its thread waits until the program ends
+    const unsigned long mine = ++gone;
+    later->run(
+        [mine] {
+            if (gone.load() == mine) ::malloc_trim(0);
+        },
+        std::chrono::steady_clock::now() + kGiveBackAfter);
+}
+
+}  // namespace
 
 Document::~Document() {
     if (!s_) return;
     const bool large = s_->entities.size() >= kGiveBackFrom;
     orphan(*s_);
     s_.reset();
-    if (large) ::malloc_trim(0);
+    if (large) giveMemoryBackSoon();
 }
 
 acad::Application* Document::Application() const { return app_; }
