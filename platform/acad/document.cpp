@@ -19,7 +19,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "platform/acad/dxf_threads.h"
+#include "platform/acad/io/pool.h"
 #include "platform/acad/dxf_writer.h"
 #include "platform/acad/file_save.h"
 #include "platform/acad/geometry.h"
@@ -208,7 +208,7 @@ constexpr auto kGiveBackAfter = std::chrono::seconds(2);
 
 void giveMemoryBackSoon() {
     static std::atomic<unsigned long> gone{0};
-    static dxf::Later* later = new dxf::Later;  // never destroyed: its thread waits until the program ends
+    static io::Later* later = new io::Later;  // never destroyed: its thread waits until the program ends
     const unsigned long mine = ++gone;
     later->run(
         [mine] {

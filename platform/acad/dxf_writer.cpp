@@ -17,6 +17,7 @@
 
 #include "platform/acad/dxf_threads.h"
 #include "platform/acad/geometry.h"
+#include "platform/acad/io/pool.h"
 #include "platform/acad/nesting.h"
 #include "platform/acad/state.h"
 
@@ -732,7 +733,7 @@ private:
         auto geometry = std::make_shared<std::vector<std::vector<EntityPtr>>>();
         geometry->reserve(anon_.size());
         for (auto& a : anon_) geometry->push_back(std::move(a.geometry));
-        releaseLater(std::move(geometry));
+        io::releaseLater(std::move(geometry));
     }
     // The handle seed after the body: one handle for every table record,
     // block start and end, entity without one of its own and record an
@@ -773,7 +774,7 @@ private:
         const auto& all = s_.entities;
         const size_t runs = (all.size() + kRun - 1) / kRun;
         const size_t pieces = (all.size() + kSurveyPiece - 1) / kSurveyPiece;
-        const unsigned threads = threadsFor(all.size());
+        const unsigned threads = io::threadsFor(all.size());
         // Dimensions cost many times what other entities do and come in
         // groups: the threads take short pieces as they become free, so that
         // none is left measuring a long one while the others wait. Each
@@ -784,7 +785,7 @@ private:
         std::vector<size_t> handlesPerPiece(pieces);
         std::vector<Extents> perThread(std::max(threads, 1u));
         const DimVars dimVars(&doc_);
-        eachPiece(pieces, threads, [&](unsigned t, size_t p) {
+        io::eachPiece(pieces, threads, [&](unsigned t, size_t p) {
             Extents extents = perThread[t];
             Listed listed;
             size_t handles = 0;

@@ -17,6 +17,7 @@
 
 #include "platform/acad/acad.h"
 #include "platform/acad/dxf_threads.h"
+#include "platform/acad/io/pool.h"
 #include "platform/acad/dxf_writer.h"
 #include "tests/acad/test_support.h"
 
@@ -174,7 +175,7 @@ TEST(DxfPieces, EveryPieceOnceAndFailuresReachTheCaller) {
     for (unsigned threads : {1u, 3u, 8u}) {
         std::vector<std::atomic<int>> seen(1000);
         std::atomic<bool> threadInRange{true};
-        dxf::eachPiece(seen.size(), threads, [&](unsigned t, size_t piece) {
+        io::eachPiece(seen.size(), threads, [&](unsigned t, size_t piece) {
             if (t >= threads) threadInRange = false;
             ++seen[piece];
         });
@@ -182,7 +183,7 @@ TEST(DxfPieces, EveryPieceOnceAndFailuresReachTheCaller) {
         for (auto& s : seen) ASSERT_EQ(s.load(), 1) << threads << " threads";
 
         std::vector<std::atomic<int>> ran(100000);
-        EXPECT_THROW(dxf::eachPiece(ran.size(), threads,
+        EXPECT_THROW(io::eachPiece(ran.size(), threads,
                                     [&](unsigned, size_t piece) {
                                         ++ran[piece];
                                         if (piece == 10) throw std::runtime_error("pieza");
@@ -205,14 +206,14 @@ TEST(DxfSlices, EverySliceOnceWhetherTheThreadsAreBusyOrAsleep) {
     for (int round = 0; round < 45; ++round) {
         if (round % 3 != 0) std::this_thread::sleep_for(3ms);  // long enough for them to sleep
         std::vector<std::atomic<int>> seen(8 * 37 + 5);
-        dxf::eachSlice(seen.size(), 8, [&](size_t a, size_t b) {
+        io::eachSlice(seen.size(), 8, [&](size_t a, size_t b) {
             for (size_t i = a; i < b; ++i) ++seen[i];
         });
         for (auto& s : seen) ASSERT_EQ(s.load(), 1) << "round " << round;
 
         std::atomic<int> ran{0};
         const size_t failing = static_cast<size_t>(round) % 8;
-        EXPECT_THROW(dxf::eachSlice(8, 8,
+        EXPECT_THROW(io::eachSlice(8, 8,
                                     [&](size_t a, size_t) {
                                         ++ran;
                                         if (a == failing) throw std::runtime_error("tramo");
