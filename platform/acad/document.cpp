@@ -181,6 +181,7 @@ void Document::orphan(State& s) {
         e->common_.erased = true;
     };
     for (auto& e : s.entities) cut(e);
+    for (auto& e : s.paper) cut(e);
     for (auto& b : s.blocks)
         for (auto& e : b->entities) cut(e);
     for (auto& l : s.layers) l->doc_ = nullptr;
@@ -295,6 +296,7 @@ void Document::Regen(int) {
 void Document::rebind() {
     auto& s = *s_;
     for (auto& e : s.entities) e->common_.doc = this;
+    for (auto& e : s.paper) e->common_.doc = this;
     for (auto& b : s.blocks)
         for (auto& e : b->entities) e->common_.doc = this;
     for (auto& l : s.layers) l->doc_ = this;
@@ -422,6 +424,7 @@ void Document::SaveAs(const std::string& path) {
     if (known) flushSoon(target, written.st_dev, written.st_ino);
     s_->fullName = path;
     savedRevision_ = revision_;
+    s_->dropped.clear();  // the file saved holds what the drawing holds
 }
 
 const std::string& Document::FullName() const { return s_->fullName; }

@@ -86,12 +86,14 @@ void MText::writeDxf(dxf::Writer& w) const {
     w.pair(71, std::clamp(attachment_, 1, 9));
     w.pair(72, 1);
     // Long contents travel in 250-byte chunks (code 3), the rest in code 1.
-    std::string enc = dxf::toCodePage(text_);
+    std::string enc = w.encoded(text_);
+    const bool wide = w.otherCodePage();
     size_t pos = 0;
     while (enc.size() - pos > 250) {
         size_t cut = 250;
-        // Keep an escape sequence in one chunk.
-        while (cut > 0 && enc[pos + cut - 1] == '\\') --cut;
+        // Keep an escape sequence in one chunk, and a character of two bytes.
+        while (cut > 0 && (enc[pos + cut - 1] == '\\' || (wide && static_cast<unsigned char>(enc[pos + cut - 1]) >= 0x80)))
+            --cut;
         if (cut == 0) cut = 250;
         w.pair(3, enc.substr(pos, cut));
         pos += cut;
