@@ -437,6 +437,9 @@ protected:
     double height_ = 1, width_ = 0, rotation_ = 0;
     int attachment_ = 1;
     std::string style_ = "Standard";
+    // Read from a drawing: the drawing direction (72), line spacing (73,
+    // 44) and background fill, written back as read.
+    std::vector<std::pair<int, std::string>> kept_;
 
 private:
     ACAD_HOST_CLASSES

@@ -704,7 +704,8 @@ private:
         for (auto& p : r) {
             if (p.code == 70 || p.code == 71) integer(p);
             if (p.code == 50) real(p);
-            if (p.code == 70 || p.code == 71 || p.code == 50 || p.code == 4)
+            if (p.code == 42) real(p);
+            if (p.code == 70 || p.code == 71 || p.code == 50 || p.code == 4 || p.code == 42)
                 k->props.push_back({p.code, p.code == 4 ? text(p) : std::string(trim(p.value))});
         }
         if (auto x = keptProps(r, false)) k->xdata = x->xdata;
@@ -858,7 +859,9 @@ private:
                     break;
             }
         }
-        e.common_.kept = keptProps(r, true);
+        // Some writers put the common properties after the kind's own
+        // marker: the host's kinds have no codes of their own among them.
+        e.common_.kept = keptProps(r, true, dynamic_cast<KeptEntity*>(&e) == nullptr);
     }
 
     // Common properties of an entity's (ENTITY) or a table record's own
@@ -870,7 +873,7 @@ private:
     // Those of R, and its extended data (from the first 1001 on); null when
     // it has neither. Plot style and material links are the file's own
     // objects, which the host does not keep: they are told as dropped.
-    std::shared_ptr<const KeptProps> keptProps(const Record& r, bool entity) {
+    std::shared_ptr<const KeptProps> keptProps(const Record& r, bool entity, bool anywhere = false) {
         std::shared_ptr<KeptProps> k;
         auto add = [&](std::vector<std::pair<int, std::string>> KeptProps::*to, const Pair& p) {
             if (!k) k = std::make_shared<KeptProps>();
@@ -882,7 +885,7 @@ private:
             const Pair& p = r[i];
             int c = p.code;
             if (c >= 1000) break;
-            if (c == 100 && entity) own = trim(p.value) == "AcDbEntity";
+            if (c == 100 && entity && !anywhere) own = trim(p.value) == "AcDbEntity";
             if (entity && own && (c == 390 || c == 347)) ++lost_[c == 390 ? "(estilo de trazado)" : "(material)"];
             if (!own || !keptProp(c, entity)) continue;
             integer(p);
@@ -1339,6 +1342,16 @@ private:
             }
         for (auto& p : r)
             if (p.code == 7) e->style_ = symbol(p);
+        for (auto& p : r) {
+            int c = p.code;
+            if (c == 72 || c == 73 || c == 90 || c == 63 || c == 421 || c == 441) {
+                integer(p);
+                e->kept_.push_back({c, std::string(trim(p.value))});
+            } else if (c == 44 || c == 45) {
+                real(p);
+                e->kept_.push_back({c, std::string(trim(p.value))});
+            }
+        }
         namesStyle_ = true;
         return e;
     }

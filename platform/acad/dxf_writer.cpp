@@ -1085,7 +1085,10 @@ private:
             else
                 w_.real(50, 0);
             w_.pair(71, keptOr(71, "0"));
-            w_.real(42, t->Height() > 0 ? t->Height() : 2.5);
+            if (k && keptOr(42, "")[0])
+                w_.pair(42, keptOr(42, ""));
+            else
+                w_.real(42, t->Height() > 0 ? t->Height() : 2.5);
             w_.text(3, t->fontFile());
             w_.text(4, keptOr(4, ""));
             if (k) w_.kept(k->xdata);

@@ -84,7 +84,10 @@ void MText::writeDxf(dxf::Writer& w) const {
     w.real(40, height_);
     w.real(41, width_);
     w.pair(71, std::clamp(attachment_, 1, 9));
-    w.pair(72, 1);
+    std::string direction = "1";
+    for (auto& [c, v] : kept_)
+        if (c == 72) direction = v;
+    w.pair(72, direction);
     // Long contents travel in 250-byte chunks (code 3), the rest in code 1.
     std::string enc = w.encoded(text_);
     const bool wide = w.otherCodePage();
@@ -101,6 +104,8 @@ void MText::writeDxf(dxf::Writer& w) const {
     w.pair(1, enc.substr(pos));
     w.text(7, style_);
     if (rotation_ != 0) w.real(50, rotation_ * kDeg);
+    for (auto& [c, v] : kept_)
+        if (c != 72) w.pair(c, v);
 }
 
 }  // namespace acad

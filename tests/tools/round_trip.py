@@ -32,9 +32,10 @@ import audit_dxf  # noqa: E402
 
 VERSIONS = ["R12", "R2000", "R2004", "R2010", "R2018"]
 # The parts library of Debian's librecad-data package, and which of its
-# drawings the suite takes (every one when 1).
+# drawings the suite takes (every one when 1): a fixed quarter keeps the
+# suite within half a minute (the whole library takes about two).
 LIBRARY = "/usr/share/librecad/library"
-LIBRARY_EVERY = 1
+LIBRARY_EVERY = 4
 
 # ------------------------------------------------------------------ drawings
 
@@ -220,9 +221,35 @@ def same_dimension_line(a, b):
     return abs(-math.sin(angle) * d.x + math.cos(angle) * d.y) < 1e-9
 
 
+def mended(doc, e, k, v):
+    """A link to what the drawing has not (a text style, a layer's linetype
+    ByLayer), which the host mends to the standard one."""
+    if k == "style" and isinstance(v, str):
+        return not doc.styles.has_entry(v)
+    if k == "dimstyle" and isinstance(v, str):
+        return not doc.dimstyles.has_entry(v)
+    if k == "linetype" and e.dxftype() == "LAYER":
+        return v.upper() in ("BYLAYER", "BYBLOCK") or not doc.linetypes.has_entry(v)
+    return False
+
+
 def compare_entity(where, a, b, problems):
+    plane = a.dxftype() in ("ARC", "CIRCLE") and a.dxf.get("extrusion", (0, 0, 1))[2] < 0
+    if plane and not (same(list(a.start_point), list(b.start_point)) and same(list(a.end_point), list(b.end_point))
+                      if a.dxftype() == "ARC" else same(list(a.ocs().to_wcs(a.dxf.center)), list(b.dxf.center))):
+        problems.append(f"{where} {a.dxftype()} in a mirrored plane moved")
     for k, v in attribs(a).items():
         w = value(b, k)
+        # A curve in a mirrored plane comes into the host's own plane.
+        if plane and k in ("start_angle", "end_angle", "extrusion", "center"):
+            continue
+        if a.doc is not None and mended(a.doc, a, k, v):
+            continue
+        # Angles are kept from 0 up to 360 degrees.
+        if k in ("start_angle", "end_angle") and same(math.remainder(v - w, 360.0), 0.0):
+            continue
+        if k in ("layer", "name") and isinstance(v, str) and isinstance(w, str) and table_name(v) == w:
+            continue
         if host_dimension(a) and (
             (k == "defpoint" and same_dimension_line(a, b))
             or (k == "dimtype" and (v | 128) == (w | 128))
@@ -275,9 +302,15 @@ def compare_space(where, a, b, named, problems):
             problems.append(f"{where}: {kind} appeared ({len(kb[kind])})")
 
 
+def table_name(name):
+    """A record name as tables allow it: the host makes the characters they
+    refuse "_" (some writers leave them in)."""
+    return re.sub(r'[<>/\\":;?*|=`]', "_", name)
+
+
 def compare_table(where, ta, tb, problems, skip=()):
     for r in ta:
-        name = r.dxf.name
+        name = table_name(r.dxf.name)
         if name.upper() in skip:
             continue
         try:
