@@ -1031,6 +1031,19 @@ private:
                 ++i;
                 continue;
             }
+            // The extended data of the records after the entity's own
+            // (attributes, vertices) stay with them; the entity's are its
+            // fields (common()).
+            if (c >= 1000 && !main) {
+                if (c == 1001 && appids_.size() < kMaxTableRecords) {
+                    std::string a = symbol(p);
+                    appids_.emplace(upper(a), a);
+                }
+                if (c >= 1010 && c <= 1059) real(p);
+                if (c >= 1060 && c <= 1071) integer(p);
+                out.push_back({c, isTextCode(c) ? text(p) : std::string(trim(p.value))});
+                continue;
+            }
             if (c == 5 || c == 330 || c == 360 || c == 347 || c == 390 || c >= 1000 || c == 999) continue;
             if (isPointer(c)) return false;
             if (main && (c == 8 || c == 6 || c == 62 || c == 48)) continue;

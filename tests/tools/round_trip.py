@@ -93,7 +93,7 @@ def everything(doc, version):
     blk.add_circle((0, 0), 1)
     blk.add_attdef("NUMERO", (0, -1), dxfattribs={"height": 0.5, "prompt": "Número"})
     ref = msp.add_blockref("PUERTA", (20, 20))
-    ref.add_attrib("NUMERO", "P-1", (20, 19), dxfattribs={"height": 0.5})
+    with_common(ref.add_attrib("NUMERO", "P-1", (20, 19), dxfattribs={"height": 0.5}), 15)
     with_common(ref, 14)
     arr = msp.add_blockref("PUERTA", (40, 20))
     arr.dxf.row_count = 2
@@ -268,6 +268,9 @@ def compare_entity(where, a, b, problems):
         ab = [(t.dxf.tag, t.dxf.text) for t in b.attribs]
         if aa != ab:
             problems.append(f"{where} INSERT attributes {aa} -> {ab}")
+        else:
+            for x, y in zip(a.attribs, b.attribs):
+                compare_entity(f"{where} INSERT", x, y, problems)
     if a.dxftype() == "HATCH":
         pa = a.pattern.lines if a.pattern else []
         pb = b.pattern.lines if b.pattern else []
