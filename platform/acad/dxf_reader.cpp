@@ -601,6 +601,8 @@ private:
                 style(r);
             else if (v == "DIMSTYLE")
                 dimstyle(r);
+            else if ((v == "VIEW" || v == "UCS") && !nameOf(r).empty())
+                ++lost_[std::string("(") + std::string(v) + ")"];  // saved views and UCSs are not kept
         }
     }
     std::string nameOf(const Record& r) const {
@@ -1812,6 +1814,8 @@ private:
             {"(texto de tipo de línea)", "textos de tipos de línea complejos"},
             {"(otras presentaciones)", "entidades de otras presentaciones"},
             {"(bloque repetido)", "bloques de nombre repetido"},
+            {"(VIEW)", "vistas guardadas (VIEW)"},
+            {"(UCS)", "sistemas de coordenadas guardados (UCS)"},
             {"IMAGE", "imágenes (IMAGE)"},
             {"WIPEOUT", "coberturas (WIPEOUT)"},
             {"LEADER", "directrices (LEADER)"},

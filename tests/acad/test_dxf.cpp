@@ -1546,10 +1546,33 @@ TEST_F(Dxf, WhatTheHostDoesNotModelIsKeptAsRead) {
     EXPECT_EQ(back.ModelSpace().Count(), 3);
 }
 
-// The host's own drawings hold nothing it cannot keep.
-TEST_F(Dxf, OwnDrawingsNameNothingAsDropped) {
+// The host's own drawings hold nothing it cannot keep; what another's holds
+// that is not kept is named by kind and count, once a kind.
+TEST_F(Dxf, WhatSavingWouldDropIsNamedByKindAndCount) {
     Document d;
     ASSERT_NO_THROW(d.Open(BREXO_SOURCE_DIR "/tests/acad/data/referencia.dxf"));
     EXPECT_TRUE(d.DroppedOnSave().empty()) << d.DroppedOnSaveText();
     EXPECT_EQ(d.DroppedOnSaveText(), "");
+
+    acadtest::writeText(path("otro.dxf"),
+                        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nVIEW\n70\n1\n0\nVIEW\n2\nALZADO\n70\n0\n"
+                        "0\nENDTAB\n0\nTABLE\n2\nUCS\n70\n1\n0\nUCS\n2\nGIRADO\n70\n0\n0\nENDTAB\n0\nENDSEC\n"
+                        "0\nSECTION\n2\nENTITIES\n"
+                        "0\nMLINE\n8\n0\n100\nAcDbEntity\n100\nAcDbMline\n340\n1F\n10\n0\n20\n0\n"
+                        "0\nMLINE\n8\n0\n100\nAcDbEntity\n100\nAcDbMline\n340\n1F\n10\n5\n20\n0\n"
+                        "0\nOBJETO_RARO\n8\n0\n0\nENDSEC\n0\nEOF\n");
+    ASSERT_NO_THROW(d.Open(path("otro.dxf")));
+    const std::map<std::string, size_t> want = {{"entidades OBJETO_RARO", 1},
+                                                {"líneas múltiples (MLINE)", 2},
+                                                {"sistemas de coordenadas guardados (UCS)", 1},
+                                                {"vistas guardadas (VIEW)", 1}};
+    EXPECT_EQ(d.DroppedOnSave(), want);
+    EXPECT_EQ(d.DroppedOnSaveText(),
+              "El dibujo contiene elementos que este programa no puede conservar:\n"
+              "- entidades OBJETO_RARO: 1\n- líneas múltiples (MLINE): 2\n"
+              "- sistemas de coordenadas guardados (UCS): 1\n- vistas guardadas (VIEW): 1\n"
+              "Si lo guarda, se perderán.");
+    // Saved, the file holds what the drawing holds: nothing is named any more.
+    saveAudited(d, "otro_guardado.dxf");
+    EXPECT_TRUE(d.DroppedOnSave().empty());
 }
