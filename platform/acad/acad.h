@@ -39,6 +39,14 @@ class DimStyles;
 class Groups;
 using EntityPtr = std::shared_ptr<Entity>;
 
+// What a drawing read holds of an entity beyond the host's own fields, kept
+// as read (text values in UTF-8) and written back on saving: its other
+// common properties (true colour, lineweight, transparency, visibility...)
+// and its extended data.
+struct KeptProps {
+    std::vector<std::pair<int, std::string>> props, xdata;
+};
+
 namespace geom {
 struct Xform;
 struct Prim;
@@ -169,6 +177,7 @@ protected:
         std::string linetype = "ByLayer";
         double ltscale = 1.0;
         bool erased = false;
+        std::shared_ptr<const KeptProps> kept;  // none for the host's own entities
     };
     Common common_;
     // Throws on an erased entity; asked by every member, so the test is inline.
@@ -443,6 +452,9 @@ protected:
     double height_ = 1, width_ = 0, rotation_ = 0;
     int attachment_ = 1;
     std::string style_ = "Standard";
+    // Read from a drawing: the drawing direction (72), line spacing (73,
+    // 44) and background fill, written back as read.
+    std::vector<std::pair<int, std::string>> kept_;
 
 private:
     ACAD_HOST_CLASSES
@@ -535,6 +547,9 @@ protected:
     // Boundaries read as edges, kept as read (by loop; none for polyline loops).
     std::vector<std::vector<HatchEdge>> edges_;
     std::vector<int> loopFlags_;                  // as read, for edge loops
+    // What follows the loops as read (style, pattern angle, scale and
+    // lines, gradient, seeds), written back in place of the host's own.
+    std::vector<std::pair<int, std::string>> tail_;
     std::vector<std::weak_ptr<Entity>> sources_;  // boundary objects of the outer loop
 
 private:
@@ -630,12 +645,17 @@ protected:
     double distanceTo(Point p) const override;
     void writeDxf(dxf::Writer& out) const override;
     bool withinLimits() const override;
+    size_t handlesOnSave() const override;  // and its attributes and end marker
 
     bool blockExtents(const BlockDefinition& def, Point& min, Point& max) const;
 
     std::string name_;
     Point insertion_;
     double sx_ = 1, sy_ = 1, sz_ = 1, rotation_ = 0;
+    // Read from a drawing, written back as read: the array's counts and
+    // spacings (codes 70, 71, 44, 45) and the attributes that follow it.
+    std::vector<std::pair<int, std::string>> array_;
+    std::vector<KeptEntity::Record> attributes_;
 
 private:
     ACAD_HOST_SERVICES
@@ -675,6 +695,12 @@ private:
     int color_ = 7;
     std::string linetype_ = "Continuous";
     acad::Document* doc_ = nullptr;
+    // Read from a drawing: turned off (a negative colour), the flags
+    // (frozen, locked...) and the other properties (true colour,
+    // lineweight, plotting, extended data), written back as read.
+    bool off_ = false;
+    int flags_ = 0;
+    std::shared_ptr<const KeptProps> kept_;
 };
 
 class Layers : public Table<acad::Layer> {
@@ -693,6 +719,12 @@ private:
     ACAD_HOST_CLASSES
     std::string name_, description_;
     std::vector<double> pattern_;
+    // Read from a drawing: each dash's element pairs after its length
+    // (74: its kind; a text's or shape's style, size, angle, offsets), and
+    // the text style each names (by name: handles are the file's own).
+    std::vector<std::vector<std::pair<int, std::string>>> elements_;
+    std::vector<std::string> elementStyles_;
+    double length_ = -1;  // the pattern length a drawing gave (-1: none read)
 };
 
 class Linetypes {
@@ -726,6 +758,9 @@ private:
     std::string name_, font_ = "txt";
     double height_ = 0, width_ = 1;
     acad::Document* doc_ = nullptr;
+    // Read from a drawing: flags, oblique angle, generation, big font and
+    // extended data, written back as read.
+    std::shared_ptr<const KeptProps> kept_;
 };
 
 class TextStyles : public Table<TextStyle> {
@@ -818,6 +853,11 @@ private:
     // blocks into this drawing (those already here are kept as they are):
     // copies of them when COPIES, else the records themselves.
     void bringTables(const Document& src, bool copies);
+    // A block drawing is inserted as the host's own drawings are: SRC's
+    // entities and table records lose what a drawing read keeps beyond the
+    // host's fields (their properties, attributes, arrays, hatch styles,
+    // layer states), so what the generators draw saves as it always has.
+    static void forgetKept(Document& src);
     acad::Document* doc_;
 };
 
@@ -885,6 +925,11 @@ public:
     void SaveAs(const std::string& path);
     const std::string& FullName() const;
     bool Saved() const;              // no change since the last open or save
+    // What the drawing, as opened, holds that saving would drop: each kind
+    // (in Spanish) with its count. Empty for every drawing the host wrote.
+    const std::map<std::string, size_t>& DroppedOnSave() const;
+    // The same told to the user, in Spanish; empty when nothing is dropped.
+    std::string DroppedOnSaveText() const;
     unsigned long Revision() const;  // grows with every change
 
     // Whole-drawing extents; false for an empty drawing.

@@ -175,6 +175,7 @@ void BlockReference::transformBy(const geom::Xform& x) {
     double s = x.scale();
     sx_ *= s;
     sy_ *= s;
+    transformKept(attributes_, "ATTRIB", x);
 }
 double BlockReference::distanceTo(Point p) const {
     if (ExpandedCount() > kExactExpansion) {
@@ -189,12 +190,31 @@ double BlockReference::distanceTo(Point p) const {
 void BlockReference::writeDxf(dxf::Writer& w) const {
     w.head(*this, "INSERT");
     w.pair(100, "AcDbBlockReference");
+    if (!attributes_.empty()) w.pair(66, 1);
     w.text(2, name_);
     w.point(10, insertion_);
     if (sx_ != 1) w.real(41, sx_);
     if (sy_ != 1) w.real(42, sy_);
     if (sz_ != 1) w.real(43, sz_);
     if (rotation_ != 0) w.real(50, rotation_ * kDeg);
+    w.kept(array_);
+    if (attributes_.empty()) return;
+    w.tail();
+    const std::string self = w.lastHandle();
+    for (auto& a : attributes_) {
+        w.pair(0, a.type);
+        w.pair(5, w.newHandle());
+        w.pair(330, self);
+        w.kept(a.pairs);
+    }
+    w.pair(0, "SEQEND");
+    w.pair(5, w.newHandle());
+    w.pair(330, self);
+    w.pair(100, "AcDbEntity");
+    w.text(8, common_.layer);
+}
+size_t BlockReference::handlesOnSave() const {
+    return Entity::handlesOnSave() + (attributes_.empty() ? 0 : attributes_.size() + 1);
 }
 
 // ---------------------------------------------------------------- files
@@ -353,6 +373,7 @@ std::shared_ptr<BlockReference> ModelSpace::InsertBlock(Point insertion, const s
             if (!kept) {
                 src = std::make_shared<Document>();
                 dxf::read(bytes, *src);
+                forgetKept(*src);
                 if (keptBlockFiles().keep(file, bytes, src)) kept = src;
             }
         } catch (const Error& e) {

@@ -1,4 +1,7 @@
 // Text of drawing files: UTF-8 inside the host, Windows-1252 in R2000 files.
+#include <iconv.h>
+
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -131,6 +134,100 @@ std::string decodeEscapes(const std::string& s) {
             }
         }
         out += s[i++];
+    }
+    return out;
+}
+
+namespace {
+// The system converter's name of a drawing's code page; empty for
+// Windows-1252 and for names not known.
+std::string converterName(std::string cp) {
+    for (char& c : cp) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    std::string digits;
+    if (cp.rfind("ANSI_", 0) == 0)
+        digits = cp.substr(5);
+    else if (cp.rfind("DOS", 0) == 0)
+        digits = cp.substr(3);
+    else
+        return {};
+    if (digits.empty() || digits.size() > 5 || digits == "1252") return {};
+    for (char c : digits)
+        if (c < '0' || c > '9') return {};
+    return "CP" + digits;
+}
+}  // namespace
+
+CodePage::CodePage(const std::string& dwgCodePage) {
+    std::string name = converterName(dwgCodePage);
+    if (name.empty()) return;
+    iconv_t cd = ::iconv_open("UTF-8", name.c_str());
+    if (cd != reinterpret_cast<iconv_t>(-1)) cd_ = cd;
+}
+CodePage::~CodePage() {
+    if (cd_) ::iconv_close(static_cast<iconv_t>(cd_));
+}
+
+std::string CodePage::toUtf8(const std::string& bytes) const {
+    bool plain = true;
+    for (unsigned char c : bytes) plain = plain && c < 0x80;
+    if (!cd_ || plain) return cd_ ? decodeEscapes(bytes) : fromCodePage(bytes);
+    auto cd = static_cast<iconv_t>(cd_);
+    ::iconv(cd, nullptr, nullptr, nullptr, nullptr);  // a fresh start
+    std::string out;
+    std::string room(bytes.size() * 4 + 16, '\0');
+    char* in = const_cast<char*>(bytes.data());
+    size_t inLeft = bytes.size();
+    while (inLeft > 0) {
+        char* to = room.data();
+        size_t toLeft = room.size();
+        size_t r = ::iconv(cd, &in, &inLeft, &to, &toLeft);
+        out.append(room.data(), room.size() - toLeft);
+        if (r != static_cast<size_t>(-1)) break;
+        if (errno == E2BIG) continue;
+        // A byte that is no text of the code page (or a sequence cut
+        // short): read as Windows-1252 reads it.
+        out += fromCodePage(std::string(1, *in));
+        ++in;
+        --inLeft;
+        ::iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+    return decodeEscapes(out);
+}
+
+CodePageWriter::CodePageWriter(const std::string& dwgCodePage) {
+    std::string name = converterName(dwgCodePage);
+    if (name.empty()) return;
+    iconv_t cd = ::iconv_open(name.c_str(), "UTF-8");
+    if (cd != reinterpret_cast<iconv_t>(-1)) cd_ = cd;
+}
+CodePageWriter::~CodePageWriter() {
+    if (cd_) ::iconv_close(static_cast<iconv_t>(cd_));
+}
+
+std::string CodePageWriter::fromUtf8(const std::string& utf8) const {
+    if (!cd_) return toCodePage(utf8);
+    auto cd = static_cast<iconv_t>(cd_);
+    ::iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    std::string out;
+    std::string room(utf8.size() * 2 + 16, '\0');
+    char* in = const_cast<char*>(utf8.data());
+    size_t inLeft = utf8.size();
+    while (inLeft > 0) {
+        char* to = room.data();
+        size_t toLeft = room.size();
+        size_t r = ::iconv(cd, &in, &inLeft, &to, &toLeft);
+        out.append(room.data(), room.size() - toLeft);
+        if (r != static_cast<size_t>(-1)) break;
+        if (errno == E2BIG) continue;
+        // A character the code page has not (or malformed UTF-8): an escape.
+        size_t i = static_cast<size_t>(in - utf8.data());
+        char32_t c = nextUtf8(utf8, i);
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "\\U+%04X", static_cast<unsigned>(c));
+        out += buf;
+        inLeft -= i - static_cast<size_t>(in - utf8.data());
+        in = const_cast<char*>(utf8.data()) + i;
+        ::iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
     return out;
 }

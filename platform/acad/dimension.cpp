@@ -173,6 +173,7 @@ std::vector<EntityPtr> Dimension::Geometry(const DimVars& vars) const {
         Line* l = &drawn->lines[linesUsed++];
         l->common_ = common_;
         l->common_.handle.clear();
+        l->common_.kept = nullptr;  // the dimension's own, not its picture's
         l->common_.color = color;
         l->a_ = a;
         l->b_ = b;
@@ -235,6 +236,7 @@ std::vector<EntityPtr> Dimension::Geometry(const DimVars& vars) const {
     Text* t = &drawn->text;
     t->common_ = common_;
     t->common_.handle.clear();
+    t->common_.kept = nullptr;
     t->common_.color = colour(clrt);
     t->text_ = formatted(Measurement(), override_, vars);
     t->height_ = txt > 0 ? txt : 1;

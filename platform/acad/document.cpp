@@ -184,6 +184,7 @@ void Document::orphan(State& s) {
         e->common_.erased = true;
     };
     for (auto& e : s.entities) cut(e);
+    for (auto& e : s.paper) cut(e);
     for (auto& b : s.blocks)
         for (auto& e : b->entities) cut(e);
     for (auto& l : s.layers) l->doc_ = nullptr;
@@ -328,6 +329,7 @@ void Document::Regen(int) {
 void Document::rebind() {
     auto& s = *s_;
     for (auto& e : s.entities) e->common_.doc = this;
+    for (auto& e : s.paper) e->common_.doc = this;
     for (auto& b : s.blocks)
         for (auto& e : b->entities) e->common_.doc = this;
     for (auto& l : s.layers) l->doc_ = this;
@@ -366,6 +368,7 @@ void Document::SaveAs(const std::string& path) {
     files::save(path, [this](int fd) { dxf::writeFile(*this, fd); });
     s_->fullName = path;
     savedRevision_ = revision_;
+    s_->dropped.clear();  // the file saved holds what the drawing holds
 }
 
 const std::string& Document::FullName() const { return s_->fullName; }

@@ -452,7 +452,14 @@ private:
     }
     std::string text(const Pair& p) const {
         std::string raw(p.value);
-        return utf8_ ? decodeEscapes(raw) : fromCodePage(raw);
+        return decoded(raw);
+    }
+
+    // Text of the file in UTF-8: escapes decoded, and older files' text
+    // read in their code page.
+    std::string decoded(const std::string& raw) const {
+        if (utf8_) return decodeEscapes(raw);
+        return codePage_ ? codePage_->toUtf8(raw) : fromCodePage(raw);
     }
 
     // Pairs up to (not including) the next code 0.
@@ -512,6 +519,15 @@ private:
             if (!name.empty() && values.size() < 10000) values[name].push_back(p);
         }
         auto& vars = doc_.state().vars;
+        // Texts of files before R2007 are in the drawing's code page.
+        if (auto cp = values.find("$DWGCODEPAGE"); cp != values.end() && !utf8_ && !cp->second.empty()) {
+            std::string name = upper(std::string(trim(cp->second[0].value)));
+            auto c = std::make_unique<CodePage>(name);
+            if (c->other()) {
+                codePage_ = std::move(c);
+                if (CodePageWriter(name).ready()) doc_.state().codePage = name;
+            }
+        }
         for (auto& [n, ps] : values) {
             if (ps.empty()) continue;
             const Pair& p = ps[0];
@@ -534,9 +550,26 @@ private:
                 setVar(vars["DIMFIT"], p);
             } else if (n.size() > 1 && n[0] == '$') {
                 auto it = vars.find(n.substr(1));
-                if (it == vars.end() || n == "$INSUNITS" || n == "$MEASUREMENT") continue;
-                setVar(it->second, p);
+                if (it != vars.end()) setVar(it->second, p);
             }
+            // Every variable is kept as read as well: the writer writes those
+            // it does not write itself. The version, code page and handle
+            // seed are the file's own, and so are links to objects.
+            if (n == "$ACADVER" || n == "$DWGCODEPAGE" || n == "$HANDSEED" || n == "$HANDLING" || n.size() < 2 ||
+                n[0] != '$')
+                continue;
+            std::vector<std::pair<int, std::string>> kept;
+            bool links = false;
+            for (auto& q : ps) {
+                links = links || isPointer(q.code) || q.code == 5 || q.code == 105;
+                if ((q.code >= 10 && q.code <= 59) || (q.code >= 140 && q.code <= 149)) real(q);
+                if ((q.code >= 60 && q.code <= 99) || (q.code >= 170 && q.code <= 179) ||
+                    (q.code >= 270 && q.code <= 299) || (q.code >= 370 && q.code <= 389))
+                    integer(q);
+                kept.push_back({q.code, isTextCode(q.code) ? text(q) : std::string(trim(q.value))});
+            }
+            if (!links && doc_.state().keptHeader.size() < 10000)
+                doc_.state().keptHeader.push_back({n.substr(1), std::move(kept)});
         }
         linearUnits();
     }
@@ -582,6 +615,8 @@ private:
                 style(r);
             else if (v == "DIMSTYLE")
                 dimstyle(r);
+            else if ((v == "VIEW" || v == "UCS") && !nameOf(r).empty())
+                ++lost_[std::string("(") + std::string(v) + ")"];  // saved views and UCSs are not kept
         }
     }
     // A value the writer would refuse, or that would take what is drawn
@@ -631,12 +666,44 @@ private:
     }
     void linetype(const Record& r) {
         std::string n = nameOf(r);
-        if (!validName(n) || findLinetype(doc_, n)) return;
+        if (!validName(n)) return;
+        if (auto known = findLinetype(doc_, n)) {
+            // ByBlock, ByLayer and Continuous: the drawing's description.
+            for (auto& p : r)
+                if (p.code == 3 && known->pattern_.empty()) known->description_ = text(p);
+            return;
+        }
         auto lt = std::make_shared<LinetypeRecord>();
         lt->name_ = n;
+        for (auto& p : r)
+            if (p.code == 40) lt->length_ = std::fabs(real(p));
+        bool complex = false;
         for (auto& p : r) {
             if (p.code == 3) lt->description_ = text(p);
-            if (p.code == 49 && lt->pattern_.size() < 64) lt->pattern_.push_back(real(p));
+            if (p.code == 49 && lt->pattern_.size() < 64) {
+                lt->pattern_.push_back(real(p));
+                lt->elements_.emplace_back();
+                lt->elementStyles_.emplace_back();
+                continue;
+            }
+            if (p.code >= 1000 || lt->elements_.empty() || lt->pattern_.size() > 64) continue;
+            // A dash's element: its kind, shape number, style, scale,
+            // angle, offsets and text.
+            if (p.code == 74 || p.code == 75) complex = complex || integer(p) != 0;
+            if (p.code == 44 || p.code == 45 || p.code == 46 || p.code == 50) real(p);
+            if (p.code == 340) {
+                lt->elementStyles_.back() = std::string(trim(p.value));  // a handle, named in finish()
+                continue;
+            }
+            if (p.code == 74 || p.code == 75 || p.code == 44 || p.code == 45 || p.code == 46 || p.code == 50 ||
+                p.code == 9)
+                lt->elements_.back().push_back({p.code, p.code == 9 ? text(p) : std::string(trim(p.value))});
+        }
+        if (!complex) {
+            lt->elements_.clear();
+            lt->elementStyles_.clear();
+        } else {
+            linetypeStyles_.push_back(lt.get());
         }
         if (!fitsLine(lt->description_) || !(lt->PatternLength() <= limits::kLargestCoordinate))
             outOfLimits(r, "el tipo de línea \"" + n + "\"");
@@ -656,7 +723,10 @@ private:
                 l->color_ = c >= 1 && c <= 255 ? static_cast<int>(c) : 7;
             }
             if (p.code == 6) layerLinetypes_[l.get()] = symbol(p);
+            if (p.code == 62) l->off_ = integer(p) < 0;
+            if (p.code == 70) l->flags_ = static_cast<int>(integer(p) & 0x7F);
         }
+        l->kept_ = keptProps(r, false);
     }
     void style(const Record& r) {
         std::string n = nameOf(r);
@@ -674,6 +744,16 @@ private:
                 st->width_ = w > 0 ? w : 1;
             }
         }
+        auto k = std::make_shared<KeptProps>();
+        for (auto& p : r) {
+            if (p.code == 70 || p.code == 71) integer(p);
+            if (p.code == 50) real(p);
+            if (p.code == 42) real(p);
+            if (p.code == 70 || p.code == 71 || p.code == 50 || p.code == 4 || p.code == 42)
+                k->props.push_back({p.code, p.code == 4 ? text(p) : std::string(trim(p.value))});
+        }
+        if (auto x = keptProps(r, false)) k->xdata = x->xdata;
+        st->kept_ = std::move(k);
         if (!limits::width(st->height_) || !limits::size(st->width_) || !fitsLine(st->font_))
             outOfLimits(r, "el estilo de texto \"" + n + "\"");
     }
@@ -745,7 +825,15 @@ private:
             }
             bool keep = validName(b->name) && u.rfind("*MODEL_SPACE", 0) != 0 &&
                         u.rfind("*PAPER_SPACE", 0) != 0 && u.rfind("*D", 0) != 0 && !findBlock(doc_, b->name);
-            if (!keep) continue;
+            if (!keep) {
+                // The active layout's entities come in ENTITIES; the others'
+                // are in their blocks, not kept.
+                if (u.rfind("*PAPER_SPACE", 0) == 0 && u != "*PAPER_SPACE" && !b->entities.empty())
+                    lost_["(otras presentaciones)"] += b->entities.size();
+                else if (findBlock(doc_, b->name) && !b->entities.empty())
+                    ++lost_["(bloque repetido)"];
+                continue;
+            }
             doc_.state().blocks.push_back(b);
             styledEntities_.insert(styledEntities_.end(), styled.begin(), styled.end());
         }
@@ -771,11 +859,13 @@ private:
             recordInto(r);
             namesStyle_ = false;
             EntityPtr e = entity(type, r, p.line);
-            if (!e) continue;
+            if (!e) {
+                ++lost_[type];
+                continue;
+            }
             bool paper = false;
             for (auto& q : r)
                 if (q.code == 67 && integer(q) != 0) paper = true;
-            if (paper) continue;
             if (++count_ > kMostEntities) fail(p.line, "demasiadas entidades");
             common(e, r);
             // Dimension pictures are drawn again on saving, or written back
@@ -790,6 +880,11 @@ private:
                     handleText_ += h;
                 }
             if (namesStyle_) styled.push_back(e.get());
+            // Paper space (its active layout) is kept apart from model space.
+            if (paper && modelSpace) {
+                doc_.state().paper.push_back(std::move(e));
+                continue;
+            }
             if (modelSpace && type == "INSERT") modelInserts_.push_back(static_cast<const BlockReference*>(e.get()));
             out.push_back(std::move(e));
         }
@@ -819,6 +914,50 @@ private:
                     break;
             }
         }
+        // Some writers put the common properties after the kind's own
+        // marker: the host's kinds have no codes of their own among them.
+        e.common_.kept = keptProps(r, true, dynamic_cast<KeptEntity*>(&e) == nullptr);
+    }
+
+    // Common properties of an entity's (ENTITY) or a table record's own
+    // part that the host has no field for, kept as read.
+    static bool keptProp(int c, bool entity) {
+        if (entity) return c == 420 || c == 430 || c == 440 || c == 370 || c == 60 || c == 284;
+        return c == 290 || c == 420 || c == 430 || c == 440 || c == 370;
+    }
+    // Those of R, and its extended data (from the first 1001 on); null when
+    // it has neither. Plot style and material links are the file's own
+    // objects, which the host does not keep: they are told as dropped.
+    std::shared_ptr<const KeptProps> keptProps(const Record& r, bool entity, bool anywhere = false) {
+        std::shared_ptr<KeptProps> k;
+        auto add = [&](std::vector<std::pair<int, std::string>> KeptProps::*to, const Pair& p) {
+            if (!k) k = std::make_shared<KeptProps>();
+            (k.get()->*to).push_back({p.code, isTextCode(p.code) ? text(p) : std::string(trim(p.value))});
+        };
+        bool own = true;  // in the entity's common part
+        size_t i = 0;
+        for (; i < r.size(); ++i) {
+            const Pair& p = r[i];
+            int c = p.code;
+            if (c >= 1000) break;
+            if (c == 100 && entity && !anywhere) own = trim(p.value) == "AcDbEntity";
+            if (entity && own && (c == 390 || c == 347)) ++lost_[c == 390 ? "(estilo de trazado)" : "(material)"];
+            if (!own || !keptProp(c, entity)) continue;
+            integer(p);
+            add(&KeptProps::props, p);
+        }
+        for (; i < r.size(); ++i) {
+            const Pair& p = r[i];
+            if (p.code < 1000) continue;
+            if (p.code == 1001 && appids_.size() < kMostTableRecords) {
+                std::string a = symbol(p);
+                appids_.emplace(upper(a), a);
+            }
+            if (p.code >= 1010 && p.code <= 1059) real(p);
+            if (p.code >= 1060 && p.code <= 1071) integer(p);
+            add(&KeptProps::xdata, p);
+        }
+        return k;
     }
 
     // The layer an entity's code 8 names, made when the drawing has none
@@ -939,7 +1078,8 @@ private:
     // (they are the entity's fields). False when R points to objects the
     // host cannot keep with it (images, multileaders...).
     bool keepPairs(const Record& r, bool main, std::vector<std::pair<int, std::string>>& out) {
-        bool sawEntity = false;
+        bool sawEntity = false, ownPart = false, sawMarker = false;
+        for (auto& p : r) sawMarker = sawMarker || p.code == 100;
         for (size_t i = 0; i < r.size(); ++i) {
             const Pair& p = r[i];
             int c = p.code;
@@ -949,13 +1089,30 @@ private:
                 ++i;
                 continue;
             }
+            // The extended data of the records after the entity's own
+            // (attributes, vertices) stay with them; the entity's are its
+            // fields (common()).
+            if (c >= 1000 && !main) {
+                if (c == 1001 && appids_.size() < kMostTableRecords) {
+                    std::string a = symbol(p);
+                    appids_.emplace(upper(a), a);
+                }
+                if (c >= 1010 && c <= 1059) real(p);
+                if (c >= 1060 && c <= 1071) integer(p);
+                out.push_back({c, isTextCode(c) ? text(p) : std::string(trim(p.value))});
+                continue;
+            }
             if (c == 5 || c == 330 || c == 360 || c == 347 || c == 390 || c >= 1000 || c == 999) continue;
             if (isPointer(c)) return false;
             if (main && (c == 8 || c == 6 || c == 62 || c == 48)) continue;
             if (c == 100 && main && !sawEntity && trim(p.value) == "AcDbEntity") {
                 sawEntity = true;
+                ownPart = true;
                 continue;
             }
+            if (c == 100) ownPart = false;
+            // Paper space and the common properties are the entity's fields.
+            if (main && (ownPart || !sawMarker) && (c == 67 || c == 410 || keptProp(c, true))) continue;
             if ((c >= 10 && c <= 59) || (c >= 110 && c <= 149) || (c >= 210 && c <= 239) ||
                 (c >= 460 && c <= 469))
                 real(p);
@@ -989,7 +1146,8 @@ private:
                                                     "BODY",
                                                     "SURFACE",
                                                     "MESH",
-                                                    "HELIX"};
+                                                    "HELIX",
+                                                    "VIEWPORT"};
         return kinds.count(type) != 0;
     }
     // What a reader would refuse or mend of the kept kinds it checks.
@@ -1004,6 +1162,52 @@ private:
             return ratio > 0 && ratio <= 1 && geom::len(pointOf(r, 11)) > 0;
         }
         return true;
+    }
+    // An old-style (R12) record of TYPE with the subclass markers R2000
+    // wants, each of its pairs under the subclass that holds it.
+    static std::vector<std::pair<int, std::string>> withMarkers(const std::string& type,
+                                                                const std::vector<std::pair<int, std::string>>& pairs,
+                                                                long flags = 0) {
+        static const std::set<int> textCodes = {10, 20, 30, 39, 40, 1, 50, 41, 51, 7, 71, 72, 11, 21, 31, 210, 220, 230};
+        static const std::set<int> dimCodes = {2,  10, 20, 30, 11, 21, 31, 70, 1,  3,   53,  51,
+                                               71, 72, 41, 42, 52, 12, 22, 32, 210, 220, 230};
+        std::vector<std::pair<int, std::string>> entity, first, second;
+        const std::set<int>* firstCodes = nullptr;
+        const char *m1 = nullptr, *m2 = nullptr;
+        if (type == "ATTRIB" || type == "ATTDEF") {
+            firstCodes = &textCodes;
+            m1 = "AcDbText";
+            m2 = type == "ATTRIB" ? "AcDbAttribute" : "AcDbAttributeDefinition";
+        } else if (type == "SHAPE") {
+            m1 = "AcDbShape";
+        } else {
+            firstCodes = &dimCodes;
+            m1 = "AcDbDimension";
+            static const char* kinds[] = {"AcDbRotatedDimension",    "AcDbAlignedDimension",
+                                          "AcDb2LineAngularDimension", "AcDbDiametricDimension",
+                                          "AcDbRadialDimension",     "AcDb3PointAngularDimension",
+                                          "AcDbOrdinateDimension"};
+            m2 = (flags & 7) <= 6 ? kinds[flags & 7] : "AcDbRotatedDimension";
+        }
+        for (auto& pr : pairs) {
+            if (pr.first == 8 || pr.first == 6 || pr.first == 62 || pr.first == 48 || pr.first == 67)
+                entity.push_back(pr);
+            else if (!firstCodes || firstCodes->count(pr.first))
+                first.push_back(pr);
+            else
+                second.push_back(pr);
+        }
+        std::vector<std::pair<int, std::string>> out{{100, "AcDbEntity"}};
+        out.insert(out.end(), entity.begin(), entity.end());
+        out.push_back({100, m1});
+        out.insert(out.end(), first.begin(), first.end());
+        if (m2) {
+            // A rotated dimension's subclass follows the aligned one's.
+            if (std::string(m2) == "AcDbRotatedDimension") out.push_back({100, "AcDbAlignedDimension"});
+            out.push_back({100, m2});
+            out.insert(out.end(), second.begin(), second.end());
+        }
+        return out;
     }
     static bool hasMarker(const std::vector<std::pair<int, std::string>>& pairs) {
         for (auto& [c, v] : pairs)
@@ -1021,7 +1225,10 @@ private:
         if (!keepPairs(r, true, main.pairs)) return nullptr;
         long flags = intOf(r, 70, 0);
         bool marked = hasMarker(main.pairs);
-        if (!marked) {
+        if (!marked && (type == "DIMENSION" || type == "ATTDEF" || type == "SHAPE")) {
+            main.pairs = withMarkers(type, main.pairs, flags);
+            main.pairs.erase(main.pairs.begin());  // the writer's head gives "AcDbEntity"
+        } else if (!marked) {
             const char* m = markerOf(type, flags);
             if (!m) return nullptr;  // an old-style record of a kind with many subclasses
             main.pairs.insert(main.pairs.begin(), {100, m});
@@ -1045,7 +1252,7 @@ private:
             }
             e->records_.push_back(std::move(sub));
         }
-        if (type == "DIMENSION") {
+        if (type == "DIMENSION" || type == "ARC_DIMENSION" || type == "LARGE_RADIAL_DIMENSION") {
             std::string block;
             for (auto& p : r)
                 if (p.code == 2) block = upper(symbol(p, true));
@@ -1197,7 +1404,7 @@ private:
             if (p.code == 3) raw += std::string(p.value);
         for (auto& p : r)
             if (p.code == 1) raw += std::string(p.value);
-        e->text_ = utf8_ ? decodeEscapes(raw) : fromCodePage(raw);
+        e->text_ = decoded(raw);
         e->rotation_ = geom::normAngle(realOf(r, 50, 0) * kRad);
         for (auto& p : r)
             if (p.code == 11) {
@@ -1206,6 +1413,16 @@ private:
             }
         for (auto& p : r)
             if (p.code == 7) e->style_ = symbol(p);
+        for (auto& p : r) {
+            int c = p.code;
+            if (c == 72 || c == 73 || c == 90 || c == 63 || c == 421 || c == 441) {
+                integer(p);
+                e->kept_.push_back({c, std::string(trim(p.value))});
+            } else if (c == 44 || c == 45) {
+                real(p);
+                e->kept_.push_back({c, std::string(trim(p.value))});
+            }
+        }
         namesStyle_ = true;
         return e;
     }
@@ -1219,17 +1436,36 @@ private:
         e->sy_ = realOf(r, 42, 1);
         e->sz_ = realOf(r, 43, 1);
         e->rotation_ = geom::normAngle(realOf(r, 50, 0) * kRad);
+        for (auto& p : r)
+            if (p.code == 70 || p.code == 71 || p.code == 44 || p.code == 45) {
+                if (p.code >= 70) {
+                    long n = integer(p);
+                    if (n < 0 || n > 32767) fail(p.line, "número de filas o columnas no válido");
+                } else {
+                    real(p);
+                }
+                e->array_.push_back({p.code, std::string(trim(p.value))});
+            }
         if (intOf(r, 66, 0) != 0) {
-            // Attributes follow until SEQEND: not kept.
+            // Attributes follow until SEQEND, kept as read.
             for (;;) {
                 Pair p = zero();
                 std::string_view v = trim(p.value);
                 recordInto(skipped_);
                 if (v == "SEQEND") break;
                 if (v != "ATTRIB") fail(p.line, "se esperaba ATTRIB o SEQEND");
+                if (e->attributes_.size() >= kMostVertices) fail(p.line, "demasiados atributos");
+                KeptEntity::Record a{"ATTRIB", {}};
+                if (!keepPairs(skipped_, false, a.pairs)) {
+                    ++lost_["ATTRIB"];
+                    continue;
+                }
+                if (!hasMarker(a.pairs)) a.pairs = withMarkers("ATTRIB", a.pairs);
+                e->attributes_.push_back(std::move(a));
             }
         }
-        if (e->sx_ == 0 || e->sy_ == 0 || e->sz_ == 0) return nullptr;
+        // A reference flattened (Z scale 0) is drawn as a flat drawing's is.
+        if (e->sx_ == 0 || e->sy_ == 0) return nullptr;
         inserts_.push_back(e);
         return e;
     }
@@ -1304,6 +1540,17 @@ private:
         e->patternType_ = static_cast<int>(intOf(r, 76, 1));
         if (e->loops_.empty()) return nullptr;
         e->loopVertices_ = total;
+        // The rest as read: style, pattern, gradient, seeds (not the
+        // extended data, which the entity keeps).
+        for (; i < n && r[i].code < 1000; ++i) {
+            const Pair& p = r[i];
+            if (p.code == 47 || p.code == 52 || p.code == 41 || (p.code >= 43 && p.code <= 46) ||
+                p.code == 49 || p.code == 53 || p.code == 10 || p.code == 20 || (p.code >= 460 && p.code <= 469))
+                real(p);
+            else if (p.code != 470)
+                integer(p);
+            e->tail_.push_back({p.code, p.code == 470 ? text(p) : std::string(trim(p.value))});
+        }
         return e;
     }
     template <class Need, class Take, class Next>
@@ -1521,6 +1768,11 @@ private:
             else
                 dim->picture_ = it->second;
         }
+        for (const Entity* o : orphans) {
+            auto k = dynamic_cast<const KeptEntity*>(o);
+            ++lost_[k ? k->DxfName() : "INSERT"];
+        }
+
         std::sort(orphans.begin(), orphans.end());
         if (!orphans.empty()) {
             auto drop = [&](std::vector<EntityPtr>& v) {
@@ -1531,6 +1783,7 @@ private:
                         v.end());
             };
             drop(s.entities);
+            drop(s.paper);
             for (auto& b : s.blocks) drop(b->entities);
         }
         // A block that (through others) contains itself would never end, and
@@ -1569,9 +1822,56 @@ private:
             fixStyle(dimText);
             s.vars["DIMTXSTY"] = dimText;
         }
+        // Attributes name styles the drawing has.
+        for (auto& ins : inserts_)
+            for (auto& a : ins->attributes_)
+                for (auto& [c, v] : a.pairs)
+                    if (c == 7) fixStyle(v);
+        // Complex linetypes name their text styles; shapes need shape files,
+        // which are not kept.
+        for (LinetypeRecord* lt : linetypeStyles_)
+            for (size_t i = 0; i < lt->elements_.size(); ++i) {
+                std::string& st = lt->elementStyles_[i];
+                auto it = styleHandles_.find(st);
+                st = it == styleHandles_.end() ? std::string() : it->second;
+                auto& el = lt->elements_[i];
+                bool shape = false;
+                for (auto& [c, v] : el)
+                    if (c == 74) shape = (std::atoi(v.c_str()) & 4) != 0;
+                if ((shape || st.empty()) && !el.empty()) {
+                    bool any = false;
+                    for (auto& [c, v] : el) any = any || (c == 74 && v != "0");
+                    if (any) ++lost_[shape ? "(forma de tipo de línea)" : "(texto de tipo de línea)"];
+                    el.clear();
+                }
+            }
+        for (auto& [u, name] : appids_)
+            if (u != "ACAD") s.appids.push_back(name);
+        for (auto& [kind, n] : lost_) s.dropped[spanishKind(kind)] += n;
         if (auto l = findLayer(doc_, clayer_)) s.activeLayer = l;
         if (auto t = s.textStyles.find(textStyle_)) s.activeTextStyle = t;
         if (auto d = s.dimStyles.find(dimStyle_)) s.activeDimStyle = d;
+    }
+    // What the user is told of a kind not kept.
+    static std::string spanishKind(const std::string& kind) {
+        static const std::map<std::string, std::string> names = {
+            {"(estilo de trazado)", "estilos de trazado de entidades"},
+            {"(material)", "materiales de entidades"},
+            {"(forma de tipo de línea)", "formas de tipos de línea complejos"},
+            {"(texto de tipo de línea)", "textos de tipos de línea complejos"},
+            {"(otras presentaciones)", "entidades de otras presentaciones"},
+            {"(bloque repetido)", "bloques de nombre repetido"},
+            {"(VIEW)", "vistas guardadas (VIEW)"},
+            {"(UCS)", "sistemas de coordenadas guardados (UCS)"},
+            {"IMAGE", "imágenes (IMAGE)"},
+            {"WIPEOUT", "coberturas (WIPEOUT)"},
+            {"LEADER", "directrices (LEADER)"},
+            {"MULTILEADER", "directrices múltiples (MULTILEADER)"},
+            {"MLINE", "líneas múltiples (MLINE)"},
+            {"INSERT", "referencias a bloques que faltan o sin escala (INSERT)"},
+        };
+        auto it = names.find(kind);
+        return it != names.end() ? it->second : "entidades " + kind;
     }
     void fixStyle(std::string& style) {
         auto t = doc_.state().textStyles.find(style);
@@ -1623,6 +1923,10 @@ private:
     std::vector<std::pair<std::shared_ptr<Hatch>, std::string>> hatchSources_;
     std::unordered_map<std::string, std::shared_ptr<BlockDefinition>> pictures_;  // "*D" blocks by name
     std::vector<std::pair<std::shared_ptr<KeptEntity>, std::string>> pendingPictures_;
+    std::unique_ptr<CodePage> codePage_;  // the drawing's, when not Windows-1252
+    std::vector<LinetypeRecord*> linetypeStyles_;  // complex linetypes, their styles named by handle
+    std::map<std::string, std::string> appids_;  // applications extended data name: upper case -> as written
+    std::map<std::string, size_t> lost_;       // what is not kept: DXF kind (or a note) -> count
 };
 
 namespace {

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
+#include <set>
 #include <system_error>
 
 #include "platform/acad/dxf_threads.h"
@@ -232,7 +233,7 @@ std::string realText(double v) {
 
 bool isTextCode(int c) {
     return (c >= 1 && c <= 9) || (c >= 300 && c <= 309) || (c >= 410 && c <= 419) || (c >= 430 && c <= 439) ||
-           (c >= 470 && c <= 479) || c == 999 || c == 1000 || c == 1001;
+           (c >= 470 && c <= 479) || c == 999 || c == 1000 || c == 1001 || c == 1003;
 }
 
 namespace {
@@ -391,7 +392,19 @@ void Writer::pair(int c, std::string_view v) {
 }
 void Writer::text(int c, const std::string& utf8) {
     if (isAscii(utf8)) return pair(c, utf8);
-    pair(c, toCodePage(utf8));
+    pair(c, encoded(utf8));
+}
+bool Writer::otherCodePage() const { return !doc.state().codePage.empty(); }
+std::string Writer::encoded(const std::string& utf8) {
+    if (!otherCodePage() || isAscii(utf8)) return toCodePage(utf8);
+    if (!codePage_) codePage_ = std::make_unique<CodePageWriter>(doc.state().codePage);
+    return codePage_->fromUtf8(utf8);
+}
+std::string Writer::value(const std::string& utf8) {
+    std::string v = encoded(utf8);
+    for (char& ch : v)
+        if (static_cast<unsigned char>(ch) < 0x20 && ch != '\t') ch = ' ';
+    return v;
 }
 void Writer::pair(int c, int v) {
     char* p = putCode(room(48), c);
@@ -496,10 +509,29 @@ void Writer::head(const Entity& e, const char* type) {
     p = putValue(p, owner);
     put("\n100\nAcDbEntity\n", 16);
     commit(p);
+    if (paper) pair(67, 1);
     text(8, e.common_.layer);
     if (e.common_.linetype != "ByLayer") text(6, e.common_.linetype);
     if (e.common_.color != acByLayer) pair(62, e.common_.color);
     if (e.common_.ltscale != 1) real(48, e.common_.ltscale);
+    tail_ = nullptr;
+    if (const KeptProps* k = e.common_.kept.get()) {
+        kept(k->props);
+        if (!k->xdata.empty()) tail_ = &k->xdata;
+    }
+}
+void Writer::tail() {
+    if (!tail_) return;
+    const auto* x = tail_;
+    tail_ = nullptr;
+    kept(*x);
+}
+void Writer::kept(const std::vector<std::pair<int, std::string>>& pairs) {
+    for (auto& [c, v] : pairs)
+        if (isTextCode(c))
+            text(c, v);
+        else
+            pair(c, v);
 }
 
 namespace {
@@ -697,7 +729,7 @@ private:
     // A drawing the reader would refuse is refused here, before a byte of
     // it is written: the counts it keeps, as this drawing's file has them.
     void withinLimits() const {
-        size_t entities = s_.entities.size();
+        size_t entities = s_.entities.size() + s_.paper.size();
         for (auto& b : s_.blocks) entities += b->entities.size();
         for (auto& a : anon_) entities += a.geometry.size();
         for (auto& p : pictures_) entities += p.block->entities.size();
@@ -740,7 +772,7 @@ private:
     // entity writes after itself, and group.
     unsigned long seedAfterBody() const {
         unsigned long n = w_.next + 2 + s_.linetypes.size() + s_.layers.size() + s_.textStyles.size() +
-                          s_.dimStyles.size();
+                          s_.dimStyles.size() + s_.appids.size();
         for (auto& st : stretches_) n += st.handles;
         return n + groups_.size();
     }
@@ -809,6 +841,18 @@ private:
         for (Point* p : {&extents_.min, &extents_.max})
             for (double* c : {&p->x, &p->y, &p->z})
                 *c = std::clamp(*c, -limits::kLargestCoordinate, limits::kLargestCoordinate);
+        // Paper space's and the blocks' dimensions: their geometry (not the
+        // drawing's extents, which are model space's).
+        auto geometry = [&](const Entity& e) {
+            if (auto d = e.asDimension()) {
+                AnonBlock& dim = anon_.emplace_back();
+                dim.dim = d;
+                dim.geometry = d->Geometry(dimVars);
+            }
+        };
+        for (auto& e : s_.paper) geometry(*e);
+        for (auto& b : s_.blocks)
+            for (auto& e : b->entities) geometry(*e);
     }
     // Entity E, the I-th of model space: its handles, whether it is a
     // dimension (measured on its geometry, drawn from the drawing's
@@ -848,6 +892,8 @@ private:
             pictures_.push_back(pic);
         };
         for (size_t i : pictureEntity_) picture(*s_.entities[i]);
+        for (auto& e : s_.paper)
+            if (e->keptPicture()) picture(*e);
         for (auto& b : s_.blocks)
             for (auto& e : b->entities)
                 if (e->keptPicture()) picture(*e);
@@ -862,30 +908,32 @@ private:
     // ------------------------------------------------------------ header
 
     void header(Writer& w, unsigned long seed) {
+        written_.clear();
         w.pair(0, "SECTION");
         w.pair(2, "HEADER");
-        w.pair(9, "$ACADVER");
+        var(w, "$ACADVER");
         w.pair(1, "AC1015");
-        w.pair(9, "$DWGCODEPAGE");
-        w.pair(3, "ANSI_1252");
-        w.pair(9, "$INSBASE");
+        var(w, "$DWGCODEPAGE");
+        // A drawing read in another code page is written in it.
+        w.pair(3, s_.codePage.empty() ? std::string("ANSI_1252") : s_.codePage);
+        var(w, "$INSBASE");
         w.point(10, s_.insBase);
         Point mn{0, 0, 0}, mx{0, 0, 0};
         if (extents_.has) mn = extents_.min, mx = extents_.max;
-        w.pair(9, "$EXTMIN");
+        var(w, "$EXTMIN");
         w.point(10, mn);
-        w.pair(9, "$EXTMAX");
+        var(w, "$EXTMAX");
         w.point(10, mx);
         real(w, "LTSCALE", 1);
         real(w, "CELTSCALE", 1);
         real(w, "TEXTSIZE", 2.5);
-        w.pair(9, "$CLAYER");
+        var(w, "$CLAYER");
         w.text(8, s_.activeLayer->Name());
-        w.pair(9, "$CELTYPE");
+        var(w, "$CELTYPE");
         w.pair(6, "ByLayer");
-        w.pair(9, "$TEXTSTYLE");
+        var(w, "$TEXTSTYLE");
         w.text(7, s_.activeTextStyle->Name());
-        w.pair(9, "$DIMSTYLE");
+        var(w, "$DIMSTYLE");
         w.text(2, s_.activeDimStyle->Name());
         dimensionVariables(w);
         for (const char* n : {"LUNITS", "LUPREC", "AUNITS", "AUPREC", "MIRRTEXT", "ORTHOMODE", "FILLMODE",
@@ -896,11 +944,16 @@ private:
         real(w, "CHAMFERA", 0);
         real(w, "CHAMFERB", 0);
         real(w, "PLINEWID", 0);
-        w.pair(9, "$MEASUREMENT");
-        w.pair(70, 1);
-        w.pair(9, "$INSUNITS");
-        w.pair(70, 4);  // millimetres
-        w.pair(9, "$HANDSEED");
+        // A drawing's units stay its own (a new one's: millimetres).
+        whole(w, "MEASUREMENT", 1);
+        whole(w, "INSUNITS", 4);
+        // The variables of a drawing read that were not written above, as read.
+        for (auto& [name, pairs] : s_.keptHeader) {
+            if (written_.count(name)) continue;
+            w.pair(9, "$" + name);
+            w.kept(pairs);
+        }
+        var(w, "$HANDSEED");
         w.pair(5, handleText(seed));
         w.pair(0, "ENDSEC");
     }
@@ -910,22 +963,27 @@ private:
         const auto& v = s_.vars;
         for (auto& d : kDimReals) real(w, d[0], 0);
         for (auto& d : kDimInts) whole(w, d[0]);
-        w.pair(9, "$DIMATFIT");
+        var(w, "$DIMATFIT");
         w.pair(70, dimatfit(v));
-        w.pair(9, "$DIMDSEP");
+        var(w, "$DIMDSEP");
         w.pair(70, dsep(v));
-        w.pair(9, "$DIMTXSTY");
+        var(w, "$DIMTXSTY");
         w.text(7, varText(v, "DIMTXSTY", "Standard"));
-        w.pair(9, "$DIMPOST");
+        var(w, "$DIMPOST");
         w.text(1, varText(v, "DIMPOST", ""));
+    }
+    // A header variable's name (with "$"), noted as written.
+    void var(Writer& w, const std::string& name) {
+        written_.insert(name.substr(1));
+        w.pair(9, name);
     }
     // One header variable: its name, then its value under GROUP.
     void real(Writer& w, const std::string& name, double fallback, int group = 40) {
-        w.pair(9, "$" + name);
+        var(w, "$" + name);
         w.real(group, varNum(s_.vars, name, fallback));
     }
     void whole(Writer& w, const std::string& name, double fallback = 0) {
-        w.pair(9, "$" + name);
+        var(w, "$" + name);
         w.pair(70, static_cast<int>(varNum(s_.vars, name, fallback)));
     }
 
@@ -979,8 +1037,19 @@ private:
         w_.pair(0, "ENDTAB");
     }
 
+    // The handle the text style NAME will be given: the style table's
+    // records come after the linetypes' and the layers', one handle each.
+    std::string styleHandleAhead(const std::string& name) const {
+        unsigned long h = styleBase_;
+        for (auto& t : s_.textStyles) {
+            if (sameName(t->Name(), name)) return handleText(h);
+            ++h;
+        }
+        return handleText(styleBase_);
+    }
     void ltype() {
         tableHead(w_, "LTYPE", ltypeTable_, static_cast<int>(s_.linetypes.size()));
+        styleBase_ = w_.next + s_.linetypes.size() + s_.layers.size();
         for (auto& lt : s_.linetypes) {
             record(w_, "LTYPE", ltypeTable_, "AcDbLinetypeTableRecord");
             w_.text(2, lt->Name());
@@ -988,10 +1057,25 @@ private:
             w_.text(3, lt->Description());
             w_.pair(72, 65);
             w_.pair(73, static_cast<int>(lt->Pattern().size()));
-            w_.real(40, lt->PatternLength());
-            for (double d : lt->Pattern()) {
-                w_.real(49, d);
-                w_.pair(74, 0);
+            w_.real(40, lt->length_ >= 0 ? lt->length_ : lt->PatternLength());
+            for (size_t i = 0; i < lt->Pattern().size(); ++i) {
+                w_.real(49, lt->Pattern()[i]);
+                // A complex dash's element, its text style by name.
+                if (i >= lt->elements_.size() || lt->elements_[i].empty()) {
+                    w_.pair(74, 0);
+                    continue;
+                }
+                for (auto& [c, v] : lt->elements_[i]) {
+                    if (c == 75) {
+                        w_.pair(c, v);
+                        auto h = styleHandleAhead(lt->elementStyles_[i]);
+                        w_.pair(340, h);
+                    } else if (c == 9) {
+                        w_.text(c, v);
+                    } else {
+                        w_.pair(c, v);
+                    }
+                }
             }
         }
         w_.pair(0, "ENDTAB");
@@ -1002,10 +1086,20 @@ private:
         for (auto& l : s_.layers) {
             record(w_, "LAYER", layerTable_, "AcDbLayerTableRecord");
             w_.text(2, l->Name());
-            w_.pair(70, 0);
-            w_.pair(62, l->Color() >= 1 && l->Color() <= 255 ? l->Color() : 7);
+            w_.pair(70, l->flags_);
+            const int colour = l->Color() >= 1 && l->Color() <= 255 ? l->Color() : 7;
+            w_.pair(62, l->off_ ? -colour : colour);
             w_.text(6, l->Linetype());
-            w_.pair(370, -3);
+            // What a drawing read gave the layer, lineweight among it.
+            const KeptProps* k = l->kept_.get();
+            bool weight = false;
+            if (k)
+                for (auto& [c, v] : k->props) {
+                    w_.pair(c, v);
+                    weight = weight || c == 370;
+                }
+            if (!weight) w_.pair(370, -3);
+            if (k) w_.kept(k->xdata);
         }
         w_.pair(0, "ENDTAB");
     }
@@ -1015,15 +1109,30 @@ private:
         for (auto& t : s_.textStyles) {
             record(w_, "STYLE", styleTable_, "AcDbTextStyleTableRecord");
             styleHandles_[upper(t->Name())] = w_.lastHandle();
+            // Flags, oblique angle, generation and big font as read, if read.
+            const KeptProps* k = t->kept_.get();
+            auto keptOr = [k](int code, const char* fallback) -> std::string {
+                if (k)
+                    for (auto& [c, v] : k->props)
+                        if (c == code) return v;
+                return fallback;
+            };
             w_.text(2, t->Name());
-            w_.pair(70, 0);
+            w_.pair(70, k ? keptOr(70, "0") : "0");
             w_.real(40, t->Height());
             w_.real(41, t->Width());
-            w_.real(50, 0);
-            w_.pair(71, 0);
-            w_.real(42, t->Height() > 0 ? t->Height() : 2.5);
+            if (k)
+                w_.pair(50, keptOr(50, "0.0"));
+            else
+                w_.real(50, 0);
+            w_.pair(71, keptOr(71, "0"));
+            if (k && keptOr(42, "")[0])
+                w_.pair(42, keptOr(42, ""));
+            else
+                w_.real(42, t->Height() > 0 ? t->Height() : 2.5);
             w_.text(3, t->fontFile());
-            w_.pair(4, "");
+            w_.text(4, keptOr(4, ""));
+            if (k) w_.kept(k->xdata);
         }
         w_.pair(0, "ENDTAB");
     }
@@ -1037,10 +1146,16 @@ private:
         w_.pair(0, "ENDTAB");
     }
     void appid() {
-        tableHead(w_, "APPID", appidTable_, 1);
+        tableHead(w_, "APPID", appidTable_, static_cast<int>(1 + s_.appids.size()));
         record(w_, "APPID", appidTable_, "AcDbRegAppTableRecord");
         w_.pair(2, "ACAD");
         w_.pair(70, 0);
+        // The applications the extended data of a drawing read name.
+        for (auto& a : s_.appids) {
+            record(w_, "APPID", appidTable_, "AcDbRegAppTableRecord");
+            w_.text(2, a);
+            w_.pair(70, 0);
+        }
         w_.pair(0, "ENDTAB");
     }
 
@@ -1133,6 +1248,14 @@ private:
                               },
                               runHandles_[r], static_cast<size_t>(b - a)});
         }
+        if (!s_.paper.empty())
+            stretches.push_back({[this](Writer& w) {
+                                  w.owner = psRecord_;
+                                  w.paper = true;
+                                  for (auto& e : s_.paper) w.entity(*e);
+                                  w.paper = false;
+                              },
+                              handlesOf(s_.paper.begin(), s_.paper.end()), s_.paper.size()});
         stretches.push_back({[](Writer& w) { end(w); }, 0});
     }
     template <class It>
@@ -1204,6 +1327,8 @@ private:
         dimTable_, brTable_;
     std::string msRecord_, psRecord_, root_, groupDict_, layoutDict_, msLayout_, psLayout_;
     std::map<std::string, std::string> styleHandles_;           // upper-case name -> handle
+    unsigned long styleBase_ = 0;                               // the first text style's handle
+    std::set<std::string> written_;                             // header variables written (without "$")
     std::vector<std::pair<std::string, std::string>> records_;  // block name, record handle
     std::vector<AnonBlock> anon_;
     std::vector<Stretch> stretches_;  // the blocks and model space, cut for the threads

@@ -21,6 +21,40 @@ std::string fromCodePage(const std::string& bytes);
 // Turns \U+XXXX escapes of UTF-8 text into their characters.
 std::string decodeEscapes(const std::string& utf8);
 
+// Text of a drawing written in another code page (its $DWGCODEPAGE:
+// "ANSI_1251", "ANSI_932", "DOS850"...), turned into UTF-8 by the system's
+// converter. A code page the system has no converter for, or Windows-1252
+// itself, reads as Windows-1252; a byte that is not text in it stands for
+// itself as Windows-1252 does.
+class CodePage {
+public:
+    explicit CodePage(const std::string& dwgCodePage);
+    ~CodePage();
+    CodePage(const CodePage&) = delete;
+    CodePage& operator=(const CodePage&) = delete;
+    // Whether texts need the converter (not Windows-1252).
+    bool other() const { return cd_ != nullptr; }
+    std::string toUtf8(const std::string& bytes) const;
+
+private:
+    void* cd_ = nullptr;  // the system's converter
+};
+
+// UTF-8 text written in a drawing's own code page (one not Windows-1252 it
+// was read in), characters the code page has not travelling as \U+XXXX.
+class CodePageWriter {
+public:
+    explicit CodePageWriter(const std::string& dwgCodePage);
+    ~CodePageWriter();
+    CodePageWriter(const CodePageWriter&) = delete;
+    CodePageWriter& operator=(const CodePageWriter&) = delete;
+    bool ready() const { return cd_ != nullptr; }
+    std::string fromUtf8(const std::string& utf8) const;
+
+private:
+    void* cd_ = nullptr;
+};
+
 // The largest magnitude of a number in a drawing file (the reader refuses
 // larger ones; the writer and the entities' members never make one).
 using limits::kLargestNumber;
@@ -68,6 +102,13 @@ public:
     void pair(int c, const char* v) { pair(c, std::string_view(v)); }
     void pair(int c, const std::string& v) { pair(c, std::string_view(v)); }
     void text(int c, const std::string& utf8);  // converted to the code page
+    // UTF-8 text in the drawing's code page, as text() writes it; and the
+    // same made a value (no control characters) as valueText() makes it.
+    std::string encoded(const std::string& utf8);
+    std::string value(const std::string& utf8);
+    // Whether the drawing's code page is another than Windows-1252 (one of
+    // two bytes a character, maybe).
+    bool otherCodePage() const;
     void pair(int c, int v);
     void real(int c, double v);
     void point(int c, Point p, bool withZ = true);
@@ -83,8 +124,18 @@ public:
     // Starts an entity: type, handle, owner, common properties.
     void head(const Entity& e, const char* type);
     const std::string& lastHandle() const { return last_; }
-    // Writes E whole (its kind's own group codes).
-    void entity(const Entity& e) { e.writeDxf(*this); }
+    // Writes E whole (its kind's own group codes), then its extended data
+    // unless it wrote them already.
+    void entity(const Entity& e) {
+        e.writeDxf(*this);
+        if (tail_) tail();
+    }
+    // The extended data of the entity head() began, where they belong: at
+    // the end of its own record, before the records an entity writes after
+    // itself (vertices, attributes).
+    void tail();
+    // Writes kept pairs as read (texts to the code page).
+    void kept(const std::vector<std::pair<int, std::string>>& pairs);
 
     // Hands what is still buffered to the sink.
     void flush();
@@ -107,6 +158,7 @@ public:
 
     const Document& doc;
     std::string owner;                               // current block record
+    bool paper = false;                              // writing paper space's entities
     std::unordered_map<const Entity*, std::string> dimBlocks;  // dimension -> its *D block
     unsigned long next;
 
@@ -129,6 +181,8 @@ private:
     std::string kept_;  // what keep() was handed
     const std::unordered_map<const Entity*, std::string>* names_ = &dimBlocks;
     std::string last_;
+    const std::vector<std::pair<int, std::string>>* tail_ = nullptr;
+    std::unique_ptr<CodePageWriter> codePage_;  // opened at the first text that needs it
 };
 
 }  // namespace acad::dxf

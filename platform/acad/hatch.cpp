@@ -238,6 +238,7 @@ double Hatch::distanceTo(Point p) const {
 void Hatch::solidFill(Hatch& h, const Entity& like, int color, HatchLoop loop) {
     h.common_ = like.common_;
     h.common_.handle.clear();
+    h.common_.kept = nullptr;
     h.common_.color = color;
     h.pattern_ = "SOLID";
     h.patternType_ = 1;
@@ -332,6 +333,7 @@ void Hatch::writeDxf(dxf::Writer& w) const {
         }
         writeSources(w, i == 0 && assoc, refs);
     }
+    if (!tail_.empty()) return w.kept(tail_);
     w.pair(75, 0);
     w.pair(76, solid ? 1 : patternType_);
     if (!solid) {

@@ -82,9 +82,10 @@ bool KeptEntity::GetBoundingBox(Point& mn, Point& mx) const {
 EntityPtr KeptEntity::clone() const { return std::make_shared<KeptEntity>(*this); }
 
 // Places and directions move with the entity; angles and other values stay.
-void KeptEntity::transformBy(const geom::Xform& x) {
-    const std::string type = DxfName();
-    for (auto& r : records_)
+void KeptEntity::transformBy(const geom::Xform& x) { transformKept(records_, DxfName(), x); }
+
+void transformKept(std::vector<KeptEntity::Record>& records, const std::string& type, const geom::Xform& x) {
+    for (auto& r : records)
         eachPoint(r, [&](int code, std::string& xs, std::string& ys, std::string*) {
             Point p{number(xs), number(ys), 0};
             Point q = isVector(type, code) ? x.applyDir(p) : x.apply(p);
@@ -103,6 +104,7 @@ void KeptEntity::writeDxf(dxf::Writer& w) const {
     for (size_t k = 0; k < records_.size(); ++k) {
         const Record& r = records_[k];
         if (k > 0) {
+            if (k == 1) w.tail();
             w.pair(0, r.type);
             w.pair(5, w.newHandle());
             w.pair(330, self);
@@ -120,6 +122,46 @@ void KeptEntity::writeDxf(dxf::Writer& w) const {
             }
         }
     }
+}
+
+}  // namespace acad
+
+namespace acad {
+
+void ModelSpace::forgetKept(Document& src) {
+    auto& s = src.state();
+    auto strip = [](const EntityPtr& e) {
+        e->common_.kept = nullptr;
+        if (auto h = dynamic_cast<Hatch*>(e.get())) h->tail_.clear();
+        if (auto r = dynamic_cast<BlockReference*>(e.get())) {
+            r->array_.clear();
+            r->attributes_.clear();
+        }
+    };
+    for (auto& e : s.entities) strip(e);
+    for (auto& b : s.blocks)
+        for (auto& e : b->entities) strip(e);
+    for (auto& l : s.layers) {
+        l->kept_ = nullptr;
+        l->off_ = false;
+        l->flags_ = 0;
+    }
+    for (auto& t : s.textStyles) t->kept_ = nullptr;
+    for (auto& lt : s.linetypes) {
+        lt->elements_.clear();
+        lt->elementStyles_.clear();
+        lt->length_ = -1;
+    }
+}
+
+const std::map<std::string, size_t>& Document::DroppedOnSave() const { return s_->dropped; }
+
+std::string Document::DroppedOnSaveText() const {
+    if (s_->dropped.empty()) return {};
+    std::string t = "El dibujo contiene elementos que este programa no puede conservar:";
+    for (auto& [kind, n] : s_->dropped) t += "\n- " + kind + ": " + std::to_string(n);
+    t += "\nSi lo guarda, se perderán.";
+    return t;
 }
 
 }  // namespace acad

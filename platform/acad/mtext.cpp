@@ -88,14 +88,19 @@ void MText::writeDxf(dxf::Writer& w) const {
     w.real(40, height_);
     w.real(41, width_);
     w.pair(71, std::clamp(attachment_, 1, 9));
-    w.pair(72, 1);
+    std::string direction = "1";
+    for (auto& [c, v] : kept_)
+        if (c == 72) direction = v;
+    w.pair(72, direction);
     // Long contents travel in 250-byte chunks (code 3), the rest in code 1.
-    std::string enc = dxf::toCodePage(text_);
+    std::string enc = w.encoded(text_);
+    const bool wide = w.otherCodePage();
     size_t pos = 0;
     while (enc.size() - pos > 250) {
         size_t cut = 250;
-        // Keep an escape sequence in one chunk.
-        while (cut > 0 && enc[pos + cut - 1] == '\\') --cut;
+        // Keep an escape sequence in one chunk, and a character of two bytes.
+        while (cut > 0 && (enc[pos + cut - 1] == '\\' || (wide && static_cast<unsigned char>(enc[pos + cut - 1]) >= 0x80)))
+            --cut;
         if (cut == 0) cut = 250;
         w.pair(3, enc.substr(pos, cut));
         pos += cut;
@@ -103,6 +108,8 @@ void MText::writeDxf(dxf::Writer& w) const {
     w.pair(1, enc.substr(pos));
     w.text(7, style_);
     if (rotation_ != 0) w.real(50, rotation_ * kDeg);
+    for (auto& [c, v] : kept_)
+        if (c != 72) w.pair(c, v);
 }
 
 }  // namespace acad

@@ -151,9 +151,10 @@ void Polyline::writeDxf(dxf::Writer& w) const {
         w.real(40, constantWidth_);
         w.real(41, constantWidth_);
     }
+    w.tail();
     // What every vertex repeats, made once.
     const std::string same =
-        "330\n" + self + "\n100\nAcDbEntity\n  8\n" + dxf::valueText(layer) + "\n100\nAcDbVertex\n100\nAcDb2dVertex\n";
+        "330\n" + self + "\n100\nAcDbEntity\n  8\n" + w.value(layer) + "\n100\nAcDbVertex\n100\nAcDb2dVertex\n";
     for (auto& v : vertices_) {
         w.raw("  0\nVERTEX\n");
         w.pairNewHandle(5);

@@ -92,6 +92,19 @@ struct Document::State {
     unsigned long nextHandle = 0x100;
     std::string fullName;
     Point insBase;  // the drawing's insertion base (block drawings)
+    // What a drawing read holds that the host does not model, written back
+    // on saving: the entities of paper space (its active layout), header
+    // variables the host has none of (name without "$", then its pairs),
+    // and the applications its extended data name (besides ACAD).
+    std::vector<EntityPtr> paper;
+    std::vector<std::pair<std::string, std::vector<std::pair<int, std::string>>>> keptHeader;
+    std::vector<std::string> appids;
+    // The code page a drawing read was in, when not Windows-1252 and the
+    // system can write it (upper case, as $DWGCODEPAGE names it).
+    std::string codePage;
+    // What it holds that saving would drop: a Spanish name of each kind,
+    // and how many.
+    std::map<std::string, size_t> dropped;
 
     // The table that holds records of kind R.
     template <class R>
@@ -104,6 +117,9 @@ struct Document::State {
             return dimStyles;
     }
 };
+
+// Moves the places and directions of kept records of kind TYPE by X.
+void transformKept(std::vector<KeptEntity::Record>& records, const std::string& type, const geom::Xform& x);
 
 // Names compared without regard to case (ASCII and accented Latin-1).
 bool sameName(const std::string& a, const std::string& b);

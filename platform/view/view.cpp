@@ -331,6 +331,9 @@ bool DrawingWindow::openFile(const QString& path) {
     else
         view_->zoomAll();
     updateTitle();
+    // What the drawing holds that saving would drop is told once, now.
+    const std::string dropped = document().DroppedOnSaveText();
+    if (!dropped.empty()) forms::mostrarMensaje(dropped);
     return true;
 }
 
@@ -366,6 +369,13 @@ bool DrawingWindow::open() {
 bool DrawingWindow::save() {
     const std::string& full = document().FullName();
     if (full.empty()) return saveAs();
+    // Over the file opened, saving drops what the host could not keep of it.
+    if (!document().DroppedOnSave().empty() &&
+        forms::mostrarMensaje(QString::fromUtf8("Al guardar \"%1\" se perderán los elementos del dibujo que este "
+                                                "programa no puede conservar.\n¿Desea guardarlo de todos modos?")
+                                  .arg(QFileInfo(QString::fromStdString(full)).fileName()),
+                              forms::Buttons::YesNo) != forms::Answer::Yes)
+        return false;
     return saveTo(QString::fromStdString(full));
 }
 

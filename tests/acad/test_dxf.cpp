@@ -1427,3 +1427,130 @@ TEST_F(Dxf, ManyNewFilesSavedInARowAllSave) {
     EXPECT_EQ(saved, 1500);
 }
 
+// Texts of drawings older than R2007 are in the code page $DWGCODEPAGE
+// names: read through the system's converter, they open as written (layer
+// names and texts alike), and are saved in that code page again, with
+// escapes for what it has not; they read back as the same text.
+TEST_F(Dxf, OlderDrawingsTextIsReadInItsCodePage) {
+    struct Case {
+        const char* codePage;
+        const char* bytes;
+        const char* text;
+        bool escaped;  // saved as \U+XXXX (a text's, not a name's: names cannot hold "\")
+    };
+    for (const Case& c : {Case{"ANSI_1251", "\xCF\xF0\xE8\xE2\xE5\xF2", "Привет", false},
+                          Case{"ANSI_1253", "\xC1\xE8\xDE\xED\xE1", "Αθήνα", false},
+                          Case{"ANSI_1250", "\xC8\xE8\x9A", "Ččš", false},
+                          Case{"ANSI_932", "\x93\xFA\x96\x7B", "日本", false},
+                          Case{"ANSI_936", "\xD6\xD0\xCE\xC4", "中文", false},
+                          Case{"ANSI_950", "\xA4\xA4\xA4\xE5", "中文", false},
+                          Case{"ANSI_949", "\xC7\xD1\xB1\xDB", "한글", false},
+                          Case{"DOS850", "\xA4o", "ño", false},
+                          Case{"ANSI_1252", "\xF1o", "ño", false},
+                          // No character there: read as Windows-1252 reads it.
+                          Case{"ANSI_1251", "\x98", "˜", true}}) {
+        SCOPED_TRACE(c.codePage);
+        const std::string file = path(std::string("cp_") + c.codePage + ".dxf");
+        const std::string layer = c.escaped ? "0" : c.bytes;
+        acadtest::writeText(file, std::string("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n9\n$DWGCODEPAGE\n3\n") +
+                                      c.codePage + "\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nTEXT\n8\n" + layer +
+                                      "\n10\n0\n20\n0\n40\n2\n1\n" + c.bytes + "\n0\nENDSEC\n0\nEOF\n");
+        Document d;
+        ASSERT_NO_THROW(d.Open(file));
+        auto t = std::dynamic_pointer_cast<Text>(d.ModelSpace().Item(0));
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->TextString(), c.text);
+        EXPECT_EQ(t->Layer(), c.escaped ? "0" : c.text);
+        std::string saved = saveAudited(d, std::string("cp_guardado_") + c.codePage + ".dxf");
+        EXPECT_EQ(acadtest::readText(saved).find("\\U+") != std::string::npos, c.escaped);
+        Document back;
+        back.Open(saved);
+        EXPECT_EQ(std::dynamic_pointer_cast<Text>(back.ModelSpace().Item(0))->TextString(), c.text);
+    }
+}
+
+// What the host does not model is kept as read and written back: entities'
+// lineweight, true colour, transparency and extended data (with their
+// application), a layer's state and properties, a text style's oblique
+// angle, the header's units and other variables, paper space, attributes,
+// array counts, flattened references. The drawing names nothing as dropped.
+TEST_F(Dxf, WhatTheHostDoesNotModelIsKeptAsRead) {
+    const std::string text =
+        "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n9\n$INSUNITS\n70\n6\n9\n$MEASUREMENT\n70\n0\n"
+        "9\n$USERI1\n70\n7\n9\n$PDSIZE\n40\n1.5\n0\nENDSEC\n"
+        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n70\n1\n"
+        "0\nLAYER\n5\n10\n100\nAcDbSymbolTableRecord\n100\nAcDbLayerTableRecord\n2\napagada\n70\n5\n62\n-3\n6\n"
+        "Continuous\n290\n0\n370\n13\n420\n657930\n0\nENDTAB\n"
+        "0\nTABLE\n2\nSTYLE\n70\n1\n0\nSTYLE\n5\n11\n100\nAcDbSymbolTableRecord\n100\nAcDbTextStyleTableRecord\n"
+        "2\nInclinado\n70\n0\n40\n0\n41\n0.8\n50\n15\n71\n2\n42\n2.5\n3\nromans.shx\n4\n\n0\nENDTAB\n"
+        "0\nTABLE\n2\nAPPID\n70\n1\n0\nAPPID\n5\n12\n100\nAcDbSymbolTableRecord\n100\nAcDbRegAppTableRecord\n"
+        "2\nOTRO\n70\n0\n0\nENDTAB\n0\nENDSEC\n"
+        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nPUERTA\n70\n2\n10\n0\n20\n0\n30\n0\n"
+        "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n0\nENDBLK\n8\n0\n0\nENDSEC\n"
+        "0\nSECTION\n2\nENTITIES\n"
+        "0\nLINE\n5\n20\n100\nAcDbEntity\n8\napagada\n420\n1056816\n440\n33554496\n370\n30\n100\nAcDbLine\n"
+        "10\n0\n20\n0\n30\n0\n11\n10\n21\n0\n31\n0\n1001\nOTRO\n1000\ndato\n1040\n2.5\n1070\n3\n"
+        "0\nINSERT\n5\n21\n100\nAcDbEntity\n8\n0\n100\nAcDbBlockReference\n66\n1\n2\nPUERTA\n10\n5\n20\n5\n30\n0\n"
+        "70\n3\n71\n2\n44\n4\n45\n5\n"
+        "0\nATTRIB\n5\n22\n100\nAcDbEntity\n8\n0\n100\nAcDbText\n10\n5\n20\n4\n30\n0\n40\n0.5\n1\nP-1\n"
+        "100\nAcDbAttribute\n2\nNUMERO\n70\n0\n0\nSEQEND\n5\n23\n100\nAcDbEntity\n8\n0\n"
+        "0\nINSERT\n5\n24\n100\nAcDbEntity\n8\n0\n100\nAcDbBlockReference\n2\nPUERTA\n10\n20\n20\n5\n30\n0\n43\n0\n"
+        "0\nTEXT\n5\n25\n100\nAcDbEntity\n67\n1\n8\n0\n100\nAcDbText\n10\n1\n20\n1\n30\n0\n40\n5\n1\nPlano\n"
+        "100\nAcDbText\n0\nENDSEC\n0\nEOF\n";
+    acadtest::writeText(path("ajeno.dxf"), text);
+    Document d;
+    ASSERT_NO_THROW(d.Open(path("ajeno.dxf")));
+    EXPECT_TRUE(d.DroppedOnSave().empty()) << d.DroppedOnSaveText();
+    EXPECT_EQ(d.ModelSpace().Count(), 3);  // the paper space text is not model space's
+    auto flat = std::dynamic_pointer_cast<BlockReference>(d.ModelSpace().Item(2));
+    ASSERT_TRUE(flat);
+    EXPECT_EQ(flat->ZScaleFactor(), 0);
+    Point mn, mx;
+    ASSERT_TRUE(flat->GetBoundingBox(mn, mx));  // drawn as its block's lines
+    EXPECT_EQ(mn.x, 20);
+    EXPECT_EQ(mx.y, 6);
+    d.ModelSpace().Item(1)->Move({0, 0, 0}, {100, 0, 0});  // its attribute goes with it
+    std::string saved = acadtest::readText(saveAudited(d, "ajeno_guardado.dxf"));
+    for (const char* kept :
+         {"\n370\n30\n", "\n420\n1056816\n", "\n440\n33554496\n", "1001\nOTRO\n1000\ndato\n1040\n2.5\n1070\n3\n",
+          "AcDbRegAppTableRecord\n  2\nOTRO\n", "\n  2\napagada\n 70\n5\n 62\n-3\n", "\n290\n0\n370\n13\n420\n657930\n",
+          "\n 50\n15\n 71\n2\n", "$INSUNITS\n 70\n6\n", "$MEASUREMENT\n 70\n0\n", "$USERI1\n 70\n7\n",
+          "$PDSIZE\n 40\n1.5\n", " 70\n3\n 71\n2\n 44\n4\n 45\n5\n", "\n 43\n0.0\n", " 67\n1\n  8\n0\n",
+          "ATTRIB\n", " 10\n105.0\n 20\n4.0\n", "  1\nP-1\n"})
+        EXPECT_NE(saved.find(kept), std::string::npos) << kept;
+    Document back;
+    ASSERT_NO_THROW(back.Open(path("ajeno_guardado.dxf")));
+    EXPECT_TRUE(back.DroppedOnSave().empty());
+    EXPECT_EQ(back.ModelSpace().Count(), 3);
+}
+
+// The host's own drawings hold nothing it cannot keep; what another's holds
+// that is not kept is named by kind and count, once a kind.
+TEST_F(Dxf, WhatSavingWouldDropIsNamedByKindAndCount) {
+    Document d;
+    ASSERT_NO_THROW(d.Open(BREXO_SOURCE_DIR "/tests/acad/data/referencia.dxf"));
+    EXPECT_TRUE(d.DroppedOnSave().empty()) << d.DroppedOnSaveText();
+    EXPECT_EQ(d.DroppedOnSaveText(), "");
+
+    acadtest::writeText(path("otro.dxf"),
+                        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nVIEW\n70\n1\n0\nVIEW\n2\nALZADO\n70\n0\n"
+                        "0\nENDTAB\n0\nTABLE\n2\nUCS\n70\n1\n0\nUCS\n2\nGIRADO\n70\n0\n0\nENDTAB\n0\nENDSEC\n"
+                        "0\nSECTION\n2\nENTITIES\n"
+                        "0\nMLINE\n8\n0\n100\nAcDbEntity\n100\nAcDbMline\n340\n1F\n10\n0\n20\n0\n"
+                        "0\nMLINE\n8\n0\n100\nAcDbEntity\n100\nAcDbMline\n340\n1F\n10\n5\n20\n0\n"
+                        "0\nOBJETO_RARO\n8\n0\n0\nENDSEC\n0\nEOF\n");
+    ASSERT_NO_THROW(d.Open(path("otro.dxf")));
+    const std::map<std::string, size_t> want = {{"entidades OBJETO_RARO", 1},
+                                                {"líneas múltiples (MLINE)", 2},
+                                                {"sistemas de coordenadas guardados (UCS)", 1},
+                                                {"vistas guardadas (VIEW)", 1}};
+    EXPECT_EQ(d.DroppedOnSave(), want);
+    EXPECT_EQ(d.DroppedOnSaveText(),
+              "El dibujo contiene elementos que este programa no puede conservar:\n"
+              "- entidades OBJETO_RARO: 1\n- líneas múltiples (MLINE): 2\n"
+              "- sistemas de coordenadas guardados (UCS): 1\n- vistas guardadas (VIEW): 1\n"
+              "Si lo guarda, se perderán.");
+    // Saved, the file holds what the drawing holds: nothing is named any more.
+    saveAudited(d, "otro_guardado.dxf");
+    EXPECT_TRUE(d.DroppedOnSave().empty());
+}

@@ -176,6 +176,61 @@ TEST_F(Ventana, OpenAndSaveRoundTripThroughTheMenu) {
     EXPECT_EQ(QProcess::execute("/usr/bin/python3", {BREXO_AUDIT_SCRIPT, ruta}), 0);
 }
 
+// A drawing holding what the host cannot keep: opening tells what and how
+// many, once; "Guardar" over it asks first (No leaves the file as it was);
+// once saved, or saved under another name, it asks no more.
+TEST_F(Ventana, WhatSavingWouldDropIsToldOnOpeningAndAskedOnSaving) {
+    const QString ruta = dir.filePath("ajeno.dxf");
+    const QByteArray original =
+        "0\nSECTION\n2\nENTITIES\n"
+        "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n5\n21\n5\n"
+        "0\nIMAGE\n8\n0\n100\nAcDbEntity\n100\nAcDbRasterImage\n10\n0\n20\n0\n340\n2A\n"
+        "0\nIMAGE\n8\n0\n100\nAcDbEntity\n100\nAcDbRasterImage\n10\n9\n20\n0\n340\n2A\n"
+        "0\nENDSEC\n0\nEOF\n";
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(original);
+    f.close();
+    auto contenido = [&](const QString& p) {
+        QFile g(p);
+        return g.open(QIODevice::ReadOnly) ? g.readAll() : QByteArray();
+    };
+    const QString aviso = QString::fromUtf8(
+        "El dibujo contiene elementos que este programa no puede conservar:\n- imágenes (IMAGE): 2\n"
+        "Si lo guarda, se perderán.");
+    const QString pregunta = QString::fromUtf8(
+        "Al guardar \"ajeno.dxf\" se perderán los elementos del dibujo que este programa no puede "
+        "conservar.\n¿Desea guardarlo de todos modos?");
+    forms::ScriptedMessages mensajes;
+    mensajes.answer(forms::Answer::Ok, aviso);
+    ASSERT_TRUE(w->openFile(ruta));
+    EXPECT_EQ(doc().ModelSpace().Count(), 1);
+
+    mensajes.answer(forms::Answer::No, pregunta);
+    EXPECT_FALSE(w->save());
+    EXPECT_EQ(contenido(ruta), original);
+
+    mensajes.answer(forms::Answer::Yes, pregunta);
+    EXPECT_TRUE(w->save());
+    EXPECT_NE(contenido(ruta), original);
+    EXPECT_TRUE(w->save());  // the file holds what the drawing holds: no question
+
+    // "Guardar como" to another name asks nothing; nor "Guardar" after it.
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(original);
+    f.close();
+    mensajes.answer(forms::Answer::Ok, aviso);
+    ASSERT_TRUE(w->openFile(ruta));
+    const QString otra = dir.filePath("copia.dxf");
+    w->askFileName = [&](view::DrawingWindow::FileQuestion) { return otra; };
+    EXPECT_TRUE(w->saveAs());
+    EXPECT_TRUE(w->save());
+    EXPECT_EQ(contenido(ruta), original);
+    EXPECT_EQ(mensajes.pending(), 0);
+    EXPECT_TRUE(mensajes.failures().isEmpty()) << mensajes.failures().join("; ").toStdString();
+    EXPECT_EQ(QProcess::execute("/usr/bin/python3", {BREXO_AUDIT_SCRIPT, otra}), 0);
+}
+
 TEST_F(Ventana, UnsavedChangesQuestion) {
     struct Caso {
         const char* como;

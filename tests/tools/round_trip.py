@@ -1,0 +1,463 @@
+#!/usr/bin/python3
+"""Round trip of other programs' drawings through the drawing host.
+
+Usage: round_trip.py make FOLDER
+           writes drawings of every kind the host keeps, one per version
+       round_trip.py check TOOL FOLDER FILE.dxf [FILE.dxf ...]
+           for each FILE: TOOL opens it and saves it into FOLDER, printing
+           what it told the user would be dropped ("KIND<TAB>COUNT" lines);
+           the saved file must pass the audit and hold what FILE holds, kind
+           by kind and property by property (model space, paper space,
+           blocks, tables, header), but for what TOOL named.
+       round_trip.py library TOOL FOLDER LIBRARY [EVERY]
+           the same over the drawings under LIBRARY (every EVERY-th one)
+       round_trip.py suite TOOL FOLDER
+           make, then check those drawings, then the parts library of the
+           librecad-data package where it is installed
+Exit status 0 when every drawing came through."""
+import math
+import os
+import re
+import subprocess
+import sys
+from collections import defaultdict
+
+import ezdxf
+import ezdxf.math
+import ezdxf.render.mleader
+from ezdxf.lldxf import const
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import audit_dxf  # noqa: E402
+
+VERSIONS = ["R12", "R2000", "R2004", "R2010", "R2018"]
+# The parts library of Debian's librecad-data package, and which of its
+# drawings the suite takes (every one when 1): a fixed quarter keeps the
+# suite within half a minute (the whole library takes about two).
+LIBRARY = "/usr/share/librecad/library"
+LIBRARY_EVERY = 4
+
+# ------------------------------------------------------------------ drawings
+
+
+def with_common(e, n):
+    """Common properties a drawing may give any entity."""
+    e.dxf.lineweight = 25 + 5 * (n % 3)
+    if e.dxf.is_supported("true_color"):
+        e.dxf.true_color = 0x102030 + n
+    if e.dxf.is_supported("transparency"):
+        e.dxf.transparency = 0x02000040
+    e.set_xdata("OTRO_PROGRAMA", [(1000, f"dato {n}"), (1040, 2.5 + n), (1070, n)])
+    return e
+
+
+def everything(doc, version):
+    r12 = version == "R12"
+    doc.appids.new("OTRO_PROGRAMA")
+    doc.header["$INSUNITS"] = 6  # metres
+    doc.header["$LUNITS"] = 2
+    doc.header["$PDSIZE"] = 1.5
+    doc.header["$USERI1"] = 7
+    msp = doc.modelspace()
+    layers = doc.layers
+    layers.add("apagada", color=3).off()
+    layers.add("congelada", color=4).freeze()
+    layers.add("bloqueada", color=5).lock()
+    fina = layers.add("fina", color=6)
+    if not r12:
+        fina.dxf.lineweight = 13
+        fina.rgb = (10, 200, 30)
+        fina.dxf.plot = 0
+    style = doc.styles.new("Inclinado", dxfattribs={"font": "romans.shx", "oblique": 15, "width": 0.8})
+    style.dxf.flags = 0
+    doc.styles.new("Otro", dxfattribs={"font": "txt", "generation_flags": 2})
+    if not r12:
+        doc.linetypes.add(
+            "GAS",
+            pattern='A,.5,-.2,["GAS",STANDARD,S=.1,U=0.0,X=-0.1,Y=-.05],-.25',
+            description="Gas ----GAS----GAS----",
+        )
+    n = 0
+    for layer in ["0", "apagada", "congelada", "bloqueada", "fina"]:
+        n += 1
+        with_common(msp.add_line((0, n), (10, n), dxfattribs={"layer": layer}), n)
+    with_common(msp.add_circle((5, 5), 2), 10)
+    with_common(msp.add_arc((5, 5), 3, 10, 170), 11)
+    with_common(msp.add_text("Texto", dxfattribs={"height": 2.5, "style": "Inclinado"}), 12)
+    msp.add_point((3, 4))
+    with_common(msp.add_polyline2d([(0, 0), (5, 0), (5, 5)]), 13)
+    # A block with attribute definitions, referenced with attributes, as
+    # an array, and flattened (Z scale 0).
+    blk = doc.blocks.new("PUERTA")
+    blk.add_line((0, 0), (1, 1))
+    blk.add_circle((0, 0), 1)
+    blk.add_attdef("NUMERO", (0, -1), dxfattribs={"height": 0.5, "prompt": "Número"})
+    ref = msp.add_blockref("PUERTA", (20, 20))
+    with_common(ref.add_attrib("NUMERO", "P-1", (20, 19), dxfattribs={"height": 0.5}), 15)
+    with_common(ref, 14)
+    arr = msp.add_blockref("PUERTA", (40, 20))
+    arr.dxf.row_count = 2
+    arr.dxf.column_count = 3
+    arr.dxf.row_spacing = 5
+    arr.dxf.column_spacing = 4
+    msp.add_blockref("PUERTA", (60, 20), dxfattribs={"zscale": 0})
+    msp.add_attdef("SUELTO", (0, -10), dxfattribs={"height": 1, "prompt": "Suelto"})
+    msp.add_linear_dim(base=(0, -5), p1=(0, 0), p2=(10, 0)).render()
+    msp.add_radius_dim(center=(50, 50), radius=5, angle=45).render()
+    msp.add_diameter_dim(center=(60, 50), radius=5, angle=30).render()
+    msp.add_angular_dim_2l(base=(80, 60), line1=((70, 50), (80, 50)), line2=((70, 50), (80, 55))).render()
+    msp.add_ordinate_x_dim(feature_location=(10, 10), offset=(5, 5), origin=(0, 0)).render()
+    # Paper space: a viewport and a title.
+    psp = doc.layout("Layout1")
+    psp.add_viewport(center=(200, 150), size=(300, 200), view_center_point=(20, 20), view_height=80)
+    with_common(psp.add_text("Plano 1", dxfattribs={"height": 5}), 20)
+    psp.add_line((0, 0), (420, 0))
+    if r12:
+        return
+    with_common(msp.add_lwpolyline([(0, 0), (4, 0, 0, 0, 0.5), (4, 4)], format="xyseb", close=True), 21)
+    with_common(msp.add_mtext("Línea uno\\PLínea dos", dxfattribs={"char_height": 2}), 22)
+    msp.add_spline([(0, 0), (2, 3), (5, 1), (8, 4)])
+    msp.add_ellipse((40, 40), major_axis=(10, 0), ratio=0.5)
+    msp.add_line((0, 50), (10, 50), dxfattribs={"linetype": "GAS"})
+    h = msp.add_hatch(color=3)
+    h.set_pattern_fill("ANSI31", scale=0.5, angle=30)
+    h.dxf.hatch_style = 1
+    h.paths.add_polyline_path([(0, 0), (10, 0), (10, 10), (0, 10)], is_closed=True)
+    with_common(h, 23)
+    if version >= "R2004":
+        g = msp.add_hatch()
+        g.set_gradient((255, 0, 0), (0, 0, 255), rotation=45)
+        g.paths.add_polyline_path([(20, 0), (30, 0), (30, 10)], is_closed=True)
+        msp.add_arc_dim_cra(center=(100, 0), radius=10, start_angle=0, end_angle=60, distance=3).render()
+    msp.add_leader([(0, 0), (5, 5), (10, 5)])
+    msp.add_mline([(0, 70), (10, 70), (10, 80)])
+    doc.add_image_def("plano.png", size_in_pixel=(100, 100))
+    msp.add_wipeout([(50, 70), (60, 70), (60, 80)])
+    if version >= "R2010":
+        ml = msp.add_multileader_mtext()
+        ml.set_content("Nota")
+        ml.add_leader_line(ezdxf.render.mleader.ConnectionSide.left, [(90, 90)])
+        ml.build(insert=ezdxf.math.Vec2(100, 100))
+    image_def = doc.add_image_def("foto.png", size_in_pixel=(64, 64))
+    msp.add_image(image_def, insert=(0, 90), size_in_units=(10, 10))
+
+
+def coded(doc, version):
+    """Text of a pre-R2007 drawing in its own code page."""
+    doc.layers.add("стены", color=2)
+    doc.modelspace().add_text("Привет, мир", dxfattribs={"layer": "стены", "height": 2})
+
+
+def make(folder):
+    for v in VERSIONS:
+        doc = ezdxf.new(v, setup=True)
+        everything(doc, v)
+        doc.saveas(f"{folder}/todo_{v}.dxf")
+    for v in ["R12", "R2000"]:
+        doc = ezdxf.new(v)
+        doc.encoding = "cp1251"
+        coded(doc, v)
+        doc.saveas(f"{folder}/cirilico_{v}.dxf")
+
+
+# ------------------------------------------------------------------ comparing
+
+# What the host writes anew by design, not as read: handles and owners, the
+# names of dimension pictures, header variables about the file itself.
+IGNORED_ATTRIBS = {"handle", "owner", "paperspace", "geometry", "layout_tab_name", "plotstyle_handle",
+                   "material_handle"}
+IGNORED_HEADER = {"$ACADVER", "$DWGCODEPAGE", "$HANDSEED", "$HANDLING", "$EXTMIN", "$EXTMAX", "$TDUPDATE",
+                  "$TDUUPDATE", "$VERSIONGUID", "$FINGERPRINTGUID", "$ACADMAINTVER", "$LASTSAVEDBY",
+                  "$INTERFEREOBJVS", "$INTERFEREVPVS", "$DRAGVS", "$TDCREATE", "$TDUCREATE", "$TDINDWG",
+                  "$TDUSRTIMER", "$REQUIREDVERSIONS", "$STYLESHEET", "$CMATERIAL"}
+# Header variables of names the host writes itself from its own settings
+# (the current layer, style and dimension settings): compared as names.
+NAMES = {"layer", "linetype", "style", "dimstyle", "name", "font", "text_style"}
+
+
+def same(a, b):
+    if isinstance(a, float) or isinstance(b, float):
+        try:
+            return math.isclose(float(a), float(b), rel_tol=1e-9, abs_tol=1e-9)
+        except (TypeError, ValueError):
+            return False
+    if isinstance(a, (tuple, list)) or hasattr(a, "__iter__") and not isinstance(a, str):
+        try:
+            a, b = list(a), list(b)
+        except TypeError:
+            return False
+        return len(a) == len(b) and all(same(x, y) for x, y in zip(a, b))
+    if isinstance(a, str) and isinstance(b, str):
+        return a == b or a.upper() == b.upper()
+    return a == b
+
+
+def attribs(e):
+    out = {}
+    for k, v in e.dxfattribs().items():
+        if k not in IGNORED_ATTRIBS:
+            out[k] = v
+    return out
+
+
+def value(e, k):
+    if e.dxf.hasattr(k):
+        return e.dxf.get(k)
+    return e.dxf.get_default(k)
+
+
+def host_dimension(e):
+    """A linear dimension the host models: written from its geometry, with
+    the dimension line's point at its end and the text where it stands."""
+    return e.dxftype() == "DIMENSION" and e.dxf.dimtype & 7 in (0, 1)
+
+
+def same_dimension_line(a, b):
+    angle = math.radians(a.dxf.get("angle", 0)) if a.dxf.dimtype & 7 == 0 else None
+    if angle is None:
+        p, q = a.dxf.defpoint2, a.dxf.defpoint3
+        angle = math.atan2(q.y - p.y, q.x - p.x)
+    d = b.dxf.defpoint - a.dxf.defpoint
+    return abs(-math.sin(angle) * d.x + math.cos(angle) * d.y) < 1e-9
+
+
+def mended(doc, e, k, v):
+    """A link to what the drawing has not (a text style, a layer's linetype
+    ByLayer), which the host mends to the standard one."""
+    if k == "style" and isinstance(v, str):
+        return not doc.styles.has_entry(v)
+    if k == "dimstyle" and isinstance(v, str):
+        return not doc.dimstyles.has_entry(v)
+    if k == "linetype" and e.dxftype() == "LAYER":
+        return v.upper() in ("BYLAYER", "BYBLOCK") or not doc.linetypes.has_entry(v)
+    return False
+
+
+def compare_entity(where, a, b, problems):
+    plane = a.dxftype() in ("ARC", "CIRCLE") and a.dxf.get("extrusion", (0, 0, 1))[2] < 0
+    if plane and not (same(list(a.start_point), list(b.start_point)) and same(list(a.end_point), list(b.end_point))
+                      if a.dxftype() == "ARC" else same(list(a.ocs().to_wcs(a.dxf.center)), list(b.dxf.center))):
+        problems.append(f"{where} {a.dxftype()} in a mirrored plane moved")
+    for k, v in attribs(a).items():
+        w = value(b, k)
+        # A curve in a mirrored plane comes into the host's own plane.
+        if plane and k in ("start_angle", "end_angle", "extrusion", "center"):
+            continue
+        if a.doc is not None and mended(a.doc, a, k, v):
+            continue
+        # Angles are kept from 0 up to 360 degrees.
+        if k in ("start_angle", "end_angle") and same(math.remainder(v - w, 360.0), 0.0):
+            continue
+        if k in ("layer", "name") and isinstance(v, str) and isinstance(w, str) and table_name(v) == w:
+            continue
+        if host_dimension(a) and (
+            (k == "defpoint" and same_dimension_line(a, b))
+            or (k == "dimtype" and (v | 128) == (w | 128))
+            or (k == "text" and v in ("", "<>") and w in ("", "<>"))
+        ):
+            continue
+        if not same(v, w):
+            problems.append(f"{where} {a.dxftype()} {k}: {v!r} -> {w!r}")
+    xa, xb = a.xdata.data if a.xdata else {}, b.xdata.data if b.xdata else {}
+    for app, tags in xa.items():
+        tb = xb.get(app)
+        if tb is None or not same([(t.code, t.value) for t in tags], [(t.code, t.value) for t in tb]):
+            problems.append(f"{where} {a.dxftype()} extended data {app} lost or changed")
+    if a.dxftype() == "INSERT":
+        aa = [(t.dxf.tag, t.dxf.text) for t in a.attribs]
+        ab = [(t.dxf.tag, t.dxf.text) for t in b.attribs]
+        if aa != ab:
+            problems.append(f"{where} INSERT attributes {aa} -> {ab}")
+        else:
+            for x, y in zip(a.attribs, b.attribs):
+                compare_entity(f"{where} INSERT", x, y, problems)
+    if a.dxftype() == "HATCH":
+        pa = a.pattern.lines if a.pattern else []
+        pb = b.pattern.lines if b.pattern else []
+        if len(pa) != len(pb):
+            problems.append(f"{where} HATCH pattern lines {len(pa)} -> {len(pb)}")
+        ga, gb = a.gradient, b.gradient
+        if (ga is None) != (gb is None) or (ga and not same(ga.color1, gb.color1)):
+            problems.append(f"{where} HATCH gradient changed")
+
+
+def by_kind(entities):
+    kinds = defaultdict(list)
+    for e in entities:
+        kinds[e.dxftype()].append(e)
+    return kinds
+
+
+def compare_space(where, a, b, named, problems):
+    ka, kb = by_kind(a), by_kind(b)
+    for kind, ea in ka.items():
+        eb = kb.get(kind, [])
+        if len(eb) < len(ea) and named.get(kind, 0) >= len(ea) - len(eb):
+            named[kind] -= len(ea) - len(eb)
+            continue
+        if len(ea) != len(eb):
+            problems.append(f"{where}: {kind} {len(ea)} -> {len(eb)}")
+            continue
+        for x, y in zip(ea, eb):
+            compare_entity(where, x, y, problems)
+    for kind in kb:
+        if kind not in ka:
+            problems.append(f"{where}: {kind} appeared ({len(kb[kind])})")
+
+
+def table_name(name):
+    """A record name as tables allow it: the host makes the characters they
+    refuse "_" (some writers leave them in)."""
+    return re.sub(r'[<>/\\":;?*|=`]', "_", name)
+
+
+def compare_table(where, ta, tb, problems, skip=()):
+    for r in ta:
+        name = table_name(r.dxf.name)
+        if name.upper() in skip:
+            continue
+        try:
+            s = tb.get(name)
+        except const.DXFTableEntryError:
+            s = None
+        if s is None:
+            problems.append(f"{where} {name} lost")
+            continue
+        compare_entity(f"{where} {name}", r, s, problems)
+
+
+def user_blocks(doc):
+    out = {}
+    for b in doc.blocks:
+        n = b.name.upper()
+        if n.startswith("*MODEL_SPACE") or n.startswith("*PAPER_SPACE") or n.startswith("*D"):
+            continue
+        if n.startswith("*"):  # anonymous: compared through what names them
+            continue
+        out[n] = b
+    return out
+
+
+def compare(original, saved, named):
+    problems = []
+    a, b = ezdxf.readfile(original), ezdxf.readfile(saved)
+    named = dict(named)
+    compare_space("model space", a.modelspace(), b.modelspace(), named, problems)
+    compare_space("paper space", a.layout(a.layouts.active_layout().name), b.layout(b.layouts.active_layout().name), named, problems)
+    ba, bb = user_blocks(a), user_blocks(b)
+    for n, blk in ba.items():
+        if n not in bb:
+            problems.append(f"block {n} lost")
+            continue
+        compare_space(f"block {n}", blk, bb[n], named, problems)
+    compare_table("layer", a.layers, b.layers, problems)
+    compare_table("text style", a.styles, b.styles, problems, skip={""})
+    compare_table("linetype", a.linetypes, b.linetypes, problems)
+    for lt in a.linetypes:
+        if not b.linetypes.has_entry(lt.dxf.name) or not lt.pattern_tags:
+            continue
+        # An R12 dash has no element kind: R2000 writes it as none (74 0).
+        def elements(t):
+            return [(t.code, t.value) for t in t.pattern_tags.tags
+                    if t.code not in (5, 330, 340) and (t.code, t.value) != (74, 0)]
+        ta, tb = elements(lt), elements(b.linetypes.get(lt.dxf.name))
+        if not same(ta, tb) and not any("tipos de línea" in k for k in named):
+            problems.append(f"linetype {lt.dxf.name} elements {ta} -> {tb}")
+    current = {"$CLAYER": a.layers, "$TEXTSTYLE": a.styles, "$DIMSTYLE": a.dimstyles, "$CELTYPE": a.linetypes}
+    for name in a.header.varnames():
+        if name in IGNORED_HEADER:
+            continue
+        # A current layer or style the drawing does not have becomes the
+        # standard one.
+        if name in current and not current[name].has_entry(a.header.get(name)):
+            continue
+        va = a.header.get(name)
+        vb = b.header.get(name)
+        if not same(va, vb):
+            problems.append(f"header {name}: {va!r} -> {vb!r}")
+    return problems
+
+
+# ------------------------------------------------------------------ running
+
+def named_kinds(lines):
+    """DXF kinds the host named as dropped: "entidades X" or "... (X)"."""
+    named = defaultdict(int)
+    for line in lines:
+        if "\t" not in line:
+            continue
+        kind, count = line.rsplit("\t", 1)
+        m = re.search(r"\(([A-Z_0-9]+)\)$", kind) or re.match(r"entidades ([A-Z_0-9]+)$", kind)
+        named[m.group(1) if m else kind] += int(count)
+    return named
+
+
+def check(tool, folder, files, quiet=False):
+    failed = 0
+    for f in files:
+        out = os.path.join(folder, "rt_" + os.path.basename(f))
+        run = subprocess.run([tool, f, out], capture_output=True, text=True)
+        if run.returncode != 0:
+            # Drawings the host refuses to open are told so: nothing lost.
+            if run.returncode == 2:
+                if not quiet:
+                    print(f"{f}: refused: {run.stderr.strip()}")
+                continue
+            print(f"{f}: the host failed: {run.stderr.strip()}")
+            failed += 1
+            continue
+        named = named_kinds(run.stdout.splitlines())
+        problems = audit_dxf.audit(out)
+        try:
+            problems += compare(f, out, named)
+        except Exception as exc:  # noqa: BLE001 - an unreadable file is a failure
+            problems.append(f"cannot compare: {exc!r}")
+        if problems:
+            failed += 1
+            print(f"{f}: {len(problems)} differences")
+            for p in problems[:40]:
+                print("   ", p)
+        elif not quiet:
+            print(f"{f}: ok" + (f" (named: {dict(named)})" if named else ""))
+    return failed
+
+
+def main(argv):
+    if argv[1] == "make":
+        make(argv[2])
+        return 0
+    if argv[1] == "check":
+        return 1 if check(argv[2], argv[3], argv[4:]) else 0
+    if argv[1] == "library":
+        every = int(argv[5]) if len(argv) > 5 else 1
+        files = []
+        for root, _, names in os.walk(argv[4]):
+            files += [os.path.join(root, n) for n in names if n.lower().endswith(".dxf")]
+        files = sorted(files)[::every]
+        failed = check(argv[2], argv[3], files, quiet=True)
+        print(f"{len(files) - failed} of {len(files)} drawings came through")
+        return 1 if failed else 0
+    if argv[1] == "suite":
+        folder = argv[3]
+        os.makedirs(folder, exist_ok=True)
+        make(folder)
+        made = sorted(os.path.join(folder, n) for n in os.listdir(folder)
+                      if n.endswith(".dxf") and not n.startswith("rt_"))
+        failed = check(argv[2], folder, made)
+        if os.path.isdir(LIBRARY):
+            lib = os.path.join(folder, "biblioteca")
+            os.makedirs(lib, exist_ok=True)
+            files = []
+            for root, _, names in os.walk(LIBRARY):
+                files += [os.path.join(root, n) for n in names if n.lower().endswith(".dxf")]
+            files = sorted(files)[::LIBRARY_EVERY]
+            bad = check(argv[2], lib, files, quiet=True)
+            print(f"library: {len(files) - bad} of {len(files)} drawings came through")
+            failed += bad
+        return 1 if failed else 0
+    print(__doc__)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
