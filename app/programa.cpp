@@ -36,8 +36,8 @@ std::unique_ptr<Programa> iniciar(const Opciones& opciones) {
     // Qt's own buttons and file dialogs speak Spanish too.
     forms::instalarTraduccionesQt();
 
-    const QString recursos =
-        opciones.carpetaRecursos.isEmpty() ? QCoreApplication::applicationDirPath() : opciones.carpetaRecursos;
+    const QString recursos = opciones.carpetaRecursos.isEmpty() ? QCoreApplication::applicationDirPath()
+                                                                : opciones.carpetaRecursos;
     acad::SetResourceFolder(QDir(recursos).absolutePath().toStdString());
 
     p->app = std::make_shared<acad::Application>();

@@ -25,10 +25,10 @@ struct Programa {
 };
 
 struct Opciones {
-    QString dxf;                // drawing to open; empty: a new, empty drawing
-    QString carpetaRecursos;    // empty: the executable's folder
-    bool mostrarVentana = true; // show the drawing window
-    bool mostrarInicio = true;  // show the start menu
+    QString dxf;                 // drawing to open; empty: a new, empty drawing
+    QString carpetaRecursos;     // empty: the executable's folder
+    bool mostrarVentana = true;  // show the drawing window
+    bool mostrarInicio = true;   // show the start menu
 };
 
 // Builds the whole program. A drawing that cannot be opened is reported in a

@@ -10,9 +10,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <vector>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/write_floor.h"
 #include "platform/acad/acad.h"
@@ -61,9 +61,9 @@ void fill(acad::Document& doc, int count = kEntities) {
     }
 }
 
-constexpr double kSaveGoal = 1.5e6;   // entities per second, at least
-constexpr double kOpenGoal = 1.0e6;   // entities per second, at least
-constexpr double kDriftGoal = 0.20;   // time per entity across sizes, at most
+constexpr double kSaveGoal = 1.5e6;  // entities per second, at least
+constexpr double kOpenGoal = 1.0e6;  // entities per second, at least
+constexpr double kDriftGoal = 0.20;  // time per entity across sizes, at most
 
 double seconds(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();

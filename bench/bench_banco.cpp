@@ -9,11 +9,11 @@
 #include <memory>
 #include <string>
 
+#include "bench/write_floor.h"
 #include "bench_beam/entrada.h"
 #include "comun.h"
 #include "estado/EstadoPrograma.h"
 #include "kit/mensajes.h"
-#include "bench/write_floor.h"
 #include "platform/acad/acad.h"
 
 namespace {

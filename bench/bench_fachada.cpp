@@ -64,7 +64,8 @@ void BM_SeccionFachada(benchmark::State& state) {
         const auto guardar = std::chrono::steady_clock::now();
         doc->SaveAs(ruta.string());
         tiempos.stop();
-        soloGuardar.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - guardar).count());
+        soloGuardar.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - guardar).count());
         entidades = doc->ModelSpace().Count();
         acad::registry::Clear();
         app->SetPickService(nullptr);

@@ -37,8 +37,8 @@ void BM_FilaModulos(benchmark::State& state) {
     std::filesystem::remove(ruta);
     state.counters["entidades"] = entidades;
     state.counters["por_modulo"] =
-        benchmark::Counter(static_cast<double>(numModulos), benchmark::Counter::kIsIterationInvariantRate |
-                                                                 benchmark::Counter::kInvert);
+        benchmark::Counter(static_cast<double>(numModulos),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // Modules, orientation, saved (1) or not (0).

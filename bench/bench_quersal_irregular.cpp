@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "bench/write_floor.h"
 #include "bench_beam/modulo.h"
 #include "cad/preparar.h"
 #include "cad/tiposlinea.h"
@@ -20,7 +21,6 @@
 #include "kit/contorno.h"
 #include "kit/mensajes.h"
 #include "kit/tablas.h"
-#include "bench/write_floor.h"
 #include "platform/acad/acad.h"
 #include "quersal/irregular/entrada.h"
 #include "quersal/irregular/nave.h"

@@ -6,12 +6,12 @@
 // counters.
 #include <benchmark/benchmark.h>
 
+#include "bench/write_floor.h"
 #include "bench_beam/modulo.h"
 #include "cad/preparar.h"
 #include "cad/tiposlinea.h"
 #include "comun.h"
 #include "estado/EstadoPrograma.h"
-#include "bench/write_floor.h"
 #include "platform/acad/acad.h"
 #include "quersal/regular/entrada.h"
 #include "quersal/regular/modulos.h"

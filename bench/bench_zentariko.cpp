@@ -3,9 +3,9 @@
 // call to the saved drawing. Reports entities and peak memory as counters.
 #include <benchmark/benchmark.h>
 
+#include "bench/write_floor.h"
 #include "comun.h"
 #include "estado/EstadoPrograma.h"
-#include "bench/write_floor.h"
 #include "platform/acad/acad.h"
 #include "zentariko/regular/entrada.h"
 

@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include "bench/write_floor.h"
 #include "comun.h"
 #include "estado/EstadoPrograma.h"
-#include "bench/write_floor.h"
 #include "platform/acad/acad.h"
 #include "zentariko/irregular/entrada.h"
 

@@ -9,9 +9,9 @@
 
 #include <chrono>
 #include <filesystem>
-#include <vector>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/write_floor.h"
 #include "estado/EstadoPrograma.h"
@@ -67,7 +67,8 @@ void medirHastaGuardado(benchmark::State& state, const std::string& nombre, Dibu
         auto guardado = std::chrono::steady_clock::now();
         d.doc->SaveAs(ruta.string());
         tiempos.stop();
-        soloGuardar.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - guardado).count());
+        soloGuardar.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - guardado).count());
         entidades = d.doc->ModelSpace().Count();
         // Saved again over the file it has just written: on the disk before
         // it replaces it.

@@ -63,7 +63,9 @@ struct EntryToSaved {
     std::chrono::steady_clock::time_point t0;
 
     void start() { t0 = std::chrono::steady_clock::now(); }
-    void stop() { seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count()); }
+    void stop() {
+        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
     // Counters: the median time, the floor, their ratio and the ratio's goal
     // (at most GOAL times the floor). Call while the saved file is still there.
     void report(benchmark::State& state, const std::string& path, double goal = 5) const {

@@ -10,8 +10,8 @@ void cota(const ContextoVigaBanco& ctx, const Punto& a, const Punto& b, const Pu
     d->Layer("cotas");
 }
 
-std::shared_ptr<acad::Text> texto(const ContextoVigaBanco& ctx, const std::string& s, const Punto& p, double h,
-                                  int alineacion, double rotacion) {
+std::shared_ptr<acad::Text> texto(const ContextoVigaBanco& ctx, const std::string& s, const Punto& p,
+                                  double h, int alineacion, double rotacion) {
     auto t = ctx.anotar(ctx.ms().AddText(s, ap(p), h));
     t->Height(h);
     t->Alignment(alineacion);

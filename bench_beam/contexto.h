@@ -48,7 +48,8 @@ using dibujo::pt;
 inline Punto enRecta(double x, double m, double c) { return {x, m * x + c, 0}; }
 
 // The kit's parallel and lengthened segment, collected (their grouped twins).
-inline std::shared_ptr<acad::Line> paralela(const ContextoVigaBanco& ctx, const Punto& p, const Punto& q, double d) {
+inline std::shared_ptr<acad::Line> paralela(const ContextoVigaBanco& ctx, const Punto& p, const Punto& q,
+                                            double d) {
     return ctx.anotar(dibujarParalela(ctx.estado, p, q, d));
 }
 inline std::shared_ptr<acad::Line> prolongacion(const ContextoVigaBanco& ctx, const Punto& p, const Punto& q,
@@ -64,8 +65,8 @@ void cota(const ContextoVigaBanco& ctx, const Punto& a, const Punto& b, const Pu
 
 // A text of height H, colour 4, alignment ALINEACION at P, turned by
 // ROTACION, on the current layer (the module drawer draws none).
-std::shared_ptr<acad::Text> texto(const ContextoVigaBanco& ctx, const std::string& s, const Punto& p, double h,
-                                  int alineacion, double rotacion);
+std::shared_ptr<acad::Text> texto(const ContextoVigaBanco& ctx, const std::string& s, const Punto& p,
+                                  double h, int alineacion, double rotacion);
 
 // A value written as a whole number, a half to the even neighbour, no blank.
 std::string enteroTexto(double v);

@@ -22,10 +22,10 @@ struct Medidas {
 std::optional<Medidas> leerMedidas(const std::string& L, const std::string& W3, const std::string& W4,
                                    const std::string& giro, const std::string& h, CampoVigaBanco& fallo) {
     Medidas m{};
-    const std::pair<const std::string*, double*> campos[] = {{&L, &m.L}, {&W3, &m.W3}, {&W4, &m.W4},
-                                                             {&giro, &m.giro}, {&h, &m.h}};
-    const CampoVigaBanco nombres[] = {CampoVigaBanco::Longitud, CampoVigaBanco::Izquierdo, CampoVigaBanco::Derecho,
-                                      CampoVigaBanco::Giro, CampoVigaBanco::Escala};
+    const std::pair<const std::string*, double*> campos[] = {
+        {&L, &m.L}, {&W3, &m.W3}, {&W4, &m.W4}, {&giro, &m.giro}, {&h, &m.h}};
+    const CampoVigaBanco nombres[] = {CampoVigaBanco::Longitud, CampoVigaBanco::Izquierdo,
+                                      CampoVigaBanco::Derecho, CampoVigaBanco::Giro, CampoVigaBanco::Escala};
     for (int i = 0; i < 5; ++i) {
         auto v = leerNumero(*campos[i].first);
         if (!v) {
@@ -39,8 +39,8 @@ std::optional<Medidas> leerMedidas(const std::string& L, const std::string& W3, 
 
 }  // namespace
 
-CampoVigaBanco comprobarVigaBanco(const std::string& seleccion, const std::string& tipoPerfil, int tamanoPerfil,
-                                  const std::string& L, const std::string& W3,
+CampoVigaBanco comprobarVigaBanco(const std::string& seleccion, const std::string& tipoPerfil,
+                                  int tamanoPerfil, const std::string& L, const std::string& W3,
                                   const std::string& W4, const std::string& giro, const std::string& h) {
     CampoVigaBanco fallo = CampoVigaBanco::Ninguno;
     auto m = leerMedidas(L, W3, W4, giro, h, fallo);
@@ -65,26 +65,28 @@ CampoVigaBanco comprobarVigaBanco(const std::string& seleccion, const std::strin
     return CampoVigaBanco::Ninguno;
 }
 
-void dibujarVigaBanco(EstadoPrograma& estado, const std::string& seleccionSemimodulo, const std::string& tipoPerfil,
-                      int16_t& tamanoPerfil, const std::string& longitudNominal,
-                      const std::string& semimoduloLucernario, const std::string& semimoduloCiego,
-                      const std::string& giroViga, const std::string& alturaTextoBanco,
-                      const std::string& tipoCubierta, const std::string& tipoLucernario,
-                      const std::string& /*numSemimodulosLucernario*/, const std::string& /*numSemimodulosCiegos*/,
+void dibujarVigaBanco(EstadoPrograma& estado, const std::string& seleccionSemimodulo,
+                      const std::string& tipoPerfil, int16_t& tamanoPerfil,
+                      const std::string& longitudNominal, const std::string& semimoduloLucernario,
+                      const std::string& semimoduloCiego, const std::string& giroViga,
+                      const std::string& alturaTextoBanco, const std::string& tipoCubierta,
+                      const std::string& tipoLucernario, const std::string& /*numSemimodulosLucernario*/,
+                      const std::string& /*numSemimodulosCiegos*/,
                       const std::string& /*numSemimodulosChapaA*/, const std::string& /*sinUso*/,
                       const std::string& falsoTecho, const std::function<void()>& ocultarDialogo) {
     auto& banco = estado.banco;
     auto& p = banco.pendientes;
     auto& q = banco.puntos;
 
-    if (comprobarVigaBanco(seleccionSemimodulo, tipoPerfil, tamanoPerfil, longitudNominal, semimoduloLucernario, semimoduloCiego, giroViga,
+    if (comprobarVigaBanco(seleccionSemimodulo, tipoPerfil, tamanoPerfil, longitudNominal,
+                           semimoduloLucernario, semimoduloCiego, giroViga,
                            alturaTextoBanco) != CampoVigaBanco::Ninguno) {
         mostrarAviso(kMensajeValorIncorrecto);
         return;
     }
     CampoVigaBanco sinFallo;
-    Medidas m = *leerMedidas(longitudNominal, semimoduloLucernario, semimoduloCiego, giroViga, alturaTextoBanco,
-                             sinFallo);
+    Medidas m = *leerMedidas(longitudNominal, semimoduloLucernario, semimoduloCiego, giroViga,
+                             alturaTextoBanco, sinFallo);
     const double h = m.h;
 
     // 1 and 2. Profile.
@@ -111,7 +113,8 @@ void dibujarVigaBanco(EstadoPrograma& estado, const std::string& seleccionSemimo
     const auto ctx = contextoVigaBanco(estado);
     const double W3 = m.W3, W4 = m.W4;
     auto lucernario = [&] {
-        dibujarSemimoduloLucernario(ctx, W3, m.giro, h, tipoCubierta, tipoLucernario, nombrePerfil, falsoTecho);
+        dibujarSemimoduloLucernario(ctx, W3, m.giro, h, tipoCubierta, tipoLucernario, nombrePerfil,
+                                    falsoTecho);
     };
     auto ciego = [&] {
         dibujarSemimoduloCiego(ctx, W3, W4, m.giro, h, tipoCubierta, nombrePerfil, falsoTecho);

@@ -39,10 +39,11 @@ CampoVigaBanco comprobarVigaBanco(const std::string& seleccionSemimodulo, const 
 // After the set-up OSMODE is written back on every way out; a failure while
 // drawing propagates (acad::Error) with what was drawn kept.
 void dibujarVigaBanco(EstadoPrograma& estado, const std::string& seleccionSemimodulo,
-                      const std::string& tipoPerfil, int16_t& tamanoPerfil, const std::string& longitudNominal,
-                      const std::string& semimoduloLucernario, const std::string& semimoduloCiego,
-                      const std::string& giroViga, const std::string& alturaTextoBanco,
-                      const std::string& tipoCubierta, const std::string& tipoLucernario,
-                      const std::string& numSemimodulosLucernario, const std::string& numSemimodulosCiegos,
-                      const std::string& numSemimodulosChapaA, const std::string& sinUso,
-                      const std::string& falsoTecho, const std::function<void()>& ocultarDialogo = {});
+                      const std::string& tipoPerfil, int16_t& tamanoPerfil,
+                      const std::string& longitudNominal, const std::string& semimoduloLucernario,
+                      const std::string& semimoduloCiego, const std::string& giroViga,
+                      const std::string& alturaTextoBanco, const std::string& tipoCubierta,
+                      const std::string& tipoLucernario, const std::string& numSemimodulosLucernario,
+                      const std::string& numSemimodulosCiegos, const std::string& numSemimodulosChapaA,
+                      const std::string& sinUso, const std::string& falsoTecho,
+                      const std::function<void()>& ocultarDialogo = {});

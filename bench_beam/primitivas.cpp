@@ -32,8 +32,8 @@ void dibujarCorrea(const ContextoVigaBanco& ctx, const Punto& puntoCorrea, doubl
         orientarCorrea(seccion, puntoCorrea, anguloCorrea, volteoCorrea);
         seccion->Color(2);
 
-        auto casquillo = polilinea(ctx, {pt(x - 50, y), pt(x - 50, y + 4), pt(x - 4, y + 4), pt(x - 4, y + 85),
-                                         pt(x, y + 85), pt(x, y), pt(x - 50, y)});
+        auto casquillo = polilinea(ctx, {pt(x - 50, y), pt(x - 50, y + 4), pt(x - 4, y + 4),
+                                         pt(x - 4, y + 85), pt(x, y + 85), pt(x, y), pt(x - 50, y)});
         orientarCorrea(casquillo, puntoCorrea, anguloCorrea, volteoCorrea);
         casquillo->Color(1);
         casquillo->Layer("0");

@@ -46,8 +46,8 @@ void dibujarCordonCiego(const ContextoVigaBanco& ctx, double W3) {
     const double d = calcularDistancia(A, B);
     Punto P, Q;
     {
-        auto construccion = dibujarProlongacion(ctx.estado, A, B, f.placaValleArriba - d / 2,
-                                                f.placaValleAbajo - d / 2);
+        auto construccion =
+            dibujarProlongacion(ctx.estado, A, B, f.placaValleArriba - d / 2, f.placaValleAbajo - d / 2);
         P = inicio(construccion);
         Q = fin(construccion);
         construccion->Erase();
@@ -114,7 +114,8 @@ void dibujarSemimoduloCiego(const ContextoVigaBanco& ctx, double W3, double W4, 
     texto(ctx, nombrePerfil, pt(xt, yt), h, acad::acAlignmentTopLeft, -a);
 }
 
-void dibujarSemimoduloCiegoSimple(const ContextoVigaBanco& ctx, double W3, double W4, double escalaFalsoTecho) {
+void dibujarSemimoduloCiegoSimple(const ContextoVigaBanco& ctx, double W3, double W4,
+                                  double escalaFalsoTecho) {
     dibujarCordonCiego(ctx, W3);
     dibujarCorreasCiegoSimple(ctx);
     dibujarChapasCiegoSimple(ctx, ctx.pendientes.perfil.semicanto);

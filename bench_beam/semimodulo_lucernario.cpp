@@ -35,9 +35,9 @@ void dibujarCordonesLucernario(const ContextoVigaBanco& ctx, double W3) {
         const double x = (c - cj) / (mj - p.tanLucernario);
         return pt(x, p.tanLucernario * x + c);
     };
-    q.inferiorLucernario = {enCara(p.ordenadaLucernarioAlaSuperior), enCara(p.ordenadaLucernarioAlaSuperiorInterior),
-                            enCara(p.ordenadaLucernarioAlaInferior),
-                            enCara(p.ordenadaLucernarioAlaInferiorInterior)};
+    q.inferiorLucernario = {
+        enCara(p.ordenadaLucernarioAlaSuperior), enCara(p.ordenadaLucernarioAlaSuperiorInterior),
+        enCara(p.ordenadaLucernarioAlaInferior), enCara(p.ordenadaLucernarioAlaInferiorInterior)};
     const Punto& su = q.inferiorLucernario.alaSuperior;
     const Punto& in = q.inferiorLucernario.alaInferior;
     const double d = calcularDistancia(su, in);
@@ -64,8 +64,8 @@ void dibujarCordonesLucernario(const ContextoVigaBanco& ctx, double W3) {
     const Punto esquinaInterior = enRecta(xi, p.tanCubiertaLucernario, p.ordenadaCubiertaAlaInferior);
     Punto P, Q;
     {
-        auto construccion = dibujarProlongacion(ctx.estado, esquinaExterior, esquinaInterior, f.placaEsquinaArriba,
-                                                f.placaEsquinaAbajo);
+        auto construccion = dibujarProlongacion(ctx.estado, esquinaExterior, esquinaInterior,
+                                                f.placaEsquinaArriba, f.placaEsquinaAbajo);
         P = inicio(construccion);
         Q = fin(construccion);
         construccion->Erase();
@@ -75,10 +75,11 @@ void dibujarCordonesLucernario(const ContextoVigaBanco& ctx, double W3) {
     linea(ctx, inicio(f7), inicio(f55));
     const double mp = (P.y - Q.y) / (P.x - Q.x);
     const Punto i7 = inicio(f7), i55 = inicio(f55);
-    q.inferiorCubierta = {cortePorPunto(i7, mp, p.tanCubiertaLucernario, p.ordenadaCubiertaAlaSuperior),
-                          cortePorPunto(i7, mp, p.tanCubiertaLucernario, p.ordenadaCubiertaAlaSuperiorInterior),
-                          cortePorPunto(i7, mp, p.tanCubiertaLucernario, p.ordenadaCubiertaAlaInferior),
-                          cortePorPunto(i7, mp, p.tanCubiertaLucernario, p.ordenadaCubiertaAlaInferiorInterior)};
+    q.inferiorCubierta = {
+        cortePorPunto(i7, mp, p.tanCubiertaLucernario, p.ordenadaCubiertaAlaSuperior),
+        cortePorPunto(i7, mp, p.tanCubiertaLucernario, p.ordenadaCubiertaAlaSuperiorInterior),
+        cortePorPunto(i7, mp, p.tanCubiertaLucernario, p.ordenadaCubiertaAlaInferior),
+        cortePorPunto(i7, mp, p.tanCubiertaLucernario, p.ordenadaCubiertaAlaInferiorInterior)};
     q.superiorLucernario = {cortePorPunto(i55, mp, p.tanLucernario, p.ordenadaLucernarioAlaSuperior),
                             cortePorPunto(i55, mp, p.tanLucernario, p.ordenadaLucernarioAlaSuperiorInterior),
                             cortePorPunto(i55, mp, p.tanLucernario, p.ordenadaLucernarioAlaInferior),
@@ -106,7 +107,8 @@ void dibujarCordonesLucernario(const ContextoVigaBanco& ctx, double W3) {
     linea(ctx, q.inferiorCubierta.alaInferiorInterior, q.superiorCubierta.alaInferiorInterior);
 
     // 7. Chord lengths along the outer faces of the upper flanges.
-    q.longitudCordonLucernario = calcularDistancia(q.extremoInferiorLucernario(), q.extremoSuperiorLucernario());
+    q.longitudCordonLucernario =
+        calcularDistancia(q.extremoInferiorLucernario(), q.extremoSuperiorLucernario());
     q.longitudCordonCubierta = calcularDistancia(q.extremoInferiorCubierta(), q.extremoSuperiorCubierta());
 }
 

@@ -46,7 +46,8 @@ void dibujarPlacaCumbrera(const ContextoVigaBanco& ctx, double W3) { dibujarPlac
 void dibujarMontanteCumbrera(const ContextoVigaBanco& ctx) {
     const Punto R = ctx.puntos.puntoPlacaCumbrera, B = ctx.puntos.puntoBase;
     auto contorno = [&](double x1, double y1, double x2, double y2) {
-        polilinea(ctx, {pt(R.x + x1, y1), pt(R.x + x1, y2), pt(R.x + x2, y2), pt(R.x + x2, y1), pt(R.x + x1, y1)});
+        polilinea(ctx,
+                  {pt(R.x + x1, y1), pt(R.x + x1, y2), pt(R.x + x2, y2), pt(R.x + x2, y1), pt(R.x + x1, y1)});
     };
     contorno(-70, R.y, 70, R.y - 120);        // head plate
     contorno(-70, B.y + 120, 70, B.y);        // foot plate

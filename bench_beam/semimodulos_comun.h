@@ -10,7 +10,9 @@ struct UnionValle {
     Punto superior;    // corner of the upper outer faces
 };
 UnionValle unionValleEstandar(const PendientesVigaBanco& p);
-inline double pendienteUnionValleEstandar(const PendientesVigaBanco& p) { return unionValleEstandar(p).pendiente; }
+inline double pendienteUnionValleEstandar(const PendientesVigaBanco& p) {
+    return unionValleEstandar(p).pendiente;
+}
 
 // The x of the blind chord's valley end on the outer face of its upper
 // flange: where that face meets the end plate's face towards the ridge.

@@ -13,8 +13,8 @@ namespace {
 // the dialog's size lists.
 constexpr std::array<double, 18> kAlaIPE = {5.2,  5.7,  6.3,  6.9,  7.4,  8.0,  8.5,  9.2,  9.8,
                                             10.2, 10.7, 11.5, 12.7, 13.5, 14.6, 16.0, 17.2, 19.0};
-constexpr std::array<double, 19> kAlaHEA = {8,  8,    8.5,     9,  9.5, 10, 11, 12, 12.5, 13,
-                                            14, 15.5, 16.5,    17.5, 19,  21, 23, 24, 25};
+constexpr std::array<double, 19> kAlaHEA = {8,  8,    8.5,  9,    9.5, 10, 11, 12, 12.5, 13,
+                                            14, 15.5, 16.5, 17.5, 19,  21, 23, 24, 25};
 constexpr std::array<double, 19> kAlaHEB = {10, 11,   12,   13,   14, 15, 16, 17, 17.5, 18,
                                             19, 20.5, 21.5, 22.5, 24, 26, 28, 29, 30};
 
@@ -70,7 +70,8 @@ void presillas(ContextoFachada& ctx) {
     for (int k = 0; k < n; ++k) {
         const double yb = y0 - 100 + (k + 1) * L - h / 2;
         polilinea(ctx,
-                  {pt(x0 + 15, yb), pt(x0 + 15, yb + h), pt(x0 + C - 15, yb + h), pt(x0 + C - 15, yb), pt(x0 + 15, yb)},
+                  {pt(x0 + 15, yb), pt(x0 + 15, yb + h), pt(x0 + C - 15, yb + h), pt(x0 + C - 15, yb),
+                   pt(x0 + 15, yb)},
                   "ESTRUCTURA_Q2B");
         const double ys = k == 0 ? y0 : y0 - 100 + k * L + h / 2;
         linea(ctx, pt(x0 + b, ys), pt(x0 + b, yb), "ESTRUCTURA_Q2B");

@@ -16,10 +16,10 @@ bool conTerrazaBloque(const EstadoFachada& f) { return f.falsaTerraza != "No"; }
 // and the terrace flashing with its tube, written once below.
 struct ConstantesFrente {
     BloquesFrente bloques;
-    double k;                   // least distance of the block inside the post line, less 160
-    double d;                   // how far the false-terrace block sits below the column top
-    double yRemate;             // flashing's lower end, above the column top
-    double pieTuboSinRemate;    // tube foot when the block was pushed in
+    double k;                 // least distance of the block inside the post line, less 160
+    double d;                 // how far the false-terrace block sits below the column top
+    double yRemate;           // flashing's lower end, above the column top
+    double pieTuboSinRemate;  // tube foot when the block was pushed in
 };
 constexpr ConstantesFrente kFrenteSur{kBloquesFrenteSur, 236.24, 42.5, 415.3, 344.3};
 constexpr ConstantesFrente kFrenteNorte{kBloquesFrenteNorte, 235.54, 29.27, 502.57, 471.47};

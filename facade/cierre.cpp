@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-
 using namespace fachada_dibujo;
 
 namespace {
@@ -71,20 +70,26 @@ void chapaInterior(ContextoFachada& ctx, double yM) {
     const double x0 = ctx.x0, yTope = ctx.y0 + ctx.f().alturaPilar;
     for (int k = 0; k <= 8; ++k) {
         const double x = x0 + 2.875 * k;
-        linea(ctx, pt(x, yM), pt(x, yTope), k == 0 || k == 8 ? "CIERRE_INTERIOR_NAVE" : "CIERRE_INTERIOR_NAVE_RELLENO");
+        linea(ctx, pt(x, yM), pt(x, yTope),
+              k == 0 || k == 8 ? "CIERRE_INTERIOR_NAVE" : "CIERRE_INTERIOR_NAVE_RELLENO");
     }
     linea(ctx, pt(x0, yM), pt(x0 + 23, yM), "CIERRE_INTERIOR_NAVE");
     // Placed under the label drawn last before it (insulation, purlin or wall).
     const double yc = ctx.inicioUltimaGuia.y - 200;
-    rotulo(ctx, {{pt(x0 + 12, yc), pt(x0 + 1275, yc)}}, "Chapa interior", pt(x0 + 1275, yc + 10), kAlineacionDerecha);
+    rotulo(ctx, {{pt(x0 + 12, yc), pt(x0 + 1275, yc)}}, "Chapa interior", pt(x0 + 1275, yc + 10),
+           kAlineacionDerecha);
 }
 
 const char* textoChapa(int tipoChapa) {
     switch (tipoChapa) {
-    case 0: return "Chapa horizontal";
-    case 1: return "Chapa perfilada";
-    case 2: return "Chapa exterior horizontal";
-    default: return "Chapa exterior";
+        case 0:
+            return "Chapa horizontal";
+        case 1:
+            return "Chapa perfilada";
+        case 2:
+            return "Chapa exterior horizontal";
+        default:
+            return "Chapa exterior";
     }
 }
 
@@ -107,7 +112,8 @@ void dibujarCierreFachada(ContextoFachada& ctx) {
     const auto& f = ctx.f();
     const double x0 = ctx.x0, y0 = ctx.y0;
     ctx.alturaSobrePilar = calcularAlturaSobrePilar(f);
-    const double cota = f.vueloPinon != 0 ? y0 + f.alturaPilar - 100 : y0 + f.alturaPilar + ctx.alturaSobrePilar;
+    const double cota =
+        f.vueloPinon != 0 ? y0 + f.alturaPilar - 100 : y0 + f.alturaPilar + ctx.alturaSobrePilar;
     const double yM = y0 + f.alturaMuro;
 
     // With an overhang and a wall up to the column top there is no outer
@@ -124,6 +130,6 @@ void dibujarCierreFachada(ContextoFachada& ctx) {
     rotulo(ctx, {{pt(x0 - 125 - ctx.Q / 2, ys), pt(x0 - 900, ys)}}, textoChapa(f.tipoChapa), pt(x0 - 900, ys),
            kAlineacionIzquierdaAbajo);
     if (esHorizontal(f.tipoChapa))
-        rotulo(ctx, {{pt(x0 - 140, ys + 200), pt(x0 - 900, ys + 200)}}, "Perfil omega", pt(x0 - 900, ys + 200),
-               kAlineacionIzquierdaAbajo);
+        rotulo(ctx, {{pt(x0 - 140, ys + 200), pt(x0 - 900, ys + 200)}}, "Perfil omega",
+               pt(x0 - 900, ys + 200), kAlineacionIzquierdaAbajo);
 }

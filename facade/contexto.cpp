@@ -11,8 +11,8 @@ ContextoFachada contextoFachada(EstadoPrograma& estado, acad::Document& doc, dou
 
 namespace fachada_dibujo {
 
-std::shared_ptr<acad::Text> rotulo(ContextoFachada& ctx, std::initializer_list<Guia> guias, const std::string& texto,
-                                   const Punto& puntoTexto, int alineacion) {
+std::shared_ptr<acad::Text> rotulo(ContextoFachada& ctx, std::initializer_list<Guia> guias,
+                                   const std::string& texto, const Punto& puntoTexto, int alineacion) {
     for (const auto& g : guias) {
         linea(ctx, g.inicio, g.fin, "TEXTOS");
         ctx.inicioUltimaGuia = g.inicio;
@@ -24,14 +24,15 @@ std::shared_ptr<acad::Text> rotulo(ContextoFachada& ctx, std::initializer_list<G
     return t;
 }
 
-std::shared_ptr<acad::BlockReference> bloque(ContextoFachada& ctx, const std::string& literal, const Punto& punto,
-                                             const std::string& capa) {
+std::shared_ptr<acad::BlockReference> bloque(ContextoFachada& ctx, const std::string& literal,
+                                             const Punto& punto, const std::string& capa) {
     auto r = ctx.doc().ModelSpace().InsertBlock(ap(punto), rutaRecurso(literal), 1, 1, 1, 0);
     r->Layer(capa);
     return r;
 }
 
-std::vector<acad::EntityPtr> bloqueExplotado(ContextoFachada& ctx, const std::string& literal, const Punto& punto) {
+std::vector<acad::EntityPtr> bloqueExplotado(ContextoFachada& ctx, const std::string& literal,
+                                             const Punto& punto) {
     auto r = ctx.doc().ModelSpace().InsertBlock(ap(punto), rutaRecurso(literal), 1, 1, 1, 0);
     auto piezas = r->Explode();
     r->Delete();

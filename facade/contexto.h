@@ -20,9 +20,9 @@
 struct ContextoFachada : ContextoDibujo {
     double x0 = 0, y0 = 0;  // the picked point: foot of the column's outer face
 
-    double C = 0;  // column depth (stage 1)
-    double I = 0;  // flange thickness, or channel flange width (stage 2)
-    double Q = 0;  // sheet offset, 24 or 74 (stage 3)
+    double C = 0;                    // column depth (stage 1)
+    double I = 0;                    // flange thickness, or channel flange width (stage 2)
+    double Q = 0;                    // sheet offset, 24 or 74 (stage 3)
     double alturaSobrePilar = 0;     // rise of the cladding above the column top (stage 5)
     double desplazamientoVuelo = 0;  // overhang offset (stage 7)
 
@@ -52,16 +52,17 @@ struct Guia {
 // Facade label: each leader line on "TEXTOS", then TEXTO at PUNTOTEXTO,
 // height 40, on "TEXTOS", with ALINEACION (12 or 2) and its alignment point
 // at PUNTOTEXTO. The start of the last leader becomes ctx.inicioUltimaGuia.
-std::shared_ptr<acad::Text> rotulo(ContextoFachada& ctx, std::initializer_list<Guia> guias, const std::string& texto,
-                                   const Punto& puntoTexto, int alineacion);
+std::shared_ptr<acad::Text> rotulo(ContextoFachada& ctx, std::initializer_list<Guia> guias,
+                                   const std::string& texto, const Punto& puntoTexto, int alineacion);
 
 // Facade block kept as a reference, scale 1, rotation 0, put on LAYER.
-std::shared_ptr<acad::BlockReference> bloque(ContextoFachada& ctx, const std::string& literal, const Punto& punto,
-                                             const std::string& capa);
+std::shared_ptr<acad::BlockReference> bloque(ContextoFachada& ctx, const std::string& literal,
+                                             const Punto& punto, const std::string& capa);
 
 // Facade block exploded: its pieces stay on the block drawing's layers, the
 // reference is deleted. Returns the pieces.
-std::vector<acad::EntityPtr> bloqueExplotado(ContextoFachada& ctx, const std::string& literal, const Punto& punto);
+std::vector<acad::EntityPtr> bloqueExplotado(ContextoFachada& ctx, const std::string& literal,
+                                             const Punto& punto);
 
 }  // namespace fachada_dibujo
 

@@ -33,12 +33,13 @@ void dibujarCorreasFachada(ContextoFachada& ctx) {
         const double yk = y0 + f.alturaPilar - fila.distanciaCorreaSuperior - k * sep;
         bloque(ctx, kBloqueCorrea, pt(x0, yk), "ESTRUCTURA_CIERRE");
         if (k == km)
-            rotulo(ctx, {{pt(x0 - 50, yk), pt(x0 - 50, yk - 75)}, {pt(x0 - 50, yk - 75), pt(x0 - 900, yk - 75)}},
+            rotulo(ctx,
+                   {{pt(x0 - 50, yk), pt(x0 - 50, yk - 75)}, {pt(x0 - 50, yk - 75), pt(x0 - 900, yk - 75)}},
                    "Correa de Fachada", pt(x0 - 900, yk - 75), kAlineacionIzquierdaAbajo);
         if (sandwich && k != 0) {
             polilinea(ctx,
-                      {pt(x0 - 45, yk + 50), pt(x0 - 45, yk + sep), pt(x0 - 125, yk + sep), pt(x0 - 125, yk + 50),
-                       pt(x0 - 45, yk + 50)},
+                      {pt(x0 - 45, yk + 50), pt(x0 - 45, yk + sep), pt(x0 - 125, yk + sep),
+                       pt(x0 - 125, yk + 50), pt(x0 - 45, yk + 50)},
                       "AISLAMIENTO_CUBIERTA-PIÑON");
             if (k == km) {
                 const double ya = yk + (sep + 50) / 2;

@@ -9,8 +9,8 @@ void dibujarMuroFachada(ContextoFachada& ctx) {
     const double x0 = ctx.x0, y0 = ctx.y0;
     const double AM = f.alturaMuro, EM = f.espesorMuro, DM = f.distanciaMuro;
 
-    const std::vector<Punto> contorno = {pt(x0 - DM + EM, y0), pt(x0 - DM + EM, y0 + AM), pt(x0 - DM, y0 + AM),
-                                         pt(x0 - DM, y0), pt(x0 - DM + EM, y0)};
+    const std::vector<Punto> contorno = {pt(x0 - DM + EM, y0), pt(x0 - DM + EM, y0 + AM),
+                                         pt(x0 - DM, y0 + AM), pt(x0 - DM, y0), pt(x0 - DM + EM, y0)};
     polilinea(ctx, contorno, "MURO");
     // A wall of no height or no thickness has nothing to fill.
     if (AM != 0 && EM != 0) {
@@ -22,8 +22,8 @@ void dibujarMuroFachada(ContextoFachada& ctx) {
         relleno->Layer("MURO");
         ctx.doc().Regen(0);
     }
-    rotulo(ctx, {{pt(x0 - DM + 20, y0 + AM / 2), pt(x0 - 900, y0 + AM / 2)}}, "Muro de Obra", pt(x0 - 900, y0 + AM / 2),
-           kAlineacionIzquierdaAbajo);
+    rotulo(ctx, {{pt(x0 - DM + 20, y0 + AM / 2), pt(x0 - 900, y0 + AM / 2)}}, "Muro de Obra",
+           pt(x0 - 900, y0 + AM / 2), kAlineacionIzquierdaAbajo);
 
     ctx.Q = calcularDesplazamientoChapa(f.tipoChapa);
 
@@ -37,8 +37,8 @@ void dibujarMuroFachada(ContextoFachada& ctx) {
     // Both inner lines stand 10 towards the outer face, not mirrored.
     linea(ctx, pt(x0 + I - 10, y0), pt(x0 + I - 10, y0 - 200), "ESTRUCTURA_Q2B");
     polilinea(ctx,
-              {pt(x0 - 150, y0 - 200), pt(x0 + C + 150, y0 - 200), pt(x0 + C + 150, y0 - 215), pt(x0 - 150, y0 - 215),
-               pt(x0 - 150, y0 - 200)},
+              {pt(x0 - 150, y0 - 200), pt(x0 + C + 150, y0 - 200), pt(x0 + C + 150, y0 - 215),
+               pt(x0 - 150, y0 - 215), pt(x0 - 150, y0 - 200)},
               "ESTRUCTURA_Q2B");
 
     bloque(ctx, kBloqueSuelo, pt(x0 - 100, y0 - 200), "ESTRUCTURA_Q2B");

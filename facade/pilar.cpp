@@ -44,7 +44,8 @@ void dibujarPilarFachada(ContextoFachada& ctx) {
     linea(ctx, pt(x0, y0), pt(x0, y0 + a - 10), "ESTRUCTURA_Q2B");
     const double yRotulo = y0 + (a - 10) / 2;
     rotulo(ctx, {{pt(x0 + 30, yRotulo), pt(x0 - 870, yRotulo)}},
-           f.casoPinon == 1 ? "Pilar 'estructura'" : "Pilar 'cierre'", pt(x0 - 870, yRotulo), kAlineacionIzquierdaAbajo);
+           f.casoPinon == 1 ? "Pilar 'estructura'" : "Pilar 'cierre'", pt(x0 - 870, yRotulo),
+           kAlineacionIzquierdaAbajo);
 
     ctx.C = calcularCantoPilarFachada(f.nombrePerfil, f.indicePerfil, f.alturaPilar);
     const double C = ctx.C;

@@ -11,9 +11,9 @@
 #include "facade/contexto.h"
 
 // The ProgIDs a facade run tries, in order; the last one that answers wins.
-inline constexpr std::array<const char*, 5> kProgIdsFachada = {"Autocad.Application.14", "Autocad.Application.15",
-                                                               "Autocad.Application.16", "Autocad.Application.16.1",
-                                                               "Autocad.Application"};
+inline constexpr std::array<const char*, 5> kProgIdsFachada = {
+    "Autocad.Application.14", "Autocad.Application.15", "Autocad.Application.16", "Autocad.Application.16.1",
+    "Autocad.Application"};
 
 // Fills acadDocFachada, acadDocFachada2 and acadApp; a ProgID that does not
 // answer leaves the reference as it was, silently.

@@ -194,7 +194,7 @@ struct Franjas {
 struct BucleLeido {
     Bucle bucle;
     std::vector<Caja> cajas;
-    Franjas porY, porX;  // only when every box is valid
+    Franjas porY, porX;                           // only when every box is valid
     std::vector<std::array<double, 3>> vertices;  // x, y, bulge: what it was read from
 };
 

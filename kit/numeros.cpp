@@ -92,9 +92,12 @@ std::optional<int32_t> redondearEntero32(double valor) { return redondear<int32_
 bool esLongitudAdmisible(double valor, Longitud tipo) {
     if (!std::isfinite(valor) || std::fabs(valor) > kLongitudMaxima) return false;
     switch (tipo) {
-    case Longitud::Positiva: return valor >= kLongitudMinima;
-    case Longitud::NoNegativa: return valor == 0 || valor >= kLongitudMinima;
-    case Longitud::ConSigno: return true;
+        case Longitud::Positiva:
+            return valor >= kLongitudMinima;
+        case Longitud::NoNegativa:
+            return valor == 0 || valor >= kLongitudMinima;
+        case Longitud::ConSigno:
+            return true;
     }
     return false;
 }

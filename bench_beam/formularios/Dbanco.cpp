@@ -18,7 +18,8 @@ namespace {
 const char* const kTitulo = "BREXO S.A. DIBUJO DE VIGAS BANCO (QUERSAL 2 BANCO)";
 const QColor kFondo(0x0A, 0x24, 0x6A);  // &H006A240A&
 
-QListWidget* lista(QWidget* padre, const QString& nombre, const QStringList& elementos, int left, int top, int width, int height) {
+QListWidget* lista(QWidget* padre, const QString& nombre, const QStringList& elementos, int left, int top,
+                   int width, int height) {
     auto* l = forms::addListBox(padre, nombre, left, top, width, height);
     l->addItems(elementos);
     return l;
@@ -31,8 +32,8 @@ void elegir(QListWidget* l, const QString& texto) {
 
 QString textoLista(QListWidget* l) { return l->currentItem() ? l->currentItem()->text() : QString(); }
 
-forms::Label* etiqueta(QWidget* padre, const QString& nombre, const QString& texto, int left, int top, int width,
-                       int height = 360) {
+forms::Label* etiqueta(QWidget* padre, const QString& nombre, const QString& texto, int left, int top,
+                       int width, int height = 360) {
     auto* l = forms::addLabel(padre, nombre, texto, left, top, width, height);
     forms::setColors(l, Qt::white, kFondo);
     l->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
@@ -72,7 +73,8 @@ Dbanco::Dbanco(EstadoPrograma& estado) : forms::Form("Dbanco"), estado_(estado) 
         forms::normalBox(o);  // the round box stays visible on the blue
     }
     forms::addPicture(f2, "Picture2", shell::programFolder() + "/banco_completa.png", 3360, 0, 2640, 1320);
-    forms::addPicture(f2, "Picture3", shell::programFolder() + "/banco_lucernario.png", 3360, 1440, 2640, 1320);
+    forms::addPicture(f2, "Picture3", shell::programFolder() + "/banco_lucernario.png", 3360, 1440, 2640,
+                      1320);
     forms::addPicture(f2, "Picture4", shell::programFolder() + "/banco_ciego.png", 3360, 2880, 2640, 1320);
 
     auto* f1 = forms::addFrame(this, "Frame1", "", 120, 6720, 6120, 1680, false);
@@ -159,8 +161,9 @@ void Dbanco::dibujar() {
     const std::string seleccion = Semimodulo->currentText().toStdString();
 
     // Every box is checked before anything is hidden or drawn.
-    const auto campo = comprobarVigaBanco(seleccion, textoLista(Tperfil).toStdString(), textoLista(Longitud).toInt(),
-                                          txt(ltotal), txt(iz), txt(dch), txt(Inclinacion), txt(Escala));
+    const auto campo =
+        comprobarVigaBanco(seleccion, textoLista(Tperfil).toStdString(), textoLista(Longitud).toInt(),
+                           txt(ltotal), txt(iz), txt(dch), txt(Inclinacion), txt(Escala));
     if (campo != CampoVigaBanco::Ninguno) {
         forms::mostrarMensaje(kMensajeValorIncorrecto);
         QLineEdit* caja = campo == CampoVigaBanco::Longitud    ? ltotal
@@ -177,10 +180,10 @@ void Dbanco::dibujar() {
     tamano = static_cast<int16_t>(textoLista(Longitud).toInt());
     estado_.banco.longitudNominal = txt(ltotal);
     const bool dibujada = ejecutarDibujo([&] {
-        dibujarVigaBanco(estado_, seleccion, textoLista(Tperfil).toStdString(), tamano, estado_.banco.longitudNominal,
-                         txt(iz), txt(dch), txt(Inclinacion), txt(Escala), textoLista(Cubierta).toStdString(),
-                         textoLista(Lucernario).toStdString(), "", "", "", "", textoLista(Falsotecho).toStdString(),
-                         [this] { Hide(); });
+        dibujarVigaBanco(estado_, seleccion, textoLista(Tperfil).toStdString(), tamano,
+                         estado_.banco.longitudNominal, txt(iz), txt(dch), txt(Inclinacion), txt(Escala),
+                         textoLista(Cubierta).toStdString(), textoLista(Lucernario).toStdString(), "", "", "",
+                         "", textoLista(Falsotecho).toStdString(), [this] { Hide(); });
     });
     if (!dibujada) {
         // What was drawn stays; the dialog comes back as it was.

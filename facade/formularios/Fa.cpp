@@ -31,12 +31,12 @@ const ListaTamanos& listaTamanos(const QString& tipo) {
     static const ListaTamanos listas[] = {
         {"2 UPN", {"80", "100", "120", "140", "160", "180", "200", "220", "240", "260", "280", "300"}, "120"},
         {"IPE",
-         {"80", "100", "120", "140", "160", "180", "200", "220", "240", "270", "300", "330", "360", "400", "450", "500",
-          "550", "600"},
+         {"80", "100", "120", "140", "160", "180", "200", "220", "240", "270", "300", "330", "360", "400",
+          "450", "500", "550", "600"},
          "160"},
         {"HEA",
-         {"100", "120", "140", "160", "180", "200", "220", "240", "260", "280", "300", "320", "340", "360", "400", "450",
-          "500", "550", "600"},
+         {"100", "120", "140", "160", "180", "200", "220", "240", "260", "280", "300", "320", "340", "360",
+          "400", "450", "500", "550", "600"},
          "160"},
     };
     if (tipo == "2 UPN") return listas[0];
@@ -48,8 +48,8 @@ void mostrarInicio() {
     if (forms::registry().registrado("INICIO")) forms::form("INICIO").Show();
 }
 
-forms::Label* etiqueta(QWidget* padre, const QString& nombre, const QString& texto, int left, int top, int width,
-                       int height = 255) {
+forms::Label* etiqueta(QWidget* padre, const QString& nombre, const QString& texto, int left, int top,
+                       int width, int height = 255) {
     auto* l = forms::addLabel(padre, nombre, texto, left, top, width, height);
     forms::setColors(l, Qt::white, kFondo);
     l->setFrameShape(QFrame::Box);
@@ -89,12 +89,12 @@ Fa::Fa(EstadoPrograma& estado) : forms::Form("Fa"), estado_(estado) {
 
     auto* casoPinon = etiqueta(this, "Label8", "Caso piñón", 3000, 3000, 1095);
     cas = lista(this, "cas", 2400, 3360, 2535);
-    const int cajasCaso[4][4] = {{600, 1920, 2325, 2355}, {600, 1920, 2340, 2430}, {600, 2040, 2070, 2130},
-                                 {600, 1920, 2145, 2340}};
+    const int cajasCaso[4][4] = {
+        {600, 1920, 2325, 2355}, {600, 1920, 2340, 2430}, {600, 2040, 2070, 2130}, {600, 1920, 2145, 2340}};
     for (int i = 0; i < 4; ++i) {
         const auto& p = cajasCaso[i];
-        c[i] = forms::addPicture(this, QString("c%1").arg(i + 1), carpeta + QString("/fachada_caso%1.png").arg(i + 1),
-                                 p[0], p[1], p[2], p[3]);
+        c[i] = forms::addPicture(this, QString("c%1").arg(i + 1),
+                                 carpeta + QString("/fachada_caso%1.png").arg(i + 1), p[0], p[1], p[2], p[3]);
     }
     // The sketches lie behind the list of cases, which reaches over them.
     for (auto* l : c) l->lower();
@@ -149,11 +149,12 @@ void Fa::onLoad() {
     ComboBox1->setCurrentIndex(0);
     elegirPerfil();
     ComboBox3->clear();
-    ComboBox3->addItems({"Chapa simple horizontal", "Chapa simple vertical", "Panel sandwich chapa horizontal",
-                         "Panel sandwich chapa vertical"});
+    ComboBox3->addItems({"Chapa simple horizontal", "Chapa simple vertical",
+                         "Panel sandwich chapa horizontal", "Panel sandwich chapa vertical"});
     ComboBox3->setCurrentIndex(0);
     cas->clear();
-    cas->addItems({"Frente sur", "Frente norte", "Fachada lateral 'canalon'", "Fachada lateral 'viga portante'"});
+    cas->addItems(
+        {"Frente sur", "Frente norte", "Fachada lateral 'canalon'", "Fachada lateral 'viga portante'"});
     cas->setCurrentIndex(3);
     mostrarCaso();
     ComboBox4->clear();
@@ -206,7 +207,8 @@ void Fa::dibujar() {
     auto alturaPilar = leerCajaEntera(alt, 0, 32767);
     if (!alturaPilar) return;
     // A "2 UPN" column must leave room for one batten plate under its cap.
-    if (perfil == "2 UPN" && *alturaPilar <= obtenerAlturaPresilla(tamano) / 2.0 - 90) return rechazarCaja(alt);
+    if (perfil == "2 UPN" && *alturaPilar <= obtenerAlturaPresilla(tamano) / 2.0 - 90)
+        return rechazarCaja(alt);
     auto alturaMuro = leerCajaEntera(altm, 0, 32767);
     if (!alturaMuro) return;
     auto espesorMuro = leerCajaEntera(EM, 0, 32767);

@@ -36,9 +36,10 @@ bool elegirContornoParaNaves(forms::Form& dialogo, EstadoPrograma& estado, int n
     // Wider than the naves' spans can reach, the last nave's rest would be
     // refused by its own box and the chain could never end.
     if (std::nearbyint(k.anchoContorno) > naves * kLongitudMaxima) {
-        forms::mostrarMensaje(QString::fromStdString("El contorno seleccionado es demasiado ancho para dibujar las "
-                                                     "naves: la luz de cada nave no puede pasar de " +
-                                                     escribirNumero(kLongitudMaxima) + " mm"));
+        forms::mostrarMensaje(
+            QString::fromStdString("El contorno seleccionado es demasiado ancho para dibujar las "
+                                   "naves: la luz de cada nave no puede pasar de " +
+                                   escribirNumero(kLongitudMaxima) + " mm"));
         dialogo.Show();
         return false;
     }

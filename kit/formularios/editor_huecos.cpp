@@ -47,8 +47,9 @@ int EditorHuecos::filasMayor() const {
 
 QLineEdit* EditorHuecos::crearCaja(int k, int columna, double valor) {
     const auto& c = columnas_[columna];
-    auto* caja = forms::createControl<QLineEdit>(padreCajas(), nombreCaja(k, columna), c.left, topFilaHueco(k),
-                                                 c.anchoAlCargar ? c.anchoAlCargar : c.ancho, 300);
+    auto* caja =
+        forms::createControl<QLineEdit>(padreCajas(), nombreCaja(k, columna), c.left, topFilaHueco(k),
+                                        c.anchoAlCargar ? c.anchoAlCargar : c.ancho, 300);
     caja->setText(QString::fromStdString(escribirNumero(valor)));
     filas_[columna] = std::max(filas_[columna], k);
     return caja;
@@ -70,7 +71,8 @@ bool EditorHuecos::anadir(int columna) {
     const int k = ++filas_[columna];
     form_.HeightTwips(reglas_.trasAnadir(filasMayor(), columna));
     const auto& c = columnas_[columna];
-    forms::createControl<QLineEdit>(padreCajas(), nombreCaja(k, columna), c.left, topFilaHueco(k), c.ancho, 300)
+    forms::createControl<QLineEdit>(padreCajas(), nombreCaja(k, columna), c.left, topFilaHueco(k), c.ancho,
+                                    300)
         ->setText("0");
     return true;
 }

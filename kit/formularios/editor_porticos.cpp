@@ -29,7 +29,8 @@ EditorPorticos::EditorPorticos(EstadoPrograma& estado, const DisenoEditorPortico
     Filas->setGeometry(forms::twipsRect(0, 0, kAnchoPagina, d.alto));
     pagina_ = new QWidget;
     pagina_->setObjectName("PaginaFilas");
-    pagina_->resize(forms::twips(kAnchoPagina) - Filas->verticalScrollBar()->sizeHint().width(), forms::twips(d.alto));
+    pagina_->resize(forms::twips(kAnchoPagina) - Filas->verticalScrollBar()->sizeHint().width(),
+                    forms::twips(d.alto));
     Filas->setWidget(pagina_);
     editor_.ponerContenedor(pagina_);
 

@@ -13,12 +13,12 @@
 #include "platform/forms/all.h"
 
 struct DisenoEditorPorticos {
-    const char* nombre;     // the form's name: "Przentariko3"
-    const char* titulo;     // its caption
-    const char* principal;  // the main dialog shown after CONTINUAR
-    int alto;               // twips, until the load sets it
-    int leftTexto;          // twips, of the heading
-    int leftContinuar;      // twips, of CONTINUAR
+    const char* nombre;               // the form's name: "Przentariko3"
+    const char* titulo;               // its caption
+    const char* principal;            // the main dialog shown after CONTINUAR
+    int alto;                         // twips, until the load sets it
+    int leftTexto;                    // twips, of the heading
+    int leftContinuar;                // twips, of CONTINUAR
     QColor azul = forms::darkBlue();  // behind the heading
 };
 

@@ -185,7 +185,7 @@ protected:
         if (common_.erased) throwErased();
     }
     [[noreturn]] static void throwErased();
-    void touch();        // the entity and the drawing changed
+    void touch();  // the entity and the drawing changed
     void newVersion() { version_ = nextVersion(); }
 
     Entity() = default;
@@ -485,7 +485,7 @@ protected:
     bool withinLimits() const override;
     const BlockDefinition* keptPicture() const override { return picture_.get(); }
 
-    std::vector<Record> records_;                // the entity, then its vertices and end marker
+    std::vector<Record> records_;               // the entity, then its vertices and end marker
     std::shared_ptr<BlockDefinition> picture_;  // a dimension's geometry block
 
 private:
@@ -546,7 +546,7 @@ protected:
     size_t loopVertices_ = 0;       // of them all, kept by whoever adds a loop
     // Boundaries read as edges, kept as read (by loop; none for polyline loops).
     std::vector<std::vector<HatchEdge>> edges_;
-    std::vector<int> loopFlags_;                  // as read, for edge loops
+    std::vector<int> loopFlags_;  // as read, for edge loops
     // What follows the loops as read (style, pattern angle, scale and
     // lines, gradient, seeds), written back in place of the host's own.
     std::vector<std::pair<int, std::string>> tail_;
@@ -924,7 +924,7 @@ public:
     void Open(const std::string& path);
     void SaveAs(const std::string& path);
     const std::string& FullName() const;
-    bool Saved() const;              // no change since the last open or save
+    bool Saved() const;  // no change since the last open or save
     // What the drawing, as opened, holds that saving would drop: each kind
     // (in Spanish) with its count. Empty for every drawing the host wrote.
     const std::map<std::string, size_t>& DroppedOnSave() const;

@@ -58,8 +58,8 @@ Point Arc::EndPoint() const {
     return {center_.x + radius_ * std::cos(end_), center_.y + radius_ * std::sin(end_), center_.z};
 }
 bool Arc::withinLimits() const {
-    return Entity::withinLimits() && limits::point(center_) && limits::size(radius_) && limits::angle(start_) &&
-           limits::angle(end_);
+    return Entity::withinLimits() && limits::point(center_) && limits::size(radius_) &&
+           limits::angle(start_) && limits::angle(end_);
 }
 bool Arc::GetBoundingBox(Point& mn, Point& mx) const {
     bool any = false;

@@ -297,7 +297,8 @@ public:
     }
     // Keeps DRAWING, read from FILE's BYTES, when it can be copied exactly;
     // false when it is not kept.
-    bool keep(const std::string& file, const std::string& bytes, const std::shared_ptr<const Document>& drawing) {
+    bool keep(const std::string& file, const std::string& bytes,
+              const std::shared_ptr<const Document>& drawing) {
         if (bytes.size() > kLargest || !copiesExactly(*drawing)) return false;
         std::lock_guard<std::mutex> lock(m_);
         if (kept_.size() >= kMost && !kept_.count(file)) kept_.clear();
@@ -314,9 +315,9 @@ private:
         if (!s.blocks.empty()) return false;
         for (auto& e : s.entities) {
             const Entity* p = e.get();
-            if (!dynamic_cast<const Line*>(p) && !dynamic_cast<const Arc*>(p) && !dynamic_cast<const Circle*>(p) &&
-                !dynamic_cast<const PolylineBase*>(p) && !dynamic_cast<const Text*>(p) &&
-                !dynamic_cast<const MText*>(p))
+            if (!dynamic_cast<const Line*>(p) && !dynamic_cast<const Arc*>(p) &&
+                !dynamic_cast<const Circle*>(p) && !dynamic_cast<const PolylineBase*>(p) &&
+                !dynamic_cast<const Text*>(p) && !dynamic_cast<const MText*>(p))
                 return false;
         }
         return true;

@@ -72,8 +72,7 @@ DimVars::DimVars(const Document* doc) {
         }
         if (order == 0) {
             if (k == dsep || k == txsty) {
-                if (auto t = std::get_if<std::string>(&it->second))
-                    (k == dsep ? dsepText : txstyText) = *t;
+                if (auto t = std::get_if<std::string>(&it->second)) (k == dsep ? dsepText : txstyText) = *t;
             } else {
                 number[k] = numberOf(it->second, number[k]);
             }

@@ -19,10 +19,10 @@
 #include <sstream>
 #include <system_error>
 
-#include "platform/acad/io/pool.h"
 #include "platform/acad/dxf_writer.h"
 #include "platform/acad/file_save.h"
 #include "platform/acad/geometry.h"
+#include "platform/acad/io/pool.h"
 #include "platform/acad/state.h"
 
 namespace acad {
@@ -404,9 +404,9 @@ int openToRead(const std::string& path, size_t& size) {
         if (S_ISDIR(st.st_mode))
             throw Error("No se puede abrir \"" + path + "\": es una carpeta, no un archivo", 0, "acad");
         if (!S_ISREG(st.st_mode))
-            throw Error(
-                "No se puede abrir \"" + path + "\": no es un archivo normal (dispositivo, tubería o similar)", 0,
-                "acad");
+            throw Error("No se puede abrir \"" + path +
+                            "\": no es un archivo normal (dispositivo, tubería o similar)",
+                        0, "acad");
         if (st.st_size > (static_cast<off_t>(1) << 30))
             throw Error("No se puede abrir \"" + path + "\": el archivo es demasiado grande", 0, "acad");
         size = static_cast<size_t>(st.st_size);

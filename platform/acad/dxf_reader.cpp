@@ -1,6 +1,8 @@
 // DXF reader. Never trusts its input: every number is checked, every count
 // capped, and any fault is an acad::Error naming the line; the caller reads
 // into a fresh document so a failed read changes nothing.
+#include <unistd.h>
+
 #include <algorithm>
 #include <bit>
 #include <charconv>
@@ -13,8 +15,6 @@
 #include <set>
 #include <string_view>
 #include <unordered_map>
-
-#include <unistd.h>
 
 #include "platform/acad/dxf_writer.h"
 #include "platform/acad/geometry.h"
@@ -41,7 +41,8 @@ struct Pair {
 
 [[gnu::always_inline]] inline std::string_view trim(std::string_view s) {
     // Most values have nothing to cut.
-    if (!s.empty() && static_cast<unsigned char>(s.front()) > ' ' && static_cast<unsigned char>(s.back()) > ' ')
+    if (!s.empty() && static_cast<unsigned char>(s.front()) > ' ' &&
+        static_cast<unsigned char>(s.back()) > ' ')
         return s;
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
@@ -112,7 +113,8 @@ class Feed {
 public:
     static constexpr size_t kChunk = 4 << 20;
 
-    Feed(int fd, size_t size, const std::string& path) : fd_(fd), left_(size), path_(path), spare_(Chunks::take()) {}
+    Feed(int fd, size_t size, const std::string& path)
+        : fd_(fd), left_(size), path_(path), spare_(Chunks::take()) {}
     ~Feed() {
         Chunks::give(used_, kChunk);
         Chunks::give(spare_, kChunk);
@@ -196,7 +198,8 @@ private:
 class Tokens {
 public:
     // FEED, when given, brings what follows S in the file.
-    explicit Tokens(std::string_view s, Feed* feed = nullptr) : p_(s.data()), end_(s.data() + s.size()), feed_(feed) {
+    explicit Tokens(std::string_view s, Feed* feed = nullptr)
+        : p_(s.data()), end_(s.data() + s.size()), feed_(feed) {
         if (s.substr(0, 3) == "\xEF\xBB\xBF") p_ += 3;  // a UTF-8 byte order mark
         // Lines end as the first one does: in "\n" (or "\r\n"), or in "\r"
         // alone, as some older systems write them.
@@ -444,7 +447,8 @@ private:
         std::string n = text(p);
         for (size_t i = 0; i < n.size(); ++i) {
             char c = n[i];
-            if ((c == '*' && i == 0 && anonymous) || std::string_view("<>/\\\":;?*|=`").find(c) == std::string_view::npos)
+            if ((c == '*' && i == 0 && anonymous) ||
+                std::string_view("<>/\\\":;?*|=`").find(c) == std::string_view::npos)
                 continue;
             n[i] = '_';
         }
@@ -555,8 +559,8 @@ private:
             // Every variable is kept as read as well: the writer writes those
             // it does not write itself. The version, code page and handle
             // seed are the file's own, and so are links to objects.
-            if (n == "$ACADVER" || n == "$DWGCODEPAGE" || n == "$HANDSEED" || n == "$HANDLING" || n.size() < 2 ||
-                n[0] != '$')
+            if (n == "$ACADVER" || n == "$DWGCODEPAGE" || n == "$HANDSEED" || n == "$HANDLING" ||
+                n.size() < 2 || n[0] != '$')
                 continue;
             std::vector<std::pair<int, std::string>> kept;
             bool links = false;
@@ -623,7 +627,8 @@ private:
     // from it beyond what a file holds, refuses the drawing where it is
     // read, naming WHAT holds it.
     [[noreturn]] void outOfLimits(const Record& r, const std::string& what) const {
-        fail(r.empty() ? t_.lineNo() : r.front().line, what + " tiene un valor fuera de los límites del dibujo");
+        fail(r.empty() ? t_.lineNo() : r.front().line,
+             what + " tiene un valor fuera de los límites del dibujo");
     }
     [[noreturn]] void entityOutOfLimits(const std::string& type, const Record& r, size_t line) const {
         std::string what = "la entidad " + type;
@@ -695,8 +700,8 @@ private:
                 lt->elementStyles_.back() = std::string(trim(p.value));  // a handle, named in finish()
                 continue;
             }
-            if (p.code == 74 || p.code == 75 || p.code == 44 || p.code == 45 || p.code == 46 || p.code == 50 ||
-                p.code == 9)
+            if (p.code == 74 || p.code == 75 || p.code == 44 || p.code == 45 || p.code == 46 ||
+                p.code == 50 || p.code == 9)
                 lt->elements_.back().push_back({p.code, p.code == 9 ? text(p) : std::string(trim(p.value))});
         }
         if (!complex) {
@@ -876,7 +881,8 @@ private:
             for (auto& q : r)
                 if (q.code == 5) {
                     std::string_view h = trim(q.value);
-                    read_.push_back({static_cast<uint32_t>(handleText_.size()), static_cast<uint32_t>(h.size()), e});
+                    read_.push_back(
+                        {static_cast<uint32_t>(handleText_.size()), static_cast<uint32_t>(h.size()), e});
                     handleText_ += h;
                 }
             if (namesStyle_) styled.push_back(e.get());
@@ -885,7 +891,8 @@ private:
                 doc_.state().paper.push_back(std::move(e));
                 continue;
             }
-            if (modelSpace && type == "INSERT") modelInserts_.push_back(static_cast<const BlockReference*>(e.get()));
+            if (modelSpace && type == "INSERT")
+                modelInserts_.push_back(static_cast<const BlockReference*>(e.get()));
             out.push_back(std::move(e));
         }
     }
@@ -941,7 +948,8 @@ private:
             int c = p.code;
             if (c >= 1000) break;
             if (c == 100 && entity && !anywhere) own = trim(p.value) == "AcDbEntity";
-            if (entity && own && (c == 390 || c == 347)) ++lost_[c == 390 ? "(estilo de trazado)" : "(material)"];
+            if (entity && own && (c == 390 || c == 347))
+                ++lost_[c == 390 ? "(estilo de trazado)" : "(material)"];
             if (!own || !keptProp(c, entity)) continue;
             integer(p);
             add(&KeptProps::props, p);
@@ -1165,11 +1173,11 @@ private:
     }
     // An old-style (R12) record of TYPE with the subclass markers R2000
     // wants, each of its pairs under the subclass that holds it.
-    static std::vector<std::pair<int, std::string>> withMarkers(const std::string& type,
-                                                                const std::vector<std::pair<int, std::string>>& pairs,
-                                                                long flags = 0) {
-        static const std::set<int> textCodes = {10, 20, 30, 39, 40, 1, 50, 41, 51, 7, 71, 72, 11, 21, 31, 210, 220, 230};
-        static const std::set<int> dimCodes = {2,  10, 20, 30, 11, 21, 31, 70, 1,  3,   53,  51,
+    static std::vector<std::pair<int, std::string>> withMarkers(
+        const std::string& type, const std::vector<std::pair<int, std::string>>& pairs, long flags = 0) {
+        static const std::set<int> textCodes = {10, 20, 30, 39, 40, 1,  50,  41,  51,
+                                                7,  71, 72, 11, 21, 31, 210, 220, 230};
+        static const std::set<int> dimCodes = {2,  10, 20, 30, 11, 21, 31, 70, 1,   3,   53, 51,
                                                71, 72, 41, 42, 52, 12, 22, 32, 210, 220, 230};
         std::vector<std::pair<int, std::string>> entity, first, second;
         const std::set<int>* firstCodes = nullptr;
@@ -1183,9 +1191,9 @@ private:
         } else {
             firstCodes = &dimCodes;
             m1 = "AcDbDimension";
-            static const char* kinds[] = {"AcDbRotatedDimension",    "AcDbAlignedDimension",
+            static const char* kinds[] = {"AcDbRotatedDimension",      "AcDbAlignedDimension",
                                           "AcDb2LineAngularDimension", "AcDbDiametricDimension",
-                                          "AcDbRadialDimension",     "AcDb3PointAngularDimension",
+                                          "AcDbRadialDimension",       "AcDb3PointAngularDimension",
                                           "AcDbOrdinateDimension"};
             m2 = (flags & 7) <= 6 ? kinds[flags & 7] : "AcDbRotatedDimension";
         }
@@ -1545,7 +1553,8 @@ private:
         for (; i < n && r[i].code < 1000; ++i) {
             const Pair& p = r[i];
             if (p.code == 47 || p.code == 52 || p.code == 41 || (p.code >= 43 && p.code <= 46) ||
-                p.code == 49 || p.code == 53 || p.code == 10 || p.code == 20 || (p.code >= 460 && p.code <= 469))
+                p.code == 49 || p.code == 53 || p.code == 10 || p.code == 20 ||
+                (p.code >= 460 && p.code <= 469))
                 real(p);
             else if (p.code != 470)
                 integer(p);
@@ -1712,8 +1721,7 @@ private:
                 std::string name;
                 for (auto& q : r) {
                     if (q.code == 3) name = symbol(q, true);
-                    if ((q.code == 350 || q.code == 360) && !name.empty() &&
-                        names.size() < kMostEntities) {
+                    if ((q.code == 350 || q.code == 360) && !name.empty() && names.size() < kMostEntities) {
                         names.push_back({name, std::string(trim(q.value))});
                         name.clear();
                     }
@@ -1903,8 +1911,8 @@ private:
     std::unordered_map<std::string, std::string, Hash, std::equal_to<>> layerByValue_;
     std::string layerScratch_;
     Record record_, vertex_, skipped_;  // room used again from record to record
-    bool namesStyle_ = false;  // the entity just made names a style
-    bool inPicture_ = false;   // reading a dimension's picture block
+    bool namesStyle_ = false;           // the entity just made names a style
+    bool inPicture_ = false;            // reading a dimension's picture block
     std::vector<Entity*> styledEntities_;
     std::vector<const BlockReference*> modelInserts_;  // references read into model space
     std::vector<PolylineBase::Vertex> vertices_;
@@ -1923,10 +1931,10 @@ private:
     std::vector<std::pair<std::shared_ptr<Hatch>, std::string>> hatchSources_;
     std::unordered_map<std::string, std::shared_ptr<BlockDefinition>> pictures_;  // "*D" blocks by name
     std::vector<std::pair<std::shared_ptr<KeptEntity>, std::string>> pendingPictures_;
-    std::unique_ptr<CodePage> codePage_;  // the drawing's, when not Windows-1252
+    std::unique_ptr<CodePage> codePage_;           // the drawing's, when not Windows-1252
     std::vector<LinetypeRecord*> linetypeStyles_;  // complex linetypes, their styles named by handle
     std::map<std::string, std::string> appids_;  // applications extended data name: upper case -> as written
-    std::map<std::string, size_t> lost_;       // what is not kept: DXF kind (or a note) -> count
+    std::map<std::string, size_t> lost_;         // what is not kept: DXF kind (or a note) -> count
 };
 
 namespace {

@@ -1,7 +1,5 @@
 #include "platform/acad/dxf_threads.h"
 
-#include "platform/acad/io/pool.h"
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -15,6 +13,7 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/acad/io/pool.h"
 
 namespace acad::dxf {
 
@@ -83,7 +82,6 @@ void giveBack(std::vector<Block>& text) {
     text.clear();
 }
 
-
 // Every thread formats jobs; whichever thread finishes the job next in
 // order hands it on, with the finished jobs after it, while the others go
 // on formatting. One thread at a time writes, in order: a file takes the
@@ -93,12 +91,14 @@ void giveBack(std::vector<Block>& text) {
 // at a time.
 class Team {
 public:
-    Team(Writer& w, const std::vector<Stretch>& stretches, const std::vector<unsigned long>& first, unsigned threads)
+    Team(Writer& w, const std::vector<Stretch>& stretches, const std::vector<unsigned long>& first,
+         unsigned threads)
         : w_(w), stretches_(stretches), first_(first) {
         for (size_t p = 0; p < stretches.size();) {
             Job j{p, p, {}, false};
             size_t weight = 0;
-            while (j.to < stretches.size() && (weight < kJobWeight || j.to == j.from)) weight += stretches[j.to++].weight;
+            while (j.to < stretches.size() && (weight < kJobWeight || j.to == j.from))
+                weight += stretches[j.to++].weight;
             jobs_.push_back(std::move(j));
             p = jobs_.back().to;
         }
@@ -218,8 +218,8 @@ private:
     const std::vector<unsigned long>& first_;
     std::vector<Job> jobs_;
     size_t next_ = 0, window_ = 0;
-    size_t written_ = 0;           // jobs written, counted from the first
-    int sleeping_ = 0;  // threads asleep waiting for room
+    size_t written_ = 0;  // jobs written, counted from the first
+    int sleeping_ = 0;    // threads asleep waiting for room
     bool writing_ = false, stop_ = false;
     std::exception_ptr failure_;
     std::mutex m_;

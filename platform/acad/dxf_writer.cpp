@@ -10,8 +10,8 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <set>
 #include <system_error>
@@ -664,10 +664,16 @@ void layoutObject(Writer& w, const std::string& handle, const std::string& owner
 class DrawingWriter {
 public:
     // Keeps the bytes in memory (write()).
-    DrawingWriter(const Document& doc, unsigned threads) : doc_(doc), s_(doc.state()), w_(doc, 0), threads_(threads) {}
+    DrawingWriter(const Document& doc, unsigned threads)
+        : doc_(doc), s_(doc.state()), w_(doc, 0), threads_(threads) {}
     // Hands them to SINK (writeThrough()).
     DrawingWriter(const Document& doc, unsigned threads, Writer::Sink sink, void* context)
-        : doc_(doc), s_(doc.state()), w_(doc, 0, sink, context), threads_(threads), sink_(sink), context_(context) {}
+        : doc_(doc),
+          s_(doc.state()),
+          w_(doc, 0, sink, context),
+          threads_(threads),
+          sink_(sink),
+          context_(context) {}
 
     std::string write() {
         prepare();
@@ -1204,58 +1210,58 @@ private:
     void cutStretches() {
         std::vector<Stretch>& stretches = stretches_;
         stretches.push_back({[this](Writer& w) {
-                              begin(w, "BLOCKS");
-                              blockBegin(w, "*Model_Space", msRecord_, {0, 0, 0}, 0, false);
-                              blockEnd(w, msRecord_, false);
-                              blockBegin(w, "*Paper_Space", psRecord_, {0, 0, 0}, 0, true);
-                              blockEnd(w, psRecord_, true);
-                          },
-                          4});
+                                 begin(w, "BLOCKS");
+                                 blockBegin(w, "*Model_Space", msRecord_, {0, 0, 0}, 0, false);
+                                 blockEnd(w, msRecord_, false);
+                                 blockBegin(w, "*Paper_Space", psRecord_, {0, 0, 0}, 0, true);
+                                 blockEnd(w, psRecord_, true);
+                             },
+                             4});
         auto block = [&](const std::string& name, const std::string& rec, Point base, int flags,
                          const std::vector<EntityPtr>& entities) {
             stretches.push_back({[&name, &rec, base, flags, &entities](Writer& w) {
-                                  blockBegin(w, name, rec, base, flags, false);
-                                  w.owner = rec;
-                                  for (auto& e : entities) w.entity(*e);
-                                  blockEnd(w, rec, false);
-                              },
-                              2 + handlesOf(entities.begin(), entities.end()), 1 + entities.size()});
+                                     blockBegin(w, name, rec, base, flags, false);
+                                     w.owner = rec;
+                                     for (auto& e : entities) w.entity(*e);
+                                     blockEnd(w, rec, false);
+                                 },
+                                 2 + handlesOf(entities.begin(), entities.end()), 1 + entities.size()});
         };
         for (size_t i = 0; i < s_.blocks.size(); ++i)
             block(s_.blocks[i]->name, records_[i].second, s_.blocks[i]->base, 0, s_.blocks[i]->entities);
         for (auto& a : anon_)
             stretches.push_back({[&a](Writer& w) {
-                                  blockBegin(w, a.name, a.record, {0, 0, 0}, 1, false);
-                                  w.owner = a.record;
-                                  for (auto& e : a.geometry) w.entity(*e);
-                                  blockEnd(w, a.record, false);
-                              },
-                              2 + handlesOf(a.geometry.begin(), a.geometry.end()), 1 + a.geometry.size()});
+                                     blockBegin(w, a.name, a.record, {0, 0, 0}, 1, false);
+                                     w.owner = a.record;
+                                     for (auto& e : a.geometry) w.entity(*e);
+                                     blockEnd(w, a.record, false);
+                                 },
+                                 2 + handlesOf(a.geometry.begin(), a.geometry.end()), 1 + a.geometry.size()});
         for (auto& pic : pictures_) block(pic.name, pic.record, {0, 0, 0}, 1, pic.block->entities);
         stretches.push_back({[](Writer& w) {
-                              end(w);
-                              begin(w, "ENTITIES");
-                          },
-                          0});
+                                 end(w);
+                                 begin(w, "ENTITIES");
+                             },
+                             0});
         // Model space in short runs, so that the work shares out evenly.
         const auto& all = s_.entities;
         for (size_t r = 0; r < runHandles_.size(); ++r) {
             auto a = all.begin() + static_cast<std::ptrdiff_t>(r * kRun);
             auto b = all.begin() + static_cast<std::ptrdiff_t>(std::min(all.size(), (r + 1) * kRun));
             stretches.push_back({[this, a, b](Writer& w) {
-                                  w.owner = msRecord_;
-                                  for (auto e = a; e != b; ++e) w.entity(**e);
-                              },
-                              runHandles_[r], static_cast<size_t>(b - a)});
+                                     w.owner = msRecord_;
+                                     for (auto e = a; e != b; ++e) w.entity(**e);
+                                 },
+                                 runHandles_[r], static_cast<size_t>(b - a)});
         }
         if (!s_.paper.empty())
             stretches.push_back({[this](Writer& w) {
-                                  w.owner = psRecord_;
-                                  w.paper = true;
-                                  for (auto& e : s_.paper) w.entity(*e);
-                                  w.paper = false;
-                              },
-                              handlesOf(s_.paper.begin(), s_.paper.end()), s_.paper.size()});
+                                     w.owner = psRecord_;
+                                     w.paper = true;
+                                     for (auto& e : s_.paper) w.entity(*e);
+                                     w.paper = false;
+                                 },
+                                 handlesOf(s_.paper.begin(), s_.paper.end()), s_.paper.size()});
         stretches.push_back({[](Writer& w) { end(w); }, 0});
     }
     template <class It>
@@ -1331,13 +1337,13 @@ private:
     std::set<std::string> written_;                             // header variables written (without "$")
     std::vector<std::pair<std::string, std::string>> records_;  // block name, record handle
     std::vector<AnonBlock> anon_;
-    std::vector<Stretch> stretches_;  // the blocks and model space, cut for the threads
+    std::vector<Stretch> stretches_;            // the blocks and model space, cut for the threads
     static constexpr size_t kRun = 256;         // model-space entities a stretch writes
     static constexpr size_t kSurveyPiece = 64;  // of them, measured at a time
     static_assert(kRun % kSurveyPiece == 0, "a piece lies within one run");
     static constexpr size_t kGeometryLetGoHere = 256;  // dimensions whose geometry is freed on this thread
-    std::vector<size_t> runHandles_;     // handles each run of them gives
-    std::vector<size_t> pictureEntity_;  // each kept picture's place in model space
+    std::vector<size_t> runHandles_;                   // handles each run of them gives
+    std::vector<size_t> pictureEntity_;                // each kept picture's place in model space
     std::vector<Picture> pictures_;
     std::vector<std::pair<const Group*, std::vector<std::string>>> groups_;
     std::vector<std::string> groupHandles_;
@@ -1384,7 +1390,9 @@ void writeAt(int fd, const char* bytes, size_t count, off_t at) {
 class FileSink {
 public:
     explicit FileSink(int fd) : fd_(fd) {}
-    static void put(void* self, const char* bytes, size_t count) { static_cast<FileSink*>(self)->put(bytes, count); }
+    static void put(void* self, const char* bytes, size_t count) {
+        static_cast<FileSink*>(self)->put(bytes, count);
+    }
     // Writes what is kept, then LAST.
     void finish(std::string_view last) {
         iovec iov[2] = {{kept_, keptCount_}, {const_cast<char*>(last.data()), last.size()}};

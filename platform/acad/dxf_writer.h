@@ -157,8 +157,8 @@ public:
     std::string take();
 
     const Document& doc;
-    std::string owner;                               // current block record
-    bool paper = false;                              // writing paper space's entities
+    std::string owner;                                         // current block record
+    bool paper = false;                                        // writing paper space's entities
     std::unordered_map<const Entity*, std::string> dimBlocks;  // dimension -> its *D block
     unsigned long next;
 

@@ -145,7 +145,8 @@ bool Entity::withinLimits() const { return limits::size(common_.ltscale); }
 void refusePoint() { throw Error("Punto no válido", errors::kInvalidArgument); }
 void refuseNumber() { throw Error("Valor no válido", errors::kInvalidArgument); }
 void refuseLongText() {
-    throw Error("Texto demasiado largo: no cabe en una línea del archivo de dibujo", errors::kInvalidArgument);
+    throw Error("Texto demasiado largo: no cabe en una línea del archivo de dibujo",
+                errors::kInvalidArgument);
 }
 void refuseResult() {
     throw Error("El resultado queda fuera de los límites del dibujo", errors::kInvalidArgument);

@@ -112,7 +112,8 @@ struct Temp {
     // The file takes NAME, which must not exist.
     void linkAs(const std::string& target) {
         if (name.empty()) {
-            check(::linkat(AT_FDCWD, procPath(fd.get()).c_str(), folder, target.c_str(), AT_SYMLINK_FOLLOW) == 0);
+            check(::linkat(AT_FDCWD, procPath(fd.get()).c_str(), folder, target.c_str(), AT_SYMLINK_FOLLOW) ==
+                  0);
             return;
         }
         check(::linkat(folder, name.c_str(), folder, target.c_str(), 0) == 0);
@@ -155,7 +156,8 @@ void keepAttributes(const std::string& from, int to) {
     size = ::listxattr(from.c_str(), names.data(), names.size());
     if (size < 0) failed(errno);
     for (const char* n = names.data(); n < names.data() + size; n += std::strlen(n) + 1) {
-        const bool mustKeep = std::strncmp(n, "user.", 5) == 0 || std::strncmp(n, "system.posix_acl", 16) == 0;
+        const bool mustKeep =
+            std::strncmp(n, "user.", 5) == 0 || std::strncmp(n, "system.posix_acl", 16) == 0;
         ssize_t length = ::getxattr(from.c_str(), n, nullptr, 0);
         std::vector<char> value(length > 0 ? static_cast<size_t>(length) : 0);
         if (length >= 0) length = ::getxattr(from.c_str(), n, value.data(), value.size());
@@ -283,21 +285,33 @@ void saveOrFail(const std::string& path, const std::function<void(int)>& write) 
 
 std::string reason(int err) {
     switch (err) {
-    case ENOSPC:
-    case EDQUOT: return "no queda espacio en el disco (o se ha agotado la cuota del usuario)";
-    case EACCES:
-    case EPERM: return "no tiene permiso para escribir en esa carpeta o en ese archivo";
-    case EROFS: return "el disco o la carpeta son de solo lectura";
-    case ENOENT:
-    case ENOTDIR: return "la carpeta no existe";
-    case ENAMETOOLONG: return "el nombre del archivo es demasiado largo";
-    case EIO: return "error de entrada/salida en el disco";
-    case EFBIG: return "el archivo es más grande de lo que admite el disco";
-    case ELOOP: return "hay demasiados enlaces simbólicos en el camino";
-    case EISDIR: return "es una carpeta, no un archivo";
-    case EEXIST: return "otro programa ha creado un archivo con ese nombre mientras se guardaba";
-    case ESTALE: return "el archivo ha cambiado de sitio mientras se guardaba";
-    default: return std::string("error del sistema (") + std::strerror(err) + ")";
+        case ENOSPC:
+        case EDQUOT:
+            return "no queda espacio en el disco (o se ha agotado la cuota del usuario)";
+        case EACCES:
+        case EPERM:
+            return "no tiene permiso para escribir en esa carpeta o en ese archivo";
+        case EROFS:
+            return "el disco o la carpeta son de solo lectura";
+        case ENOENT:
+        case ENOTDIR:
+            return "la carpeta no existe";
+        case ENAMETOOLONG:
+            return "el nombre del archivo es demasiado largo";
+        case EIO:
+            return "error de entrada/salida en el disco";
+        case EFBIG:
+            return "el archivo es más grande de lo que admite el disco";
+        case ELOOP:
+            return "hay demasiados enlaces simbólicos en el camino";
+        case EISDIR:
+            return "es una carpeta, no un archivo";
+        case EEXIST:
+            return "otro programa ha creado un archivo con ese nombre mientras se guardaba";
+        case ESTALE:
+            return "el archivo ha cambiado de sitio mientras se guardaba";
+        default:
+            return std::string("error del sistema (") + std::strerror(err) + ")";
     }
 }
 
@@ -305,7 +319,8 @@ void save(const std::string& path, const std::function<void(int)>& write) {
     try {
         saveOrFail(path, write);
     } catch (const Failed& f) {
-        throw Error("No se puede guardar \"" + path + "\": " + (f.text ? f.text : reason(f.err)), 0, "SaveAs");
+        throw Error("No se puede guardar \"" + path + "\": " + (f.text ? f.text : reason(f.err)), 0,
+                    "SaveAs");
     }
 }
 

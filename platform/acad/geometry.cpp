@@ -256,7 +256,6 @@ double distance(const Prim& pr, Point p) {
     return dist(p, add(base, mul(d, t)));
 }
 
-
 void extend(const Prim& pr, Point& mn, Point& mx, bool& any) {
     switch (pr.kind) {
         case Prim::Segment:

@@ -132,7 +132,8 @@ void Hatch::AppendOuterLoop(const std::vector<EntityPtr>& boundary) {
 
 bool Hatch::withinLimits(const HatchLoop& loop) {
     for (auto& v : loop)
-        if (!limits::coordinate(v.x) || !limits::coordinate(v.y) || !limits::coordinate(v.bulge)) return false;
+        if (!limits::coordinate(v.x) || !limits::coordinate(v.y) || !limits::coordinate(v.bulge))
+            return false;
     return true;
 }
 // Loops read as edges are written as read, within what the reader let in;

@@ -31,7 +31,9 @@ inline bool size(double v) { return v > 0 && v <= kLargestCoordinate; }
 // A width, which may be none.
 inline bool width(double v) { return v >= 0 && v <= kLargestCoordinate; }
 // An angle in radians, written in degrees.
-inline bool angle(double radians) { return std::fabs(radians * (180 / 3.14159265358979323846)) <= kLargestCoordinate; }
+inline bool angle(double radians) {
+    return std::fabs(radians * (180 / 3.14159265358979323846)) <= kLargestCoordinate;
+}
 
 // ---- counts and sizes of a file
 

@@ -63,8 +63,8 @@ std::vector<Point> MText::corners() const {
 }
 
 bool MText::withinLimits() const {
-    return Entity::withinLimits() && limits::point(insertion_) && limits::size(height_) && limits::width(width_) &&
-           limits::angle(rotation_);
+    return Entity::withinLimits() && limits::point(insertion_) && limits::size(height_) &&
+           limits::width(width_) && limits::angle(rotation_);
 }
 bool MText::GetBoundingBox(Point& mn, Point& mx) const {
     bool any = false;
@@ -99,7 +99,8 @@ void MText::writeDxf(dxf::Writer& w) const {
     while (enc.size() - pos > 250) {
         size_t cut = 250;
         // Keep an escape sequence in one chunk, and a character of two bytes.
-        while (cut > 0 && (enc[pos + cut - 1] == '\\' || (wide && static_cast<unsigned char>(enc[pos + cut - 1]) >= 0x80)))
+        while (cut > 0 && (enc[pos + cut - 1] == '\\' ||
+                           (wide && static_cast<unsigned char>(enc[pos + cut - 1]) >= 0x80)))
             --cut;
         if (cut == 0) cut = 250;
         w.pair(3, enc.substr(pos, cut));

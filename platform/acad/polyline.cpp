@@ -118,8 +118,9 @@ void PolylineBase::setFlatCoordinates(const DoubleList& list, size_t stride) {
         throw Error("Lista de vértices no válida", errors::kInvalidArgument);
     // A list no drawing file may hold is refused whole.
     if (list.size() / stride > limits::kMostVertices)
-        throw Error("Demasiados vértices: una polilínea tiene a lo sumo " + std::to_string(limits::kMostVertices),
-                    errors::kInvalidArgument);
+        throw Error(
+            "Demasiados vértices: una polilínea tiene a lo sumo " + std::to_string(limits::kMostVertices),
+            errors::kInvalidArgument);
     for (double d : list) checkCoordinate(d);
     std::vector<Vertex> v(list.size() / stride);
     const double z = vertices_.empty() ? 0 : vertices_[0].p.z;
@@ -153,8 +154,8 @@ void Polyline::writeDxf(dxf::Writer& w) const {
     }
     w.tail();
     // What every vertex repeats, made once.
-    const std::string same =
-        "330\n" + self + "\n100\nAcDbEntity\n  8\n" + w.value(layer) + "\n100\nAcDbVertex\n100\nAcDb2dVertex\n";
+    const std::string same = "330\n" + self + "\n100\nAcDbEntity\n  8\n" + w.value(layer) +
+                             "\n100\nAcDbVertex\n100\nAcDb2dVertex\n";
     for (auto& v : vertices_) {
         w.raw("  0\nVERTEX\n");
         w.pairNewHandle(5);

@@ -23,8 +23,8 @@ Vector Ray::DirectionVector() const {
 }
 bool Ray::withinLimits() const {
     // The direction is a unit vector: NaN when a transform made it of nothing.
-    return Entity::withinLimits() && limits::point(base_) && std::fabs(dir_.x) <= 1 && std::fabs(dir_.y) <= 1 &&
-           std::fabs(dir_.z) <= 1;
+    return Entity::withinLimits() && limits::point(base_) && std::fabs(dir_.x) <= 1 &&
+           std::fabs(dir_.y) <= 1 && std::fabs(dir_.z) <= 1;
 }
 bool Ray::GetBoundingBox(Point&, Point&) const { return false; }
 EntityPtr Ray::clone() const { return std::make_shared<Ray>(*this); }

@@ -19,9 +19,11 @@ std::shared_ptr<R> Table<R>::Add(const std::string& name) {
     checkSymbolName(name, TableKind<R>::noun);
     // As many records as a drawing file may hold, the tables together.
     const auto& s = doc_->state();
-    if (s.layers.size() + s.linetypes.size() + s.textStyles.size() + s.dimStyles.size() >= limits::kMostTableRecords)
-        throw Error("El dibujo ya tiene tantas capas, tipos de línea y estilos como admite un archivo de dibujo",
-                    errors::kInvalidArgument);
+    if (s.layers.size() + s.linetypes.size() + s.textStyles.size() + s.dimStyles.size() >=
+        limits::kMostTableRecords)
+        throw Error(
+            "El dibujo ya tiene tantas capas, tipos de línea y estilos como admite un archivo de dibujo",
+            errors::kInvalidArgument);
     auto r = std::make_shared<R>();
     r->name_ = name;
     r->doc_ = doc_;

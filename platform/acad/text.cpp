@@ -153,7 +153,8 @@ std::array<Point, 4> Text::corners() const {
 
 bool Text::withinLimits() const {
     return Entity::withinLimits() && limits::point(insertion_) && limits::point(alignment_) &&
-           limits::size(height_) && limits::size(widthFactor_) && limits::angle(rotation_) && dxf::fitsLine(text_);
+           limits::size(height_) && limits::size(widthFactor_) && limits::angle(rotation_) &&
+           dxf::fitsLine(text_);
 }
 bool Text::GetBoundingBox(Point& mn, Point& mx) const {
     bool any = false;

@@ -22,7 +22,8 @@ void Label::mousePressEvent(QMouseEvent* event) {
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click =
+        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     QLabel::mouseReleaseEvent(event);
     if (click) emit clicked();
@@ -108,8 +109,8 @@ Label* addLabel(QWidget* parent, const QString& name, const QString& caption, in
     return l;
 }
 
-Label* addLinkLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
-                    int height) {
+Label* addLinkLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top,
+                    int width, int height) {
     Label* l = addLabel(parent, name, caption, left, top, width, height);
     l->setWordWrap(false);
     QFont f = l->font();
@@ -123,8 +124,8 @@ Label* addLinkLabel(QWidget* parent, const QString& name, const QString& caption
     return l;
 }
 
-Label* addPicture(QWidget* parent, const QString& name, const QString& imageFile, int left, int top, int width,
-                  int height) {
+Label* addPicture(QWidget* parent, const QString& name, const QString& imageFile, int left, int top,
+                  int width, int height) {
     auto* l = new Label(parent);
     l->setObjectName(name);
     QPixmap pm;
@@ -155,7 +156,7 @@ QCheckBox* addCheckBox(QWidget* parent, const QString& name, const QString& capt
 }
 
 QRadioButton* addOptionButton(QWidget* parent, const QString& name, const QString& caption, int left, int top,
-                               int width, int height) {
+                              int width, int height) {
     auto* r = new QRadioButton(caption, parent);
     r->setObjectName(name);
     r->setAutoExclusive(true);  // exclusive among siblings

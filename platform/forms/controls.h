@@ -68,18 +68,18 @@ QLineEdit* addTextBox(QWidget* parent, const QString& name, const QString& text,
 Label* addLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                 int height);
 // Blue, underlined, hand pointer; its Click opens something.
-Label* addLinkLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
-                    int height);
+Label* addLinkLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top,
+                    int width, int height);
 // A picture from an image file (a missing file leaves it empty); scaled to fit.
-Label* addPicture(QWidget* parent, const QString& name, const QString& imageFile, int left, int top, int width,
-                  int height);
+Label* addPicture(QWidget* parent, const QString& name, const QString& imageFile, int left, int top,
+                  int width, int height);
 QListWidget* addListBox(QWidget* parent, const QString& name, int left, int top, int width, int height);
 QComboBox* addComboBox(QWidget* parent, const QString& name, int left, int top, int width, int height);
 QCheckBox* addCheckBox(QWidget* parent, const QString& name, const QString& caption, int left, int top,
                        int width, int height);
 // Option buttons are exclusive among the option buttons of the same parent.
 QRadioButton* addOptionButton(QWidget* parent, const QString& name, const QString& caption, int left, int top,
-                               int width, int height);
+                              int width, int height);
 Frame* addFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                 int height, bool border = true);
 

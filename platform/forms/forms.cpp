@@ -92,7 +92,8 @@ public:
         if (o == window_ && e->type() == QEvent::Expose && window_->isExposed()) {
             window_->removeEventFilter(this);
             // After the expose has been handled; dropped if this watcher goes first.
-            QMetaObject::invokeMethod(this, [this] { minimizar(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { minimizar(); }, Qt::QueuedConnection);
         }
         return false;
     }
@@ -198,7 +199,6 @@ WindowState Form::WindowState() const {
     if (s & Qt::WindowMaximized) return WindowState::Maximized;
     return WindowState::Normal;
 }
-
 
 void Form::WindowState(forms::WindowState state) {
     Form& f = Current();

@@ -42,7 +42,7 @@ namespace forms {
 // ---------------------------------------------------------------- units
 
 constexpr int kTwipsPerPixel = 15;
-int twips(int t);                                         // twips -> pixels, rounded
+int twips(int t);                                           // twips -> pixels, rounded
 QRect twipsRect(int left, int top, int width, int height);  // all in twips
 // A font by family name, size in points and weight, e.g.
 // fuente("MS Sans Serif", 12, true). A family missing on this desktop falls

@@ -24,26 +24,30 @@ static Answer showBox(const QString& text, Buttons buttons) {
     box.setText(text);
     box.setTextFormat(Qt::PlainText);
     switch (buttons) {
-    case Buttons::Ok:
-        box.setIcon(QMessageBox::Information);
-        box.setStandardButtons(QMessageBox::Ok);
-        break;
-    case Buttons::YesNo:
-        box.setIcon(QMessageBox::Question);
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setEscapeButton(QMessageBox::No);
-        break;
-    case Buttons::YesNoCancel:
-        box.setIcon(QMessageBox::Question);
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        box.setEscapeButton(QMessageBox::Cancel);
-        break;
+        case Buttons::Ok:
+            box.setIcon(QMessageBox::Information);
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
+        case Buttons::YesNo:
+            box.setIcon(QMessageBox::Question);
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setEscapeButton(QMessageBox::No);
+            break;
+        case Buttons::YesNoCancel:
+            box.setIcon(QMessageBox::Question);
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            box.setEscapeButton(QMessageBox::Cancel);
+            break;
     }
     switch (box.exec()) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    case QMessageBox::Cancel: return Answer::Cancel;
-    default: return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        case QMessageBox::Cancel:
+            return Answer::Cancel;
+        default:
+            return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
     }
 }
 
@@ -57,14 +61,20 @@ Answer mostrarMensaje(const std::string& text, Buttons buttons) {
     return mostrarMensaje(QString::fromStdString(text), buttons);
 }
 
-Answer mostrarMensaje(const char* text, Buttons buttons) { return mostrarMensaje(QString::fromUtf8(text), buttons); }
+Answer mostrarMensaje(const char* text, Buttons buttons) {
+    return mostrarMensaje(QString::fromUtf8(text), buttons);
+}
 
 QString answerName(Answer a) {
     switch (a) {
-    case Answer::Ok: return "OK";
-    case Answer::Yes: return "Yes";
-    case Answer::No: return "No";
-    case Answer::Cancel: return "Cancel";
+        case Answer::Ok:
+            return "OK";
+        case Answer::Yes:
+            return "Yes";
+        case Answer::No:
+            return "No";
+        case Answer::Cancel:
+            return "Cancel";
     }
     return {};
 }
@@ -83,18 +93,24 @@ MessageHandlerScope::~MessageHandlerScope() { currentHandler() = std::move(previ
 
 static Answer lastButton(Buttons b) {
     switch (b) {
-    case Buttons::Ok: return Answer::Ok;
-    case Buttons::YesNo: return Answer::No;
-    case Buttons::YesNoCancel: return Answer::Cancel;
+        case Buttons::Ok:
+            return Answer::Ok;
+        case Buttons::YesNo:
+            return Answer::No;
+        case Buttons::YesNoCancel:
+            return Answer::Cancel;
     }
     return Answer::Ok;
 }
 
 static bool fits(Answer a, Buttons b) {
     switch (b) {
-    case Buttons::Ok: return a == Answer::Ok;
-    case Buttons::YesNo: return a == Answer::Yes || a == Answer::No;
-    case Buttons::YesNoCancel: return a != Answer::Ok;
+        case Buttons::Ok:
+            return a == Answer::Ok;
+        case Buttons::YesNo:
+            return a == Answer::Yes || a == Answer::No;
+        case Buttons::YesNoCancel:
+            return a != Answer::Ok;
     }
     return false;
 }
@@ -104,7 +120,8 @@ ScriptedMessages::ScriptedMessages()
 
 ScriptedMessages::~ScriptedMessages() {
     for (const Queued& q : queue_)
-        std::fprintf(stderr, "ScriptedMessages: answer %s never used\n", answerName(q.answer).toUtf8().constData());
+        std::fprintf(stderr, "ScriptedMessages: answer %s never used\n",
+                     answerName(q.answer).toUtf8().constData());
 }
 
 void ScriptedMessages::answer(Answer a, std::optional<QString> expected) {

@@ -20,12 +20,12 @@ enum class Answer { Ok, Yes, No, Cancel };
 
 Answer mostrarMensaje(const QString& text, Buttons buttons = Buttons::Ok);
 Answer mostrarMensaje(const std::string& text, Buttons buttons = Buttons::Ok);  // UTF-8
-Answer mostrarMensaje(const char* text, Buttons buttons = Buttons::Ok);           // UTF-8
+Answer mostrarMensaje(const char* text, Buttons buttons = Buttons::Ok);         // UTF-8
 
 // TEXT with CR LF, CR and LF line breaks all turned into "\n".
 QString normalizeLines(const QString& text);
 
-QString answerName(Answer a);                   // "OK", "Yes", "No", "Cancel"
+QString answerName(Answer a);                               // "OK", "Yes", "No", "Cancel"
 std::optional<Answer> answerFromName(const QString& name);  // case-insensitive
 
 // Who answers the boxes: (text with "\n" line breaks, buttons) -> answer.

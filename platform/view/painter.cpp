@@ -88,7 +88,8 @@ bool clipSegment(QPointF& a, QPointF& b, int w, int h) {
 // One-pixel lines and dots written into IMG in COLOR: the pixel nearest a
 // dot, and the pixels between a line's two ends (Bresenham); within a pixel
 // of what Qt draws.
-void writePixels(QImage& img, const std::vector<QLineF>& lines, const std::vector<QPointF>& dots, QRgb color) {
+void writePixels(QImage& img, const std::vector<QLineF>& lines, const std::vector<QPointF>& dots,
+                 QRgb color) {
     const int w = img.width(), h = img.height();
     uchar* bits = img.bits();
     const qsizetype stride = img.bytesPerLine();
@@ -249,15 +250,29 @@ void QtPainter::text(const TextSpec& t) {
     const double w = fm.horizontalAdvance(t.text);
     double dx = 0, dy = 0;
     switch (t.h) {
-    case HAlign::Left: dx = 0; break;
-    case HAlign::Center: dx = -w / 2; break;
-    case HAlign::Right: dx = -w; break;
+        case HAlign::Left:
+            dx = 0;
+            break;
+        case HAlign::Center:
+            dx = -w / 2;
+            break;
+        case HAlign::Right:
+            dx = -w;
+            break;
     }
     switch (t.v) {
-    case VAlign::Baseline: dy = 0; break;
-    case VAlign::Bottom: dy = -fm.descent(); break;
-    case VAlign::Middle: dy = cap / 2; break;
-    case VAlign::Top: dy = cap; break;
+        case VAlign::Baseline:
+            dy = 0;
+            break;
+        case VAlign::Bottom:
+            dy = -fm.descent();
+            break;
+        case VAlign::Middle:
+            dy = cap / 2;
+            break;
+        case VAlign::Top:
+            dy = cap;
+            break;
     }
     p_.save();
     p_.setFont(font);

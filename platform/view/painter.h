@@ -20,10 +20,10 @@ enum class VAlign { Baseline, Bottom, Middle, Top };
 
 struct TextSpec {
     QString text;
-    QPointF anchor;            // drawing units
-    double height = 1;         // capital height, drawing units
+    QPointF anchor;     // drawing units
+    double height = 1;  // capital height, drawing units
     double widthFactor = 1;
-    double rotation = 0;       // radians, counter-clockwise
+    double rotation = 0;  // radians, counter-clockwise
     HAlign h = HAlign::Left;
     VAlign v = VAlign::Baseline;
 };

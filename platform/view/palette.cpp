@@ -6,9 +6,9 @@ namespace view {
 
 static std::array<QColor, 256> buildTable() {
     std::array<QColor, 256> t;
-    const QColor basic[] = {QColor(0, 0, 0),     QColor(255, 0, 0),   QColor(255, 255, 0),
-                            QColor(0, 255, 0),   QColor(0, 255, 255), QColor(0, 0, 255),
-                            QColor(255, 0, 255), QColor(255, 255, 255), QColor(128, 128, 128),
+    const QColor basic[] = {QColor(0, 0, 0),      QColor(255, 0, 0),     QColor(255, 255, 0),
+                            QColor(0, 255, 0),    QColor(0, 255, 255),   QColor(0, 0, 255),
+                            QColor(255, 0, 255),  QColor(255, 255, 255), QColor(128, 128, 128),
                             QColor(192, 192, 192)};
     for (int i = 0; i < 10; ++i) t[i] = basic[i];
     // 10..249: 24 hues 15 degrees apart; five brightness steps, each in full

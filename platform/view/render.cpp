@@ -222,7 +222,8 @@ private:
     static bool same(const std::string& a, const char* b) {
         if (a.size() != std::strlen(b)) return false;
         for (size_t i = 0; i < a.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            if (std::tolower(static_cast<unsigned char>(a[i])) !=
+                std::tolower(static_cast<unsigned char>(b[i])))
                 return false;
         return true;
     }
@@ -311,7 +312,8 @@ private:
     // entity smaller than a pixel or two, drawn as a dot at WHERE.
     bool outside(double x0, double y0, double x1, double y1, bool& tiny, QPointF& where) const {
         const double m = 2 * pixel_;
-        if (x1 + m < area_.left() || x0 - m > area_.right() || y0 - m > area_.bottom() || y1 + m < area_.top())
+        if (x1 + m < area_.left() || x0 - m > area_.right() || y0 - m > area_.bottom() ||
+            y1 + m < area_.top())
             return true;
         tiny = std::max(x1 - x0, y1 - y0) < 2.5 * pixel_;
         where = QPointF((x0 + x1) / 2, (y0 + y1) / 2);
@@ -348,76 +350,86 @@ private:
         p_.setWidth(0);
 
         switch (kind) {
-        case Kind::Line: {
-            const auto& l = static_cast<const acad::Line&>(e);
-            path_.clear();
-            path_.push_back(qp(l.StartPoint()));
-            path_.push_back(qp(l.EndPoint()));
-            stroke(path_, false, e, parent, layerSlot);
-            break;
-        }
-        case Kind::Polyline: polyline(static_cast<const acad::PolylineBase&>(e), parent, layerSlot); break;
-        case Kind::Ray: ray(static_cast<const acad::Ray&>(e), parent, layerSlot); break;
-        case Kind::Arc: {
-            const auto& a = static_cast<const acad::Arc&>(e);
-            path_.clear();
-            double end = a.EndAngle();
-            while (end <= a.StartAngle()) end += 2 * kPi;
-            appendArc(path_, qp(a.Center()), a.Radius(), a.StartAngle(), end, pixel_);
-            stroke(path_, false, e, parent, layerSlot);
-            break;
-        }
-        case Kind::Circle: {
-            const auto& c = static_cast<const acad::Circle&>(e);
-            path_.clear();
-            appendArc(path_, qp(c.Center()), c.Radius(), 0, 2 * kPi, pixel_);
-            stroke(path_, true, e, parent, layerSlot);
-            break;
-        }
-        case Kind::Text: text(static_cast<const acad::Text&>(e), index, force); break;
-        case Kind::MText: mtext(static_cast<const acad::MText&>(e)); break;
-        case Kind::Hatch: {
-            const auto& h = static_cast<const acad::Hatch&>(e);
-            std::vector<Path> loops;
-            for (int i = 0; i < h.NumberOfLoops(); ++i) {
-                const acad::HatchLoop& loop = h.Loop(i);
-                Path path;
-                for (size_t v = 0; v < loop.size(); ++v) {
-                    const auto& p = loop[v];
-                    const auto& q = loop[(v + 1) % loop.size()];
-                    if (path.empty()) path.push_back({p.x, p.y});
-                    if (v + 1 < loop.size() || p.bulge != 0)
-                        appendBulgeArc(path, {p.x, p.y}, {q.x, q.y}, p.bulge, pixel_);
-                }
-                loops.push_back(std::move(path));
-            }
-            p_.fill(loops);
-            break;
-        }
-        case Kind::Dimension: {
-            const auto& d = static_cast<const acad::Dimension&>(e);
-            Inherit inh{index, effectiveLayer(e, parent), linetypeName(e, parent, layerSlot)};
-            for (const acad::EntityPtr& g : d.Geometry()) entity(g, &inh, force, depth + 1);
-            break;
-        }
-        case Kind::BlockReference: {
-            const auto& b = static_cast<const acad::BlockReference&>(e);
-            // A frame expands references only while its budget lasts; past
-            // it, a reference is drawn as its extents.
-            const double n = depth == 0 ? b.ExpandedCount() : 0;
-            if (expanded_ + n > kExpansionBudget) {
-                acad::Point mn, mx;
-                if (b.GetBoundingBox(mn, mx))
-                    p_.polyline({QPointF(mn.x, mn.y), QPointF(mx.x, mn.y), QPointF(mx.x, mx.y), QPointF(mn.x, mx.y)},
-                                true);
+            case Kind::Line: {
+                const auto& l = static_cast<const acad::Line&>(e);
+                path_.clear();
+                path_.push_back(qp(l.StartPoint()));
+                path_.push_back(qp(l.EndPoint()));
+                stroke(path_, false, e, parent, layerSlot);
                 break;
             }
-            expanded_ += n;
-            Inherit inh{index, effectiveLayer(e, parent), linetypeName(e, parent, layerSlot)};
-            for (const acad::EntityPtr& g : b.placedEntities()) entity(g, &inh, force, depth + 1);
-            break;
-        }
-        case Kind::Other: break;
+            case Kind::Polyline:
+                polyline(static_cast<const acad::PolylineBase&>(e), parent, layerSlot);
+                break;
+            case Kind::Ray:
+                ray(static_cast<const acad::Ray&>(e), parent, layerSlot);
+                break;
+            case Kind::Arc: {
+                const auto& a = static_cast<const acad::Arc&>(e);
+                path_.clear();
+                double end = a.EndAngle();
+                while (end <= a.StartAngle()) end += 2 * kPi;
+                appendArc(path_, qp(a.Center()), a.Radius(), a.StartAngle(), end, pixel_);
+                stroke(path_, false, e, parent, layerSlot);
+                break;
+            }
+            case Kind::Circle: {
+                const auto& c = static_cast<const acad::Circle&>(e);
+                path_.clear();
+                appendArc(path_, qp(c.Center()), c.Radius(), 0, 2 * kPi, pixel_);
+                stroke(path_, true, e, parent, layerSlot);
+                break;
+            }
+            case Kind::Text:
+                text(static_cast<const acad::Text&>(e), index, force);
+                break;
+            case Kind::MText:
+                mtext(static_cast<const acad::MText&>(e));
+                break;
+            case Kind::Hatch: {
+                const auto& h = static_cast<const acad::Hatch&>(e);
+                std::vector<Path> loops;
+                for (int i = 0; i < h.NumberOfLoops(); ++i) {
+                    const acad::HatchLoop& loop = h.Loop(i);
+                    Path path;
+                    for (size_t v = 0; v < loop.size(); ++v) {
+                        const auto& p = loop[v];
+                        const auto& q = loop[(v + 1) % loop.size()];
+                        if (path.empty()) path.push_back({p.x, p.y});
+                        if (v + 1 < loop.size() || p.bulge != 0)
+                            appendBulgeArc(path, {p.x, p.y}, {q.x, q.y}, p.bulge, pixel_);
+                    }
+                    loops.push_back(std::move(path));
+                }
+                p_.fill(loops);
+                break;
+            }
+            case Kind::Dimension: {
+                const auto& d = static_cast<const acad::Dimension&>(e);
+                Inherit inh{index, effectiveLayer(e, parent), linetypeName(e, parent, layerSlot)};
+                for (const acad::EntityPtr& g : d.Geometry()) entity(g, &inh, force, depth + 1);
+                break;
+            }
+            case Kind::BlockReference: {
+                const auto& b = static_cast<const acad::BlockReference&>(e);
+                // A frame expands references only while its budget lasts; past
+                // it, a reference is drawn as its extents.
+                const double n = depth == 0 ? b.ExpandedCount() : 0;
+                if (expanded_ + n > kExpansionBudget) {
+                    acad::Point mn, mx;
+                    if (b.GetBoundingBox(mn, mx))
+                        p_.polyline({QPointF(mn.x, mn.y), QPointF(mx.x, mn.y), QPointF(mx.x, mx.y),
+                                     QPointF(mn.x, mx.y)},
+                                    true);
+                    break;
+                }
+                expanded_ += n;
+                Inherit inh{index, effectiveLayer(e, parent), linetypeName(e, parent, layerSlot)};
+                for (const acad::EntityPtr& g : b.placedEntities()) entity(g, &inh, force, depth + 1);
+                break;
+            }
+            case Kind::Other:
+                break;
         }
     }
 
@@ -436,7 +448,8 @@ private:
             path_.clear();
             path_.push_back(qp(pl.Coordinate(0)));
             for (int i = 0; i < segs; ++i)
-                appendBulgeArc(path_, qp(pl.Coordinate(i)), qp(pl.Coordinate((i + 1) % n)), pl.GetBulge(i), pixel_);
+                appendBulgeArc(path_, qp(pl.Coordinate(i)), qp(pl.Coordinate((i + 1) % n)), pl.GetBulge(i),
+                               pixel_);
             if (closed && path_.size() > 1) path_.pop_back();
             stroke(path_, closed, pl, parent, layerSlot);
             return;
@@ -446,7 +459,8 @@ private:
             double sw = 0, ew = 0;
             pl.GetWidth(i, sw, ew);
             Path centre{qp(pl.Coordinate(i))};
-            appendBulgeArc(centre, qp(pl.Coordinate(i)), qp(pl.Coordinate((i + 1) % n)), pl.GetBulge(i), pixel_);
+            appendBulgeArc(centre, qp(pl.Coordinate(i)), qp(pl.Coordinate((i + 1) % n)), pl.GetBulge(i),
+                           pixel_);
             if (sw <= 0 && ew <= 0) {
                 p_.polyline(centre, false);
                 continue;
@@ -460,7 +474,8 @@ private:
         if (m < 2) return;
         double total = 0;
         std::vector<double> along(m, 0);
-        for (size_t i = 1; i < m; ++i) along[i] = total += std::hypot(c[i].x() - c[i - 1].x(), c[i].y() - c[i - 1].y());
+        for (size_t i = 1; i < m; ++i)
+            along[i] = total += std::hypot(c[i].x() - c[i - 1].x(), c[i].y() - c[i - 1].y());
         if (!(total > 0)) return;
         Path left, right;
         for (size_t i = 0; i < m; ++i) {
@@ -500,8 +515,8 @@ private:
             t1 = std::min(t1, tb);
         }
         if (t0 > t1) return;
-        stroke({QPointF(b.x + d.x * t0, b.y + d.y * t0), QPointF(b.x + d.x * t1, b.y + d.y * t1)}, false, r, parent,
-               layerSlot);
+        stroke({QPointF(b.x + d.x * t0, b.y + d.y * t0), QPointF(b.x + d.x * t1, b.y + d.y * t1)}, false, r,
+               parent, layerSlot);
     }
 
     double styleWidth(const std::string& style) {
@@ -521,21 +536,54 @@ private:
         const int a = t.Alignment();
         s.anchor = qp(textAnchor(t));
         switch (a) {
-        case acad::acAlignmentCenter: s.h = HAlign::Center; break;
-        case acad::acAlignmentRight: s.h = HAlign::Right; break;
-        case acad::acAlignmentMiddle: s.h = HAlign::Center; s.v = VAlign::Middle; break;
-        case acad::acAlignmentAligned:
-        case acad::acAlignmentFit: break;
-        case acad::acAlignmentTopLeft: s.v = VAlign::Top; break;
-        case acad::acAlignmentTopCenter: s.h = HAlign::Center; s.v = VAlign::Top; break;
-        case acad::acAlignmentTopRight: s.h = HAlign::Right; s.v = VAlign::Top; break;
-        case acad::acAlignmentMiddleLeft: s.v = VAlign::Middle; break;
-        case acad::acAlignmentMiddleCenter: s.h = HAlign::Center; s.v = VAlign::Middle; break;
-        case acad::acAlignmentMiddleRight: s.h = HAlign::Right; s.v = VAlign::Middle; break;
-        case acad::acAlignmentBottomLeft: s.v = VAlign::Bottom; break;
-        case acad::acAlignmentBottomCenter: s.h = HAlign::Center; s.v = VAlign::Bottom; break;
-        case acad::acAlignmentBottomRight: s.h = HAlign::Right; s.v = VAlign::Bottom; break;
-        default: break;
+            case acad::acAlignmentCenter:
+                s.h = HAlign::Center;
+                break;
+            case acad::acAlignmentRight:
+                s.h = HAlign::Right;
+                break;
+            case acad::acAlignmentMiddle:
+                s.h = HAlign::Center;
+                s.v = VAlign::Middle;
+                break;
+            case acad::acAlignmentAligned:
+            case acad::acAlignmentFit:
+                break;
+            case acad::acAlignmentTopLeft:
+                s.v = VAlign::Top;
+                break;
+            case acad::acAlignmentTopCenter:
+                s.h = HAlign::Center;
+                s.v = VAlign::Top;
+                break;
+            case acad::acAlignmentTopRight:
+                s.h = HAlign::Right;
+                s.v = VAlign::Top;
+                break;
+            case acad::acAlignmentMiddleLeft:
+                s.v = VAlign::Middle;
+                break;
+            case acad::acAlignmentMiddleCenter:
+                s.h = HAlign::Center;
+                s.v = VAlign::Middle;
+                break;
+            case acad::acAlignmentMiddleRight:
+                s.h = HAlign::Right;
+                s.v = VAlign::Middle;
+                break;
+            case acad::acAlignmentBottomLeft:
+                s.v = VAlign::Bottom;
+                break;
+            case acad::acAlignmentBottomCenter:
+                s.h = HAlign::Center;
+                s.v = VAlign::Bottom;
+                break;
+            case acad::acAlignmentBottomRight:
+                s.h = HAlign::Right;
+                s.v = VAlign::Bottom;
+                break;
+            default:
+                break;
         }
         // Too small to read: a dot where it is, with the other dots (the
         // painter would draw the same dot, one call each).
@@ -654,7 +702,8 @@ void renderHighlight(acad::Document& doc, const acad::EntityPtr& e, Painter& pai
 void updateExtentsCache(acad::Document& doc, ExtentsCache& cache) {
     const acad::ModelSpace& ms = doc.ModelSpace();
     const size_t n = static_cast<size_t>(ms.Count());
-    if (cache.valid && cache.doc == &doc && cache.revision == doc.Revision() && cache.boxes.size() == n) return;
+    if (cache.valid && cache.doc == &doc && cache.revision == doc.Revision() && cache.boxes.size() == n)
+        return;
     cache.boxes.clear();
     cache.kinds.clear();
     cache.colors.clear();
@@ -713,7 +762,8 @@ void updateExtentsCache(acad::Document& doc, ExtentsCache& cache) {
     cache.valid = true;
 }
 
-void renderDocument(acad::Document& doc, Painter& painter, const RenderOptions& options, ExtentsCache* cache) {
+void renderDocument(acad::Document& doc, Painter& painter, const RenderOptions& options,
+                    ExtentsCache* cache) {
     ExtentsCache local;
     ExtentsCache& c = cache ? *cache : local;
     updateExtentsCache(doc, c);

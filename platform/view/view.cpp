@@ -84,7 +84,8 @@ void DrawingView::paintEvent(QPaintEvent*) {
     t_.device = size();
     const qreal dpr = devicePixelRatioF();
     const bool fresh = cacheValid_ && doc_ && cache_.size() == size() * dpr && cacheT_.center == t_.center &&
-                       cacheT_.scale == t_.scale && cacheT_.device == t_.device && cacheRevision_ == doc_->Revision();
+                       cacheT_.scale == t_.scale && cacheT_.device == t_.device &&
+                       cacheRevision_ == doc_->Revision();
     if (!fresh) {
         QElapsedTimer clock;
         clock.start();
@@ -247,7 +248,8 @@ DrawingWindow::DrawingWindow(std::shared_ptr<acad::Application> app, QWidget* pa
             statusBar()->showMessage(p);
     });
     connect(view_, &DrawingView::cursorMoved, this, [this](QPointF p) {
-        if (!view_->picking()) statusBar()->showMessage(QString("%1, %2").arg(p.x(), 0, 'f', 2).arg(p.y(), 0, 'f', 2));
+        if (!view_->picking())
+            statusBar()->showMessage(QString("%1, %2").arg(p.x(), 0, 'f', 2).arg(p.y(), 0, 'f', 2));
     });
 
     askFileName = [this](FileQuestion q) {
@@ -302,7 +304,8 @@ acad::Document& DrawingWindow::document() const { return *view_->document(); }
 void DrawingWindow::updateTitle() {
     if (!view_->document()) return;
     const std::string& full = document().FullName();
-    const QString name = full.empty() ? QString::fromUtf8("Sin título") : QFileInfo(QString::fromStdString(full)).fileName();
+    const QString name =
+        full.empty() ? QString::fromUtf8("Sin título") : QFileInfo(QString::fromStdString(full)).fileName();
     setWindowTitle(QString::fromUtf8("%1%2 - Dibujo").arg(name, document().Saved() ? "" : "*"));
 }
 
@@ -312,7 +315,8 @@ QString DrawingWindow::fileDialogStart(FileQuestion q) const {
     const QString full = view_->document() ? QString::fromStdString(document().FullName()) : QString();
     if (!full.isEmpty()) {
         const QFileInfo fi(full);
-        if (fi.absoluteDir().exists()) return q == FileQuestion::Save ? fi.absoluteFilePath() : fi.absolutePath();
+        if (fi.absoluteDir().exists())
+            return q == FileQuestion::Save ? fi.absoluteFilePath() : fi.absolutePath();
     }
     return QDir::homePath();
 }
@@ -343,7 +347,8 @@ bool DrawingWindow::saveTo(const QString& path) {
     // Nobody was asked about the name written when it is not the name given
     // (nor this drawing's own file): ask before replacing another drawing.
     const QString own = QString::fromStdString(document().FullName());
-    if (target != path && QFileInfo::exists(target) && (own.isEmpty() || QFileInfo(own) != QFileInfo(target)) &&
+    if (target != path && QFileInfo::exists(target) &&
+        (own.isEmpty() || QFileInfo(own) != QFileInfo(target)) &&
         forms::mostrarMensaje(QString::fromUtf8("El archivo \"%1\" ya existe.\n¿Desea reemplazarlo?")
                                   .arg(QFileInfo(target).fileName()),
                               forms::Buttons::YesNo) != forms::Answer::Yes)
@@ -371,10 +376,11 @@ bool DrawingWindow::save() {
     if (full.empty()) return saveAs();
     // Over the file opened, saving drops what the host could not keep of it.
     if (!document().DroppedOnSave().empty() &&
-        forms::mostrarMensaje(QString::fromUtf8("Al guardar \"%1\" se perderán los elementos del dibujo que este "
-                                                "programa no puede conservar.\n¿Desea guardarlo de todos modos?")
-                                  .arg(QFileInfo(QString::fromStdString(full)).fileName()),
-                              forms::Buttons::YesNo) != forms::Answer::Yes)
+        forms::mostrarMensaje(
+            QString::fromUtf8("Al guardar \"%1\" se perderán los elementos del dibujo que este "
+                              "programa no puede conservar.\n¿Desea guardarlo de todos modos?")
+                .arg(QFileInfo(QString::fromStdString(full)).fileName()),
+            forms::Buttons::YesNo) != forms::Answer::Yes)
         return false;
     return saveTo(QString::fromStdString(full));
 }
@@ -389,9 +395,12 @@ bool DrawingWindow::confirmDiscard() {
     if (!view_->document() || document().Saved()) return true;
     switch (forms::mostrarMensaje(QString::fromUtf8("¿Desea guardar los cambios del dibujo?"),
                                   forms::Buttons::YesNoCancel)) {
-    case forms::Answer::Yes: return save();
-    case forms::Answer::No: return true;
-    default: return false;
+        case forms::Answer::Yes:
+            return save();
+        case forms::Answer::No:
+            return true;
+        default:
+            return false;
     }
 }
 

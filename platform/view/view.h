@@ -114,9 +114,9 @@ public:
     QString fileDialogStart(FileQuestion q) const;
 
     // The menu's actions, each with its message on failure.
-    bool open();             // "Abrir…": question about unsaved work, name, open
-    bool save();             // "Guardar": to the drawing's file, or as "Guardar como…"
-    bool saveAs();           // "Guardar como…"
+    bool open();    // "Abrir…": question about unsaved work, name, open
+    bool save();    // "Guardar": to the drawing's file, or as "Guardar como…"
+    bool saveAs();  // "Guardar como…"
     bool openFile(const QString& path);
     bool saveTo(const QString& path);
 

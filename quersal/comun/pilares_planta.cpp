@@ -15,7 +15,9 @@ void posteQuersal(acad::ModelSpace& ms, double x, double yLinea, double t) {
 
 void contornoSolapeQuersal(acad::ModelSpace& ms, double x, double yLinea, double t) {
     const double y0 = yLinea - t / 2;
-    contorno(ms, {{{x - t / 2, y0 + 350, 0}, {x + t / 2, y0 + 350, 0}, {x + t / 2, y0 + 150, 0},
+    contorno(ms, {{{x - t / 2, y0 + 350, 0},
+                   {x + t / 2, y0 + 350, 0},
+                   {x + t / 2, y0 + 150, 0},
                    {x - t / 2, y0 + 150, 0}}})
         ->Layer("pilares");
 }

@@ -35,8 +35,8 @@ void dibujarPrimerEje(EstadoPrograma& estado, acad::ModelSpace& ms, const NaveQu
     const double t = nave.tamanoPilarInicio;
     const double y0 = c.yMinContorno + nave.origenYNave;
     const bool columnaEntera = nave.esPrimeraNave == 1 || nave.claseGruaInicio != 0;
-    for (const auto& tramo :
-         cortarYEmparejar(c.polilineaContorno, {c.xMinContorno - t / 2, y0, 0}, {c.xMaxContorno + t / 2, y0, 0})) {
+    for (const auto& tramo : cortarYEmparejar(c.polilineaContorno, {c.xMinContorno - t / 2, y0, 0},
+                                              {c.xMaxContorno + t / 2, y0, 0})) {
         const double xInicioTramo = tramo.inicio.x, xFinTramo = tramo.fin.x;
         piezaEje(ms, xInicioTramo, xFinTramo, y0, 2);
         double xInicioModulo = 0;
@@ -123,7 +123,8 @@ void dibujarNaveIrregularQuersal(EstadoPrograma& estado, NaveQuersal& nave) {
     // The regular nave's section, placed one module length to the right of
     // the outline and measured in Y from its lowest point.
     nave.longitudTotal = c.xMaxContorno - c.xMinContorno;
-    const MarcoSeccionQuersal marco{c.xMinContorno + nave.longitudTotal + nave.longitudModulo, c.yMinContorno};
+    const MarcoSeccionQuersal marco{c.xMinContorno + nave.longitudTotal + nave.longitudModulo,
+                                    c.yMinContorno};
     const ValoresSeccionQuersal valores = dibujarSeccionNaveQuersal(
         ms, marco, seccionDeNaveQuersal(nave, lineasBanco), estado.quersal.irregular.vigaRedActual);
 
@@ -132,14 +133,30 @@ void dibujarNaveIrregularQuersal(EstadoPrograma& estado, NaveQuersal& nave) {
 
 void dibujarNaveIrregularQuersal(EstadoPrograma& estado, int16_t numModulos, double longitudModulo,
                                  double luzNave, double alturaNave, double alturaTexto, double cargaNieve,
-                                 double origenYNave, int esUltimaNave, int esPrimeraNave, double claseGruaInicio,
-                                 double claseGruaFin, int16_t tamanoPilarInicio, int16_t tamanoPilarFin,
-                                 int16_t orientacion, double desplazamientoNave, double desplazamientoNaveAnterior,
-                                 double& longitudTotal, double longitudNave, double longitudNaveAnterior) {
-    NaveQuersal nave{numModulos,         longitudModulo, luzNave,        alturaNave,         alturaTexto,
-                     cargaNieve,         origenYNave,    esUltimaNave,   esPrimeraNave,      claseGruaInicio,
-                     claseGruaFin,       tamanoPilarInicio, tamanoPilarFin, orientacion,     desplazamientoNave,
-                     desplazamientoNaveAnterior, longitudTotal, longitudNave, longitudNaveAnterior};
+                                 double origenYNave, int esUltimaNave, int esPrimeraNave,
+                                 double claseGruaInicio, double claseGruaFin, int16_t tamanoPilarInicio,
+                                 int16_t tamanoPilarFin, int16_t orientacion, double desplazamientoNave,
+                                 double desplazamientoNaveAnterior, double& longitudTotal,
+                                 double longitudNave, double longitudNaveAnterior) {
+    NaveQuersal nave{numModulos,
+                     longitudModulo,
+                     luzNave,
+                     alturaNave,
+                     alturaTexto,
+                     cargaNieve,
+                     origenYNave,
+                     esUltimaNave,
+                     esPrimeraNave,
+                     claseGruaInicio,
+                     claseGruaFin,
+                     tamanoPilarInicio,
+                     tamanoPilarFin,
+                     orientacion,
+                     desplazamientoNave,
+                     desplazamientoNaveAnterior,
+                     longitudTotal,
+                     longitudNave,
+                     longitudNaveAnterior};
     dibujarNaveIrregularQuersal(estado, nave);
     longitudTotal = nave.longitudTotal;
 }

@@ -24,7 +24,8 @@ void dibujarNaveIrregularQuersal(EstadoPrograma& estado, NaveQuersal& nave);
 // LONGITUDTOTAL is written as above.
 void dibujarNaveIrregularQuersal(EstadoPrograma& estado, int16_t numModulos, double longitudModulo,
                                  double luzNave, double alturaNave, double alturaTexto, double cargaNieve,
-                                 double origenYNave, int esUltimaNave, int esPrimeraNave, double claseGruaInicio,
-                                 double claseGruaFin, int16_t tamanoPilarInicio, int16_t tamanoPilarFin,
-                                 int16_t orientacion, double desplazamientoNave, double desplazamientoNaveAnterior,
-                                 double& longitudTotal, double longitudNave, double longitudNaveAnterior);
+                                 double origenYNave, int esUltimaNave, int esPrimeraNave,
+                                 double claseGruaInicio, double claseGruaFin, int16_t tamanoPilarInicio,
+                                 int16_t tamanoPilarFin, int16_t orientacion, double desplazamientoNave,
+                                 double desplazamientoNaveAnterior, double& longitudTotal,
+                                 double longitudNave, double longitudNaveAnterior);

@@ -1,8 +1,9 @@
 // Edge lines, dimensions and axes of one regular QUERSAL nave.
+#include "quersal/comun/cotas.h"
+
 #include <array>
 
 #include "kit/geometria.h"
-#include "quersal/comun/cotas.h"
 #include "quersal/comun/dibujo.h"
 #include "quersal/regular/pasos.h"
 
@@ -33,7 +34,8 @@ void acotarNaveQuersal(EstadoPrograma& estado, const NaveQuersal& nave, const Pl
         cota(ms, {0, yn, 0}, {L, yn, 0}, {L / 2, yn - 9 * a, 0});
         acotarSemimodulosQuersal(ms, estado.quersal, nave.numModulos, nave.orientacion, 0, yn, yn - 6 * a);
     }
-    if (ultima) acotarSemimodulosQuersal(ms, estado.quersal, nave.numModulos, nave.orientacion, 0, yf, yf + 6 * a);
+    if (ultima)
+        acotarSemimodulosQuersal(ms, estado.quersal, nave.numModulos, nave.orientacion, 0, yf, yf + 6 * a);
 
     cota(ms, {L, yn, 0}, {L, yf, 0}, {L + 9 * a, (yn + yf) / 2, 0});
     acotarSeccionNaveQuersal(ms, xt, H, yn, yf, a, primera, ultima);

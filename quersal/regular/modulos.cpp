@@ -59,8 +59,8 @@ ComprobacionModulos comprobarLongitudModulos(double suma, double longitudTotal) 
     const double s = redondearHuecoPar(suma), t = redondearHuecoPar(longitudTotal);
     if (s == t) return c;
     c.cuadra = false;
-    c.mensaje = "Error en longitudes: La suma de las longitudes de todos los semimodulos es de " + escribirEntero(s) +
-                " y deberia ser " + escribirEntero(t) + ". La diferencia es " +
+    c.mensaje = "Error en longitudes: La suma de las longitudes de todos los semimodulos es de " +
+                escribirEntero(s) + " y deberia ser " + escribirEntero(t) + ". La diferencia es " +
                 escribirEntero(redondearHuecoPar(suma - longitudTotal));
     return c;
 }

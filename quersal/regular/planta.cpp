@@ -29,7 +29,9 @@ void pilarPlanta(acad::ModelSpace& ms, double x1, double x2, double y1, double y
 }
 
 // A 120-wide post across a column line at X.
-void poste(acad::ModelSpace& ms, const Plano& p, double x, double yLinea) { posteQuersal(ms, x, yLinea, p.sn); }
+void poste(acad::ModelSpace& ms, const Plano& p, double x, double yLinea) {
+    posteQuersal(ms, x, yLinea, p.sn);
+}
 
 // A 200-wide column across a column line at X.
 void pilarJunta(acad::ModelSpace& ms, const Plano& p, double x, double yLinea) {

@@ -181,7 +181,8 @@ TEST(Dimension, MeasurementTextIsPrintfsAtEveryPlace) {
     std::mt19937_64 random(11);
     std::vector<double> lengths{0.125, 0.375, 2.5, 1234.5, 0.0625, 1e-9, 1e20, 1e70, 3.0517578125e-05};
     for (int i = 0; i < 300; ++i) {
-        lengths.push_back(std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 40) - 60));
+        lengths.push_back(
+            std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 40) - 60));
         lengths.push_back(static_cast<double>(random() % 100000) / 1024);
     }
     for (int dec = 0; dec <= 8; ++dec)

@@ -255,12 +255,26 @@ TEST(DxfReals, TextIsTheShortestRoundTrip) {
         double value;
         const char* text;
     };
-    for (auto [v, want] : {Case{0.0, "0.0"}, {-0.0, "0.0"}, {std::nan(""), "0.0"},
-                           {std::numeric_limits<double>::infinity(), "0.0"}, {7, "7.0"}, {-2.25, "-2.25"},
-                           {1200, "1200.0"}, {30000, "30000.0"}, {99999, "99999.0"}, {100000, "1e+05"},
-                           {-100000, "-1e+05"}, {120000, "120000.0"}, {123456.5, "123456.5"}, {1e9, "1e+09"},
-                           {0.001, "0.001"}, {0.0001, "1e-04"}, {2.5e-5, "2.5e-05"}, {1e-7, "1e-07"},
-                           {0.1 + 0.2, "0.30000000000000004"}, {1e20, "1e+20"}})
+    for (auto [v, want] : {Case{0.0, "0.0"},
+                           {-0.0, "0.0"},
+                           {std::nan(""), "0.0"},
+                           {std::numeric_limits<double>::infinity(), "0.0"},
+                           {7, "7.0"},
+                           {-2.25, "-2.25"},
+                           {1200, "1200.0"},
+                           {30000, "30000.0"},
+                           {99999, "99999.0"},
+                           {100000, "1e+05"},
+                           {-100000, "-1e+05"},
+                           {120000, "120000.0"},
+                           {123456.5, "123456.5"},
+                           {1e9, "1e+09"},
+                           {0.001, "0.001"},
+                           {0.0001, "1e-04"},
+                           {2.5e-5, "2.5e-05"},
+                           {1e-7, "1e-07"},
+                           {0.1 + 0.2, "0.30000000000000004"},
+                           {1e20, "1e+20"}})
         EXPECT_EQ(dxf::realText(v), want) << v;
 
     // Against the general search itself, over the shapes drawings hold.
@@ -275,7 +289,7 @@ TEST(DxfReals, TextIsTheShortestRoundTrip) {
     std::uniform_real_distribution<double> wide(-2e9, 2e9);
     for (int i = 0; i < 200000; ++i) {
         double a = wide(random);
-        double scale = std::pow(10.0, i % 10);        // 0 to 9 decimal places
+        double scale = std::pow(10.0, i % 10);  // 0 to 9 decimal places
         double shortDecimal = std::round(a / 1e3 * scale) / scale;
         double whole = std::round(a / std::pow(10.0, i % 8)) * std::pow(10.0, i % 4);
         double tiny = std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 60) - 100);
@@ -292,10 +306,11 @@ TEST(DxfReals, TextIsTheShortestRoundTrip) {
         const int e2 = static_cast<int>(random() % 68) - 12;
         const double bits = std::ldexp(static_cast<double>((random() >> 11) | (1ULL << 52)), e2 - 52);
         const double power = std::ldexp(1.0, e2);
-        const double halfway = std::ldexp(static_cast<double>((random() >> 40) | 1), -static_cast<int>(random() % 40));
+        const double halfway =
+            std::ldexp(static_cast<double>((random() >> 40) | 1), -static_cast<int>(random() % 40));
         const double a = wide(random);
-        for (double v : {bits, -bits, power, std::nextafter(power, 0.0), std::nextafter(power, 1e300), halfway,
-                         a / 7, std::sqrt(std::fabs(a)), a * std::sin(a), std::hypot(a, 1e3 / 3)})
+        for (double v : {bits, -bits, power, std::nextafter(power, 0.0), std::nextafter(power, 1e300),
+                         halfway, a / 7, std::sqrt(std::fabs(a)), a * std::sin(a), std::hypot(a, 1e3 / 3)})
             ASSERT_EQ(dxf::realText(v), reference(v)) << std::hexfloat << v;
     }
 }
@@ -395,7 +410,8 @@ TEST_F(Dxf, TextsKeepTheirAccentsInTheDrawingCodePage) {
             accented.replace(at, 1, "ñ");
             plain[at] = '\xF1';
             one.ModelSpace().AddText(accented, {0, 0, 0}, 1);
-            ASSERT_NE(dxf::write(one).find("\n  1\n" + plain + "\n"), std::string::npos) << length << " " << at;
+            ASSERT_NE(dxf::write(one).find("\n  1\n" + plain + "\n"), std::string::npos)
+                << length << " " << at;
         }
 }
 
@@ -1054,8 +1070,10 @@ INSTANTIATE_TEST_SUITE_P(
 // Group codes as other writers pad them: spaces or tabs either side, leading
 // zeros, Windows line ends.
 TEST_F(Dxf, GroupCodesReadWhateverTheirPadding) {
-    acadtest::writeText(path("relleno.dxf"), kHead + "  0\r\nLINE\r\n\t8\r\n0\r\n010 \r\n1.5\r\n 0020\t\r\n-2\r\n"
-                                                     "11\r\n3\r\n21\r\n4\r\n  62\r\n1\r\n" + kTail);
+    acadtest::writeText(path("relleno.dxf"), kHead +
+                                                 "  0\r\nLINE\r\n\t8\r\n0\r\n010 \r\n1.5\r\n 0020\t\r\n-2\r\n"
+                                                 "11\r\n3\r\n21\r\n4\r\n  62\r\n1\r\n" +
+                                                 kTail);
     Document d;
     d.Open(path("relleno.dxf"));
     ASSERT_EQ(d.ModelSpace().Count(), 1);
@@ -1273,7 +1291,8 @@ TEST_F(Dxf, NumbersAreReadAsTheNearestDouble) {
     for (size_t i = 0; i < texts.size(); ++i) {
         double want = 0;
         std::from_chars(texts[i].data(), texts[i].data() + texts[i].size(), want);
-        double got = std::dynamic_pointer_cast<Line>(d.ModelSpace().Item(static_cast<int>(i)))->StartPoint().x;
+        double got =
+            std::dynamic_pointer_cast<Line>(d.ModelSpace().Item(static_cast<int>(i)))->StartPoint().x;
         EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0) << texts[i] << " read as " << got;
     }
 }
@@ -1445,16 +1464,16 @@ TEST_F(Dxf, OlderDrawingsTextIsReadInItsCodePage) {
                           Case{"ANSI_936", "\xD6\xD0\xCE\xC4", "中文", false},
                           Case{"ANSI_950", "\xA4\xA4\xA4\xE5", "中文", false},
                           Case{"ANSI_949", "\xC7\xD1\xB1\xDB", "한글", false},
-                          Case{"DOS850", "\xA4o", "ño", false},
-                          Case{"ANSI_1252", "\xF1o", "ño", false},
+                          Case{"DOS850", "\xA4o", "ño", false}, Case{"ANSI_1252", "\xF1o", "ño", false},
                           // No character there: read as Windows-1252 reads it.
                           Case{"ANSI_1251", "\x98", "˜", true}}) {
         SCOPED_TRACE(c.codePage);
         const std::string file = path(std::string("cp_") + c.codePage + ".dxf");
         const std::string layer = c.escaped ? "0" : c.bytes;
-        acadtest::writeText(file, std::string("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n9\n$DWGCODEPAGE\n3\n") +
-                                      c.codePage + "\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nTEXT\n8\n" + layer +
-                                      "\n10\n0\n20\n0\n40\n2\n1\n" + c.bytes + "\n0\nENDSEC\n0\nEOF\n");
+        acadtest::writeText(
+            file, std::string("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n9\n$DWGCODEPAGE\n3\n") +
+                      c.codePage + "\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nTEXT\n8\n" + layer +
+                      "\n10\n0\n20\n0\n40\n2\n1\n" + c.bytes + "\n0\nENDSEC\n0\nEOF\n");
         Document d;
         ASSERT_NO_THROW(d.Open(file));
         auto t = std::dynamic_pointer_cast<Text>(d.ModelSpace().Item(0));
@@ -1479,9 +1498,11 @@ TEST_F(Dxf, WhatTheHostDoesNotModelIsKeptAsRead) {
         "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n9\n$INSUNITS\n70\n6\n9\n$MEASUREMENT\n70\n0\n"
         "9\n$USERI1\n70\n7\n9\n$PDSIZE\n40\n1.5\n0\nENDSEC\n"
         "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n70\n1\n"
-        "0\nLAYER\n5\n10\n100\nAcDbSymbolTableRecord\n100\nAcDbLayerTableRecord\n2\napagada\n70\n5\n62\n-3\n6\n"
+        "0\nLAYER\n5\n10\n100\nAcDbSymbolTableRecord\n100\nAcDbLayerTableRecord\n2\napagada\n70\n5\n62\n-"
+        "3\n6\n"
         "Continuous\n290\n0\n370\n13\n420\n657930\n0\nENDTAB\n"
-        "0\nTABLE\n2\nSTYLE\n70\n1\n0\nSTYLE\n5\n11\n100\nAcDbSymbolTableRecord\n100\nAcDbTextStyleTableRecord\n"
+        "0\nTABLE\n2\nSTYLE\n70\n1\n0\nSTYLE\n5\n11\n100\nAcDbSymbolTableRecord\n100\nAcDbTextStyleTableRecor"
+        "d\n"
         "2\nInclinado\n70\n0\n40\n0\n41\n0.8\n50\n15\n71\n2\n42\n2.5\n3\nromans.shx\n4\n\n0\nENDTAB\n"
         "0\nTABLE\n2\nAPPID\n70\n1\n0\nAPPID\n5\n12\n100\nAcDbSymbolTableRecord\n100\nAcDbRegAppTableRecord\n"
         "2\nOTRO\n70\n0\n0\nENDTAB\n0\nENDSEC\n"
@@ -1490,11 +1511,13 @@ TEST_F(Dxf, WhatTheHostDoesNotModelIsKeptAsRead) {
         "0\nSECTION\n2\nENTITIES\n"
         "0\nLINE\n5\n20\n100\nAcDbEntity\n8\napagada\n420\n1056816\n440\n33554496\n370\n30\n100\nAcDbLine\n"
         "10\n0\n20\n0\n30\n0\n11\n10\n21\n0\n31\n0\n1001\nOTRO\n1000\ndato\n1040\n2.5\n1070\n3\n"
-        "0\nINSERT\n5\n21\n100\nAcDbEntity\n8\n0\n100\nAcDbBlockReference\n66\n1\n2\nPUERTA\n10\n5\n20\n5\n30\n0\n"
+        "0\nINSERT\n5\n21\n100\nAcDbEntity\n8\n0\n100\nAcDbBlockReference\n66\n1\n2\nPUERTA\n10\n5\n20\n5\n30"
+        "\n0\n"
         "70\n3\n71\n2\n44\n4\n45\n5\n"
         "0\nATTRIB\n5\n22\n100\nAcDbEntity\n8\n0\n100\nAcDbText\n10\n5\n20\n4\n30\n0\n40\n0.5\n1\nP-1\n"
         "100\nAcDbAttribute\n2\nNUMERO\n70\n0\n0\nSEQEND\n5\n23\n100\nAcDbEntity\n8\n0\n"
-        "0\nINSERT\n5\n24\n100\nAcDbEntity\n8\n0\n100\nAcDbBlockReference\n2\nPUERTA\n10\n20\n20\n5\n30\n0\n43\n0\n"
+        "0\nINSERT\n5\n24\n100\nAcDbEntity\n8\n0\n100\nAcDbBlockReference\n2\nPUERTA\n10\n20\n20\n5\n30\n0\n4"
+        "3\n0\n"
         "0\nTEXT\n5\n25\n100\nAcDbEntity\n67\n1\n8\n0\n100\nAcDbText\n10\n1\n20\n1\n30\n0\n40\n5\n1\nPlano\n"
         "100\nAcDbText\n0\nENDSEC\n0\nEOF\n";
     acadtest::writeText(path("ajeno.dxf"), text);
@@ -1512,11 +1535,12 @@ TEST_F(Dxf, WhatTheHostDoesNotModelIsKeptAsRead) {
     d.ModelSpace().Item(1)->Move({0, 0, 0}, {100, 0, 0});  // its attribute goes with it
     std::string saved = acadtest::readText(saveAudited(d, "ajeno_guardado.dxf"));
     for (const char* kept :
-         {"\n370\n30\n", "\n420\n1056816\n", "\n440\n33554496\n", "1001\nOTRO\n1000\ndato\n1040\n2.5\n1070\n3\n",
-          "AcDbRegAppTableRecord\n  2\nOTRO\n", "\n  2\napagada\n 70\n5\n 62\n-3\n", "\n290\n0\n370\n13\n420\n657930\n",
-          "\n 50\n15\n 71\n2\n", "$INSUNITS\n 70\n6\n", "$MEASUREMENT\n 70\n0\n", "$USERI1\n 70\n7\n",
-          "$PDSIZE\n 40\n1.5\n", " 70\n3\n 71\n2\n 44\n4\n 45\n5\n", "\n 43\n0.0\n", " 67\n1\n  8\n0\n",
-          "ATTRIB\n", " 10\n105.0\n 20\n4.0\n", "  1\nP-1\n"})
+         {"\n370\n30\n", "\n420\n1056816\n", "\n440\n33554496\n",
+          "1001\nOTRO\n1000\ndato\n1040\n2.5\n1070\n3\n", "AcDbRegAppTableRecord\n  2\nOTRO\n",
+          "\n  2\napagada\n 70\n5\n 62\n-3\n", "\n290\n0\n370\n13\n420\n657930\n", "\n 50\n15\n 71\n2\n",
+          "$INSUNITS\n 70\n6\n", "$MEASUREMENT\n 70\n0\n", "$USERI1\n 70\n7\n", "$PDSIZE\n 40\n1.5\n",
+          " 70\n3\n 71\n2\n 44\n4\n 45\n5\n", "\n 43\n0.0\n", " 67\n1\n  8\n0\n", "ATTRIB\n",
+          " 10\n105.0\n 20\n4.0\n", "  1\nP-1\n"})
         EXPECT_NE(saved.find(kept), std::string::npos) << kept;
     Document back;
     ASSERT_NO_THROW(back.Open(path("ajeno_guardado.dxf")));

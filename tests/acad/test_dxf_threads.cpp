@@ -1,8 +1,8 @@
 // Large drawings are written by several threads: the bytes must be the ones
 // a single thread writes, and a failure in any thread must end the save
 // cleanly.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -17,8 +17,8 @@
 
 #include "platform/acad/acad.h"
 #include "platform/acad/dxf_threads.h"
-#include "platform/acad/io/pool.h"
 #include "platform/acad/dxf_writer.h"
+#include "platform/acad/io/pool.h"
 #include "tests/acad/test_support.h"
 
 using namespace acad;
@@ -32,7 +32,8 @@ void buildLarge(Document& d, const std::string& dir) {
         "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nPUERTA\n70\n0\n10\n0\n20\n0\n30\n0\n0\nCIRCLE\n8\n0\n10\n1\n20\n"
         "1\n40\n1\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n0\nENDBLK\n0\nENDSEC\n"
         "0\nSECTION\n2\nENTITIES\n"
-        "0\nPOLYLINE\n8\n0\n66\n1\n70\n8\n0\nVERTEX\n8\n0\n10\n1\n20\n1\n30\n2\n70\n32\n0\nVERTEX\n8\n0\n10\n3"
+        "0\nPOLYLINE\n8\n0\n66\n1\n70\n8\n0\nVERTEX\n8\n0\n10\n1\n20\n1\n30\n2\n70\n32\n0\nVERTEX\n8\n0\n10\n"
+        "3"
         "\n20\n1\n30\n5\n70\n32\n0\nSEQEND\n"
         "0\nSPLINE\n8\n0\n70\n8\n71\n3\n72\n0\n73\n0\n"
         "0\nINSERT\n8\n0\n2\nPUERTA\n10\n50\n20\n50\n30\n0\n"
@@ -82,7 +83,8 @@ TEST_F(DxfThreads, ManyThreadsWriteTheBytesOfOne) {
          at = one.find("\nDIMENSION\n", at + 1)) {
         const size_t name = one.find("\n  2\n", at);
         ASSERT_NE(name, std::string::npos);
-        ASSERT_EQ(one.substr(name + 5, one.find('\n', name + 5) - name - 5), "*D" + std::to_string(++dimensions));
+        ASSERT_EQ(one.substr(name + 5, one.find('\n', name + 5) - name - 5),
+                  "*D" + std::to_string(++dimensions));
     }
     EXPECT_EQ(dimensions, 300);
 
@@ -184,14 +186,15 @@ TEST(DxfPieces, EveryPieceOnceAndFailuresReachTheCaller) {
 
         std::vector<std::atomic<int>> ran(100000);
         EXPECT_THROW(io::eachPiece(ran.size(), threads,
-                                    [&](unsigned, size_t piece) {
-                                        ++ran[piece];
-                                        if (piece == 10) throw std::runtime_error("pieza");
-                                    }),
+                                   [&](unsigned, size_t piece) {
+                                       ++ran[piece];
+                                       if (piece == 10) throw std::runtime_error("pieza");
+                                   }),
                      std::runtime_error);
         for (auto& r : ran) ASSERT_LE(r.load(), 1) << threads << " threads";
         if (threads == 1) {
-            for (size_t piece = 0; piece < ran.size(); ++piece) ASSERT_EQ(ran[piece].load(), piece <= 10) << piece;
+            for (size_t piece = 0; piece < ran.size(); ++piece)
+                ASSERT_EQ(ran[piece].load(), piece <= 10) << piece;
         }
     }
 }
@@ -214,10 +217,10 @@ TEST(DxfSlices, EverySliceOnceWhetherTheThreadsAreBusyOrAsleep) {
         std::atomic<int> ran{0};
         const size_t failing = static_cast<size_t>(round) % 8;
         EXPECT_THROW(io::eachSlice(8, 8,
-                                    [&](size_t a, size_t) {
-                                        ++ran;
-                                        if (a == failing) throw std::runtime_error("tramo");
-                                    }),
+                                   [&](size_t a, size_t) {
+                                       ++ran;
+                                       if (a == failing) throw std::runtime_error("tramo");
+                                   }),
                      std::runtime_error)
             << "round " << round;
         EXPECT_EQ(ran.load(), 8) << "round " << round;  // the others still ran, once each

@@ -1,12 +1,11 @@
 // Transforms, intersections, extents and picking.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <cmath>
 #include <functional>
 #include <limits>
 #include <ostream>
@@ -367,9 +366,11 @@ TEST(Intersect, PointsOfNeighbouringSegmentsMergeAtLargeCoordinates) {
 // neighbours a step of one bit apart, zeros of both signs, the smallest
 // numbers, infinities and NaN.
 TEST(Extents, PointsInOnePlaceAreThoseAtNoDistance) {
-    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity(),
+                 nan = std::numeric_limits<double>::quiet_NaN();
     const double tiny = std::numeric_limits<double>::denorm_min(), big = 1e300;
-    const double values[] = {0.0, -0.0, tiny, -tiny, 1.0, std::nextafter(1.0, 2.0), 12345.678, big, -big, inf, -inf, nan};
+    const double values[] = {0.0,       -0.0, tiny, -tiny, 1.0,  std::nextafter(1.0, 2.0),
+                             12345.678, big,  -big, inf,   -inf, nan};
     for (double ax : values)
         for (double bx : values)
             for (double dy : {0.0, -0.0, tiny, 1.0, nan}) {

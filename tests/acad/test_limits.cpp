@@ -107,18 +107,36 @@ TEST_F(Limits, WhatCannotBeSavedNeverEntersTheDrawing) {
         {"LinetypeScaleOfTinyTextHeight", [](Document&, Drawn& o) { o.line->LinetypeScale(500 / 1e-300); }},
         {"LinetypeScaleNaN", [](Document&, Drawn& o) { o.line->LinetypeScale(kNaN); }},
         {"LinetypeScaleZero", [](Document&, Drawn& o) { o.line->LinetypeScale(0); }},
-        {"LineStartInfinite", [](Document&, Drawn& o) { o.line->StartPoint({kInf, 0, 0}); }},
-        {"LineEndBeyond", [](Document&, Drawn& o) { o.line->EndPoint({0, 2 * C, 0}); }},
-        {"ArcCentreNaN", [](Document&, Drawn& o) { o.arc->Center({kNaN, 0, 0}); }},
+        {"LineStartInfinite",
+         [](Document&, Drawn& o) {
+             o.line->StartPoint({kInf, 0, 0});
+         }},
+        {"LineEndBeyond",
+         [](Document&, Drawn& o) {
+             o.line->EndPoint({0, 2 * C, 0});
+         }},
+        {"ArcCentreNaN",
+         [](Document&, Drawn& o) {
+             o.arc->Center({kNaN, 0, 0});
+         }},
         {"ArcRadiusBeyond", [](Document&, Drawn& o) { o.arc->Radius(2 * C); }},
         {"ArcStartNaN", [](Document&, Drawn& o) { o.arc->StartAngle(kNaN); }},
-        {"CircleCentreBeyond", [](Document&, Drawn& o) { o.circle->Center({0, 0, -2 * C}); }},
+        {"CircleCentreBeyond",
+         [](Document&, Drawn& o) {
+             o.circle->Center({0, 0, -2 * C});
+         }},
         {"CircleRadiusInfinite", [](Document&, Drawn& o) { o.circle->Radius(kInf); }},
-        {"RayBaseNaN", [](Document&, Drawn& o) { o.ray->BasePoint({0, kNaN, 0}); }},
+        {"RayBaseNaN",
+         [](Document&, Drawn& o) {
+             o.ray->BasePoint({0, kNaN, 0});
+         }},
         {"TextHeightBeyond", [](Document&, Drawn& o) { o.text->Height(2 * C); }},
         {"TextWidthBeyond", [](Document&, Drawn& o) { o.text->ScaleFactor(2 * C); }},
         {"TextRotationNaN", [](Document&, Drawn& o) { o.text->Rotation(kNaN); }},
-        {"TextInsertionBeyond", [](Document&, Drawn& o) { o.text->InsertionPoint({2 * C, 0, 0}); }},
+        {"TextInsertionBeyond",
+         [](Document&, Drawn& o) {
+             o.text->InsertionPoint({2 * C, 0, 0});
+         }},
         {"TextStringTooLong", [tooLong](Document&, Drawn& o) { o.text->TextString(tooLong); }},
         // Escaped, each of these takes seven bytes in the file.
         {"TextStringEscapedTooLong",
@@ -129,32 +147,71 @@ TEST_F(Limits, WhatCannotBeSavedNeverEntersTheDrawing) {
          }},
         // Right-aligned, the insertion point is worked out from the text's
         // length: beyond the limits for a long text of the largest height.
-        {"TextAlignedStartBeyond", [](Document&, Drawn& o) { o.big->TextAlignmentPoint({0, 0, 0}); }},
+        {"TextAlignedStartBeyond",
+         [](Document&, Drawn& o) {
+             o.big->TextAlignmentPoint({0, 0, 0});
+         }},
         {"BulgeBeyond", [](Document&, Drawn& o) { o.lw->SetBulge(0, 2 * C); }},
         {"WidthBeyond", [](Document&, Drawn& o) { o.pl->SetWidth(0, 0, 2 * C); }},
         {"ConstantWidthNaN", [](Document&, Drawn& o) { o.lw->ConstantWidth(kNaN); }},
-        {"CoordinatesNaN", [](Document&, Drawn& o) { o.pl->Coordinates({0, 0, 0, kNaN, 0, 0}); }},
-        {"CoordinatesBeyond", [](Document&, Drawn& o) { o.lw->Coordinates({0, 0, 2 * C, 0}); }},
+        {"CoordinatesNaN",
+         [](Document&, Drawn& o) {
+             o.pl->Coordinates({0, 0, 0, kNaN, 0, 0});
+         }},
+        {"CoordinatesBeyond",
+         [](Document&, Drawn& o) {
+             o.lw->Coordinates({0, 0, 2 * C, 0});
+         }},
         {"TooManyVertices",
          [](Document&, Drawn& o) { o.lw->Coordinates(DoubleList(2 * (limits::kMostVertices + 1), 1.0)); }},
         {"AddPolylineTooManyVertices",
-         [](Document& d, Drawn&) { d.ModelSpace().AddPolyline(DoubleList(3 * (limits::kMostVertices + 1), 1.0)); }},
-        {"AddLineBeyond", [](Document& d, Drawn&) { d.ModelSpace().AddLine({0, 0, 0}, {1.5 * C, 0, 0}); }},
-        {"AddArcRadiusBeyond", [](Document& d, Drawn&) { d.ModelSpace().AddArc({0, 0, 0}, 2 * C, 0, 1); }},
-        {"AddTextTooLong", [tooLong](Document& d, Drawn&) { d.ModelSpace().AddText(tooLong, {0, 0, 0}, 1); }},
+         [](Document& d, Drawn&) {
+             d.ModelSpace().AddPolyline(DoubleList(3 * (limits::kMostVertices + 1), 1.0));
+         }},
+        {"AddLineBeyond",
+         [](Document& d, Drawn&) {
+             d.ModelSpace().AddLine({0, 0, 0}, {1.5 * C, 0, 0});
+         }},
+        {"AddArcRadiusBeyond",
+         [](Document& d, Drawn&) {
+             d.ModelSpace().AddArc({0, 0, 0}, 2 * C, 0, 1);
+         }},
+        {"AddTextTooLong",
+         [tooLong](Document& d, Drawn&) {
+             d.ModelSpace().AddText(tooLong, {0, 0, 0}, 1);
+         }},
         {"AddDimRotatedAngleBeyond",
-         [](Document& d, Drawn&) { d.ModelSpace().AddDimRotated({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 1e300); }},
+         [](Document& d, Drawn&) {
+             d.ModelSpace().AddDimRotated({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 1e300);
+         }},
         // The dimension line's ends lie beyond the limits, its points not.
         {"AddDimAlignedLineBeyond",
-         [](Document& d, Drawn&) { d.ModelSpace().AddDimAligned({-C, -C, 0}, {C, C, 0}, {C, -C, 0}); }},
+         [](Document& d, Drawn&) {
+             d.ModelSpace().AddDimAligned({-C, -C, 0}, {C, C, 0}, {C, -C, 0});
+         }},
         {"DimensionOverrideTooLong", [tooLong](Document&, Drawn& o) { o.dim->TextOverride(tooLong); }},
         // The ends of an arc at the edge of the limits lie beyond them.
         {"HatchLoopBeyond", [](Document&, Drawn& o) { o.hatch->AppendOuterLoop({o.wide}); }},
-        {"MoveBeyond", [](Document&, Drawn& o) { o.line->Move({0, 0, 0}, {1.5 * C, 0, 0}); }},
-        {"MoveNaN", [](Document&, Drawn& o) { o.circle->Move({0, 0, 0}, {kNaN, 0, 0}); }},
-        {"RotateNaN", [](Document&, Drawn& o) { o.pl->Rotate({0, 0, 0}, kNaN); }},
-        {"RotateBeyond", [](Document&, Drawn& o) { o.far->Rotate({0, 0, 0}, 0.7); }},
-        {"MirrorBeyond", [](Document&, Drawn& o) { o.dim->Mirror({0.6 * C, 0, 0}, {0.6 * C, 1, 0}); }},
+        {"MoveBeyond",
+         [](Document&, Drawn& o) {
+             o.line->Move({0, 0, 0}, {1.5 * C, 0, 0});
+         }},
+        {"MoveNaN",
+         [](Document&, Drawn& o) {
+             o.circle->Move({0, 0, 0}, {kNaN, 0, 0});
+         }},
+        {"RotateNaN",
+         [](Document&, Drawn& o) {
+             o.pl->Rotate({0, 0, 0}, kNaN);
+         }},
+        {"RotateBeyond",
+         [](Document&, Drawn& o) {
+             o.far->Rotate({0, 0, 0}, 0.7);
+         }},
+        {"MirrorBeyond",
+         [](Document&, Drawn& o) {
+             o.dim->Mirror({0.6 * C, 0, 0}, {0.6 * C, 1, 0});
+         }},
         {"VariableBeyond", [](Document& d, Drawn&) { d.SetVariable("DIMSCALE", 2 * C); }},
         {"VariableInfinite", [](Document& d, Drawn&) { d.SetVariable("LTSCALE", kInf); }},
         {"StyleHeightBeyond", [](Document& d, Drawn&) { d.ActiveTextStyle()->Height(2 * C); }},
@@ -275,7 +332,8 @@ TEST_F(Limits, TableRecordsUpToTheLimit) {
     Document d;
     const auto& s = d.state();
     size_t have = s.layers.size() + s.linetypes.size() + s.textStyles.size() + s.dimStyles.size();
-    for (size_t i = 0; have < limits::kMostTableRecords; ++i, ++have) d.Layers().Add("capa" + std::to_string(i));
+    for (size_t i = 0; have < limits::kMostTableRecords; ++i, ++have)
+        d.Layers().Add("capa" + std::to_string(i));
     EXPECT_THROW(d.Layers().Add("una_mas"), Error);
     EXPECT_THROW(d.TextStyles().Add("uno_mas"), Error);
     EXPECT_NO_THROW(d.Layers().Add("capa0"));  // one that exists is given back
@@ -287,7 +345,8 @@ TEST_F(Limits, TableRecordsUpToTheLimit) {
     std::string text = kHead;
     for (size_t i = 0; i <= limits::kMostTableRecords; ++i)
         text += "0\nPOINT\n8\nL" + std::to_string(i) + "\n10\n0\n20\n0\n";
-    EXPECT_NE(refusalOf("muchas_capas.dxf", text + kTail).find("demasiadas entradas de tabla"), std::string::npos);
+    EXPECT_NE(refusalOf("muchas_capas.dxf", text + kTail).find("demasiadas entradas de tabla"),
+              std::string::npos);
 }
 
 // References standing for as many entities as a file may expand to save and
@@ -350,7 +409,8 @@ TEST_F(Limits, NestingDepth) {
     EXPECT_NE(deeper.find("más de 64 niveles"), std::string::npos) << deeper;
     EXPECT_EQ(deeper.find("se contiene a sí mismo"), std::string::npos) << deeper;
 
-    acadtest::writeText(path("sin_usar.dxf"), chain(200) + kHead + "0\nLINE\n10\n0\n20\n0\n11\n1\n21\n1\n" + kTail);
+    acadtest::writeText(path("sin_usar.dxf"),
+                        chain(200) + kHead + "0\nLINE\n10\n0\n20\n0\n11\n1\n21\n1\n" + kTail);
     Document unused;
     ASSERT_NO_THROW(unused.Open(path("sin_usar.dxf")));
     EXPECT_EQ(saveAndOpen(unused, "sin_usar2.dxf"), dxf::write(unused));
@@ -394,15 +454,20 @@ TEST_F(Limits, ValuesBeyondTheLimitsAreRefusedOnOpeningByName) {
              "0\nINSERT\n5\n3\n2\nA\n10\n0\n20\n0\n41\n-3e99\n" + kTail,
          "la entidad INSERT de identificador 3"},
         // Escaped on writing, this text would not fit on a line.
-        {"EscapedText", utf8Head + kHead + "0\nTEXT\n5\n7\n8\n0\n10\n0\n20\n0\n40\n1\n1\n" + han + "\n" + kTail,
+        {"EscapedText",
+         utf8Head + kHead + "0\nTEXT\n5\n7\n8\n0\n10\n0\n20\n0\n40\n1\n1\n" + han + "\n" + kTail,
          "la entidad TEXT de identificador 7"},
         {"StyleWidth",
-         "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nSTYLE\n0\nSTYLE\n2\nANCHO\n70\n0\n40\n0\n41\n1e100\n3\ntxt\n0\nENDTAB\n0"
-         "\nENDSEC\n" + kHead + kTail,
+         "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nSTYLE\n0\nSTYLE\n2\nANCHO\n70\n0\n40\n0\n41\n1e100\n3\ntxt\n0\n"
+         "ENDTAB\n0"
+         "\nENDSEC\n" +
+             kHead + kTail,
          "el estilo de texto \"ANCHO\""},
         {"LinetypeDashes",
-         "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLTYPE\n0\nLTYPE\n2\nLARGO\n70\n0\n49\n9e99\n49\n-9e99\n0\nENDTAB\n0"
-         "\nENDSEC\n" + kHead + kTail,
+         "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLTYPE\n0\nLTYPE\n2\nLARGO\n70\n0\n49\n9e99\n49\n-"
+         "9e99\n0\nENDTAB\n0"
+         "\nENDSEC\n" +
+             kHead + kTail,
          "el tipo de línea \"LARGO\""},
     };
     for (const auto& c : cases) {

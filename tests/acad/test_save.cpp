@@ -84,8 +84,9 @@ TEST_F(Save, SyncsTheFileThenTheNameBeforeReturning) {
         const std::string target = path("plano.dxf"), log = path("trace.log");
         if (!replacing) std::filesystem::remove(target);
         // The leak checker cannot run under a tracer: off for the traced save alone.
-        ASSERT_EQ(shell("ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" strace -f -e trace=openat,fsync,fdatasync,linkat,renameat,renameat2 -o '" + log + "' '" +
-                        kHelper + "' 2000 '" + target + "'"),
+        ASSERT_EQ(shell("ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" strace -f -e "
+                        "trace=openat,fsync,fdatasync,linkat,renameat,renameat2 -o '" +
+                        log + "' '" + kHelper + "' 2000 '" + target + "'"),
                   0);
         std::ifstream in(log);
         std::vector<std::string> lines;
@@ -95,7 +96,8 @@ TEST_F(Save, SyncsTheFileThenTheNameBeforeReturning) {
         std::smatch m;
         std::string folderFd, tempFd;
         for (auto& l : lines) {
-            if (std::regex_search(l, m, std::regex("openat\\(AT_FDCWD, \"" + dir + "\", .*O_DIRECTORY.*\\) = (\\d+)")))
+            if (std::regex_search(
+                    l, m, std::regex("openat\\(AT_FDCWD, \"" + dir + "\", .*O_DIRECTORY.*\\) = (\\d+)")))
                 folderFd = m[1];
             if (std::regex_search(l, m, std::regex("openat\\((\\d+), \"\\.\", .*O_TMPFILE.*\\) = (\\d+)")) &&
                 m[1] == folderFd)
@@ -149,7 +151,8 @@ TEST_F(Save, AKilledSaveLeavesTheOldOrTheNewDrawingAndNoTemporary) {
         ::waitpid(pid, &status, 0);
         EXPECT_EQ(listing(dir), std::vector<std::string>{"plano.dxf"}) << "round " << round;
         const std::string now = acadtest::readText(target);
-        ASSERT_TRUE(now == oldBytes || now == newBytes) << "round " << round << ": " << now.size() << " bytes";
+        ASSERT_TRUE(now == oldBytes || now == newBytes)
+            << "round " << round << ": " << now.size() << " bytes";
         (now == oldBytes ? sawOld : sawNew)++;
         if (now == newBytes) acadtest::writeText(target, oldBytes);
     }

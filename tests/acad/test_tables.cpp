@@ -1,7 +1,6 @@
 // Documents, tables, system variables, groups, picks, the application and
 // its registry.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cctype>
@@ -113,7 +112,8 @@ TEST(Tables, OverLongSequencesAreNotTheCharacterTheySpell) {
 // or in one byte at either end.
 TEST(Tables, NamesMatchExactlyWhenTheirKeysDo) {
     std::vector<std::string> names{""};
-    const unsigned char bytes[] = {'0', '@', 'A', 'M', 'Z', '[', '`', 'a', 'm', 'z', '{', 0x7F, 0x80, 0xC3, 0x91, 0xB1, 0xFF};
+    const unsigned char bytes[] = {'0', '@', 'A',  'M',  'Z',  '[',  '`',  'a', 'm',
+                                   'z', '{', 0x7F, 0x80, 0xC3, 0x91, 0xB1, 0xFF};
     for (unsigned char a : bytes) {
         names.push_back(std::string(1, static_cast<char>(a)));
         for (unsigned char b : bytes) names.push_back({static_cast<char>(a), static_cast<char>(b)});

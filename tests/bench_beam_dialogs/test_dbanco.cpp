@@ -84,11 +84,11 @@ TEST_F(Dialogo, ValoresIniciales) {
     auto& f = forms::form("Dbanco");
     EXPECT_EQ(f.windowTitle(), "BREXO S.A. DIBUJO DE VIGAS BANCO (QUERSAL 2 BANCO)");
     const std::pair<const char*, const char*> esperados[] = {
-        {"ltotal", "10000"}, {"iz", "5000"},     {"dch", "5000"},         {"Inclinacion", "0"},
-        {"Escala", "35"},    {"Tperfil", "IPE"}, {"Longitud", "160"},     {"Cubierta", "Chapa"},
-        {"Lucernario", "Normal"}, {"Falsotecho", "Sí"}, {"Semimodulo", "Ambos"},
-        {"CommandButton1", "DIBUJAR VIGA BANCO"}, {"CommandButton2", "VOLVER"}, {"Command1", "AYUDA"},
-        {"Label15", "DIBUJO DE VIGA BANCO"}};
+        {"ltotal", "10000"},          {"iz", "5000"},          {"dch", "5000"},
+        {"Inclinacion", "0"},         {"Escala", "35"},        {"Tperfil", "IPE"},
+        {"Longitud", "160"},          {"Cubierta", "Chapa"},   {"Lucernario", "Normal"},
+        {"Falsotecho", "Sí"},         {"Semimodulo", "Ambos"}, {"CommandButton1", "DIBUJAR VIGA BANCO"},
+        {"CommandButton2", "VOLVER"}, {"Command1", "AYUDA"},   {"Label15", "DIBUJO DE VIGA BANCO"}};
     for (auto [nombre, valor] : esperados) EXPECT_EQ(texto(nombre), QString::fromUtf8(valor)) << nombre;
     EXPECT_TRUE(qobject_cast<QRadioButton*>(control("Tipo1"))->isChecked());
     EXPECT_FALSE(control("Semimodulo")->isVisible());
@@ -97,8 +97,9 @@ TEST_F(Dialogo, ValoresIniciales) {
 }
 
 TEST_F(Dialogo, LaLongitudSeReparteEnLasMitades) {
-    const std::pair<const char*, const char*> casos[] = {
-        {"9000", "4500"}, {"9001", "4500.5"}, {"9001,5", "4500.75"}, {"", "0"}, {"diez", "0"}, {"1e400", "0"}};
+    const std::pair<const char*, const char*> casos[] = {{"9000", "4500"},      {"9001", "4500.5"},
+                                                         {"9001,5", "4500.75"}, {"", "0"},
+                                                         {"diez", "0"},         {"1e400", "0"}};
     for (auto [total, mitad] : casos) {
         escribir("ltotal", total);
         EXPECT_EQ(texto("iz"), mitad) << total;
@@ -137,9 +138,9 @@ TEST_F(Dialogo, SemimoduloCiegoPasaDerecho) {
 // Bad input: the message, focus on the box, nothing drawn, the dialog stays.
 TEST_F(Dialogo, ValoresIncorrectos) {
     const std::pair<const char*, const char*> casos[] = {
-        {"ltotal", "0"},        {"ltotal", "x"}, {"iz", "-1"},  {"iz", "1000"},  {"dch", "-5"},
-        {"Inclinacion", "90"},  {"Inclinacion", "-95"},         {"Inclinacion", "a"},
-        {"Escala", "0"},        {"Escala", "1,2,3"}};
+        {"ltotal", "0"}, {"ltotal", "x"},       {"iz", "-1"},           {"iz", "1000"},
+        {"dch", "-5"},   {"Inclinacion", "90"}, {"Inclinacion", "-95"}, {"Inclinacion", "a"},
+        {"Escala", "0"}, {"Escala", "1,2,3"}};
     for (auto [caja, valor] : casos) {
         const QString antes = texto(caja);
         escribir(caja, valor);
@@ -147,7 +148,8 @@ TEST_F(Dialogo, ValoresIncorrectos) {
         pulsar("CommandButton1");
         EXPECT_EQ(entidades(), 0) << caja << " " << valor;
         EXPECT_TRUE(visible("Dbanco"));
-        EXPECT_EQ(QApplication::focusWidget() == nullptr || QApplication::focusWidget() == control(caja), true);
+        EXPECT_EQ(QApplication::focusWidget() == nullptr || QApplication::focusWidget() == control(caja),
+                  true);
         escribir(caja, antes);
         if (QString(caja) == "ltotal") {
             escribir("iz", "5000");

@@ -1,14 +1,13 @@
 // The entry's checks, its turn in plan, OSMODE, and the false ceilings.
 #include <gtest/gtest.h>
-
-#include <ostream>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <stdexcept>
-#include <unistd.h>
 
 #include "bench_beam/entrada.h"
 #include "bench_beam/modulo.h"
@@ -46,9 +45,7 @@ struct CasoMalo {
     CampoVigaBanco campo;
 };
 // Test names show the case, not its bytes.
-void PrintTo(const CasoMalo& c, std::ostream* os) {
-    *os << c.nombre;
-}
+void PrintTo(const CasoMalo& c, std::ostream* os) { *os << c.nombre; }
 
 Viga con(std::string Viga::*campo, std::string valor, std::string seleccion = "Ambos") {
     Viga v;
@@ -83,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoMalo{"derecho_enorme", con(&Viga::W4, "2e6"), CampoVigaBanco::Derecho},
                       CasoMalo{"escala_enorme", con(&Viga::h, "1e7"), CampoVigaBanco::Escala},
                       CasoMalo{"izquierdo_vacio", con(&Viga::W3, ""), CampoVigaBanco::Izquierdo},
-                      CasoMalo{"izquierdo_negativo", con(&Viga::W3, "-1", "Derecho"), CampoVigaBanco::Izquierdo},
+                      CasoMalo{"izquierdo_negativo", con(&Viga::W3, "-1", "Derecho"),
+                               CampoVigaBanco::Izquierdo},
                       // Shorter than K + 100 the skylight chords come out inverted.
                       CasoMalo{"izquierdo_corto", con(&Viga::W3, "1375"), CampoVigaBanco::Izquierdo},
                       CasoMalo{"derecho_negativo", con(&Viga::W4, "-0,5"), CampoVigaBanco::Derecho},
@@ -101,9 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(VigaBanco, ValoresAceptados) {
     // Both separators; a short skylight half is fine when only the blind half is drawn.
-    EXPECT_EQ(comprobarVigaBanco("Ambos", "IPE", 160, "10000", "5000,5", "4999.5", "-89,9", "2.5"), CampoVigaBanco::Ninguno);
-    EXPECT_EQ(comprobarVigaBanco("Derecho", "IPN", 200, "10000", "0", "5000", "0", "35"), CampoVigaBanco::Ninguno);
-    EXPECT_EQ(comprobarVigaBanco("Izquierdo", "IPE", 140, "10000", "5000", "0", "0", "35"), CampoVigaBanco::Ninguno);
+    EXPECT_EQ(comprobarVigaBanco("Ambos", "IPE", 160, "10000", "5000,5", "4999.5", "-89,9", "2.5"),
+              CampoVigaBanco::Ninguno);
+    EXPECT_EQ(comprobarVigaBanco("Derecho", "IPN", 200, "10000", "0", "5000", "0", "35"),
+              CampoVigaBanco::Ninguno);
+    EXPECT_EQ(comprobarVigaBanco("Izquierdo", "IPE", 140, "10000", "5000", "0", "0", "35"),
+              CampoVigaBanco::Ninguno);
 }
 
 TEST(VigaBanco, TamanoDePerfilDesconocidoOcultaYNoDibuja) {
@@ -165,7 +166,8 @@ TEST(VigaBanco, GiroEnPlantaSinCubiertaNiFalsoTecho) {
     EXPECT_TRUE(hay(5000 / k, 10000 / k));
     EXPECT_TRUE(hay(l.estado.banco.pendientes.xEsquinaLucernario, 5000 / k));
     auto textos = l.de<acad::Text>();
-    EXPECT_EQ(std::count_if(textos.begin(), textos.end(), [](const auto& t) { return t->TextString() == "IPE 160"; }),
+    EXPECT_EQ(std::count_if(textos.begin(), textos.end(),
+                            [](const auto& t) { return t->TextString() == "IPE 160"; }),
               3);
 }
 
@@ -191,9 +193,7 @@ struct CasoFalsoTecho {
     int cotas400;
 };
 // Test names show the case, not its bytes.
-void PrintTo(const CasoFalsoTecho& c, std::ostream* os) {
-    *os << c.nombre;
-}
+void PrintTo(const CasoFalsoTecho& c, std::ostream* os) { *os << c.nombre; }
 
 class FalsoTecho : public ::testing::TestWithParam<CasoFalsoTecho> {};
 
@@ -226,7 +226,8 @@ TEST_P(FalsoTecho, PostesYCadena) {
     auto enCorreas = l.de<acad::Polyline>("correas");
     // Seats, one per post, and one bracket per ceiling (the purlin sections,
     // colour 2, share the layer).
-    auto escuadras = std::count_if(enCorreas.begin(), enCorreas.end(), [](const auto& e) { return e->Color() != 2; });
+    auto escuadras =
+        std::count_if(enCorreas.begin(), enCorreas.end(), [](const auto& e) { return e->Color() != 2; });
     EXPECT_EQ(static_cast<int>(escuadras), c.postes + (c.seleccion == "Ambos" ? 2 : 1));
 }
 

@@ -20,7 +20,8 @@ const double kPi = 4 * std::atan(1.0);
 TEST(ModuloVigaBanco, RegistroDeUnModuloEstandar) {
     for (int16_t orientacion : {0, 1}) {
         Lienzo l;
-        const auto r = dibujarModuloVigaBanco(l.estado, 10000, {3000, -8000, 0}, 5000, 5000, orientacion, 0, 25);
+        const auto r =
+            dibujarModuloVigaBanco(l.estado, 10000, {3000, -8000, 0}, 5000, 5000, orientacion, 0, 25);
         EXPECT_NEAR(r.xFinCordonCubierta(), 4980, 1e-9);
         EXPECT_NEAR(r.xInicioCordonCiego(), 5020, 1e-9);
         EXPECT_NEAR(r.xFinCordonCiego(), 9954.88, 0.01);
@@ -44,8 +45,8 @@ TEST(ModuloVigaBanco, ConcuerdaConLaVigaSuelta) {
     for (auto [w3, w4] : {std::pair{5000.0, 5000.0}, std::pair{4200.0, 6300.0}}) {
         Lienzo l;
         int16_t tamano = 160;
-        dibujarVigaBanco(l.estado, "Ambos", "IPE", tamano, "10000", std::to_string(w3), std::to_string(w4), "0",
-                         "35", "Chapa", "Normal", "", "", "", "", "Sí");
+        dibujarVigaBanco(l.estado, "Ambos", "IPE", tamano, "10000", std::to_string(w3), std::to_string(w4),
+                         "0", "35", "Chapa", "Normal", "", "", "", "", "Sí");
         const auto q = l.estado.banco.puntos;
         const auto r = dibujarModuloVigaBanco(l.estado, 10000, {0, 0, 0}, w3, w4, 0, 0, 25);
         EXPECT_NEAR(r.xFinCordonLucernario(), q.extremoSuperiorLucernario().x, 1e-9);
@@ -214,7 +215,8 @@ TEST(ModuloVigaBanco, SemimoduloLucernarioDibujable) {
     const struct {
         double semimodulo;
         bool dibujable;
-    } casos[] = {{0, true}, {1, false}, {1000, false}, {1686.9, false}, {1687, true}, {5000, true}, {-1, false}};
+    } casos[] = {{0, true},    {1, false},   {1000, false}, {1686.9, false},
+                 {1687, true}, {5000, true}, {-1, false}};
     for (const auto& c : casos)
         EXPECT_EQ(semimoduloLucernarioDibujable(10000, c.semimodulo), c.dibujable) << c.semimodulo;
 }

@@ -1,9 +1,8 @@
 // The profile table and the slope set of the bench beam.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <cmath>
+#include <ostream>
 
 #include "bench_beam/perfiles.h"
 
@@ -19,9 +18,7 @@ struct FilaPerfil {
         espesorCumbrera;
 };
 // Test names show the case, not its bytes.
-void PrintTo(const FilaPerfil& c, std::ostream* os) {
-    *os << c.tipo << " " << c.tamano;
-}
+void PrintTo(const FilaPerfil& c, std::ostream* os) { *os << c.tipo << " " << c.tamano; }
 
 class TablaPerfiles : public ::testing::TestWithParam<FilaPerfil> {};
 

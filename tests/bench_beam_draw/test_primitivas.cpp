@@ -1,9 +1,8 @@
 // The bench beam's small drawing routines, stand-alone and collected.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <cmath>
+#include <ostream>
 
 #include "bench_beam/primitivas.h"
 #include "lienzo_banco.h"
@@ -20,9 +19,7 @@ struct CasoCorrea {
     std::vector<acad::Point> seccion, casquillo;
 };
 // Test names show the case, not its bytes.
-void PrintTo(const CasoCorrea& c, std::ostream* os) {
-    *os << c.nombre;
-}
+void PrintTo(const CasoCorrea& c, std::ostream* os) { *os << c.nombre; }
 
 std::vector<acad::Point> girar(std::vector<acad::Point> v, acad::Point c, double a) {
     for (auto& p : v) {
@@ -36,9 +33,9 @@ std::vector<acad::Point> reflejar(std::vector<acad::Point> v, double x0) {
     return v;
 }
 
-const std::vector<acad::Point> kSeccion{{956, 2082}, {956, 2100}, {1000, 2100}, {1000, 2000},
+const std::vector<acad::Point> kSeccion{{956, 2082},  {956, 2100},  {1000, 2100}, {1000, 2000},
                                         {1050, 2000}, {1050, 2018}, {1050, 2000}};
-const std::vector<acad::Point> kCasquillo{{950, 2000}, {950, 2004}, {996, 2004}, {996, 2085},
+const std::vector<acad::Point> kCasquillo{{950, 2000},  {950, 2004},  {996, 2004}, {996, 2085},
                                           {1000, 2085}, {1000, 2000}, {950, 2000}};
 
 class Correa : public ::testing::TestWithParam<CasoCorrea> {};
@@ -60,7 +57,8 @@ TEST_P(Correa, SeccionYCasquillo) {
         const auto& esperado = k == 0 ? c.seccion : c.casquillo;
         ASSERT_EQ(real.size(), esperado.size());
         for (size_t i = 0; i < real.size(); ++i)
-            EXPECT_PRED_FORMAT3(puntoCerca, real[i], esperado[i], 1e-9) << c.nombre << " polyline " << k << " vertex " << i;
+            EXPECT_PRED_FORMAT3(puntoCerca, real[i], esperado[i], 1e-9)
+                << c.nombre << " polyline " << k << " vertex " << i;
     }
     EXPECT_TRUE(l.mensajes.empty());
 }

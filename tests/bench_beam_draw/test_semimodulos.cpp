@@ -2,10 +2,9 @@
 // through the entry as the dialog would.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 
 #include "bench_beam/entrada.h"
 #include "bench_beam/perfiles.h"
@@ -53,9 +52,7 @@ struct CasoPuntos {
     std::vector<double> placasCumbrera;       // x of the ridge plates' vertical lines
 };
 // Test names show the case, not its bytes.
-void PrintTo(const CasoPuntos& c, std::ostream* os) {
-    *os << c.nombre;
-}
+void PrintTo(const CasoPuntos& c, std::ostream* os) { *os << c.nombre; }
 
 class PuntosSemimodulo : public ::testing::TestWithParam<CasoPuntos> {};
 
@@ -88,7 +85,8 @@ TEST_P(PuntosSemimodulo, PuntosYPlacas) {
 INSTANTIATE_TEST_SUITE_P(
     VigaBanco, PuntosSemimodulo,
     ::testing::Values(
-        CasoPuntos{"lucernario_160", "Izquierdo", 160, 21.04, -134.19, 2167.49, 3772.51, {4980, 4995, 5005, 5020}},
+        CasoPuntos{
+            "lucernario_160", "Izquierdo", 160, 21.04, -134.19, 2167.49, 3772.51, {4980, 4995, 5005, 5020}},
         CasoPuntos{"lucernario_140", "Izquierdo", 140, NAN, -113.58, 0, 0, {4985, 4995, 5005, 5015}},
         CasoPuntos{"ambos_160", "Ambos", 160, 10021.04, -134.19, 2167.49, 3772.51, {4980, 4995, 5005, 5020}},
         CasoPuntos{"ciego_160", "Derecho", 160, 10021.04, -134.19, 0, 0, {4980, 4995, 5005, 5020}}),
@@ -171,7 +169,8 @@ TEST(VigaBanco, RotulosDeLaVigaPorDefecto) {
                 p.tanLucernario * x1 + 17.5 / std::cos(p.anguloLucernario), 0.01);
     ASSERT_EQ(canto.size(), 1u);
     EXPECT_EQ(canto[0]->TextString(), "Canto de la viga portante: 2263 mm.");
-    EXPECT_PRED_FORMAT3(puntoCerca, canto[0]->TextAlignmentPoint(), (acad::Point{-500, -134.1918 - 210, 0}), 0.01);
+    EXPECT_PRED_FORMAT3(puntoCerca, canto[0]->TextAlignmentPoint(), (acad::Point{-500, -134.1918 - 210, 0}),
+                        0.01);
 }
 
 // The three ways to draw: what each adds beyond the chords.
@@ -181,9 +180,7 @@ struct CasoSeleccion {
     double xCanto;
 };
 // Test names show the case, not its bytes.
-void PrintTo(const CasoSeleccion& c, std::ostream* os) {
-    *os << "\"" << c.seleccion << "\"";
-}
+void PrintTo(const CasoSeleccion& c, std::ostream* os) { *os << "\"" << c.seleccion << "\""; }
 
 class Seleccion : public ::testing::TestWithParam<CasoSeleccion> {};
 
@@ -194,7 +191,8 @@ TEST_P(Seleccion, DibujaLoQueCorresponde) {
     v.seleccion = c.seleccion;
     dibujar(l, v);
     auto textos = l.de<acad::Text>();
-    auto nombres = std::count_if(textos.begin(), textos.end(), [](const auto& t) { return t->TextString() == "IPE 160"; });
+    auto nombres = std::count_if(textos.begin(), textos.end(),
+                                 [](const auto& t) { return t->TextString() == "IPE 160"; });
     EXPECT_EQ(nombres, (c.lucernario ? 2 : 0) + (c.ciego ? 1 : 0));
     // Skylight: its run to K at −400; blind: its −500 overall dimension.
     const double xK = l.estado.banco.pendientes.xEsquinaLucernario;
@@ -230,9 +228,7 @@ struct CasoPlaca {
     std::vector<double> xs;
 };
 // Test names show the case, not its bytes.
-void PrintTo(const CasoPlaca& c, std::ostream* os) {
-    *os << "perfil " << c.tamano;
-}
+void PrintTo(const CasoPlaca& c, std::ostream* os) { *os << "perfil " << c.tamano; }
 
 class PlacaCumbrera : public ::testing::TestWithParam<CasoPlaca> {};
 

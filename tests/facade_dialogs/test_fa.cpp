@@ -1,8 +1,6 @@
 // The facade section's dialog Fa, driven offscreen against a real drawing.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -11,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 #include "estado/EstadoPrograma.h"
@@ -115,16 +114,28 @@ TEST_F(Dialogo, ValoresIniciales) {
     auto& f = forms::form("Fa");
     EXPECT_EQ(f.windowTitle(), "BREXO S.A. DIBUJO SECCION FACHADA QUERSAL");
     const std::pair<const char*, const char*> esperados[] = {
-        {"ap", "10000"},         {"alt", "7000"},      {"altm", "2000"},     {"vp", "0"},
-        {"EM", "200"},           {"DM", "200"},        {"ComboBox1", "2 UPN"}, {"ComboBox2", "120"},
-        {"ComboBox3", "Chapa simple horizontal"}, {"ComboBox4", "No"},
-        {"cas", "Fachada lateral 'viga portante'"}, {"Command1", "DIBUJAR"}, {"Command2", "VOLVER"},
-        {"Command3", "AYUDA"},   {"Label15", "DIBUJO SECCION FACHADA QUERSAL"}, {"Label8", "Caso piñón"},
-        {"Label3", "Longitud viga banco (determina la altura del piñón)"}, {"Label12", "Altura pinón"},
+        {"ap", "10000"},
+        {"alt", "7000"},
+        {"altm", "2000"},
+        {"vp", "0"},
+        {"EM", "200"},
+        {"DM", "200"},
+        {"ComboBox1", "2 UPN"},
+        {"ComboBox2", "120"},
+        {"ComboBox3", "Chapa simple horizontal"},
+        {"ComboBox4", "No"},
+        {"cas", "Fachada lateral 'viga portante'"},
+        {"Command1", "DIBUJAR"},
+        {"Command2", "VOLVER"},
+        {"Command3", "AYUDA"},
+        {"Label15", "DIBUJO SECCION FACHADA QUERSAL"},
+        {"Label8", "Caso piñón"},
+        {"Label3", "Longitud viga banco (determina la altura del piñón)"},
+        {"Label12", "Altura pinón"},
         {"Label7", "Vuelo piñón"}};
     for (auto [nombre, valor] : esperados) EXPECT_EQ(texto(nombre), QString::fromUtf8(valor)) << nombre;
-    const std::pair<const char*, int> indices[] = {{"ComboBox1", 0}, {"ComboBox2", 2}, {"ComboBox3", 0},
-                                                   {"ComboBox4", 1}, {"cas", 3}};
+    const std::pair<const char*, int> indices[] = {
+        {"ComboBox1", 0}, {"ComboBox2", 2}, {"ComboBox3", 0}, {"ComboBox4", 1}, {"cas", 3}};
     for (auto [nombre, indice] : indices) {
         EXPECT_EQ(lista(nombre)->currentIndex(), indice) << nombre;
         // Drop-down lists without an edit box: nothing can be typed into them.
@@ -206,9 +217,9 @@ INSTANTIATE_TEST_SUITE_P(
     Fa, ValoresIncorrectos,
     ::testing::Values(CasoMalo{"alt", "abc"}, CasoMalo{"alt", "-1"}, CasoMalo{"alt", "32768"},
                       CasoMalo{"alt", "10", "2 UPN", "300"},  // no room for a 200 plate under the cap
-                      CasoMalo{"altm", ""}, CasoMalo{"altm", "40000"}, CasoMalo{"EM", "-5"}, CasoMalo{"EM", "1,5,0"},
-                      CasoMalo{"DM", "x"}, CasoMalo{"vp", "-0,6"}, CasoMalo{"vp", "1e9"},
-                      CasoMalo{"ap", "143873"},  // a gable of 32768
+                      CasoMalo{"altm", ""}, CasoMalo{"altm", "40000"}, CasoMalo{"EM", "-5"},
+                      CasoMalo{"EM", "1,5,0"}, CasoMalo{"DM", "x"}, CasoMalo{"vp", "-0,6"},
+                      CasoMalo{"vp", "1e9"}, CasoMalo{"ap", "143873"},  // a gable of 32768
                       CasoMalo{"ap", "9999999999"}, CasoMalo{"ap", "diez"}));
 
 TEST_F(Dialogo, DibujaConLosValoresPorDefecto) {
@@ -228,7 +239,8 @@ TEST_F(Dialogo, DibujaConLosValoresPorDefecto) {
     EXPECT_EQ(f.tipoChapa, 0);
     EXPECT_EQ(f.casoPinon, 4);
     EXPECT_EQ(f.falsaTerraza, "No");
-    EXPECT_NEAR(estado.banco.pendientes.ordenadaCiego, -10000 * std::tan(std::atan(1.0) * 4 - 24.5 * std::atan(1.0) / 45), 1e-6);
+    EXPECT_NEAR(estado.banco.pendientes.ordenadaCiego,
+                -10000 * std::tan(std::atan(1.0) * 4 - 24.5 * std::atan(1.0) / 45), 1e-6);
     EXPECT_GT(entidades(), 100);
     EXPECT_EQ(doc->Layers().Item("cubierta")->Color(), 201);
     // Drawn at z = 0 from the picked point.
@@ -283,7 +295,8 @@ TEST_F(Dialogo, DesignacionCanceladaNoDibujaNada) {
 }
 
 TEST_F(Dialogo, BloqueQueFaltaNoDibujaNada) {
-    const auto vacia = std::filesystem::temp_directory_path() / ("fachada_sin_bloques_" + std::to_string(::getpid()));
+    const auto vacia =
+        std::filesystem::temp_directory_path() / ("fachada_sin_bloques_" + std::to_string(::getpid()));
     std::filesystem::create_directories(vacia);
     acad::SetResourceFolder(vacia.string());
     const auto aviso = comprobarBloquesFachada(estado.fachada);

@@ -56,7 +56,8 @@ TEST(PilarFachada, CarasRotuloYPlacaDeCabeza) {
         EXPECT_EQ(t->Layer(), "TEXTOS");
         EXPECT_EQ(t->Alignment(), 12);
         EXPECT_EQ(t->Height(), 40);
-        EXPECT_TRUE(cerca(t->TextAlignmentPoint().x, X0 - 870) && cerca(t->TextAlignmentPoint().y, Y0 + 3495));
+        EXPECT_TRUE(cerca(t->TextAlignmentPoint().x, X0 - 870) &&
+                    cerca(t->TextAlignmentPoint().y, Y0 + 3495));
     }
 }
 
@@ -88,9 +89,10 @@ TEST(AlasPilarFachada, PresillasDeDosUPN) {
         double C, h, b, L;
         int n;
     };
-    for (auto c : std::vector<Caso>{{120, 7000, 350, 140, 55, 780, 9},
-                                    {80, 1965, 250, 120, 45, 498.75, 4},  // G an exact multiple of s
-                                    {300, 11, 250, 200, 100, 1, 1}}) {     // the lowest column with room for a plate
+    for (auto c :
+         std::vector<Caso>{{120, 7000, 350, 140, 55, 780, 9},
+                           {80, 1965, 250, 120, 45, 498.75, 4},  // G an exact multiple of s
+                           {300, 11, 250, 200, 100, 1, 1}}) {    // the lowest column with room for a plate
         Lienzo l;
         auto& f = l.estado.fachada;
         f.tamanoPerfil = c.tamano;
@@ -172,7 +174,8 @@ TEST(MuroFachada, MuroPieYSuelo) {
                                                    P(-DM + EM, 0)};
         auto v = vertices(*muro[0]);
         ASSERT_EQ(v.size(), 5u);
-        for (size_t i = 0; i < 5; ++i) EXPECT_TRUE(cerca(v[i].x, esperado[i].x) && cerca(v[i].y, esperado[i].y));
+        for (size_t i = 0; i < 5; ++i)
+            EXPECT_TRUE(cerca(v[i].x, esperado[i].x) && cerca(v[i].y, esperado[i].y));
         ASSERT_EQ(l.de<acad::Hatch>("MURO").size(), 1u);
         EXPECT_EQ(l.de<acad::Hatch>("MURO")[0]->PatternName(), "SOLID");
 
@@ -180,7 +183,8 @@ TEST(MuroFachada, MuroPieYSuelo) {
         ASSERT_EQ(guias.size(), 1u);
         EXPECT_TRUE(esLinea(*guias[0], P(-DM + 20, AM / 2), P(-900, AM / 2)));
         ASSERT_TRUE(l.texto("Muro de Obra"));
-        EXPECT_TRUE(cerca(ctx.inicioUltimaGuia.x, X0 - DM + 20) && cerca(ctx.inicioUltimaGuia.y, Y0 + AM / 2));
+        EXPECT_TRUE(cerca(ctx.inicioUltimaGuia.x, X0 - DM + 20) &&
+                    cerca(ctx.inicioUltimaGuia.y, Y0 + AM / 2));
 
         auto pie = l.de<acad::Line>("ESTRUCTURA_Q2B");
         ASSERT_EQ(pie.size(), 7u);
@@ -194,12 +198,14 @@ TEST(MuroFachada, MuroPieYSuelo) {
         EXPECT_TRUE(esLinea(*pie[6], P(I - 10, 0), P(I - 10, -200)));
         auto placa = l.de<acad::Polyline>("ESTRUCTURA_Q2B");
         ASSERT_EQ(placa.size(), 1u);
-        EXPECT_TRUE(cerca(vertices(*placa[0])[2].x, X0 + C + 150) && cerca(vertices(*placa[0])[2].y, Y0 - 215));
+        EXPECT_TRUE(cerca(vertices(*placa[0])[2].x, X0 + C + 150) &&
+                    cerca(vertices(*placa[0])[2].y, Y0 - 215));
 
         auto suelos = l.de<acad::BlockReference>("ESTRUCTURA_Q2B");
         ASSERT_EQ(suelos.size(), 2u);
         EXPECT_EQ(suelos[0]->Name(), "suelo");
-        EXPECT_TRUE(cerca(suelos[0]->InsertionPoint().x, X0 - 100) && cerca(suelos[0]->InsertionPoint().y, Y0 - 200));
+        EXPECT_TRUE(cerca(suelos[0]->InsertionPoint().x, X0 - 100) &&
+                    cerca(suelos[0]->InsertionPoint().y, Y0 - 200));
         EXPECT_TRUE(cerca(suelos[1]->InsertionPoint().x - suelos[0]->InsertionPoint().x, 200 + C));
     }
 }
@@ -232,10 +238,10 @@ TEST(CorreasFachada, FilaRotulosYAislamiento) {
     struct Caso {
         const char* nombre;
         int16_t pilar, muro, vuelo, tipoChapa;
-        std::vector<double> y;     // purlins, from y0
-        double yRotulo;            // the purlin label's second leader
+        std::vector<double> y;  // purlins, from y0
+        double yRotulo;         // the purlin label's second leader
         int aislamientos;
-        double yAislamiento;       // the insulation label's leader, or NaN
+        double yAislamiento;  // the insulation label's leader, or NaN
     };
     const double no = std::nan("");
     for (const auto& c : std::vector<Caso>{
@@ -259,7 +265,8 @@ TEST(CorreasFachada, FilaRotulosYAislamiento) {
 
         auto t = l.texto("Correa de Fachada");
         ASSERT_TRUE(t) << c.nombre;
-        EXPECT_TRUE(cerca(t->TextAlignmentPoint().x, X0 - 900) && cerca(t->TextAlignmentPoint().y, Y0 + c.yRotulo));
+        EXPECT_TRUE(cerca(t->TextAlignmentPoint().x, X0 - 900) &&
+                    cerca(t->TextAlignmentPoint().y, Y0 + c.yRotulo));
         EXPECT_EQ(t->Alignment(), 12);
 
         auto rect = l.de<acad::Polyline>("AISLAMIENTO_CUBIERTA-PIÑON");
@@ -275,13 +282,15 @@ TEST(CorreasFachada, FilaRotulosYAislamiento) {
         if (std::isnan(c.yAislamiento)) {
             EXPECT_FALSE(ais) << c.nombre;
             // The last leader start is the purlin label's second leader.
-            EXPECT_TRUE(cerca(ctx.inicioUltimaGuia.x, X0 - 50) && cerca(ctx.inicioUltimaGuia.y, Y0 + c.yRotulo));
+            EXPECT_TRUE(cerca(ctx.inicioUltimaGuia.x, X0 - 50) &&
+                        cerca(ctx.inicioUltimaGuia.y, Y0 + c.yRotulo));
         } else {
             ASSERT_TRUE(ais) << c.nombre;
             EXPECT_EQ(ais->Alignment(), 2);
             EXPECT_TRUE(cerca(ais->TextAlignmentPoint().x, X0 + 1275) &&
                         cerca(ais->TextAlignmentPoint().y, Y0 + c.yAislamiento + 10));
-            EXPECT_TRUE(cerca(ctx.inicioUltimaGuia.x, X0 - 85) && cerca(ctx.inicioUltimaGuia.y, Y0 + c.yAislamiento));
+            EXPECT_TRUE(cerca(ctx.inicioUltimaGuia.x, X0 - 85) &&
+                        cerca(ctx.inicioUltimaGuia.y, Y0 + c.yAislamiento));
         }
     }
 }
@@ -342,8 +351,12 @@ TEST(CierreFachada, AlturaSobrePilar) {
         const char* terraza;
         double altura;
     };
-    for (auto c : std::vector<Caso>{{4, "No", 2263}, {1, "Si", 2263}, {3, "Si", 2263}, {1, "No", 507},
-                                    {2, "No", 507}, {3, "si", 507}}) {
+    for (auto c : std::vector<Caso>{{4, "No", 2263},
+                                    {1, "Si", 2263},
+                                    {3, "Si", 2263},
+                                    {1, "No", 507},
+                                    {2, "No", 507},
+                                    {3, "si", 507}}) {
         EstadoFachada f;
         f.casoPinon = c.caso;
         f.falsaTerraza = c.terraza;
@@ -420,7 +433,8 @@ TEST(CierreFachada, GrecaParcialPorResto) {
                  {P(-155, yM), P(-155, yM)}};
         }
         ASSERT_EQ(ext.size(), 4 + e.size()) << R;
-        for (size_t i = 0; i < e.size(); ++i) EXPECT_TRUE(esLinea(*ext[4 + i], e[i].first, e[i].second, 1e-9)) << R << " " << i;
+        for (size_t i = 0; i < e.size(); ++i)
+            EXPECT_TRUE(esLinea(*ext[4 + i], e[i].first, e[i].second, 1e-9)) << R << " " << i;
         // Nothing of the sheet below the wall top.
         for (auto& x : ext) EXPECT_GE(std::min(x->StartPoint().y, x->EndPoint().y), Y0 + yM - 1e-9) << R;
     }

@@ -26,16 +26,23 @@ std::map<std::pair<std::string, std::string>, int> recuento(acad::Document& d) {
 }
 
 TEST(SeccionFachada, CapasEnOrdenYColores) {
-    const std::vector<std::pair<std::string, int>> esperadas = {
-        {"AISLAMIENTO_CUBIERTA-PIÑON", 41}, {"CANALON", 10},
-        {"CARPINTERIA", 10},                {"CIERRE_EXTERIOR", 7},
-        {"CIERRE_EXTERIOR_RELLENO", 7},     {"CIERRE_INTERIOR_NAVE", 254},
-        {"CIERRE_INTERIOR_NAVE_RELLENO", 254}, {"CIERRE_INTERIOR_PETO", 201},
-        {"CIERRE_INTERIOR_PETO_RELLENO", 201}, {"CUBIERTA", 201},
-        {"ESTRUCTURA_CIERRE", 141},         {"ESTRUCTURA_Q2B", 141},
-        {"FALSO_TECHO", 254},               {"MURO", 253},
-        {"MURO_RELLENO", 253},              {"REMATES", 3},
-        {"TEXTOS", 7}};
+    const std::vector<std::pair<std::string, int>> esperadas = {{"AISLAMIENTO_CUBIERTA-PIÑON", 41},
+                                                                {"CANALON", 10},
+                                                                {"CARPINTERIA", 10},
+                                                                {"CIERRE_EXTERIOR", 7},
+                                                                {"CIERRE_EXTERIOR_RELLENO", 7},
+                                                                {"CIERRE_INTERIOR_NAVE", 254},
+                                                                {"CIERRE_INTERIOR_NAVE_RELLENO", 254},
+                                                                {"CIERRE_INTERIOR_PETO", 201},
+                                                                {"CIERRE_INTERIOR_PETO_RELLENO", 201},
+                                                                {"CUBIERTA", 201},
+                                                                {"ESTRUCTURA_CIERRE", 141},
+                                                                {"ESTRUCTURA_Q2B", 141},
+                                                                {"FALSO_TECHO", 254},
+                                                                {"MURO", 253},
+                                                                {"MURO_RELLENO", 253},
+                                                                {"REMATES", 3},
+                                                                {"TEXTOS", 7}};
     EXPECT_EQ(capasSeccionFachada(), esperadas);
 }
 
@@ -53,7 +60,8 @@ TEST(SeccionFachada, DibujoCompletoEnElPuntoDesignado) {
     EXPECT_GE(l.app->zoomAllRequests, 1);
     // The set-up's "cubierta" is the facade's "CUBIERTA", coloured after it.
     EXPECT_EQ(l.doc->Layers().Item("cubierta")->Color(), 201);
-    for (const auto& [nombre, color] : capasSeccionFachada()) EXPECT_EQ(l.doc->Layers().Item(nombre)->Color(), color);
+    for (const auto& [nombre, color] : capasSeccionFachada())
+        EXPECT_EQ(l.doc->Layers().Item(nombre)->Color(), color);
     EXPECT_EQ(l.doc->ActiveTextStyle()->Name(), "BREXO1");
 
     const auto r = recuento(*l.doc);
@@ -62,14 +70,22 @@ TEST(SeccionFachada, DibujoCompletoEnElPuntoDesignado) {
     // exploded head blocks (five plates, three bolts), the roof build-up, the
     // crown and wall-top flashings.
     const std::map<std::pair<std::string, std::string>, int> esperado = {
-        {{"ESTRUCTURA_Q2B", "AcDbLine"}, 31 + 33},     {{"ESTRUCTURA_Q2B", "AcDb2dPolyline"}, 10},
-        {{"ESTRUCTURA_Q2B", "AcDbBlockReference"}, 2}, {{"MURO", "AcDb2dPolyline"}, 1},
-        {{"MURO", "AcDbHatch"}, 1},                    {{"0", "AcDb2dPolyline"}, 1},
-        {{"ESTRUCTURA_CIERRE", "AcDbBlockReference"}, 5 + 1}, {{"ESTRUCTURA_CIERRE", "AcDb2dPolyline"}, 2 + 2},
-        {{"ESTRUCTURA_CIERRE", "AcDbLine"}, 1 + 2},    {{"CIERRE_EXTERIOR", "AcDbLine"}, 171},
-        {{"ESTRUCTURA_Q2B", "AcDbPolyline"}, 5},       {{"ESTRUCTURA_Q2B", "AcDbCircle"}, 3},
-        {{"AISLAMIENTO_CUBIERTA-PIÑON", "AcDb2dPolyline"}, 3}, {{"cubierta", "AcDbLine"}, 16},
-        {{"REMATES", "AcDbLine"}, 8 + 5},              {{"TEXTOS", "AcDbLine"}, 6 + 8},
+        {{"ESTRUCTURA_Q2B", "AcDbLine"}, 31 + 33},
+        {{"ESTRUCTURA_Q2B", "AcDb2dPolyline"}, 10},
+        {{"ESTRUCTURA_Q2B", "AcDbBlockReference"}, 2},
+        {{"MURO", "AcDb2dPolyline"}, 1},
+        {{"MURO", "AcDbHatch"}, 1},
+        {{"0", "AcDb2dPolyline"}, 1},
+        {{"ESTRUCTURA_CIERRE", "AcDbBlockReference"}, 5 + 1},
+        {{"ESTRUCTURA_CIERRE", "AcDb2dPolyline"}, 2 + 2},
+        {{"ESTRUCTURA_CIERRE", "AcDbLine"}, 1 + 2},
+        {{"CIERRE_EXTERIOR", "AcDbLine"}, 171},
+        {{"ESTRUCTURA_Q2B", "AcDbPolyline"}, 5},
+        {{"ESTRUCTURA_Q2B", "AcDbCircle"}, 3},
+        {{"AISLAMIENTO_CUBIERTA-PIÑON", "AcDb2dPolyline"}, 3},
+        {{"cubierta", "AcDbLine"}, 16},
+        {{"REMATES", "AcDbLine"}, 8 + 5},
+        {{"TEXTOS", "AcDbLine"}, 6 + 8},
         {{"TEXTOS", "AcDbText"}, 5 + 6}};
     EXPECT_EQ(r, esperado);
     // Everything at z = 0 from the picked x and y: the column's outer face first.
@@ -108,7 +124,8 @@ TEST(SeccionFachada, DesignacionCanceladaNoDibujaNada) {
 }
 
 TEST(SeccionFachada, BloqueQueFaltaSeNombraYNoSeDibujaNada) {
-    const auto carpeta = std::filesystem::temp_directory_path() / ("fachada_bloques_" + std::to_string(::getpid()));
+    const auto carpeta =
+        std::filesystem::temp_directory_path() / ("fachada_bloques_" + std::to_string(::getpid()));
     std::filesystem::create_directories(carpeta);
     const std::string original = acad::ResourceFolder();
     struct Restaurar {

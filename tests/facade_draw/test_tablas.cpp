@@ -72,8 +72,8 @@ std::vector<std::string> vigaBanco(bool antesPinon, const std::string& longitud)
     l.estado.comun.acadDoc2 = l.doc;
     if (antesPinon) calcularAlturaPinon(l.estado, 8000);
     int16_t tamano = 160;
-    dibujarVigaBanco(l.estado, "Ambos", "IPE", tamano, longitud, "5000", "5000", "0", "35", "Chapa", "Normal", "",
-                     "", "", "", "Sí");
+    dibujarVigaBanco(l.estado, "Ambos", "IPE", tamano, longitud, "5000", "5000", "0", "35", "Chapa", "Normal",
+                     "", "", "", "", "Sí");
     EXPECT_TRUE(l.mensajes.empty());
     return huella(*l.doc);
 }
@@ -92,20 +92,34 @@ TEST(CantoPilar, PorPerfilYTamano) {
         int16_t indice, altura;
         double canto;
     };
-    for (auto c : std::vector<Caso>{{"IPE", 0, 7000, 80},     {"IPE", 9, 7000, 270},    {"IPE", 17, 7000, 600},
-                                    {"HEA", 0, 7000, 96},     {"HEA", 3, 7000, 152},    {"HEA", 18, 7000, 590},
-                                    {"HEB", 0, 7000, 100},    {"HEB", 18, 7000, 600},   {"2 UPN", 2, 7000, 350},
-                                    {"2 UPN", 2, 4500, 250},  {"2 UPN", 0, 4501, 300},  {"2 UPN", 0, 9999, 450},
-                                    {"2 UPN", 0, 15001, 800}, {"ipe", 0, 7000, 0},      {"IPE", 18, 7000, 0},
-                                    {"HEB", -1, 7000, 0},     {"HEA 160", 3, 7000, 0}})
-        EXPECT_EQ(calcularCantoPilarFachada(c.perfil, c.indice, c.altura), c.canto) << c.perfil << " " << c.indice;
+    for (auto c : std::vector<Caso>{{"IPE", 0, 7000, 80},
+                                    {"IPE", 9, 7000, 270},
+                                    {"IPE", 17, 7000, 600},
+                                    {"HEA", 0, 7000, 96},
+                                    {"HEA", 3, 7000, 152},
+                                    {"HEA", 18, 7000, 590},
+                                    {"HEB", 0, 7000, 100},
+                                    {"HEB", 18, 7000, 600},
+                                    {"2 UPN", 2, 7000, 350},
+                                    {"2 UPN", 2, 4500, 250},
+                                    {"2 UPN", 0, 4501, 300},
+                                    {"2 UPN", 0, 9999, 450},
+                                    {"2 UPN", 0, 15001, 800},
+                                    {"ipe", 0, 7000, 0},
+                                    {"IPE", 18, 7000, 0},
+                                    {"HEB", -1, 7000, 0},
+                                    {"HEA 160", 3, 7000, 0}})
+        EXPECT_EQ(calcularCantoPilarFachada(c.perfil, c.indice, c.altura), c.canto)
+            << c.perfil << " " << c.indice;
 }
 
 TEST(EspesorAla, ListasCompletas) {
     const std::vector<double> ipe = {5.2,  5.7,  6.3,  6.9,  7.4,  8.0,  8.5,  9.2,  9.8,
                                      10.2, 10.7, 11.5, 12.7, 13.5, 14.6, 16.0, 17.2, 19.0};
-    const std::vector<double> hea = {8, 8, 8.5, 9, 9.5, 10, 11, 12, 12.5, 13, 14, 15.5, 16.5, 17.5, 19, 21, 23, 24, 25};
-    const std::vector<double> heb = {10, 11, 12, 13, 14, 15, 16, 17, 17.5, 18, 19, 20.5, 21.5, 22.5, 24, 26, 28, 29, 30};
+    const std::vector<double> hea = {8,  8,    8.5,  9,    9.5, 10, 11, 12, 12.5, 13,
+                                     14, 15.5, 16.5, 17.5, 19,  21, 23, 24, 25};
+    const std::vector<double> heb = {10, 11,   12,   13,   14, 15, 16, 17, 17.5, 18,
+                                     19, 20.5, 21.5, 22.5, 24, 26, 28, 29, 30};
     for (auto [serie, lista] : {std::pair{"IPE", ipe}, std::pair{"HEA", hea}, std::pair{"HEB", heb}}) {
         for (size_t i = 0; i < lista.size(); ++i)
             EXPECT_EQ(espesorAlaPerfilFachada(serie, static_cast<int16_t>(i)), lista[i]) << serie << " " << i;
@@ -126,10 +140,10 @@ TEST(Presillas, TablaFilaAFila) {
     struct Fila {
         int tamano, s, h, b;
     };
-    const std::vector<Fila> tabla = {{80, 665, 120, 45},    {100, 735, 120, 50},   {120, 795, 140, 55},
-                                     {140, 875, 140, 60},   {160, 945, 160, 65},   {180, 1010, 160, 70},
-                                     {200, 1070, 160, 75},  {220, 1150, 180, 80},  {240, 1210, 180, 85},
-                                     {260, 1280, 200, 90},  {280, 1370, 200, 95},  {300, 1450, 200, 100}};
+    const std::vector<Fila> tabla = {{80, 665, 120, 45},   {100, 735, 120, 50},  {120, 795, 140, 55},
+                                     {140, 875, 140, 60},  {160, 945, 160, 65},  {180, 1010, 160, 70},
+                                     {200, 1070, 160, 75}, {220, 1150, 180, 80}, {240, 1210, 180, 85},
+                                     {260, 1280, 200, 90}, {280, 1370, 200, 95}, {300, 1450, 200, 100}};
     Lienzo l;  // records the messages
     for (const auto& f : tabla) {
         EXPECT_EQ(obtenerSeparacionPresillas(f.tamano), f.s) << f.tamano;

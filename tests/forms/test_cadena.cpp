@@ -118,9 +118,7 @@ struct CasoCierre {
     bool conEsc;
 };
 // Test names show the case, not its bytes.
-void PrintTo(const CasoCierre& c, std::ostream* os) {
-    *os << c.nombre;
-}
+void PrintTo(const CasoCierre& c, std::ostream* os) { *os << c.nombre; }
 
 class CierreUsuario : public CadenaTest, public ::testing::WithParamInterface<CasoCierre> {};
 

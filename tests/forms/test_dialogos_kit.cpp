@@ -30,7 +30,8 @@ struct CasoLectura {
 };
 // Test names show the case, not its bytes.
 void PrintTo(const CasoLectura& c, std::ostream* os) {
-    static const char* const lectores[] = {"Caja", "Positiva", "Longitud", "LongitudConSigno", "Entera0a49", "Cuenta1a10"};
+    static const char* const lectores[] = {"Caja",       "Positiva",  "Longitud", "LongitudConSigno",
+                                           "Entera0a49", "Cuenta1a10"};
     *os << lectores[static_cast<int>(c.lector)] << " \"" << c.texto << "\"";
 }
 
@@ -170,9 +171,7 @@ struct CasoSuma {
     int mensajes;
 };
 // Test names show the case, not its bytes.
-void PrintTo(const CasoSuma& c, std::ostream* os) {
-    *os << c.nombre;
-}
+void PrintTo(const CasoSuma& c, std::ostream* os) { *os << c.nombre; }
 
 class Suma : public Editor, public ::testing::WithParamInterface<CasoSuma> {};
 
@@ -206,9 +205,7 @@ struct CasoError {
     const char* texto;
 };
 // Test names show the case, not its bytes.
-void PrintTo(const CasoError& c, std::ostream* os) {
-    *os << c.nombre;
-}
+void PrintTo(const CasoError& c, std::ostream* os) { *os << c.nombre; }
 
 class ErrorDibujo : public ::testing::TestWithParam<CasoError> {};
 

@@ -1,5 +1,7 @@
 // Life cycle of the forms: load with defaults, hide keeps, unload resets,
 // closes by the user and by the program.
+#include "test_forms.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPointer>
@@ -8,7 +10,6 @@
 #include <optional>
 
 #include "platform/acad/types.h"
-#include "test_forms.h"
 
 TEST_F(FormsTest, TouchingAFormLoadsItWithItsDefaultsOnce) {
     registrar();
@@ -137,7 +138,8 @@ TEST_F(FormsTest, AMinimiseAskedBeforeTheWindowIsMappedHoldsOnceItIsMapped) {
     const Caso casos[] = {
         {"minimise ignored before mapping", true, std::nullopt, forms::WindowState::Minimized},
         {"minimise honoured", false, std::nullopt, forms::WindowState::Minimized},
-        {"restored by the program before mapping", true, forms::WindowState::Normal, forms::WindowState::Normal},
+        {"restored by the program before mapping", true, forms::WindowState::Normal,
+         forms::WindowState::Normal},
         {"maximised by the program before mapping", false, forms::WindowState::Maximized,
          forms::WindowState::Maximized},
     };
@@ -173,8 +175,8 @@ TEST_F(FormsTest, AMinimiseAskedBeforeTheWindowIsMappedHoldsOnceItIsMapped) {
 TEST_F(FormsTest, AHiddenFormComesBackNormal) {
     struct Caso {
         const char* como;
-        bool programa;  // the program minimised it (as after a run)
-        bool usuario;   // the user minimised it from the title bar
+        bool programa;    // the program minimised it (as after a run)
+        bool usuario;     // the user minimised it from the title bar
         bool restaurada;  // then the user restored it from the window manager
         bool oculta;      // hidden before the show
         forms::WindowState esperado;

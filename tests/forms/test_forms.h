@@ -1,9 +1,10 @@
 // Small forms of the tests' own, standing for the generators' dialogs.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QLineEdit>
 #include <QStringList>
-#include <gtest/gtest.h>
 
 #include "platform/forms/all.h"
 
@@ -49,9 +50,8 @@ protected:
     void SetUp() override { forms::registry().clear(); }
     void TearDown() override { forms::registry().clear(); }
     void registrar(bool closeBox = true) {
-        forms::registry().registrar("FormaPrueba", [this, closeBox] {
-            return std::make_unique<FormaPrueba>(&log, closeBox);
-        });
+        forms::registry().registrar(
+            "FormaPrueba", [this, closeBox] { return std::make_unique<FormaPrueba>(&log, closeBox); });
     }
     FormaPrueba& prueba() { return forms::form<FormaPrueba>("FormaPrueba"); }
     QStringList log;

@@ -1,10 +1,11 @@
 // Qt's own texts in Spanish: the program's message boxes show "Sí / No /
 // Cancelar", not Qt's English defaults.
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "platform/forms/idioma.h"
 #include "platform/forms/messages.h"
@@ -20,14 +21,16 @@ TEST(Idioma, TheProgramsMessageBoxesShowSpanishButtons) {
     EXPECT_TRUE(forms::instalarTraduccionesQt());  // a second call changes nothing
     struct Caso {
         forms::Buttons botones;
-        QStringList textos;     // the buttons' captions, in any order
-        QString pulsar;         // the button the user clicks
+        QStringList textos;  // the buttons' captions, in any order
+        QString pulsar;      // the button the user clicks
         forms::Answer esperada;
     };
     const Caso casos[] = {
         {forms::Buttons::Ok, {"Aceptar"}, "Aceptar", forms::Answer::Ok},
         {forms::Buttons::YesNo, {QString::fromUtf8("Sí"), "No"}, QString::fromUtf8("Sí"), forms::Answer::Yes},
-        {forms::Buttons::YesNoCancel, {QString::fromUtf8("Sí"), "No", "Cancelar"}, "Cancelar",
+        {forms::Buttons::YesNoCancel,
+         {QString::fromUtf8("Sí"), "No", "Cancelar"},
+         "Cancelar",
          forms::Answer::Cancel},
     };
     for (const Caso& c : casos) {

@@ -71,10 +71,13 @@ TEST(Messages, ScriptedAnswersCheckTextAndButtons) {
          QString("el valor introducido no es correcto"), forms::Answer::Ok, false},
         {"linea 1\rlinea 2", forms::Buttons::YesNo, forms::Answer::Yes, QString("linea 1\nlinea 2"),
          forms::Answer::Yes, false},
-        {"a\r\nb\nc", forms::Buttons::YesNo, forms::Answer::No, QString("a\r\nb\rc"), forms::Answer::No, false},
-        {"otro texto", forms::Buttons::YesNo, forms::Answer::Yes, QString("esperado"), forms::Answer::No, true},
+        {"a\r\nb\nc", forms::Buttons::YesNo, forms::Answer::No, QString("a\r\nb\rc"), forms::Answer::No,
+         false},
+        {"otro texto", forms::Buttons::YesNo, forms::Answer::Yes, QString("esperado"), forms::Answer::No,
+         true},
         {"sin texto esperado", forms::Buttons::Ok, forms::Answer::Ok, std::nullopt, forms::Answer::Ok, false},
-        {"respuesta que no cabe", forms::Buttons::Ok, forms::Answer::Yes, std::nullopt, forms::Answer::Ok, true},
+        {"respuesta que no cabe", forms::Buttons::Ok, forms::Answer::Yes, std::nullopt, forms::Answer::Ok,
+         true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.texto);

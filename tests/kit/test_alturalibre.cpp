@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/dibujo.h"
 #include "kit/alturalibre.h"
 #include "kit/tablas.h"
+#include "tests/support/dibujo.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/dibujo.h"
 #include "kit/contorno.h"
+#include "tests/support/dibujo.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/dibujo.h"
 #include "kit/correa.h"
+#include "tests/support/dibujo.h"
 
 namespace {
 

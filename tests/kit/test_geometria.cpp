@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "tests/support/dibujo.h"
 #include "kit/geometria.h"
+#include "tests/support/dibujo.h"
 
 namespace {
 

@@ -110,12 +110,13 @@ TEST(Numeros, LongitudesAdmisibles) {
         double valor;
         bool positiva, noNegativa, conSigno;
     };
-    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity(),
+                 nan = std::numeric_limits<double>::quiet_NaN();
     const Caso casos[] = {
-        {250, true, true, true},         {0.001, true, true, true},     {0.0009, false, false, true},
-        {1e-300, false, false, true},    {0, false, true, true},        {-0.001, false, false, true},
-        {1'000'000, true, true, true},   {1'000'001, false, false, false}, {-1'000'001, false, false, false},
-        {inf, false, false, false},      {nan, false, false, false},
+        {250, true, true, true},       {0.001, true, true, true},        {0.0009, false, false, true},
+        {1e-300, false, false, true},  {0, false, true, true},           {-0.001, false, false, true},
+        {1'000'000, true, true, true}, {1'000'001, false, false, false}, {-1'000'001, false, false, false},
+        {inf, false, false, false},    {nan, false, false, false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.valor);
@@ -133,8 +134,14 @@ TEST(Numeros, CuentasEnterasSinDesbordar) {
     const struct {
         double valor;
         int cuenta;
-    } casos[] = {{0, 0},          {7.9, 7},         {-0.5, -1},      {2147483647.5, mayor}, {2147483648.0, mayor},
-                 {1e306, mayor},  {-1e306, menor},  {std::numeric_limits<double>::infinity(), mayor},
+    } casos[] = {{0, 0},
+                 {7.9, 7},
+                 {-0.5, -1},
+                 {2147483647.5, mayor},
+                 {2147483648.0, mayor},
+                 {1e306, mayor},
+                 {-1e306, menor},
+                 {std::numeric_limits<double>::infinity(), mayor},
                  {std::numeric_limits<double>::quiet_NaN(), mayor}};
     for (const auto& c : casos) EXPECT_EQ(cuentaEntera(c.valor), c.cuenta) << c.valor;
 }

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "tests/support/dibujo.h"
 #include "kit/tablas.h"
+#include "tests/support/dibujo.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "programa.h"
 #include "kit/formularios/contorno_naves.h"
+#include "programa.h"
 #include "quersal/irregular/formularios/Prquersal2b.h"
 
 namespace {
@@ -67,7 +67,9 @@ TEST_F(Cadena, UnaNaveHastaElDibujoGuardado) {
         // The irregular plan's own layout of the editor, and its icon.
         auto& e = forms::form("prquersal3b");
         EXPECT_EQ(e.WidthTwips(), 6525);
-        const auto dentro = [&e](const char* c) { return control("prquersal3b", c)->mapTo(&e, QPoint(0, 0)); };
+        const auto dentro = [&e](const char* c) {
+            return control("prquersal3b", c)->mapTo(&e, QPoint(0, 0));
+        };
         EXPECT_EQ(dentro("Texto"), QPoint(forms::twips(360), forms::twips(120)));
         EXPECT_EQ(dentro("Label1"), QPoint(forms::twips(120), forms::twips(480)));
         EXPECT_EQ(dentro("Label2"), QPoint(forms::twips(1920), forms::twips(480)));
@@ -311,9 +313,10 @@ TEST_F(Cadena, ContornoDemasiadoAnchoYRestoAlcanzable) {
     abrirPrincipal();
     elegir(ancho);
     responder(Answer::Ok, "la suma total de las luces debe ser igual a  1000001");
-    responder(Answer::Ok,
-              "El contorno seleccionado es demasiado ancho para dibujar las naves: la luz de cada nave no puede "
-              "pasar de 1000000 mm");
+    responder(
+        Answer::Ok,
+        "El contorno seleccionado es demasiado ancho para dibujar las naves: la luz de cada nave no puede "
+        "pasar de 1000000 mm");
     pulsar("Prquersalb", "CommandButton1");
     EXPECT_TRUE(visible("Prquersalb"));
     EXPECT_EQ(cargado("Prquersal2b"), nullptr);
@@ -322,10 +325,13 @@ TEST_F(Cadena, ContornoDemasiadoAnchoYRestoAlcanzable) {
         double luz;
         const char* mensaje;  // "" accepted
     } luces[] = {
-        {100, "La luz es demasiado pequeña: quedarian 1499900 mm para las naves que faltan y la luz de cada una no "
-              "puede pasar de 1000000 mm"},
-        {499999.4, "La luz es demasiado pequeña: quedarian 1000001 mm para las naves que faltan y la luz de cada "
-                   "una no puede pasar de 1000000 mm"},
+        {100,
+         "La luz es demasiado pequeña: quedarian 1499900 mm para las naves que faltan y la luz de cada una "
+         "no "
+         "puede pasar de 1000000 mm"},
+        {499999.4,
+         "La luz es demasiado pequeña: quedarian 1000001 mm para las naves que faltan y la luz de cada "
+         "una no puede pasar de 1000000 mm"},
         {500000, ""},
     };
     for (const auto& l : luces) {

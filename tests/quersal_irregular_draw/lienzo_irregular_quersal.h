@@ -26,14 +26,17 @@ public:
     std::optional<acad::PickedEntity> PickEntity(acad::Document&, const std::string&) override {
         return acad::PickedEntity{entidad, {0, 0, 0}};
     }
-    std::optional<acad::Point> PickPoint(acad::Document&, const std::string&) override { return std::nullopt; }
+    std::optional<acad::Point> PickPoint(acad::Document&, const std::string&) override {
+        return std::nullopt;
+    }
 };
 
 // A QUERSAL drawing with an outline picked as the main dialog picks it; the
 // last module's record goes to the irregular generator's own.
 struct LienzoIrregular : Lienzo {
     UnaSeleccion picks;
-    ServicioMensajesTemporal servicio{[](const std::string&, BotonesMensaje) { return RespuestaMensaje::Aceptar; }};
+    ServicioMensajesTemporal servicio{
+        [](const std::string&, BotonesMensaje) { return RespuestaMensaje::Aceptar; }};
 
     explicit LienzoIrregular(const std::vector<V>& v, double alturaTexto = 250) : Lienzo(alturaTexto) {
         app->SetPickService(&picks);

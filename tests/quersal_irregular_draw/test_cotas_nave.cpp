@@ -21,7 +21,8 @@ struct Cota {
     acad::Point a, b, t;
 };
 
-void comprobarCotas(const std::vector<std::shared_ptr<acad::DimAligned>>& reales, const std::vector<Cota>& esperadas) {
+void comprobarCotas(const std::vector<std::shared_ptr<acad::DimAligned>>& reales,
+                    const std::vector<Cota>& esperadas) {
     ASSERT_EQ(reales.size(), esperadas.size());
     for (size_t i = 0; i < reales.size(); ++i) {
         SCOPED_TRACE("dimension " + std::to_string(i));
@@ -88,7 +89,8 @@ TEST(CotasIrregulares, RectanguloComoLaPlantaRegularMovida) {
     o.dibujar();
     auto medidas = [](Lienzo& l) {
         std::vector<std::pair<acad::Point, acad::Point>> v;
-        for (const auto& d : l.de<acad::DimAligned>("cotas")) v.push_back({d->ExtLine1Point(), d->ExtLine2Point()});
+        for (const auto& d : l.de<acad::DimAligned>("cotas"))
+            v.push_back({d->ExtLine1Point(), d->ExtLine2Point()});
         return v;
     };
     const auto r = medidas(regular), i = medidas(o);
@@ -99,9 +101,10 @@ TEST(CotasIrregulares, RectanguloComoLaPlantaRegularMovida) {
     for (size_t k = 0; k < 29; ++k) {
         SCOPED_TRACE(k);
         const acad::Point d{1000, 500, 0};
-        EXPECT_PRED_FORMAT3(puntoCerca, i[k].first, (acad::Point{r[k].first.x + d.x, r[k].first.y + d.y, 0}), 1e-6);
-        EXPECT_PRED_FORMAT3(puntoCerca, i[k].second, (acad::Point{r[k].second.x + d.x, r[k].second.y + d.y, 0}),
+        EXPECT_PRED_FORMAT3(puntoCerca, i[k].first, (acad::Point{r[k].first.x + d.x, r[k].first.y + d.y, 0}),
                             1e-6);
+        EXPECT_PRED_FORMAT3(puntoCerca, i[k].second,
+                            (acad::Point{r[k].second.x + d.x, r[k].second.y + d.y, 0}), 1e-6);
     }
 }
 
@@ -131,7 +134,8 @@ TEST(CotasIrregulares, TresNavesEnU) {
         const double hn = n.tamanoPilarInicio / 2.0, y0 = origen, yf = origen + n.luzNave;
         EXPECT_TRUE(hayLineaEje(lineasEje, {0, -hn}, {0, 40000 + hn}));
         EXPECT_TRUE(hayLineaEje(lineasEje, {60000, -hn}, {60000, 40000 + hn}));
-        EXPECT_TRUE(hayLineaEje(lineasEje, {-hn, y0 - (i == 0 ? 200 : 0)}, {60000 + hn, y0 - (i == 0 ? 200 : 0)}));
+        EXPECT_TRUE(
+            hayLineaEje(lineasEje, {-hn, y0 - (i == 0 ? 200 : 0)}, {60000 + hn, y0 - (i == 0 ? 200 : 0)}));
         // The span in plan at the outline's end, 15 text heights beyond.
         bool vano = false;
         for (const auto& d : cotas)

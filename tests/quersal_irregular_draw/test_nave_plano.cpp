@@ -48,7 +48,8 @@ void comprobarEje(ObraIrregular& o, size_t desde, const NaveQuersal& a, const Es
     const auto pl = o.de<acad::Polyline>("pilares", desde);
     EXPECT_EQ(pl.size(), e.pilares.size() + e.solapes.size() + e.postes.size());
     for (double x : e.pilares)
-        EXPECT_EQ(cuantosContornos(pl, rect(x - 100, x + 100, y0 - t / 2, y0 + t / 2)), 1) << "column at " << x;
+        EXPECT_EQ(cuantosContornos(pl, rect(x - 100, x + 100, y0 - t / 2, y0 + t / 2)), 1)
+            << "column at " << x;
     const double yb = y0 - t / 2;
     for (double x : e.solapes)
         EXPECT_EQ(cuantosContornos(pl, {{x - t / 2, yb + 350, 0},
@@ -205,7 +206,9 @@ TEST(NavePlanoIrregular, LineasDeBancoCortadasPorElContorno) {
         // Span 36000, snow 80: a whole multiple of 3600, so 9 lines (none on
         // the column lines); the span's line at y = 36000 would be outside.
         {"rectangulo, multiplo exacto",
-         [] { return std::vector<V>{{0, 0}, {50000, 0}, {50000, 36000}, {0, 36000}}; },
+         [] {
+             return std::vector<V>{{0, 0}, {50000, 0}, {50000, 36000}, {0, 36000}};
+         },
          {naveIrregular(36000)},
          80,
          0,
@@ -216,7 +219,9 @@ TEST(NavePlanoIrregular, LineasDeBancoCortadasPorElContorno) {
          }()},
         // A span below the spacing: no line.
         {"luz menor que la separacion",
-         [] { return std::vector<V>{{0, 0}, {50000, 0}, {50000, 3000}, {0, 3000}}; },
+         [] {
+             return std::vector<V>{{0, 0}, {50000, 0}, {50000, 3000}, {0, 3000}};
+         },
          {naveIrregular(3000)},
          80,
          0,

@@ -102,14 +102,13 @@ TEST(SeccionIrregular, MarcoDelContorno) {
                                     {70718, 500 - hn - 75, 0},
                                     {70750, 500 - hn - 75, 0}}),
               1);
-    EXPECT_EQ(cuantosContornos(pl, {{71000, 500 - 210, 0},
-                                    {71000, 500 + 210, 0},
-                                    {70825, 500 + 100, 0},
-                                    {70825, 500 - 100, 0}}),
-              1);
+    EXPECT_EQ(
+        cuantosContornos(
+            pl, {{71000, 500 - 210, 0}, {71000, 500 + 210, 0}, {70825, 500 + 100, 0}, {70825, 500 - 100, 0}}),
+        1);
     const double xt = 71000 + kAlturaPlacaCumbrera;
-    EXPECT_EQ(cuantosContornos(pl, {{71140, 560, 0}, {xt - 100, 560, 0}, {xt - 100, 440, 0}, {71140, 440, 0}}),
-              1);
+    EXPECT_EQ(
+        cuantosContornos(pl, {{71140, 560, 0}, {xt - 100, 560, 0}, {xt - 100, 440, 0}, {71140, 440, 0}}), 1);
     // The battened near column: faces from the column top to the floor.
     const auto lineas = o.de<acad::Line>("0", desde);
     EXPECT_EQ(cuantasLineas(lineas, {xt, 500 + hn, 0}, {xt + 10000, 500 + hn, 0}), 1);
@@ -136,11 +135,11 @@ TEST(SeccionIrregular, LongitudTotalSobrescritaConLaExtensionDelContorno) {
 
         // The spelled-out form writes its by-reference argument likewise.
         double longitud = pasada;
-        dibujarNaveIrregularQuersal(o.estado, a.numModulos, a.longitudModulo, a.luzNave, a.alturaNave,
-                                    a.alturaTexto, a.cargaNieve, a.origenYNave, a.esUltimaNave, a.esPrimeraNave,
-                                    a.claseGruaInicio, a.claseGruaFin, a.tamanoPilarInicio, a.tamanoPilarFin,
-                                    a.orientacion, a.desplazamientoNave, a.desplazamientoNaveAnterior, longitud,
-                                    a.longitudNave, a.longitudNaveAnterior);
+        dibujarNaveIrregularQuersal(
+            o.estado, a.numModulos, a.longitudModulo, a.luzNave, a.alturaNave, a.alturaTexto, a.cargaNieve,
+            a.origenYNave, a.esUltimaNave, a.esPrimeraNave, a.claseGruaInicio, a.claseGruaFin,
+            a.tamanoPilarInicio, a.tamanoPilarFin, a.orientacion, a.desplazamientoNave,
+            a.desplazamientoNaveAnterior, longitud, a.longitudNave, a.longitudNaveAnterior);
         EXPECT_EQ(longitud, 60000);
     }
 }

@@ -98,7 +98,8 @@ TEST_F(Cadena, DialogoDeNaveRechazaYSigue) {
     const struct {
         const char* caja;
         const char* texto;
-    } casos[] = {{"luz", "0"}, {"luz", "-30000"}, {"luz", "x"}, {"Pgton", "diez"}, {"longitud", "0"}, {"desplaz", "?"}};
+    } casos[] = {{"luz", "0"},      {"luz", "-30000"}, {"luz", "x"},
+                 {"Pgton", "diez"}, {"longitud", "0"}, {"desplaz", "?"}};
     for (const auto& c : casos) {
         guion.paso([this, c, kIncorrecto] {
             SCOPED_TRACE(std::string(c.caja) + " " + c.texto);
@@ -132,8 +133,11 @@ TEST_F(Cadena, CerrarUnSubdialogoCancelaLaCadena) {
         const char* cerrado;
         int naveCerrada;  // 0: the editor
         bool conEsc;
-    } casos[] = {{"Prquersal2a", 1, false}, {"Prquersal2a", 1, true}, {"Prquersal2a", 2, false},
-                 {"Prquersal3a", 0, false}, {"Prquersal3a", 0, true}};
+    } casos[] = {{"Prquersal2a", 1, false},
+                 {"Prquersal2a", 1, true},
+                 {"Prquersal2a", 2, false},
+                 {"Prquersal3a", 0, false},
+                 {"Prquersal3a", 0, true}};
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.cerrado) + " " + std::to_string(c.naveCerrada) + (c.conEsc ? " Esc" : ""));
         estado.comun.lucesNave[0] = 111;
@@ -155,7 +159,8 @@ TEST_F(Cadena, CerrarUnSubdialogoCancelaLaCadena) {
         EXPECT_EQ(estado.quersal.longitudTotal, 222);
         EXPECT_EQ(estado.quersal.semimodulosLucernario[1], 333);
         EXPECT_EQ(estado.quersal.numModulos, 3);
-        for (const char* f : {"Prquersala", "Prquersal2a", "Prquersal3a"}) EXPECT_EQ(cargado(f), nullptr) << f;
+        for (const char* f : {"Prquersala", "Prquersal2a", "Prquersal3a"})
+            EXPECT_EQ(cargado(f), nullptr) << f;
         EXPECT_TRUE(visible("INICIO"));
         forms::form("INICIO").Hide();
     }

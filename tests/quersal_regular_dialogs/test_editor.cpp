@@ -6,9 +6,8 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "quersal/regular/formularios/Prquersal3a.h"
-
 #include "programa.h"
+#include "quersal/regular/formularios/Prquersal3a.h"
 
 namespace {
 
@@ -52,9 +51,10 @@ TEST_F(Editor, SinModulosAnadirComprobarYBorrar) {
         ASSERT_TRUE(visible("Prquersal3a"));
         escribir("Prquersal3a", "1A", "20000");
         escribir("Prquersal3a", "1b", "29000");
-        responder(Answer::Ok,
-                  "Error en longitudes: La suma de las longitudes de todos los semimodulos es de 49000 y deberia "
-                  "ser 50000. La diferencia es -1000");
+        responder(
+            Answer::Ok,
+            "Error en longitudes: La suma de las longitudes de todos los semimodulos es de 49000 y deberia "
+            "ser 50000. La diferencia es -1000");
         pulsar("Prquersal3a", "CommandButton3");
         ASSERT_TRUE(visible("Prquersal3a"));
         // The arrays keep what was read.

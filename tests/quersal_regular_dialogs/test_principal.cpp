@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "quersal/regular/formularios/Prquersal3a.h"
 #include "programa.h"
+#include "quersal/regular/formularios/Prquersal3a.h"
 
 namespace {
 
@@ -33,9 +33,13 @@ TEST_F(Principal, ValoresPorDefectoVolverYCierre) {
 TEST_F(Principal, DialogoDeNaveYEditorPorDefecto) {
     auto& n = forms::form("Prquersal2a");
     n.Show();
-    const std::pair<const char*, const char*> defectos[] = {
-        {"luz", "30000"}, {"pgrua", "No"}, {"Pgton", "10"}, {"longitud", "50000"}, {"desplaz", "0"},
-        {"Label1", "Tm"}, {"Label3", "Desplazamiento desde el origen"}};
+    const std::pair<const char*, const char*> defectos[] = {{"luz", "30000"},
+                                                            {"pgrua", "No"},
+                                                            {"Pgton", "10"},
+                                                            {"longitud", "50000"},
+                                                            {"desplaz", "0"},
+                                                            {"Label1", "Tm"},
+                                                            {"Label3", "Desplazamiento desde el origen"}};
     for (auto [c, valor] : defectos) EXPECT_EQ(texto("Prquersal2a", c), valor) << c;
     EXPECT_EQ(n.Caption(), "BREXO S.A. DIBUJO DE PLANTAS QUERSAL (PLANTA REGULAR)");
     n.Hide();
@@ -65,11 +69,11 @@ TEST_F(Principal, CajasIncorrectasSeRechazan) {
         const char* texto;
         const char* mensaje;
     } casos[] = {
-        {"Lmodulo", "0", kIncorrecto},       {"Lmodulo", "-10000", kIncorrecto}, {"Lmodulo", "diez", kIncorrecto},
-        {"Lmodulo", "", kIncorrecto},        {"ALTURA", "2499", kAltura},        {"ALTURA", "32768", kAltura},
-        {"ALTURA", "79", kAltura},           {"ALTURA", "abc", kIncorrecto},     {"escala", "0", kIncorrecto},
-        {"nieve", "mucha", kIncorrecto},     {"nnaves", "0", kIncorrecto},       {"nnaves", "11", kIncorrecto},
-        {"nnaves", "1,5", kIncorrecto},      {"nnaves", "-1", kIncorrecto},
+        {"Lmodulo", "0", kIncorrecto},   {"Lmodulo", "-10000", kIncorrecto}, {"Lmodulo", "diez", kIncorrecto},
+        {"Lmodulo", "", kIncorrecto},    {"ALTURA", "2499", kAltura},        {"ALTURA", "32768", kAltura},
+        {"ALTURA", "79", kAltura},       {"ALTURA", "abc", kIncorrecto},     {"escala", "0", kIncorrecto},
+        {"nieve", "mucha", kIncorrecto}, {"nnaves", "0", kIncorrecto},       {"nnaves", "11", kIncorrecto},
+        {"nnaves", "1,5", kIncorrecto},  {"nnaves", "-1", kIncorrecto},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.caja) + " \"" + c.texto + "\"");

@@ -53,7 +53,9 @@ struct Plano {
         dibujarPlantaRegularQuersal(estado, naves, longitudModulo, altura, texto, nieve, origenY, total,
                                     [this](EstadoPrograma&, const NaveQuersal& a) { llamadas.push_back(a); });
     }
-    void dibujar() { dibujarPlantaRegularQuersal(estado, naves, longitudModulo, altura, texto, nieve, origenY, total); }
+    void dibujar() {
+        dibujarPlantaRegularQuersal(estado, naves, longitudModulo, altura, texto, nieve, origenY, total);
+    }
 
     template <class T>
     std::vector<std::shared_ptr<T>> de(const std::string& capa = "*") {
@@ -82,7 +84,8 @@ TEST(AlzadoQuersal, RegistrosDeLosModulos) {
         EXPECT_NEAR(r.xFinCordonCubierta(), 4980, 1e-6);
         EXPECT_NEAR(r.xInicioCordonCiego(), 5020, 1e-6);
     }
-    for (int f = 0; f < 13; ++f) EXPECT_EQ(q.regular.vigaRedActual.valores[f], q.modulosVigaBanco[5].valores[f]);
+    for (int f = 0; f < 13; ++f)
+        EXPECT_EQ(q.regular.vigaRedActual.valores[f], q.modulosVigaBanco[5].valores[f]);
 }
 
 TEST(AlzadoQuersal, LineasDeLaFilaPorDefecto) {
@@ -115,8 +118,7 @@ TEST(AlzadoQuersal, LineasDeLaFilaPorDefecto) {
     EXPECT_EQ(una(-60, Yf - 200, T + 60, Yf - 200), 1);
     ASSERT_EQ(una(-60, Yf, T + 60, Yf), 1);
     for (const auto& l : lineas)
-        if (mismoPunto(l->StartPoint(), {-60, Yf, 0}) && mismoPunto(l->EndPoint(), {T + 60, Yf, 0}))
-        {
+        if (mismoPunto(l->StartPoint(), {-60, Yf, 0}) && mismoPunto(l->EndPoint(), {T + 60, Yf, 0})) {
             EXPECT_EQ(l->Color(), 3);
         }
 
@@ -268,17 +270,23 @@ TEST(EntradaQuersal, ComprobacionesAntesDeDibujar) {
         const char* mensaje;
     };
     const Caso casos[] = {
-        {"sin dibujo", [](Plano& p) { p.estado.comun.acadDoc.reset(); }, "No hay ningun dibujo abierto en el que dibujar"},
+        {"sin dibujo", [](Plano& p) { p.estado.comun.acadDoc.reset(); },
+         "No hay ningun dibujo abierto en el que dibujar"},
         {"0 naves", [](Plano& p) { p.naves = 0; }, "El numero de naves debe ser un numero entero de 1 a 10"},
-        {"11 naves", [](Plano& p) { p.naves = 11; }, "El numero de naves debe ser un numero entero de 1 a 10"},
-        {"1,5 naves", [](Plano& p) { p.naves = 1.5; }, "El numero de naves debe ser un numero entero de 1 a 10"},
+        {"11 naves", [](Plano& p) { p.naves = 11; },
+         "El numero de naves debe ser un numero entero de 1 a 10"},
+        {"1,5 naves", [](Plano& p) { p.naves = 1.5; },
+         "El numero de naves debe ser un numero entero de 1 a 10"},
         {"modulo 0", [](Plano& p) { p.longitudModulo = 0; }, "La longitud del modulo debe ser mayor que 0"},
-        {"altura 2499", [](Plano& p) { p.altura = 2499; }, "La altura de la nave debe estar entre 2500 y 32767 mm"},
-        {"altura 32768", [](Plano& p) { p.altura = 32768; }, "La altura de la nave debe estar entre 2500 y 32767 mm"},
+        {"altura 2499", [](Plano& p) { p.altura = 2499; },
+         "La altura de la nave debe estar entre 2500 y 32767 mm"},
+        {"altura 32768", [](Plano& p) { p.altura = 32768; },
+         "La altura de la nave debe estar entre 2500 y 32767 mm"},
         {"texto 0", [](Plano& p) { p.texto = 0; }, "La altura del texto debe ser mayor que 0"},
         {"101 modulos", [](Plano& p) { p.estado.quersal.numModulos = 101; },
          "El numero de modulos debe estar entre 0 y 100"},
-        {"luz 0", [](Plano& p) { p.estado.comun.lucesNave[0] = 0; }, "La luz de cada nave debe ser mayor que 0"},
+        {"luz 0", [](Plano& p) { p.estado.comun.lucesNave[0] = 0; },
+         "La luz de cada nave debe ser mayor que 0"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.que);

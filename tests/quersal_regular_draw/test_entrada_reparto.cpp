@@ -56,8 +56,8 @@ TEST(RepartoSemimodulos, TablaDeCasos) {
 TEST(RepartoSemimodulos, FilaEscritaPorOrientacion) {
     for (const auto& c : kCasos) {
         for (int16_t orientacion : {int16_t{0}, int16_t{1}}) {
-            SCOPED_TRACE(testing::Message() << "evp " << c.evp << " tvp " << c.tvp << " T " << c.T << " o "
-                                            << orientacion);
+            SCOPED_TRACE(testing::Message()
+                         << "evp " << c.evp << " tvp " << c.tvp << " T " << c.T << " o " << orientacion);
             auto q = std::make_unique<EstadoQuersal>();
             q->orientacion = orientacion;
             q->semimodulosLucernario[0] = 123;  // entry 0 keeps its value unless n is 0
@@ -125,13 +125,16 @@ TEST(ComprobacionModulos, RedondeoYMensaje) {
         {49999.6, 50000, true, ""},
         {50000.5, 50000, true, ""},  // a half to the even 50000
         {50001.5, 50000, false,
-         "Error en longitudes: La suma de las longitudes de todos los semimodulos es de 50002 y deberia ser 50000. "
+         "Error en longitudes: La suma de las longitudes de todos los semimodulos es de 50002 y deberia ser "
+         "50000. "
          "La diferencia es 2"},
         {49000, 50000, false,
-         "Error en longitudes: La suma de las longitudes de todos los semimodulos es de 49000 y deberia ser 50000. "
+         "Error en longitudes: La suma de las longitudes de todos los semimodulos es de 49000 y deberia ser "
+         "50000. "
          "La diferencia es -1000"},
         {0, 8000, false,
-         "Error en longitudes: La suma de las longitudes de todos los semimodulos es de 0 y deberia ser 8000. "
+         "Error en longitudes: La suma de las longitudes de todos los semimodulos es de 0 y deberia ser "
+         "8000. "
          "La diferencia es -8000"},
     };
     for (const auto& c : casos) {

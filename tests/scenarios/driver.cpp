@@ -72,7 +72,9 @@ std::vector<Paso> leer(const QString& texto) {
         const QString t = l.trimmed();
         if (t.isEmpty() || t.startsWith('#')) continue;
         auto w = palabras(t);
-        if (!w) throw std::runtime_error(QString("line %1: unterminated quote: %2").arg(i + 1).arg(t).toStdString());
+        if (!w)
+            throw std::runtime_error(
+                QString("line %1: unterminated quote: %2").arg(i + 1).arg(t).toStdString());
         pasos.push_back({i + 1, t, *w});
     }
     return pasos;
@@ -168,10 +170,10 @@ public:
                        .arg(r.linea));
             return ultimo;
         }
-        const bool cabe = botones == forms::Buttons::Ok      ? r.respuesta == forms::Answer::Ok
-                          : botones == forms::Buttons::YesNo ? (r.respuesta == forms::Answer::Yes ||
-                                                                r.respuesta == forms::Answer::No)
-                                                             : r.respuesta != forms::Answer::Ok;
+        const bool cabe = botones == forms::Buttons::Ok ? r.respuesta == forms::Answer::Ok
+                          : botones == forms::Buttons::YesNo
+                              ? (r.respuesta == forms::Answer::Yes || r.respuesta == forms::Answer::No)
+                              : r.respuesta != forms::Answer::Ok;
         if (!cabe) {
             fallar(QString("answer %1 (line %2) is not a button of the box \"%3\"")
                        .arg(forms::answerName(r.respuesta))
@@ -296,7 +298,8 @@ private:
         if (n < minimo || n > maximo)
             throw Fallo{QString("%1 takes %2 argument(s)")
                             .arg(p.palabras[0])
-                            .arg(minimo == maximo ? QString::number(minimo) : QString("%1 to %2").arg(minimo).arg(maximo))};
+                            .arg(minimo == maximo ? QString::number(minimo)
+                                                  : QString("%1 to %2").arg(minimo).arg(maximo))};
     }
 
     static double numero(const QString& s) {
@@ -483,11 +486,13 @@ private:
 
     void pickEn(const Paso& p) {
         argumentos(p, 2, 2);
-        picks_pendientes_.push_back({PickEsperado::Entidad, numero(p.palabras[1]), numero(p.palabras[2]), p.linea});
+        picks_pendientes_.push_back(
+            {PickEsperado::Entidad, numero(p.palabras[1]), numero(p.palabras[2]), p.linea});
     }
     void pickPunto(const Paso& p) {
         argumentos(p, 2, 2);
-        picks_pendientes_.push_back({PickEsperado::Punto, numero(p.palabras[1]), numero(p.palabras[2]), p.linea});
+        picks_pendientes_.push_back(
+            {PickEsperado::Punto, numero(p.palabras[1]), numero(p.palabras[2]), p.linea});
     }
     void pickCancelar(const Paso& p) {
         argumentos(p, 0, 0);
@@ -512,8 +517,8 @@ private:
 
     static QString estadoForma(const QString& nombre) {
         forms::Form* f = forms::registry().loaded(nombre);
-        return !f                                                 ? "unloaded"
-               : !f->isVisible()                                  ? "hidden"
+        return !f                                                  ? "unloaded"
+               : !f->isVisible()                                   ? "hidden"
                : f->WindowState() == forms::WindowState::Minimized ? "minimized"
                                                                    : "visible";
     }
@@ -553,8 +558,8 @@ private:
         // The step pump is held while the window settles (see bomba).
         condicion_ = [=, this]() mutable -> std::optional<QString> {
             forms::Form* f = forms::registry().loaded(nombre);
-            const bool qt = f && f->isVisible() &&
-                            (f->WindowState() == forms::WindowState::Minimized) == minimizada;
+            const bool qt =
+                f && f->isVisible() && (f->WindowState() == forms::WindowState::Minimized) == minimizada;
             visto = f ? (f->isVisible() ? estadoX(*f) : "hidden") : "unloaded";
             if (qt && visto == quiere) {
                 if (desde < 0) desde = reloj.elapsed();
@@ -589,8 +594,7 @@ private:
         argumentos(p, 3, 3);
         forms::Form& f = formaCargada(p.palabras[1]);
         const QString t = forms::controlText(control(f, p.palabras[2]));
-        if (t != p.palabras[3])
-            throw Fallo{QString("%1 shows \"%2\"").arg(p.palabras[2], escapar(t))};
+        if (t != p.palabras[3]) throw Fallo{QString("%1 shows \"%2\"").arg(p.palabras[2], escapar(t))};
     }
 
     void esperarTitulo(const Paso& p) {
@@ -608,7 +612,8 @@ private:
         const std::string tipo = p.palabras.size() > 3 ? p.palabras[3].toStdString() : std::string();
         int hay = 0;
         for (const auto& e : programa_->dibujo().ModelSpace()) {
-            if (!capa.empty() && QString::fromStdString(e->Layer()).compare(p.palabras[2], Qt::CaseInsensitive) != 0)
+            if (!capa.empty() &&
+                QString::fromStdString(e->Layer()).compare(p.palabras[2], Qt::CaseInsensitive) != 0)
                 continue;
             if (!tipo.empty() && e->ObjectName() != tipo) continue;
             ++hay;
@@ -682,7 +687,8 @@ private:
         const std::string diferencia =
             soporte::compararConResumen(resumen, rutaEntrada(p.palabras[1]).toStdString());
         if (!diferencia.empty())
-            throw Fallo{QString("the drawing differs from its summary: %1").arg(QString::fromStdString(diferencia))};
+            throw Fallo{
+                QString("the drawing differs from its summary: %1").arg(QString::fromStdString(diferencia))};
     }
 
     void foto(const Paso& p) {

@@ -38,7 +38,7 @@ struct Ajustes {
     QString carpetaSalida;     // save and snapshot paths; empty: carpetaEscenario
     QString auditor;           // audit script for saved drawings; empty: none
     QString python = "/usr/bin/python3";
-    QString carpetaRecursos;   // empty: the executable's folder
+    QString carpetaRecursos;  // empty: the executable's folder
     int limiteSegundos = 120;
 };
 

@@ -105,6 +105,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s:%s\n", qPrintable(fichero), qPrintable(r.mensaje));
         return 1;
     }
-    std::printf("%s: %d steps passed\n", qPrintable(QFileInfo(fichero).fileName()), static_cast<int>(pasos.size()));
+    std::printf("%s: %d steps passed\n", qPrintable(QFileInfo(fichero).fileName()),
+                static_cast<int>(pasos.size()));
     return 0;
 }

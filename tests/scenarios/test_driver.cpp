@@ -1,14 +1,15 @@
 // The scenario driver itself: how lines are read, and how steps pass or
 // stop the run at the right line.
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <gtest/gtest.h>
 
-#include "platform/forms/all.h"
 #include "kit/mensajes.h"
+#include "platform/forms/all.h"
 #include "platform/forms/messages.h"
 #include "tests/scenarios/driver.h"
 
@@ -60,7 +61,8 @@ TEST(ScenarioWords, QuotesBlanksAndLineBreaks) {
 }
 
 TEST(ScenarioWords, CommentsAndBlankLinesAreSkippedAndLinesNumbered) {
-    const auto pasos = escenario::leer("# comment\n\nexpect-visible INICIO\r\n   # indented comment\nsave a.dxf\n");
+    const auto pasos =
+        escenario::leer("# comment\n\nexpect-visible INICIO\r\n   # indented comment\nsave a.dxf\n");
     ASSERT_EQ(pasos.size(), 2u);
     EXPECT_EQ(pasos[0].linea, 3);
     EXPECT_EQ(pasos[1].linea, 5);
@@ -78,7 +80,8 @@ TEST(ScenarioRuns, PassOrStopAtTheFailingLine) {
         ASSERT_TRUE(roto.open(QIODevice::WriteOnly));
         roto.write("esto no es un dibujo\n");
     }
-    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/parcela_en_L.dxf", dir.filePath("parcela.dxf")));
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/parcela_en_L.dxf",
+                            dir.filePath("parcela.dxf")));
     const CasoEscenario casos[] = {
         {"start state", "expect-visible INICIO\nexpect-entities 0\nexpect-no-pending\n", 0, ""},
         {"wrong state", "expect-visible INICIO\nexpect-hidden INICIO\n", 2, "is visible"},
@@ -87,8 +90,8 @@ TEST(ScenarioRuns, PassOrStopAtTheFailingLine) {
         {"unknown step", "jump INICIO\n", 1, "unknown step"},
         {"message box with nothing queued", "open roto.dxf\nexpect-visible INICIO\n", 1,
          "a message box with nothing queued"},
-        {"failed open answered, drawing kept", "answer OK\nopen roto.dxf\nexpect-entities 0\nexpect-no-pending\n", 0,
-         ""},
+        {"failed open answered, drawing kept",
+         "answer OK\nopen roto.dxf\nexpect-entities 0\nexpect-no-pending\n", 0, ""},
         {"answer never used", "answer OK\nexpect-no-pending\n", 2, "not used: answer at line 1"},
         {"save and audit", "save salida/vacio.dxf\nsnapshot salida/vacio.png\n", 0, ""},
         {"pick never asked", "pick-point 0 0\nexpect-no-pending\n", 2, "pick at line 1"},
@@ -312,7 +315,8 @@ TEST(ScenarioRuns, StepsGoOnPlayingInsideADialogChainsWait) {
          "a message box with nothing queued: \"el valor introducido no es correcto\""},
         {"a hidden form cannot be clicked", "click CADENA_A continuar\nclick CADENA_A continuar\n", 2,
          "form CADENA_A is not visible"},
-        {"the run may end while the chain waits", "click CADENA_A continuar\nexpect-visible CADENA_B\n", 0, ""},
+        {"the run may end while the chain waits", "click CADENA_A continuar\nexpect-visible CADENA_B\n", 0,
+         ""},
     };
     for (const CasoEscenario& c : casos) {
         SCOPED_TRACE(c.nombre);

@@ -1,8 +1,9 @@
 // Addresses, e-mail addresses and documents of the program's folder reach
 // the desktop's opener as the URLs the desktop expects.
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QDir>
-#include <gtest/gtest.h>
 
 #include "platform/shell/shell.h"
 
@@ -13,7 +14,8 @@ TEST(Shell, WhatReachesTheOpener) {
         QUrl esperado;
     };
     const Caso casos[] = {
-        {[] { return shell::abrir("https://www.ejemplo.es/soporte"); }, QUrl("https://www.ejemplo.es/soporte")},
+        {[] { return shell::abrir("https://www.ejemplo.es/soporte"); },
+         QUrl("https://www.ejemplo.es/soporte")},
         {[] { return shell::abrir("mailto:soporte@ejemplo.es"); }, QUrl("mailto:soporte@ejemplo.es")},
         {[] { return shell::abrirDocumento("ZENTARIKO.PDF"); },
          QUrl::fromLocalFile(QDir(carpeta).filePath("ZENTARIKO.PDF"))},

@@ -150,7 +150,8 @@ struct ProgramaDialogos : ::testing::Test {
     // No control box: neither a close box nor minimise and maximise buttons.
     static bool sinCuadroDeControl(const char* form) {
         const Qt::WindowFlags f = forms::form(form).windowFlags();
-        return !(f & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        return !(f &
+                 (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     }
     static void pulsar(const char* form, const QString& nombre) {
         auto* b = qobject_cast<QAbstractButton*>(control(form, nombre));

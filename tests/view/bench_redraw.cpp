@@ -2,10 +2,11 @@
 // polylines with arcs, circles, texts) into a window-sized image, zoomed to
 // everything and zoomed in; the medians of several runs are printed last
 // against their goals.
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <benchmark/benchmark.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -21,14 +22,20 @@ static void llenar(acad::Document& doc, int n) {
     for (int i = 0; i < n; ++i) {
         const double x = (i % 400) * 100.0, y = (i / 400) * 100.0;
         switch (i % 4) {
-        case 0: ms.AddLine({x, y, 0}, {x + 80, y + 60, 0}); break;
-        case 1: {
-            auto p = ms.AddLightWeightPolyline({x, y, x + 50, y, x + 50, y + 50});
-            p->SetBulge(1, 0.4);
-            break;
-        }
-        case 2: ms.AddCircle({x + 40, y + 40, 0}, 30); break;
-        case 3: ms.AddText("P" + std::to_string(i), {x, y, 0}, 20); break;
+            case 0:
+                ms.AddLine({x, y, 0}, {x + 80, y + 60, 0});
+                break;
+            case 1: {
+                auto p = ms.AddLightWeightPolyline({x, y, x + 50, y, x + 50, y + 50});
+                p->SetBulge(1, 0.4);
+                break;
+            }
+            case 2:
+                ms.AddCircle({x + 40, y + 40, 0}, 30);
+                break;
+            case 3:
+                ms.AddText("P" + std::to_string(i), {x, y, 0}, 20);
+                break;
         }
     }
 }
@@ -87,7 +94,8 @@ public:
             double ms = r.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
                         benchmark::GetTimeUnitMultiplier(r.time_unit);
             // A median replaces the single runs it summarises.
-            auto it = std::find_if(medidas_.begin(), medidas_.end(), [&](const auto& m) { return m.first == nombre; });
+            auto it = std::find_if(medidas_.begin(), medidas_.end(),
+                                   [&](const auto& m) { return m.first == nombre; });
             if (it == medidas_.end())
                 medidas_.emplace_back(nombre, ms);
             else if (mediana)
@@ -98,10 +106,11 @@ public:
         ConsoleReporter::Finalize();
         std::printf("\nGoals (ratio = measured / goal, at most 1):\n");
         for (const Meta& m : kMetas) {
-            auto it = std::find_if(medidas_.begin(), medidas_.end(), [&](const auto& x) { return x.first == m.benchmark; });
+            auto it = std::find_if(medidas_.begin(), medidas_.end(),
+                                   [&](const auto& x) { return x.first == m.benchmark; });
             if (it == medidas_.end()) continue;
-            std::printf("  %-38s %7.2f ms per frame   goal <= %4.1f ms   ratio %.2f  %s\n", m.que, it->second, m.ms,
-                        it->second / m.ms, it->second <= m.ms ? "met" : "NOT MET");
+            std::printf("  %-38s %7.2f ms per frame   goal <= %4.1f ms   ratio %.2f  %s\n", m.que, it->second,
+                        m.ms, it->second / m.ms, it->second <= m.ms ? "met" : "NOT MET");
         }
     }
 
@@ -117,7 +126,8 @@ int main(int argc, char** argv) {
     // Medians of several runs unless told otherwise.
     std::vector<char*> args(argv, argv + argc);
     bool repeticiones = false;
-    for (int i = 1; i < argc; ++i) repeticiones = repeticiones || std::strstr(argv[i], "benchmark_repetitions");
+    for (int i = 1; i < argc; ++i)
+        repeticiones = repeticiones || std::strstr(argv[i], "benchmark_repetitions");
     static char rep[] = "--benchmark_repetitions=7";
     static char agregados[] = "--benchmark_report_aggregates_only=true";
     if (!repeticiones) {

@@ -1,14 +1,15 @@
 // Rendering offscreen: every entity kind lands where it lies, and nothing
 // lands anywhere else.
-#include <QImage>
+#include <gtest/gtest.h>
+
 #include <QFile>
+#include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cmath>
 #include <functional>
 #include <optional>
-#include <gtest/gtest.h>
 
 #include "platform/view/palette.h"
 #include "platform/view/render.h"
@@ -37,13 +38,14 @@ std::vector<Celda> dibujarTodo(acad::Document& doc, const QString& blockPath) {
     ms.AddLine({r.left() + 10, r.top() + 10, 0}, {r.right() - 10, r.bottom() - 10, 0});
 
     r = add("polyline with arc and width", 1, 0);
-    auto pl = ms.AddLightWeightPolyline({r.left() + 10, r.top() + 50, r.left() + 50, r.top() + 50, r.right() - 10,
-                                         r.top() + 50});
+    auto pl = ms.AddLightWeightPolyline(
+        {r.left() + 10, r.top() + 50, r.left() + 50, r.top() + 50, r.right() - 10, r.top() + 50});
     pl->SetBulge(1, 0.8);
     pl->SetWidth(0, 4, 8);
 
     r = add("old polyline", 2, 0);
-    ms.AddPolyline({r.left() + 10, r.top() + 10, 0, r.right() - 10, r.top() + 10, 0, r.right() - 10, r.bottom() - 10, 0});
+    ms.AddPolyline({r.left() + 10, r.top() + 10, 0, r.right() - 10, r.top() + 10, 0, r.right() - 10,
+                    r.bottom() - 10, 0});
 
     r = add("arc", 3, 0);
     ms.AddArc({r.center().x(), r.center().y(), 0}, 40, 0, kPi);
@@ -62,8 +64,9 @@ std::vector<Celda> dibujarTodo(acad::Document& doc, const QString& blockPath) {
     t2->Rotation(kPi / 2);
 
     r = add("solid hatch", 3, 1);
-    auto boundary = ms.AddLightWeightPolyline({r.left() + 20, r.top() + 20, r.right() - 20, r.top() + 20,
-                                               r.right() - 20, r.bottom() - 20, r.left() + 20, r.bottom() - 20});
+    auto boundary =
+        ms.AddLightWeightPolyline({r.left() + 20, r.top() + 20, r.right() - 20, r.top() + 20, r.right() - 20,
+                                   r.bottom() - 20, r.left() + 20, r.bottom() - 20});
     boundary->Closed(true);
     auto h = ms.AddHatch(1, "SOLID", false);
     h->AppendOuterLoop({boundary});
@@ -100,8 +103,9 @@ TEST(Render, EveryEntityKindLandsInItsCellAndNowhereElse) {
     {
         QFile f(mtext);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("0\nSECTION\n2\nENTITIES\n0\nMTEXT\n8\n0\n10\n460\n20\n390\n30\n0\n40\n10\n41\n80\n71\n1\n"
-                "1\nPRIMERA\\PSEGUNDA {\\fArial|b0;B}\n0\nENDSEC\n0\nEOF\n");
+        f.write(
+            "0\nSECTION\n2\nENTITIES\n0\nMTEXT\n8\n0\n10\n460\n20\n390\n30\n0\n40\n10\n41\n80\n71\n1\n"
+            "1\nPRIMERA\\PSEGUNDA {\\fArial|b0;B}\n0\nENDSEC\n0\nEOF\n");
     }
     acad::Document doc;
     doc.Open(mtext.toStdString());
@@ -126,7 +130,8 @@ TEST(Render, EveryEntityKindLandsInItsCellAndNowhereElse) {
     }
     const QRgb bg = view::backgroundColor().rgb();
     auto inked = [&](const QRectF& drawingArea) {
-        const QRectF dev = QRectF(t.toDevice(drawingArea.topLeft()), t.toDevice(drawingArea.bottomRight())).normalized();
+        const QRectF dev =
+            QRectF(t.toDevice(drawingArea.topLeft()), t.toDevice(drawingArea.bottomRight())).normalized();
         int n = 0;
         for (int y = std::max(0, int(dev.top())); y <= std::min(img.height() - 1, int(dev.bottom())); ++y)
             for (int x = std::max(0, int(dev.left())); x <= std::min(img.width() - 1, int(dev.right())); ++x)
@@ -179,7 +184,8 @@ TEST(Render, ColoursFollowEntityThenLayer) {
     const QPoint b = t.toDevice(QPointF(50, 50)).toPoint();
     auto colourNear = [&](QPoint p) {
         for (int dy = -1; dy <= 1; ++dy)
-            if (img.pixel(p.x(), p.y() + dy) != view::backgroundColor().rgb()) return QColor(img.pixel(p.x(), p.y() + dy));
+            if (img.pixel(p.x(), p.y() + dy) != view::backgroundColor().rgb())
+                return QColor(img.pixel(p.x(), p.y() + dy));
         return QColor();
     };
     EXPECT_EQ(colourNear(a), view::aciColor(1));
@@ -191,10 +197,11 @@ TEST(Render, PaletteAndBulges) {
         int index;
         QColor rgb;
     };
-    const Caso colores[] = {{1, QColor(255, 0, 0)},       {2, QColor(255, 255, 0)}, {3, QColor(0, 255, 0)},
-                            {5, QColor(0, 0, 255)},       {7, QColor(255, 255, 255)}, {8, QColor(128, 128, 128)},
-                            {10, QColor(255, 0, 0)},      {11, QColor(255, 127, 127)}, {14, QColor(127, 0, 0)},
-                            {250, QColor(51, 51, 51)},    {255, QColor(255, 255, 255)}, {256, QColor(255, 255, 255)}};
+    const Caso colores[] = {
+        {1, QColor(255, 0, 0)},    {2, QColor(255, 255, 0)},     {3, QColor(0, 255, 0)},
+        {5, QColor(0, 0, 255)},    {7, QColor(255, 255, 255)},   {8, QColor(128, 128, 128)},
+        {10, QColor(255, 0, 0)},   {11, QColor(255, 127, 127)},  {14, QColor(127, 0, 0)},
+        {250, QColor(51, 51, 51)}, {255, QColor(255, 255, 255)}, {256, QColor(255, 255, 255)}};
     for (const Caso& c : colores) {
         SCOPED_TRACE(c.index);
         const QColor got = view::aciColor(c.index);
@@ -337,10 +344,18 @@ TEST(Render, EntitiesSmallerThanAPixelAreDotsOfTheirColour) {
             const double x = i * 40.0 + 20, y = j * 40.0 + 20;
             acad::EntityPtr e;
             switch ((i + j) % 4) {
-            case 0: e = doc.ModelSpace().AddCircle({x, y, 0}, 2); break;
-            case 1: e = doc.ModelSpace().AddLine({x - 2, y - 2, 0}, {x + 2, y + 2, 0}); break;
-            case 2: e = doc.ModelSpace().AddLightWeightPolyline({x - 2, y, x + 2, y, x + 2, y + 2}); break;
-            case 3: e = doc.ModelSpace().AddText("T", {x, y, 0}, 2); break;
+                case 0:
+                    e = doc.ModelSpace().AddCircle({x, y, 0}, 2);
+                    break;
+                case 1:
+                    e = doc.ModelSpace().AddLine({x - 2, y - 2, 0}, {x + 2, y + 2, 0});
+                    break;
+                case 2:
+                    e = doc.ModelSpace().AddLightWeightPolyline({x - 2, y, x + 2, y, x + 2, y + 2});
+                    break;
+                case 3:
+                    e = doc.ModelSpace().AddText("T", {x, y, 0}, 2);
+                    break;
             }
             int color = 7;
             if (j % 3 == 1) {
@@ -381,16 +396,25 @@ TEST(Render, TheNextFrameShowsEachChangeOfTheDrawing) {
     struct Caso {
         const char* como;
         std::function<void(acad::Document&, const acad::EntityPtr&)> cambio;
-        QPointF donde;              // where to look, drawing units
-        std::optional<int> color;   // the colour seen there; none: nothing drawn
+        QPointF donde;             // where to look, drawing units
+        std::optional<int> color;  // the colour seen there; none: nothing drawn
     };
     const Caso casos[] = {
-        {"the layer's colour", [](acad::Document& d, const acad::EntityPtr&) { d.Layers().Item("capa")->Color(2); },
-         {50, 10}, 2},
+        {"the layer's colour",
+         [](acad::Document& d, const acad::EntityPtr&) { d.Layers().Item("capa")->Color(2); },
+         {50, 10},
+         2},
         {"the entity's colour", [](acad::Document&, const acad::EntityPtr& e) { e->Color(4); }, {50, 10}, 4},
         {"back to its layer's colour",
-         [](acad::Document&, const acad::EntityPtr& e) { e->Color(acad::acByLayer); }, {50, 10}, 1},
-        {"moved", [](acad::Document&, const acad::EntityPtr& e) { e->Move({0, 0, 0}, {0, 30, 0}); }, {50, 40}, 6},
+         [](acad::Document&, const acad::EntityPtr& e) { e->Color(acad::acByLayer); },
+         {50, 10},
+         1},
+        {"moved",
+         [](acad::Document&, const acad::EntityPtr& e) {
+             e->Move({0, 0, 0}, {0, 30, 0});
+         },
+         {50, 40},
+         6},
         {"erased", [](acad::Document&, const acad::EntityPtr& e) { e->Delete(); }, {50, 10}, std::nullopt},
         {"on another layer", [](acad::Document&, const acad::EntityPtr& e) { e->Layer("0"); }, {50, 10}, 7},
     };
@@ -435,13 +459,14 @@ TEST(Render, LinesKeepTheirSlopeAndUnreadableTextsAreDots) {
         acad::Point a, b;
     };
     const Linea lineas[] = {
-        {{0, 0, 0}, {100, 50, 0}},    // rising
-        {{100, 50, 0}, {0, 0, 0}},    // rising, drawn backwards
-        {{0, 50, 0}, {100, 0, 0}},    // falling
-        {{100, 0, 0}, {0, 50, 0}},    // falling, drawn backwards
+        {{0, 0, 0}, {100, 50, 0}},  // rising
+        {{100, 50, 0}, {0, 0, 0}},  // rising, drawn backwards
+        {{0, 50, 0}, {100, 0, 0}},  // falling
+        {{100, 0, 0}, {0, 50, 0}},  // falling, drawn backwards
     };
     for (const Linea& l : lineas) {
-        SCOPED_TRACE(testing::Message() << "(" << l.a.x << ", " << l.a.y << ") to (" << l.b.x << ", " << l.b.y << ")");
+        SCOPED_TRACE(testing::Message()
+                     << "(" << l.a.x << ", " << l.a.y << ") to (" << l.b.x << ", " << l.b.y << ")");
         acad::Document doc;
         doc.ModelSpace().AddLine(l.a, l.b);
         view::ViewTransform t;
@@ -499,7 +524,8 @@ TEST(Render, ALayersNewLinetypeShowsInTheNextFrame) {
         int n = 0;
         for (int x = int(t.toDevice(QPointF(10, 0)).x()); x < int(t.toDevice(QPointF(990, 0)).x()); ++x) {
             bool tinta = false;
-            for (int dy = -1; dy <= 1; ++dy) tinta = tinta || img.pixel(x, y + dy) != view::backgroundColor().rgb();
+            for (int dy = -1; dy <= 1; ++dy)
+                tinta = tinta || img.pixel(x, y + dy) != view::backgroundColor().rgb();
             n += !tinta;
         }
         return n;

@@ -1,5 +1,7 @@
 // The drawing window offscreen: picks, opening and saving from the menu,
 // and the question about unsaved changes.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -7,16 +9,15 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
-#include <gtest/gtest.h>
 
 #include "platform/forms/forms.h"
 #include "platform/forms/idioma.h"
@@ -57,8 +58,8 @@ TEST_F(Ventana, EntityPickTakesTheNearestEntityUnderTheClick) {
     const double unit = w->view()->transform().scale;
     ASSERT_GT(unit, 3.0);
     struct Caso {
-        double y;        // where the user clicks (drawing units)
-        double lineaY;   // the line expected
+        double y;       // where the user clicks (drawing units)
+        double lineaY;  // the line expected
     };
     for (const Caso& c : {Caso{1, 0}, Caso{4, 0}, Caso{6, 10}, Caso{9.5, 10}}) {
         SCOPED_TRACE(c.y);
@@ -284,8 +285,8 @@ TEST_F(Ventana, HostRequestsReachTheWindow) {
     const QPointF cursor(200, 150);
     const QPointF antes = w->view()->transform().toDrawing(cursor);
     const double escala = w->view()->transform().scale;
-    QWheelEvent rueda(cursor, w->view()->mapToGlobal(cursor), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+    QWheelEvent rueda(cursor, w->view()->mapToGlobal(cursor), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(w->view(), &rueda);
     const QPointF despues = w->view()->transform().toDrawing(cursor);
     EXPECT_NEAR(w->view()->transform().scale, escala * 1.2, 1e-9);
@@ -294,8 +295,9 @@ TEST_F(Ventana, HostRequestsReachTheWindow) {
     // Middle-button drag pans: the drawing follows the mouse.
     const QPointF ancla = w->view()->transform().toDevice(QPointF(50, 5)).toPoint();
     QTest::mousePress(w->view(), Qt::MiddleButton, {}, ancla.toPoint());
-    QMouseEvent move(QEvent::MouseMove, ancla + QPointF(30, 20), w->view()->mapToGlobal(ancla + QPointF(30, 20)),
-                     Qt::NoButton, Qt::MiddleButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, ancla + QPointF(30, 20),
+                     w->view()->mapToGlobal(ancla + QPointF(30, 20)), Qt::NoButton, Qt::MiddleButton,
+                     Qt::NoModifier);
     QCoreApplication::sendEvent(w->view(), &move);
     QTest::mouseRelease(w->view(), Qt::MiddleButton, {}, (ancla + QPointF(30, 20)).toPoint());
     const QPointF ahora = w->view()->transform().toDevice(QPointF(50, 5));

@@ -1,6 +1,7 @@
 // The whole chain: per-nave dialog and facade editor for each nave, the frame
 // editor, the drawing, and a chain abandoned by closing a sub-dialog.
 #include <unistd.h>
+
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QString>
@@ -222,9 +223,7 @@ struct CasoEnteras {
     int pendientePorcentaje;
 };
 // Test names show the case, not its bytes.
-void PrintTo(const CasoEnteras& c, std::ostream* os) {
-    *os << c.pinter << " / " << c.pendiente;
-}
+void PrintTo(const CasoEnteras& c, std::ostream* os) { *os << c.pinter << " / " << c.pendiente; }
 
 class CajasEnteras : public Cadena, public ::testing::WithParamInterface<CasoEnteras> {};
 
@@ -251,8 +250,9 @@ TEST_P(CajasEnteras, RedondeanAlParYLaCadenaEmpieza) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, CajasEnteras,
-                         ::testing::Values(CasoEnteras{"2,4", "10,5", 2, 10}, CasoEnteras{"2,5", "11,5", 2, 12},
-                                           CasoEnteras{"3,5", "9,4", 4, 9}, CasoEnteras{"48,6", "1", 49, 1},
+                         ::testing::Values(CasoEnteras{"2,4", "10,5", 2, 10},
+                                           CasoEnteras{"2,5", "11,5", 2, 12}, CasoEnteras{"3,5", "9,4", 4, 9},
+                                           CasoEnteras{"48,6", "1", 49, 1},
                                            CasoEnteras{"49", "32767", 49, 32767}),
                          [](const auto& info) { return "caso_" + std::to_string(info.index); });
 

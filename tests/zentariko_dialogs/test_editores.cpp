@@ -7,9 +7,9 @@
 #include <cmath>
 #include <ostream>
 
-#include "tests/zentariko_dialogs/banco.h"
 #include "kit/formularios/editor_huecos.h"
 #include "kit/huecos.h"
+#include "tests/zentariko_dialogs/banco.h"
 
 namespace {
 

@@ -74,25 +74,22 @@ TEST_P(CajaNaveIncorrecta, SeRechazaYElDialogoSigue) {
     EXPECT_EQ(forms::form("przentariko2").focusWidget(), control("przentariko2", c.caja));
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, CajaNaveIncorrecta,
-                         ::testing::Values(CasoCajaNave{"luz", "0"}, CasoCajaNave{"luz", "treinta"},
-                                           CasoCajaNave{"luz", "99999999999"}, CasoCajaNave{"luz", "1000000,5"},
-                                           CasoCajaNave{"pinterf", "50"}, CasoCajaNave{"pinterf", "-1"},
-                                           CasoCajaNave{"pinterf", "49,5"}, CasoCajaNave{"longitud", "-50000"},
-                                           CasoCajaNave{"longitud", "2e6"}, CasoCajaNave{"longitud", ""},
-                                           CasoCajaNave{"desplaz", "1e"}, CasoCajaNave{"desplaz", "-1000001"}),
-                         [](const auto& info) {
-                             return std::string(info.param.caja) + "_" + std::to_string(info.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CajaNaveIncorrecta,
+    ::testing::Values(CasoCajaNave{"luz", "0"}, CasoCajaNave{"luz", "treinta"},
+                      CasoCajaNave{"luz", "99999999999"}, CasoCajaNave{"luz", "1000000,5"},
+                      CasoCajaNave{"pinterf", "50"}, CasoCajaNave{"pinterf", "-1"},
+                      CasoCajaNave{"pinterf", "49,5"}, CasoCajaNave{"longitud", "-50000"},
+                      CasoCajaNave{"longitud", "2e6"}, CasoCajaNave{"longitud", ""},
+                      CasoCajaNave{"desplaz", "1e"}, CasoCajaNave{"desplaz", "-1000001"}),
+    [](const auto& info) { return std::string(info.param.caja) + "_" + std::to_string(info.index); });
 
 struct CasoRedondeo {
     const char* texto;
     int pilares;
 };
 // Test names show the case, not its bytes.
-void PrintTo(const CasoRedondeo& c, std::ostream* os) {
-    *os << "\"" << c.texto << "\"";
-}
+void PrintTo(const CasoRedondeo& c, std::ostream* os) { *os << "\"" << c.texto << "\""; }
 
 class PilaresRedondeados : public Programa, public ::testing::WithParamInterface<CasoRedondeo> {};
 
@@ -111,9 +108,9 @@ TEST_P(PilaresRedondeados, SeAceptanYRepartenLaLuz) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, PilaresRedondeados,
-                         ::testing::Values(CasoRedondeo{"2,4", 2}, CasoRedondeo{"2,5", 2}, CasoRedondeo{"3,5", 4},
-                                           CasoRedondeo{"4,5", 4}, CasoRedondeo{"48,6", 49},
-                                           CasoRedondeo{"-0,4", 0}),
+                         ::testing::Values(CasoRedondeo{"2,4", 2}, CasoRedondeo{"2,5", 2},
+                                           CasoRedondeo{"3,5", 4}, CasoRedondeo{"4,5", 4},
+                                           CasoRedondeo{"48,6", 49}, CasoRedondeo{"-0,4", 0}),
                          [](const auto& info) { return "caso_" + std::to_string(info.index); });
 
 // A negative offset is a number like any other.

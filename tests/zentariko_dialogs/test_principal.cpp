@@ -66,9 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoCaja{"ALTURA", "diez"}, CasoCaja{"ALTURA", "0"}, CasoCaja{"ALTURA", "99999999999"},
                       CasoCaja{"ALTURA", "1000000,001"}, CasoCaja{"escala", ""}, CasoCaja{"escala", "-250"},
                       CasoCaja{"escala", "1e7"}, CasoCaja{"pinter", "50"}, CasoCaja{"pinter", "49,5"},
-                      CasoCaja{"pinter", "-1"}, CasoCaja{"pinter", "-0,6"}, CasoCaja{"nnaves", "0"}, CasoCaja{"nnaves", "11"},
-                      CasoCaja{"nnaves", "1.5"}, CasoCaja{"pendiente", "0"}, CasoCaja{"pendiente", "40000"},
-                      CasoCaja{"pendiente", "1,2,3"}),
+                      CasoCaja{"pinter", "-1"}, CasoCaja{"pinter", "-0,6"}, CasoCaja{"nnaves", "0"},
+                      CasoCaja{"nnaves", "11"}, CasoCaja{"nnaves", "1.5"}, CasoCaja{"pendiente", "0"},
+                      CasoCaja{"pendiente", "40000"}, CasoCaja{"pendiente", "1,2,3"}),
     [](const auto& info) { return std::string(info.param.caja) + "_" + std::to_string(info.index); });
 
 TEST_F(Principal, VolverGuardaLoEscritoYCerrarTraeLosValoresPorDefecto) {

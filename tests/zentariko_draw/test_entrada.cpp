@@ -1,16 +1,16 @@
 // Entry of the regular ZENTARIKO plan: the arguments of every nave call, the
 // free-height maximum, the drawing set-up and a whole run saved to DXF.
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
-#include <ostream>
 
 #include "cad/preparar.h"
 #include "estado/EstadoPrograma.h"

@@ -334,7 +334,8 @@ TEST_F(Cadena, ContornoDemasiadoAnchoYRestoAlcanzable) {
         elegir(ancho);
         responder(Answer::Ok, QString("la suma total de las luces debe ser igual a  ") + a.anuncio);
         responder(Answer::Ok,
-                  "El contorno seleccionado es demasiado ancho para dibujar las naves: la luz de cada nave no puede "
+                  "El contorno seleccionado es demasiado ancho para dibujar las naves: la luz de cada nave "
+                  "no puede "
                   "pasar de 1000000 mm");
         pulsar("Przentarikoa", "CommandButton1");
         EXPECT_TRUE(visible("Przentarikoa"));
@@ -346,7 +347,8 @@ TEST_F(Cadena, ContornoDemasiadoAnchoYRestoAlcanzable) {
     guion.paso([this] {
         escribir("przentariko2a", "luz", "100");
         responder(Answer::Ok,
-                  "La luz es demasiado pequeña: quedarian 1499900 mm para las naves que faltan y la luz de cada una "
+                  "La luz es demasiado pequeña: quedarian 1499900 mm para las naves que faltan y la luz de "
+                  "cada una "
                   "no puede pasar de 1000000 mm");
         pulsar("przentariko2a", "CommandButton1");
         EXPECT_TRUE(visible("przentariko2a"));

@@ -19,8 +19,8 @@
 #include "estado/EstadoPrograma.h"
 #include "platform/acad/acad.h"
 #include "tests/support/dibujo.h"
-#include "zentariko/irregular/seccion.h"
 #include "zentariko/comun/nave.h"
+#include "zentariko/irregular/seccion.h"
 
 namespace seccion_prueba {
 

@@ -111,8 +111,14 @@ TEST(AcotarContorno, TextoFueraDeCadaLado) {
           {10000, 30000 + d},
           {-d, 15000}}},
         // The bottom side's candidate point lies right below the notch.
-        {"ele simetrica", {{0, 0}, {50000, 0}, {50000, 15000}, {25000, 15000}, {25000, 30000}, {0, 30000}},
-         {{25000, -d}, {50000 + d, 7500}, {37500, 15000 + d}, {25000 + d, 22500}, {12500, 30000 + d}, {-d, 15000}}},
+        {"ele simetrica",
+         {{0, 0}, {50000, 0}, {50000, 15000}, {25000, 15000}, {25000, 30000}, {0, 30000}},
+         {{25000, -d},
+          {50000 + d, 7500},
+          {37500, 15000 + d},
+          {25000 + d, 22500},
+          {12500, 30000 + d},
+          {-d, 15000}}},
         // A last vertex repeating the first: no dimension for its closing edge.
         {"vertice repetido",
          {{0, 0}, {50000, 0}, {50000, 30000}, {0, 30000}, {0, 0}},

@@ -3,12 +3,11 @@
 // and the plan purlins cut by the outline.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <set>
 
 #include "tests/zentariko_irregular_draw/lienzo_seccion.h"
@@ -221,9 +220,7 @@ struct Contorno {
     std::function<std::vector<std::pair<double, double>>(double)> dentro;
 };
 // Test names show the case, not its bytes.
-void PrintTo(const Contorno& c, std::ostream* os) {
-    *os << c.nombre;
-}
+void PrintTo(const Contorno& c, std::ostream* os) { *os << c.nombre; }
 
 const Contorno kContornos[] = {
     {"rectangulo", rectangulo(20000),

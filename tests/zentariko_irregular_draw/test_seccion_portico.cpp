@@ -3,10 +3,9 @@
 // neighbours, the height dimensions and the refused slope.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <array>
 #include <cmath>
+#include <ostream>
 
 #include "kit/geometria.h"
 #include "tests/zentariko_irregular_draw/lienzo_seccion.h"
@@ -27,9 +26,7 @@ struct EjemploMitadCercana {
     std::vector<PuntoEsperado> puntos;
 };
 // Test names show the case, not its bytes.
-void PrintTo(const EjemploMitadCercana& c, std::ostream* os) {
-    *os << c.nombre;
-}
+void PrintTo(const EjemploMitadCercana& c, std::ostream* os) { *os << c.nombre; }
 
 // The worked examples: outline from (1000, 2000), 60000 along X, text height
 // 250, first nave of span 20000, height 8000, slope 10 %.

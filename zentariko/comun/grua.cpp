@@ -83,8 +83,8 @@ void dibujarGruaLadoDerecho(EstadoPrograma& estado, const Punto& puntoGrua, doub
     Punto G = pt(F.x, yOrigen + 0.7 * luzNave);
     const Punto H = pt(G.x + 658, G.y - 781);
     linea(estado, F, G, "grua");
-    auto ref = documentoDibujo(estado).ModelSpace().InsertBlock(ap(H), rutaRecurso("pgrua3.dwg"), 1.0, 1.0,
-                                                                1.0, 0);
+    auto ref =
+        documentoDibujo(estado).ModelSpace().InsertBlock(ap(H), rutaRecurso("pgrua3.dwg"), 1.0, 1.0, 1.0, 0);
     ref->Layer("grua");
     // The girder's top line stops short of the block on its near side.
     G.y -= 398;

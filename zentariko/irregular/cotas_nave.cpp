@@ -1,8 +1,8 @@
 // Gable axes and plan dimensions of one irregular nave, over the outline's
 // bounding box.
 #include "kit/geometria.h"
-#include "zentariko/irregular/nave.h"
 #include "zentariko/comun/dibujo_util.h"
+#include "zentariko/irregular/nave.h"
 
 using namespace zentariko_dibujo;
 

@@ -10,9 +10,9 @@
 #include "kit/geometria.h"
 #include "kit/mensajes.h"
 #include "kit/numeros.h"
-#include "zentariko/irregular/seccion.h"
 #include "zentariko/comun/dibujo_util.h"
 #include "zentariko/comun/grua.h"
+#include "zentariko/irregular/seccion.h"
 
 using namespace zentariko_dibujo;
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "kit/geometria.h"
-#include "zentariko/irregular/nave.h"
 #include "zentariko/comun/dibujo_util.h"
+#include "zentariko/irregular/nave.h"
 
 using namespace zentariko_dibujo;
 

@@ -27,8 +27,8 @@
 #include <string>
 
 #include "estado/EstadoPrograma.h"
-#include "zentariko/irregular/seccion_estado.h"
 #include "zentariko/comun/nave.h"
+#include "zentariko/irregular/seccion_estado.h"
 
 // The text to show when the frame section cannot be drawn with this roof
 // slope (a fraction), or "" when it can. The section's roof lines need a

@@ -112,8 +112,8 @@ private:
     std::condition_variable start_, done_;
     const std::function<void(unsigned)>* f_ = nullptr;
     unsigned slices_ = 0, next_ = 0;
-    unsigned sleeping_ = 0;   // threads asleep, waiting on start_
-    unsigned toWake_ = 0;     // of them, to be woken by those woken first
+    unsigned sleeping_ = 0;  // threads asleep, waiting on start_
+    unsigned toWake_ = 0;    // of them, to be woken by those woken first
     std::atomic<unsigned> running_{0};
     bool busy_ = false;
     std::vector<std::thread> threads_;
@@ -171,8 +171,9 @@ namespace {
 unsigned freeProcessors() {
     cpu_set_t set;
     CPU_ZERO(&set);
-    unsigned processors = ::sched_getaffinity(0, sizeof set, &set) == 0 ? static_cast<unsigned>(CPU_COUNT(&set))
-                                                                        : std::thread::hardware_concurrency();
+    unsigned processors = ::sched_getaffinity(0, sizeof set, &set) == 0
+                              ? static_cast<unsigned>(CPU_COUNT(&set))
+                              : std::thread::hardware_concurrency();
     double load[1] = {0};
     if (::getloadavg(load, 1) == 1 && load[0] > 0)
         processors -= std::min(processors, static_cast<unsigned>(load[0]));

@@ -53,8 +53,8 @@ void Prquersal2b::continuar() {
     if (!vToneladas) return;
     auto& k = estado_.contorno;
     auto& c = estado_.comun;
-    auto problema = comprobarLuzNaveQuersal(*vLuz, k.numeroNave, static_cast<int>(c.numNaves), k.anchoContorno,
-                                            k.sumaLucesIntroducidas);
+    auto problema = comprobarLuzNaveQuersal(*vLuz, k.numeroNave, static_cast<int>(c.numNaves),
+                                            k.anchoContorno, k.sumaLucesIntroducidas);
     if (problema.isEmpty())
         problema = comprobarRestoParaNaves(*vLuz, k.numeroNave, static_cast<int>(c.numNaves), k.anchoContorno,
                                            k.sumaLucesIntroducidas);

@@ -2,29 +2,28 @@
 
 #include <cmath>
 
-#include "quersal/irregular/formularios/registro.h"
-
 #include "kit/contorno.h"
 #include "kit/formularios/contorno_naves.h"
 #include "kit/formularios/error_dibujo.h"
 #include "quersal/irregular/entrada.h"
 #include "quersal/irregular/formularios/Prquersal2b.h"
+#include "quersal/irregular/formularios/registro.h"
 #include "quersal/regular/modulos.h"
 
 Prquersalb::Prquersalb(EstadoPrograma& estado)
-    : PrincipalQuersal(estado, "Prquersalb",
-                       {.planta = "PLANTA IRREGULAR",
-                        .ancho = 9345,
-                        .alto = 6135,
-                        .desplazamiento = {240, 240},
-                        .botones = {QRect(2880, 1320, 2055, 855), QRect(5040, 1320, 2055, 855),
-                                    QRect(7200, 1320, 1935, 855)},
-                        .puntosBotones = 12,
-                        .etiquetas = {QRect(120, 165, 2415, 255), QRect(120, 693, 2175, 255),
-                                      QRect(120, 2280, 1575, 255), QRect(360, 240, 1815, 360),
-                                      QRect(360, 720, 1935, 360), QRect(360, 1200, 2535, 360)},
-                        .azul = forms::deepBlue(),
-                        .volverCierra = true}) {
+    : PrincipalQuersal(
+          estado, "Prquersalb",
+          {.planta = "PLANTA IRREGULAR",
+           .ancho = 9345,
+           .alto = 6135,
+           .desplazamiento = {240, 240},
+           .botones = {QRect(2880, 1320, 2055, 855), QRect(5040, 1320, 2055, 855),
+                       QRect(7200, 1320, 1935, 855)},
+           .puntosBotones = 12,
+           .etiquetas = {QRect(120, 165, 2415, 255), QRect(120, 693, 2175, 255), QRect(120, 2280, 1575, 255),
+                         QRect(360, 240, 1815, 360), QRect(360, 720, 1935, 360), QRect(360, 1200, 2535, 360)},
+           .azul = forms::deepBlue(),
+           .volverCierra = true}) {
     setWindowIcon(iconoQuersalIrregular());
 }
 

@@ -6,7 +6,6 @@
 
 #include "bench_beam/modulo.h"
 #include "kit/huecos.h"
-
 #include "quersal/regular/modulos.h"
 
 namespace {
@@ -40,12 +39,13 @@ Prquersal3a::Prquersal3a(EstadoPrograma& estado, const PlanEditorModulos& plan)
     Filas->setGeometry(forms::twipsRect(0, 0, kAnchoPagina, 7500));
     pagina_ = new QWidget;
     pagina_->setObjectName("PaginaFilas");
-    pagina_->resize(forms::twips(kAnchoPagina) - Filas->verticalScrollBar()->sizeHint().width(), forms::twips(7500));
+    pagina_->resize(forms::twips(kAnchoPagina) - Filas->verticalScrollBar()->sizeHint().width(),
+                    forms::twips(7500));
     Filas->setWidget(pagina_);
     editor_.ponerContenedor(pagina_);
 
-    auto* texto = forms::addLabel(this, "Texto", "MODIFICACION MODULOS QUERSAL", plan.texto.x(), plan.texto.y(),
-                                  5655, 255);
+    auto* texto = forms::addLabel(this, "Texto", "MODIFICACION MODULOS QUERSAL", plan.texto.x(),
+                                  plan.texto.y(), 5655, 255);
     forms::bannerStyle(texto, plan.azul);
     const QPoint& e1 = plan.etiquetaLucernario;
     const QPoint& e2 = plan.etiquetaCiego;
@@ -139,9 +139,10 @@ void Prquersal3a::continuar() {
     // Kept so on purpose.
     for (int k = 1; k <= n; ++k) {
         if (!semimoduloLucernarioDibujable(10000, (*lucernario)[k - 1])) {
-            forms::mostrarMensaje(QString("El semimodulo lucernario del modulo %1 es demasiado corto para dibujar "
-                                          "la viga banco")
-                                      .arg(k));
+            forms::mostrarMensaje(
+                QString("El semimodulo lucernario del modulo %1 es demasiado corto para dibujar "
+                        "la viga banco")
+                    .arg(k));
             auto* caja = editor_.caja(k, kLucernario);
             caja->setFocus();
             caja->selectAll();

@@ -26,7 +26,8 @@ void Prquersala::continuar() {
     forms::Cadena cadena(*this, {"Prquersal2a", "Prquersal3a"});
     auto& c = estado_.comun;
     auto& q = estado_.quersal;
-    cadena.guardar(q, c.numNaves, c.alturaTexto, c.luzActual, c.lucesNave, c.puenteGruaNave, c.puenteGruaActual);
+    cadena.guardar(q, c.numNaves, c.alturaTexto, c.luzActual, c.lucesNave, c.puenteGruaNave,
+                   c.puenteGruaActual);
     guardarDatos(*datos);
     for (int k = 1; k <= kMaxModulosQuersal; ++k) q.semimodulosLucernario[k] = q.semimodulosCiegos[k] = 0;
     q.longitudTotal = 0;

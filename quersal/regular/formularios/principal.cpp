@@ -10,7 +10,8 @@
 
 namespace {
 
-QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& texto, const QRect& r, const QColor& azul) {
+QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& texto, const QRect& r,
+                 const QColor& azul) {
     auto* l = forms::addLabel(padre, nombre, texto, r.x(), r.y(), r.width(), r.height());
     forms::setColors(l, Qt::white, azul);
     l->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
@@ -65,7 +66,8 @@ PrincipalQuersal::PrincipalQuersal(EstadoPrograma& estado, const QString& nombre
     nnaves = forms::addTextBox(f2, "nnaves", "", 2760, 1155, 1200, 360);
     // The boxes, the list and the squares of the check boxes keep their own
     // colours on the blue frames.
-    for (QWidget* w : std::initializer_list<QWidget*>{Lmodulo, ALTURA, evp, tvp, Orientacion, escala, nieve, nnaves})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Lmodulo, ALTURA, evp, tvp, Orientacion, escala, nieve, nnaves})
         forms::normalBox(w);
 
     forms::onClick(continuarBtn, this, [this] { continuar(); });
@@ -158,7 +160,8 @@ void PrincipalQuersal::dibujarYVolver(DibujoPlanta dibujarPlanta) {
     auto& c = estado_.comun;
     auto& q = estado_.quersal;
     double numNaves = c.numNaves, longitudModulo = q.longitudModulo, alturaNave = q.alturaNave,
-           alturaTexto = c.alturaTexto, cargaNieve = q.cargaNieve, origenY = 0, longitudTotal = q.longitudTotal;
+           alturaTexto = c.alturaTexto, cargaNieve = q.cargaNieve, origenY = 0,
+           longitudTotal = q.longitudTotal;
     const bool dibujado = ejecutarDibujo([&] {
         dibujarPlanta(estado_, numNaves, longitudModulo, alturaNave, alturaTexto, cargaNieve, origenY,
                       longitudTotal, {});

@@ -58,9 +58,9 @@ protected:
     void guardarDatos(const Datos& datos);
 
     // A plan's drawing routine, given the building as stored.
-    using DibujoPlanta = void (*)(EstadoPrograma&, double& numNaves, double& longitudModulo, double& alturaNave,
-                                  double& alturaTexto, double& cargaNieve, double& origenY,
-                                  double& longitudTotal, const DibujoNaveQuersal&);
+    using DibujoPlanta = void (*)(EstadoPrograma&, double& numNaves, double& longitudModulo,
+                                  double& alturaNave, double& alturaTexto, double& cargaNieve,
+                                  double& origenY, double& longitudTotal, const DibujoNaveQuersal&);
 
     // The dialog closes, the plan is drawn, and the dialog comes back with
     // its defaults: minimised after a drawing, normal after a failure.

@@ -43,8 +43,8 @@ protected:
     bool onQueryUnload(forms::CloseReason reason) override;
 
     // A box's caption: white on dark blue, left-aligned.
-    QLabel* etiquetaCaja(QWidget* padre, const QString& nombre, const QString& texto, int left,
-                                int top, int width, int height);
+    QLabel* etiquetaCaja(QWidget* padre, const QString& nombre, const QString& texto, int left, int top,
+                         int width, int height);
 
     // Lays out the banner, picture, buttons and web link and wires them.
     void ponerCabecera(const Cabecera& cabecera);
