@@ -82,6 +82,40 @@ constexpr int acByBlock = 0;
 
 // ---------------------------------------------------------------- entities
 //
+// What is done to each entity kind in its own way outside the kind itself
+// (drawing it, asking whether a drawing may be copied as read): one visit per
+// concrete kind, so adding a kind shows every place that must learn it. A
+// visit not overridden does nothing.
+class Line;
+class Polyline;
+class LWPolyline;
+class Ray;
+class Arc;
+class Circle;
+class Text;
+class MText;
+class KeptEntity;
+class DimAligned;
+class DimRotated;
+
+class EntityVisitor {
+public:
+    virtual ~EntityVisitor() = default;
+    virtual void visit(const Line&) {}
+    virtual void visit(const Polyline&) {}
+    virtual void visit(const LWPolyline&) {}
+    virtual void visit(const Ray&) {}
+    virtual void visit(const Arc&) {}
+    virtual void visit(const Circle&) {}
+    virtual void visit(const Text&) {}
+    virtual void visit(const MText&) {}
+    virtual void visit(const KeptEntity&) {}
+    virtual void visit(const Hatch&) {}
+    virtual void visit(const DimAligned&) {}
+    virtual void visit(const DimRotated&) {}
+    virtual void visit(const BlockReference&) {}
+};
+
 // Entities' and table records' fields are the host's own. This is the one
 // list of the host's classes that reach them (building, copying, owning,
 // reading and writing drawings); everyone else uses the public members.
@@ -136,6 +170,8 @@ public:
 
     // Axis-aligned extents; false when the entity has none (e.g. a ray).
     virtual bool GetBoundingBox(Point& min, Point& max) const = 0;
+    // Calls the visit of V for the entity's own kind.
+    virtual void accept(EntityVisitor& v) const = 0;
 
     // Host-internal: a number that changes with every change made to the
     // entity and that no other entity of the run has had, so what is worked
@@ -206,6 +242,7 @@ private:
 class Line : public Entity {
 public:
     std::string ObjectName() const override { return "AcDbLine"; }
+    void accept(EntityVisitor& v) const override { v.visit(*this); }
     std::string TypeName() const override { return "IAcadLine"; }
     bool GetBoundingBox(Point& min, Point& max) const override;
 
@@ -281,6 +318,7 @@ private:
 class Polyline : public PolylineBase {
 public:
     std::string ObjectName() const override { return "AcDb2dPolyline"; }
+    void accept(EntityVisitor& v) const override { v.visit(*this); }
     std::string TypeName() const override { return "IAcadPolyline"; }
     DoubleList Coordinates() const;
     void Coordinates(const DoubleList& xyz);
@@ -295,6 +333,7 @@ protected:
 class LWPolyline : public PolylineBase {
 public:
     std::string ObjectName() const override { return "AcDbPolyline"; }
+    void accept(EntityVisitor& v) const override { v.visit(*this); }
     std::string TypeName() const override { return "IAcadLWPolyline"; }
     DoubleList Coordinates() const;
     void Coordinates(const DoubleList& xy);
@@ -307,6 +346,7 @@ protected:
 class Ray : public Entity {
 public:
     std::string ObjectName() const override { return "AcDbRay"; }
+    void accept(EntityVisitor& v) const override { v.visit(*this); }
     std::string TypeName() const override { return "IAcadRay"; }
     bool GetBoundingBox(Point& min, Point& max) const override;
     Point BasePoint() const;
@@ -331,6 +371,7 @@ private:
 class Arc : public Entity {
 public:
     std::string ObjectName() const override { return "AcDbArc"; }
+    void accept(EntityVisitor& v) const override { v.visit(*this); }
     std::string TypeName() const override { return "IAcadArc"; }
     bool GetBoundingBox(Point& min, Point& max) const override;
     Point Center() const;
@@ -361,6 +402,7 @@ private:
 class Circle : public Entity {
 public:
     std::string ObjectName() const override { return "AcDbCircle"; }
+    void accept(EntityVisitor& v) const override { v.visit(*this); }
     std::string TypeName() const override { return "IAcadCircle"; }
     bool GetBoundingBox(Point& min, Point& max) const override;
     Point Center() const;
@@ -385,6 +427,7 @@ private:
 class Text : public Entity {
 public:
     std::string ObjectName() const override { return "AcDbText"; }
+    void accept(EntityVisitor& v) const override { v.visit(*this); }
     std::string TypeName() const override { return "IAcadText"; }
     bool GetBoundingBox(Point& min, Point& max) const override;
     // The four corners of the text's estimated box, counter-clockwise.
@@ -427,6 +470,7 @@ private:
 class MText : public Entity {
 public:
     std::string ObjectName() const override { return "AcDbMText"; }
+    void accept(EntityVisitor& v) const override { v.visit(*this); }
     std::string TypeName() const override { return "IAcadMText"; }
     bool GetBoundingBox(Point& min, Point& max) const override;
     const std::string& TextString() const;  // raw contents, formatting codes kept
@@ -467,6 +511,7 @@ private:
 class KeptEntity : public Entity {
 public:
     std::string ObjectName() const override;  // its subclass, e.g. "AcDbSpline"
+    void accept(EntityVisitor& v) const override { v.visit(*this); }
     std::string TypeName() const override { return "IAcadEntity"; }
     bool GetBoundingBox(Point& min, Point& max) const override;
     const std::string& DxfName() const;  // "SPLINE", "3DFACE", ...
@@ -518,6 +563,7 @@ struct HatchEdge {
 class Hatch : public Entity {
 public:
     std::string ObjectName() const override { return "AcDbHatch"; }
+    void accept(EntityVisitor& v) const override { v.visit(*this); }
     std::string TypeName() const override { return "IAcadHatch"; }
     bool GetBoundingBox(Point& min, Point& max) const override;
     const std::string& PatternName() const;
@@ -599,6 +645,7 @@ private:
 class DimAligned : public Dimension {
 public:
     std::string ObjectName() const override { return "AcDbAlignedDimension"; }
+    void accept(EntityVisitor& v) const override { v.visit(*this); }
     std::string TypeName() const override { return "IAcadDimAligned"; }
     double Measurement() const override;
 
@@ -609,6 +656,7 @@ protected:
 class DimRotated : public Dimension {
 public:
     std::string ObjectName() const override { return "AcDbRotatedDimension"; }
+    void accept(EntityVisitor& v) const override { v.visit(*this); }
     std::string TypeName() const override { return "IAcadDimRotated"; }
     double Measurement() const override;
     double Rotation() const;
@@ -622,6 +670,7 @@ struct BlockDefinition;
 class BlockReference : public Entity {
 public:
     std::string ObjectName() const override { return "AcDbBlockReference"; }
+    void accept(EntityVisitor& v) const override { v.visit(*this); }
     std::string TypeName() const override { return "IAcadBlockReference"; }
     bool GetBoundingBox(Point& min, Point& max) const override;
     // The block's entities placed as this reference places them (not in model space).

@@ -314,14 +314,25 @@ private:
         const auto& s = d.state();
         if (!s.blocks.empty()) return false;
         for (auto& e : s.entities) {
-            const Entity* p = e.get();
-            if (!dynamic_cast<const Line*>(p) && !dynamic_cast<const Arc*>(p) &&
-                !dynamic_cast<const Circle*>(p) && !dynamic_cast<const PolylineBase*>(p) &&
-                !dynamic_cast<const Text*>(p) && !dynamic_cast<const MText*>(p))
-                return false;
+            PlainKind plain;
+            e->accept(plain);
+            if (!plain.yes) return false;
         }
         return true;
     }
+
+    // The kinds whose copy stands alone: no block, style table or kept
+    // record of the drawing behind it.
+    struct PlainKind : EntityVisitor {
+        bool yes = false;
+        void visit(const Line&) override { yes = true; }
+        void visit(const Polyline&) override { yes = true; }
+        void visit(const LWPolyline&) override { yes = true; }
+        void visit(const Arc&) override { yes = true; }
+        void visit(const Circle&) override { yes = true; }
+        void visit(const Text&) override { yes = true; }
+        void visit(const MText&) override { yes = true; }
+    };
 
     struct Kept {
         std::string bytes;

@@ -36,25 +36,6 @@ struct Inherit {
     std::string linetype = "Continuous";
 };
 
-using Kind = ExtentsCache::Kind;
-
-// The kind of E, for the dispatch of draw(). Worked out once per entity and
-// drawing change for model space (the cache keeps it); only the entities
-// inside blocks and dimensions come here on every frame.
-Kind kindOf(const acad::Entity& e) {
-    if (dynamic_cast<const acad::Line*>(&e)) return Kind::Line;
-    if (dynamic_cast<const acad::PolylineBase*>(&e)) return Kind::Polyline;
-    if (dynamic_cast<const acad::Ray*>(&e)) return Kind::Ray;
-    if (dynamic_cast<const acad::Arc*>(&e)) return Kind::Arc;
-    if (dynamic_cast<const acad::Circle*>(&e)) return Kind::Circle;
-    if (dynamic_cast<const acad::Text*>(&e)) return Kind::Text;
-    if (dynamic_cast<const acad::MText*>(&e)) return Kind::MText;
-    if (dynamic_cast<const acad::Hatch*>(&e)) return Kind::Hatch;
-    if (dynamic_cast<const acad::Dimension*>(&e)) return Kind::Dimension;
-    if (dynamic_cast<const acad::BlockReference*>(&e)) return Kind::BlockReference;
-    return Kind::Other;
-}
-
 // A text's height: its own, else its style's.
 double textHeight(acad::Document& doc, const acad::Text& t) {
     if (t.Height() > 0) return t.Height();
@@ -94,7 +75,7 @@ public:
         if (!e || depth > 16) return;
         try {
             if (e->Erased()) return;
-            draw(*e, kindOf(*e), parent, force, depth, nullptr, -1);
+            draw(*e, parent, force, depth, nullptr, -1);
         } catch (const acad::Error&) {
             // An entity the host refuses to describe is not drawn.
         }
@@ -144,7 +125,7 @@ public:
         try {
             // Not erased (an erased entity leaves model space and changes the
             // drawing, which renews the cache).
-            draw(e, c.kinds[i], nullptr, nullptr, 0, &c.boxes[i], c.layers[i], c.colors[i]);
+            draw(e, nullptr, nullptr, 0, &c.boxes[i], c.layers[i], c.colors[i]);
         } catch (const acad::Error&) {
         }
     }
@@ -333,8 +314,88 @@ private:
         dots_[static_cast<size_t>(index)].push_back(p);
     }
 
+    // Draws each kind as it is drawn, in the colour and width draw() set.
+    class Drawer : public acad::EntityVisitor {
+    public:
+        Drawer(Renderer& r, const Inherit* parent, const QColor* force, int depth, int index, int layerSlot)
+            : r_(r), parent_(parent), force_(force), depth_(depth), index_(index), layerSlot_(layerSlot) {}
+
+        void visit(const acad::Line& l) override {
+            r_.path_.clear();
+            r_.path_.push_back(qp(l.StartPoint()));
+            r_.path_.push_back(qp(l.EndPoint()));
+            r_.stroke(r_.path_, false, l, parent_, layerSlot_);
+        }
+        void visit(const acad::Polyline& pl) override { r_.polyline(pl, parent_, layerSlot_); }
+        void visit(const acad::LWPolyline& pl) override { r_.polyline(pl, parent_, layerSlot_); }
+        void visit(const acad::Ray& ray) override { r_.ray(ray, parent_, layerSlot_); }
+        void visit(const acad::Arc& a) override {
+            r_.path_.clear();
+            double end = a.EndAngle();
+            while (end <= a.StartAngle()) end += 2 * kPi;
+            appendArc(r_.path_, qp(a.Center()), a.Radius(), a.StartAngle(), end, r_.pixel_);
+            r_.stroke(r_.path_, false, a, parent_, layerSlot_);
+        }
+        void visit(const acad::Circle& c) override {
+            r_.path_.clear();
+            appendArc(r_.path_, qp(c.Center()), c.Radius(), 0, 2 * kPi, r_.pixel_);
+            r_.stroke(r_.path_, true, c, parent_, layerSlot_);
+        }
+        void visit(const acad::Text& t) override { r_.text(t, index_, force_); }
+        void visit(const acad::MText& m) override { r_.mtext(m); }
+        void visit(const acad::Hatch& h) override {
+            std::vector<Path> loops;
+            for (int i = 0; i < h.NumberOfLoops(); ++i) {
+                const acad::HatchLoop& loop = h.Loop(i);
+                Path path;
+                for (size_t v = 0; v < loop.size(); ++v) {
+                    const auto& p = loop[v];
+                    const auto& q = loop[(v + 1) % loop.size()];
+                    if (path.empty()) path.push_back({p.x, p.y});
+                    if (v + 1 < loop.size() || p.bulge != 0)
+                        appendBulgeArc(path, {p.x, p.y}, {q.x, q.y}, p.bulge, r_.pixel_);
+                }
+                loops.push_back(std::move(path));
+            }
+            r_.p_.fill(loops);
+        }
+        void visit(const acad::DimAligned& d) override { dimension(d); }
+        void visit(const acad::DimRotated& d) override { dimension(d); }
+        void visit(const acad::BlockReference& b) override {
+            // A frame expands references only while its budget lasts; past
+            // it, a reference is drawn as its extents.
+            const double n = depth_ == 0 ? b.ExpandedCount() : 0;
+            if (r_.expanded_ + n > kExpansionBudget) {
+                acad::Point mn, mx;
+                if (b.GetBoundingBox(mn, mx))
+                    r_.p_.polyline(
+                        {QPointF(mn.x, mn.y), QPointF(mx.x, mn.y), QPointF(mx.x, mx.y), QPointF(mn.x, mx.y)},
+                        true);
+                return;
+            }
+            r_.expanded_ += n;
+            const Inherit inh = inherited(b);
+            for (const acad::EntityPtr& g : b.placedEntities()) r_.entity(g, &inh, force_, depth_ + 1);
+        }
+        // Entities kept as read are drawn as nothing (but as a dot when tiny).
+
+    private:
+        void dimension(const acad::Dimension& d) {
+            const Inherit inh = inherited(d);
+            for (const acad::EntityPtr& g : d.Geometry()) r_.entity(g, &inh, force_, depth_ + 1);
+        }
+        Inherit inherited(const acad::Entity& e) const {
+            return {index_, r_.effectiveLayer(e, parent_), r_.linetypeName(e, parent_, layerSlot_)};
+        }
+
+        Renderer& r_;
+        const Inherit* parent_;
+        const QColor* force_;
+        int depth_, index_, layerSlot_;
+    };
+
     // OWNCOLOR: E's own colour index when the caller knows it.
-    void draw(const acad::Entity& e, Kind kind, const Inherit* parent, const QColor* force, int depth,
+    void draw(const acad::Entity& e, const Inherit* parent, const QColor* force, int depth,
               const ExtentsCache::Box* box, int layerSlot, std::optional<int> ownColor = std::nullopt) {
         bool tiny = false;
         QPointF where;
@@ -348,89 +409,8 @@ private:
         if (tiny) return dot(where, index, force);
         p_.setColor(force ? *force : aciColor(index));
         p_.setWidth(0);
-
-        switch (kind) {
-            case Kind::Line: {
-                const auto& l = static_cast<const acad::Line&>(e);
-                path_.clear();
-                path_.push_back(qp(l.StartPoint()));
-                path_.push_back(qp(l.EndPoint()));
-                stroke(path_, false, e, parent, layerSlot);
-                break;
-            }
-            case Kind::Polyline:
-                polyline(static_cast<const acad::PolylineBase&>(e), parent, layerSlot);
-                break;
-            case Kind::Ray:
-                ray(static_cast<const acad::Ray&>(e), parent, layerSlot);
-                break;
-            case Kind::Arc: {
-                const auto& a = static_cast<const acad::Arc&>(e);
-                path_.clear();
-                double end = a.EndAngle();
-                while (end <= a.StartAngle()) end += 2 * kPi;
-                appendArc(path_, qp(a.Center()), a.Radius(), a.StartAngle(), end, pixel_);
-                stroke(path_, false, e, parent, layerSlot);
-                break;
-            }
-            case Kind::Circle: {
-                const auto& c = static_cast<const acad::Circle&>(e);
-                path_.clear();
-                appendArc(path_, qp(c.Center()), c.Radius(), 0, 2 * kPi, pixel_);
-                stroke(path_, true, e, parent, layerSlot);
-                break;
-            }
-            case Kind::Text:
-                text(static_cast<const acad::Text&>(e), index, force);
-                break;
-            case Kind::MText:
-                mtext(static_cast<const acad::MText&>(e));
-                break;
-            case Kind::Hatch: {
-                const auto& h = static_cast<const acad::Hatch&>(e);
-                std::vector<Path> loops;
-                for (int i = 0; i < h.NumberOfLoops(); ++i) {
-                    const acad::HatchLoop& loop = h.Loop(i);
-                    Path path;
-                    for (size_t v = 0; v < loop.size(); ++v) {
-                        const auto& p = loop[v];
-                        const auto& q = loop[(v + 1) % loop.size()];
-                        if (path.empty()) path.push_back({p.x, p.y});
-                        if (v + 1 < loop.size() || p.bulge != 0)
-                            appendBulgeArc(path, {p.x, p.y}, {q.x, q.y}, p.bulge, pixel_);
-                    }
-                    loops.push_back(std::move(path));
-                }
-                p_.fill(loops);
-                break;
-            }
-            case Kind::Dimension: {
-                const auto& d = static_cast<const acad::Dimension&>(e);
-                Inherit inh{index, effectiveLayer(e, parent), linetypeName(e, parent, layerSlot)};
-                for (const acad::EntityPtr& g : d.Geometry()) entity(g, &inh, force, depth + 1);
-                break;
-            }
-            case Kind::BlockReference: {
-                const auto& b = static_cast<const acad::BlockReference&>(e);
-                // A frame expands references only while its budget lasts; past
-                // it, a reference is drawn as its extents.
-                const double n = depth == 0 ? b.ExpandedCount() : 0;
-                if (expanded_ + n > kExpansionBudget) {
-                    acad::Point mn, mx;
-                    if (b.GetBoundingBox(mn, mx))
-                        p_.polyline({QPointF(mn.x, mn.y), QPointF(mx.x, mn.y), QPointF(mx.x, mx.y),
-                                     QPointF(mn.x, mx.y)},
-                                    true);
-                    break;
-                }
-                expanded_ += n;
-                Inherit inh{index, effectiveLayer(e, parent), linetypeName(e, parent, layerSlot)};
-                for (const acad::EntityPtr& g : b.placedEntities()) entity(g, &inh, force, depth + 1);
-                break;
-            }
-            case Kind::Other:
-                break;
-        }
+        Drawer drawer(*this, parent, force, depth, index, layerSlot);
+        e.accept(drawer);
     }
 
     void polyline(const acad::PolylineBase& pl, const Inherit* parent, int layerSlot) {
@@ -699,24 +679,49 @@ void renderHighlight(acad::Document& doc, const acad::EntityPtr& e, Painter& pai
     r.finish();
 }
 
+namespace {
+
+// What the cache keeps of a line or a text beyond its extents BOX, so that a
+// frame can draw the line, or a dot for the text, without the entity.
+class CacheHints : public acad::EntityVisitor {
+public:
+    CacheHints(acad::Document& doc, ExtentsCache::Box& box) : doc_(doc), b_(box) {}
+
+    void visit(const acad::Line& l) override {
+        if (l.Linetype() != "ByLayer") return;
+        b_.plainLine = true;
+        b_.falling = (l.EndPoint().x - l.StartPoint().x) * (l.EndPoint().y - l.StartPoint().y) < 0;
+    }
+    void visit(const acad::Text& t) override {
+        if (t.TextString().empty()) return;
+        b_.textHeight = textHeight(doc_, t);
+        const acad::Point at = textAnchor(t);
+        b_.dotX = at.x;
+        b_.dotY = at.y;
+    }
+
+private:
+    acad::Document& doc_;
+    ExtentsCache::Box& b_;
+};
+
+}  // namespace
+
 void updateExtentsCache(acad::Document& doc, ExtentsCache& cache) {
     const acad::ModelSpace& ms = doc.ModelSpace();
     const size_t n = static_cast<size_t>(ms.Count());
     if (cache.valid && cache.doc == &doc && cache.revision == doc.Revision() && cache.boxes.size() == n)
         return;
     cache.boxes.clear();
-    cache.kinds.clear();
     cache.colors.clear();
     cache.layers.clear();
     cache.layerNames.clear();
     cache.boxes.reserve(n);
-    cache.kinds.reserve(n);
     cache.colors.reserve(n);
     cache.layers.reserve(n);
     std::unordered_map<std::string, int> byName;
     for (const acad::EntityPtr& e : ms) {
         ExtentsCache::Box b;
-        Kind kind = Kind::Other;
         int layer = -1, color = acad::acByLayer;
         try {
             if (e && !e->Erased()) {
@@ -728,21 +733,10 @@ void updateExtentsCache(acad::Document& doc, ExtentsCache& cache) {
                     b.x1 = mx.x;
                     b.y1 = mx.y;
                 }
-                kind = kindOf(*e);
                 color = e->Color();
-                if (b.has && kind == Kind::Line && e->Linetype() == "ByLayer") {
-                    const auto& l = static_cast<const acad::Line&>(*e);
-                    b.plainLine = true;
-                    b.falling = (l.EndPoint().x - l.StartPoint().x) * (l.EndPoint().y - l.StartPoint().y) < 0;
-                }
-                if (b.has && kind == Kind::Text) {
-                    const auto& t = static_cast<const acad::Text&>(*e);
-                    if (!t.TextString().empty()) {
-                        b.textHeight = textHeight(doc, t);
-                        const acad::Point at = textAnchor(t);
-                        b.dotX = at.x;
-                        b.dotY = at.y;
-                    }
+                if (b.has) {
+                    CacheHints hints(doc, b);
+                    e->accept(hints);
                 }
                 auto [it, added] = byName.try_emplace(e->Layer(), static_cast<int>(cache.layerNames.size()));
                 if (added) cache.layerNames.push_back(e->Layer());
@@ -753,7 +747,6 @@ void updateExtentsCache(acad::Document& doc, ExtentsCache& cache) {
             layer = -1;
         }
         cache.boxes.push_back(b);
-        cache.kinds.push_back(kind);
         cache.colors.push_back(color);
         cache.layers.push_back(layer);
     }

@@ -33,23 +33,9 @@ struct ExtentsCache {
         double textHeight = 0;
         double dotX = 0, dotY = 0;
     };
-    enum class Kind : unsigned char {
-        Other,  // drawn as nothing
-        Line,
-        Polyline,
-        Ray,
-        Arc,
-        Circle,
-        Text,
-        MText,
-        Hatch,
-        Dimension,
-        BlockReference,
-    };
     const acad::Document* doc = nullptr;
     unsigned long revision = 0;
-    std::vector<Box> boxes;  // in model-space order
-    std::vector<Kind> kinds;
+    std::vector<Box> boxes;   // in model-space order
     std::vector<int> colors;  // each entity's own colour index (by layer, by block...)
     std::vector<int> layers;  // index into layerNames; -1: not drawn (erased)
     std::vector<std::string> layerNames;

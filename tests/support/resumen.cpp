@@ -35,9 +35,16 @@ void anadir(Grupo& g, const acad::Entity& e) {
         g.min = {std::min(g.min.x, a.x), std::min(g.min.y, a.y), 0};
         g.max = {std::max(g.max.x, b.x), std::max(g.max.y, b.y), 0};
     }
-    if (auto* d = dynamic_cast<const acad::Dimension*>(&e)) g.medidas.push_back(d->Measurement());
-    if (auto* t = dynamic_cast<const acad::Text*>(&e)) g.textos.push_back(t->TextString());
-    if (auto* t = dynamic_cast<const acad::MText*>(&e)) g.textos.push_back(t->TextString());
+    // Dimensions add their measurement, texts their words.
+    struct Medidas : acad::EntityVisitor {
+        Grupo& g;
+        explicit Medidas(Grupo& grupo) : g(grupo) {}
+        void visit(const acad::DimAligned& d) override { g.medidas.push_back(d.Measurement()); }
+        void visit(const acad::DimRotated& d) override { g.medidas.push_back(d.Measurement()); }
+        void visit(const acad::Text& t) override { g.textos.push_back(t.TextString()); }
+        void visit(const acad::MText& t) override { g.textos.push_back(t.TextString()); }
+    } medidas(g);
+    e.accept(medidas);
 }
 
 void escribir(std::ostringstream& out, const std::string& tipo, Grupo& g) {
