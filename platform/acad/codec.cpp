@@ -167,30 +167,46 @@ CodePage::~CodePage() {
     if (cd_) ::iconv_close(static_cast<iconv_t>(cd_));
 }
 
+namespace {
+
+// TEXT through the converter CD, in rooms of ROOM bytes. At a sequence the
+// converter cannot take, SKIP(at) appends what stands for it to OUT and
+// returns how many bytes of TEXT from AT it stood for; the conversion goes
+// on after them.
+template <class Skip>
+void convert(void* handle, const std::string& text, size_t room, std::string& out, Skip skip) {
+    auto cd = static_cast<iconv_t>(handle);
+    ::iconv(cd, nullptr, nullptr, nullptr, nullptr);  // a fresh start
+    std::string buffer(room, '\0');
+    char* in = const_cast<char*>(text.data());
+    size_t inLeft = text.size();
+    while (inLeft > 0) {
+        char* to = buffer.data();
+        size_t toLeft = buffer.size();
+        size_t r = ::iconv(cd, &in, &inLeft, &to, &toLeft);
+        out.append(buffer.data(), buffer.size() - toLeft);
+        if (r != static_cast<size_t>(-1)) break;
+        if (errno == E2BIG) continue;
+        const size_t used = skip(static_cast<size_t>(in - text.data()));
+        in += used;
+        inLeft -= used;
+        ::iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+}
+
+}  // namespace
+
 std::string CodePage::toUtf8(const std::string& bytes) const {
     bool plain = true;
     for (unsigned char c : bytes) plain = plain && c < 0x80;
     if (!cd_ || plain) return cd_ ? decodeEscapes(bytes) : fromCodePage(bytes);
-    auto cd = static_cast<iconv_t>(cd_);
-    ::iconv(cd, nullptr, nullptr, nullptr, nullptr);  // a fresh start
     std::string out;
-    std::string room(bytes.size() * 4 + 16, '\0');
-    char* in = const_cast<char*>(bytes.data());
-    size_t inLeft = bytes.size();
-    while (inLeft > 0) {
-        char* to = room.data();
-        size_t toLeft = room.size();
-        size_t r = ::iconv(cd, &in, &inLeft, &to, &toLeft);
-        out.append(room.data(), room.size() - toLeft);
-        if (r != static_cast<size_t>(-1)) break;
-        if (errno == E2BIG) continue;
-        // A byte that is no text of the code page (or a sequence cut
-        // short): read as Windows-1252 reads it.
-        out += fromCodePage(std::string(1, *in));
-        ++in;
-        --inLeft;
-        ::iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    }
+    // A byte that is no text of the code page (or a sequence cut short):
+    // read as Windows-1252 reads it.
+    convert(cd_, bytes, bytes.size() * 4 + 16, out, [&](size_t at) {
+        out += fromCodePage(std::string(1, bytes[at]));
+        return size_t{1};
+    });
     return decodeEscapes(out);
 }
 
@@ -206,29 +222,16 @@ CodePageWriter::~CodePageWriter() {
 
 std::string CodePageWriter::fromUtf8(const std::string& utf8) const {
     if (!cd_) return toCodePage(utf8);
-    auto cd = static_cast<iconv_t>(cd_);
-    ::iconv(cd, nullptr, nullptr, nullptr, nullptr);
     std::string out;
-    std::string room(utf8.size() * 2 + 16, '\0');
-    char* in = const_cast<char*>(utf8.data());
-    size_t inLeft = utf8.size();
-    while (inLeft > 0) {
-        char* to = room.data();
-        size_t toLeft = room.size();
-        size_t r = ::iconv(cd, &in, &inLeft, &to, &toLeft);
-        out.append(room.data(), room.size() - toLeft);
-        if (r != static_cast<size_t>(-1)) break;
-        if (errno == E2BIG) continue;
-        // A character the code page has not (or malformed UTF-8): an escape.
-        size_t i = static_cast<size_t>(in - utf8.data());
+    // A character the code page has not (or malformed UTF-8): an escape.
+    convert(cd_, utf8, utf8.size() * 2 + 16, out, [&](size_t at) {
+        size_t i = at;
         char32_t c = nextUtf8(utf8, i);
         char buf[16];
         std::snprintf(buf, sizeof buf, "\\U+%04X", static_cast<unsigned>(c));
         out += buf;
-        inLeft -= i - static_cast<size_t>(in - utf8.data());
-        in = const_cast<char*>(utf8.data()) + i;
-        ::iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    }
+        return i - at;
+    });
     return out;
 }
 
