@@ -633,6 +633,9 @@ protected:
     void writeDxf(dxf::Writer& out) const override;
     bool withinLimits() const override;
     const Dimension* asDimension() const override { return this; }
+    // The direction, in radians, that the kind fixes for the dimension line
+    // (a rotated dimension); none when the line follows the measured points.
+    virtual std::optional<double> fixedDirection() const = 0;
 
     Point ext1_, ext2_, textPos_, linePoint_;
     double rotation_ = 0;  // direction of the dimension line (rotated kind)
@@ -651,6 +654,7 @@ public:
 
 protected:
     EntityPtr clone() const override;
+    std::optional<double> fixedDirection() const override { return std::nullopt; }
 };
 
 class DimRotated : public Dimension {
@@ -663,6 +667,7 @@ public:
 
 protected:
     EntityPtr clone() const override;
+    std::optional<double> fixedDirection() const override { return rotation_; }
 };
 
 struct BlockDefinition;

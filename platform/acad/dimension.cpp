@@ -296,7 +296,8 @@ double Dimension::distanceTo(Point p) const {
 }
 
 void Dimension::writeDxf(dxf::Writer& w) const {
-    bool rotated = dynamic_cast<const DimRotated*>(this) != nullptr;
+    const std::optional<double> fixed = fixedDirection();
+    const bool rotated = fixed.has_value();
     Point q1, q2;
     dimensionLine(q1, q2);
     w.head(*this, "DIMENSION");
@@ -313,7 +314,7 @@ void Dimension::writeDxf(dxf::Writer& w) const {
     w.point(13, ext1_);
     w.point(14, ext2_);
     if (rotated) {
-        w.real(50, rotation_ * kDeg);
+        w.real(50, *fixed * kDeg);
         w.pair(100, "AcDbRotatedDimension");
     }
 }
