@@ -4,6 +4,7 @@ set -euo pipefail
 pkgs=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
       libbenchmark-dev python3-ezdxf xdg-utils fonts-dejavu-core fonts-liberation2
       qt6-translations-l10n strace xvfb xdotool x11-utils openbox clang libclang-rt-dev clang-format
+      xfwm4 dbus-daemon libxcb1-dev  # a window manager that honours Motif hints; the forms write them
       librecad-data)  # drawings of another program, for the round-trip test only
 missing=()
 for p in "${pkgs[@]}"; do

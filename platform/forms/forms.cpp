@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "platform/forms/events.h"
+#include "platform/forms/ventana_x.h"
 
 namespace forms {
 
@@ -51,7 +52,9 @@ Form::Form(const QString& name) : QWidget(nullptr) {
 Form::~Form() = default;
 
 void Form::applyFlags() {
-    Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    // Without a control box there is no window menu either.
+    if (closeBox_ || minMax_) f |= Qt::WindowSystemMenuHint;
     if (closeBox_) f |= Qt::WindowCloseButtonHint;
     if (minMax_) f |= Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
     const bool wasVisible = isVisible();
@@ -280,6 +283,9 @@ void Form::keyPressEvent(QKeyEvent* event) {
 
 void Form::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // The window exists and is not mapped yet: the manager reads the hints
+    // when it takes the window in.
+    if (!closeBox_ && !minMax_) pedirSinCajaDeControl(*this);
     emit visibilityChanged(true);
 }
 

@@ -9,7 +9,7 @@ display, after real drawings: the driver's expect-minimized and expect-normal
 read the state the window manager wrote on the window, and its restore step
 restores a window through the window manager, as a user does.
 
-usage: minimizar_real.py PROGRAM [--veces N] [--escenarios BREXO_SCENARIO DIR]
+usage: minimizar_real.py PROGRAM [--veces N] [--escenarios BREXO_SCENARIO DIR] [--gestor openbox|xfwm4]
 """
 import argparse
 import glob
@@ -27,12 +27,13 @@ def main():
     p.add_argument("programa")
     p.add_argument("--veces", type=int, default=3)
     p.add_argument("--escenarios", nargs=2, metavar=("BREXO_SCENARIO", "DIR"))
+    p.add_argument("--gestor", default="openbox", choices=("openbox", "xfwm4"))
     a = p.parse_args()
     fallos = []
     escenarios = sorted(glob.glob(os.path.join(a.escenarios[1], "*.scn"))) if a.escenarios else []
     if a.escenarios and not escenarios:
         fallos.append("no scenario in %s" % a.escenarios[1])
-    with pantalla_x.pantalla(gestor=True) as entorno, tempfile.TemporaryDirectory(prefix="brexo-real-") as salida:
+    with pantalla_x.pantalla(gestor=True if a.gestor == "openbox" else a.gestor) as entorno, tempfile.TemporaryDirectory(prefix="brexo-real-") as salida:
         for vez in range(1, a.veces + 1):
             r = subprocess.run([a.programa], env=entorno, capture_output=True, text=True, timeout=30)
             if r.returncode != 0:
@@ -52,7 +53,7 @@ def main():
     for f in fallos:
         print(f)
     if not fallos:
-        print("every dialog was minimised after its run and normal when shown again")
+        print("every window behaved under %s" % a.gestor)
     return 1 if fallos else 0
 
 

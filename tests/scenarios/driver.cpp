@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -365,6 +366,7 @@ private:
             {"expect-minimized", &Reproductor::esperarEstado},
             {"expect-normal", &Reproductor::esperarEstado},
             {"restore", &Reproductor::restaurar},
+            {"expect-no-control-box", &Reproductor::sinCajaDeControl},
             {"expect-text", &Reproductor::esperarTexto},
             {"expect-caption", &Reproductor::esperarTitulo},
             {"expect-no-pending", &Reproductor::nadaPendiente},
@@ -571,6 +573,55 @@ private:
                 return QString("after %1 s the window manager shows form %2 as %3 (the program: %4)")
                     .arg(kEsperaVentana / 1000)
                     .arg(nombre, visto.isEmpty() ? "withdrawn" : visto, estadoForma(nombre));
+            return QString();
+        };
+    }
+
+    // expect-no-control-box FORM: the form offers no window menu, minimise,
+    // maximise or close. Offscreen, what the program asks of the window
+    // system. Under a window manager, what the window asks in its Motif
+    // hints, and the actions the manager allows once it holds the window
+    // (managers list close there whether or not they draw its button).
+    void sinCajaDeControl(const Paso& p) {
+        argumentos(p, 1, 1);
+        const QString nombre = p.palabras[1];
+        forms::Form& f = formaVisible(nombre);
+        if (!ventanasReales()) {
+            const Qt::WindowFlags botones = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                            Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+            if (!(f.windowFlags() & Qt::CustomizeWindowHint) || (f.windowFlags() & botones))
+                throw Fallo{QString("form %1 asks for a control box").arg(nombre)};
+            return;
+        }
+        QElapsedTimer reloj;
+        reloj.start();
+        condicion_ = [=, this]() -> std::optional<QString> {
+            forms::Form* g = forms::registry().loaded(nombre);
+            if (!g || !g->isVisible()) return QString("form %1 is no longer shown").arg(nombre);
+            QProcess xprop;
+            xprop.start("xprop",
+                        {"-id", QString::number(g->winId()), "_MOTIF_WM_HINTS", "_NET_WM_ALLOWED_ACTIONS"});
+            xprop.waitForFinished(5000);
+            const QString out = QString::fromUtf8(xprop.readAllStandardOutput());
+            QStringList sobran;
+            // flags, functions, decorations: functions given and none of all
+            // (0x1), minimise (0x8), maximise (0x10) or close (0x20);
+            // decorations given and no menu (0x10), minimise (0x20) or
+            // maximise (0x40).
+            const QRegularExpression motif("_MOTIF_WM_HINTS\\(_MOTIF_WM_HINTS\\) = (\\w+), (\\w+), (\\w+)");
+            const QRegularExpressionMatch m = motif.match(out);
+            const auto valor = [&m](int i) { return m.captured(i).toUInt(nullptr, 0); };
+            if (!m.hasMatch() || (valor(1) & 3u) != 3u || (valor(2) & 0x39u) || (valor(3) & 0x70u))
+                sobran << "Motif hints " + (m.hasMatch() ? m.captured(0).section('=', 1).trimmed() : "none");
+            for (const char* accion :
+                 {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
+                if (out.contains(accion)) sobran << accion;
+            // The manager writes its list once it holds the window.
+            if (out.contains("_NET_WM_ACTION_MOVE") && sobran.isEmpty()) return std::nullopt;
+            if (reloj.elapsed() > kEsperaVentana)
+                return QString("after %1 s form %2 has: %3")
+                    .arg(kEsperaVentana / 1000)
+                    .arg(nombre, sobran.isEmpty() ? out.trimmed() : sobran.join(", "));
             return QString();
         };
     }

@@ -31,6 +31,8 @@
 //   expect-normal FORM            shown and not minimised
 //   restore FORM                  the user restores FORM from the window
 //                                 manager (offscreen: the platform says so)
+//   expect-no-control-box FORM    no window menu, minimise, maximise or close
+//                                 (under a window manager: none allowed)
 //   expect-text FORM CONTROL TEXT a control's text or caption now
 //   expect-caption FORM TEXT      the form's caption now
 //   expect-entities N             model space holds N entities

@@ -43,8 +43,9 @@ def _esperar_gestor(entorno, limite=30.0):
 
 @contextmanager
 def pantalla(gestor=False):
-    """The environment of a program shown on a fresh X display (with the
-    openbox window manager when GESTOR); everything is stopped afterwards."""
+    """The environment of a program shown on a fresh X display (with a window
+    manager when GESTOR: openbox when True, or the one named, "xfwm4" the one
+    that honours a window's Motif hints); everything is stopped afterwards."""
     xvfb, display = _arrancar_xvfb()
     procesos = [xvfb]
     try:
@@ -54,12 +55,20 @@ def pantalla(gestor=False):
         with tempfile.TemporaryDirectory(prefix="brexo-xdg-") as xdg:
             entorno["XDG_RUNTIME_DIR"] = xdg
             if gestor:
-                procesos.append(subprocess.Popen(["openbox", "--sm-disable"], env=entorno,
+                # xfwm4 reads its settings over a session bus of its own.
+                orden = (["dbus-run-session", "xfwm4", "--compositor=off", "--sm-client-disable"]
+                         if gestor == "xfwm4" else ["openbox", "--sm-disable"])
+                procesos.append(subprocess.Popen(orden, env=entorno, start_new_session=True,
                                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
                 if not _esperar_gestor(entorno):
                     sys.exit("the window manager did not start")
             yield entorno
     finally:
         for p in reversed(procesos):
+            if p is not xvfb:
+                try:
+                    os.killpg(p.pid, 9)  # the manager and its session bus
+                except ProcessLookupError:
+                    pass
             p.kill()
             p.wait()
