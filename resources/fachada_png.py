@@ -4,11 +4,11 @@ the boxes (fachada_seccion.png), the overhang and wall sketches
 (fachada_vuelo.png, fachada_muro.png) and one sketch per gable case
 (fachada_caso1.png to fachada_caso4.png): the column head, the gable top and
 what stands on it. Standard library only. Usage: fachada_png.py [FOLDER]"""
-import math
 import os
-import struct
 import sys
-import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from raster import Imagen as Lienzo  # noqa: E402
 
 NEGRO = (0, 0, 0)
 GRIS = (150, 150, 150)
@@ -19,48 +19,16 @@ ROJO = (200, 0, 0)
 BLANCO = (255, 255, 255)
 
 
-class Imagen:
-    def __init__(self, w, h):
-        self.w, self.h = w, h
-        self.pix = bytearray([255] * (w * h * 3))
-
-    def put(self, x, y, c, a=1.0):
-        if 0 <= x < self.w and 0 <= y < self.h and a > 0:
-            i = (y * self.w + x) * 3
-            for k in range(3):
-                self.pix[i + k] = int(self.pix[i + k] * (1 - a) + c[k] * a)
-
-    def rect(self, x0, y0, x1, y1, c):
-        for y in range(max(0, int(y0)), min(self.h, int(y1))):
-            for x in range(max(0, int(x0)), min(self.w, int(x1))):
-                self.put(x, y, c)
+class Imagen(Lienzo):
+    """The sketches' own calls: a line in a colour and width with defaults,
+    and an open polyline."""
 
     def linea(self, ax, ay, bx, by, c=NEGRO, ancho=2.0):
-        r = ancho / 2
-        dx, dy = bx - ax, by - ay
-        l2 = dx * dx + dy * dy or 1e-9
-        for y in range(max(0, int(min(ay, by) - r - 1)), min(self.h, int(max(ay, by) + r + 2))):
-            for x in range(max(0, int(min(ax, bx) - r - 1)), min(self.w, int(max(ax, bx) + r + 2))):
-                px, py = x + 0.5, y + 0.5
-                t = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / l2))
-                d = math.hypot(px - (ax + t * dx), py - (ay + t * dy))
-                self.put(x, y, c, max(0.0, min(1.0, r + 0.5 - d)))
+        self.line(ax, ay, bx, by, ancho, c)
 
     def poli(self, pts, c=NEGRO, ancho=2.0):
         for a, b in zip(pts, pts[1:]):
             self.linea(a[0], a[1], b[0], b[1], c, ancho)
-
-    def guardar(self, ruta):
-        filas = b"".join(b"\0" + bytes(self.pix[y * self.w * 3:(y + 1) * self.w * 3]) for y in range(self.h))
-
-        def trozo(tipo, datos):
-            return struct.pack(">I", len(datos)) + tipo + datos + struct.pack(">I", zlib.crc32(tipo + datos))
-
-        with open(ruta, "wb") as f:
-            f.write(b"\x89PNG\r\n\x1a\n")
-            f.write(trozo(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 2, 0, 0, 0)))
-            f.write(trozo(b"IDAT", zlib.compress(filas, 9)))
-            f.write(trozo(b"IEND", b""))
 
 
 def pilar(im, x, y0, y1, canto):
@@ -96,7 +64,7 @@ def seccion(ruta):
     im.poli([(300, suelo), (300, 170)], ROJO, 1)
     im.poli([(180, suelo), (180, 360)], ROJO, 1)
     im.poli([(330, 170), (330, 80)], ROJO, 1)
-    im.guardar(ruta)
+    im.write(ruta)
 
 
 def vuelo(ruta):
@@ -105,7 +73,7 @@ def vuelo(ruta):
     im.poli([(80, 60), (20, 60), (20, 20), (110, 20)], NEGRO, 2)
     greca(im, 20, 124, 64)
     im.linea(20, 45, 80, 45, ROJO, 1)
-    im.guardar(ruta)
+    im.write(ruta)
 
 
 def muro(ruta):
@@ -115,7 +83,7 @@ def muro(ruta):
     pilar(im, 110, 180, 10, 30)
     im.linea(60, 190, 110, 190, ROJO, 1)
     im.linea(110, 195, 110, 185, ROJO, 1)
-    im.guardar(ruta)
+    im.write(ruta)
 
 
 def caso(n, ruta):
@@ -139,7 +107,7 @@ def caso(n, ruta):
         for x in range(90, 150, 16):
             im.linea(x, 58, x + 8, 82, NEGRO, 1.5)
         im.poli([(50, 40), (150, 40)], NEGRO, 2)
-    im.guardar(ruta)
+    im.write(ruta)
 
 
 carpeta = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))

@@ -2,56 +2,15 @@
 """Writes inicio.png, the start menu's picture: a two-nave portal-frame
 building in elevation with its frames, purlins and cladding, on a plain sky.
 Standard library only. Usage: inicio_png.py [OUT.png]"""
-import math
-import struct
+import os
 import sys
-import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from raster import Imagen  # noqa: E402
 
 W, H = 568, 300  # twice the picture box, so the scaled picture stays sharp
-pix = bytearray(W * H * 3)
-
-
-def put(x, y, color, alpha=1.0):
-    if 0 <= x < W and 0 <= y < H and alpha > 0:
-        i = (y * W + x) * 3
-        for k in range(3):
-            pix[i + k] = int(pix[i + k] * (1 - alpha) + color[k] * alpha)
-
-
-def fill_rect(x0, y0, x1, y1, color):
-    for y in range(max(0, y0), min(H, y1)):
-        for x in range(max(0, x0), min(W, x1)):
-            put(x, y, color)
-
-
-def line(ax, ay, bx, by, width, color):
-    """A thick segment, edges softened by the pixel's distance to it."""
-    r = width / 2
-    x0, x1 = int(min(ax, bx) - r - 1), int(max(ax, bx) + r + 2)
-    y0, y1 = int(min(ay, by) - r - 1), int(max(ay, by) + r + 2)
-    dx, dy = bx - ax, by - ay
-    len2 = dx * dx + dy * dy or 1e-9
-    for y in range(max(0, y0), min(H, y1)):
-        for x in range(max(0, x0), min(W, x1)):
-            px, py = x + 0.5, y + 0.5
-            t = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / len2))
-            d = math.hypot(px - (ax + t * dx), py - (ay + t * dy))
-            put(x, y, color, max(0.0, min(1.0, r + 0.5 - d)))
-
-
-def polygon(points, color):
-    """Even-odd scanline fill."""
-    ys = [p[1] for p in points]
-    for y in range(max(0, int(min(ys))), min(H, int(max(ys)) + 1)):
-        cy = y + 0.5
-        xs = []
-        for (ax, ay), (bx, by) in zip(points, points[1:] + points[:1]):
-            if (ay <= cy < by) or (by <= cy < ay):
-                xs.append(ax + (cy - ay) * (bx - ax) / (by - ay))
-        xs.sort()
-        for a, b in zip(xs[::2], xs[1::2]):
-            for x in range(max(0, int(round(a))), min(W, int(round(b)))):
-                put(x, y, color)
+im = Imagen(W, H, fondo=(0, 0, 0))
+fill_rect, line, polygon = im.rect, im.line, im.polygon
 
 
 # Sky, fading to white at the horizon; ground below.
@@ -107,16 +66,4 @@ line(left + 100, eave + 33, left + 100, eave + 75, 1, (30, 30, 30))
 fill_rect(left + 94, eave + 75, left + 107, eave + 84, (230, 170, 20))
 
 
-def write_png(path):
-    raw = b"".join(b"\x00" + bytes(pix[y * W * 3:(y + 1) * W * 3]) for y in range(H))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", W, H, 8, 2, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
-
-
-write_png(sys.argv[1] if len(sys.argv) > 1 else "inicio.png")
+im.write(sys.argv[1] if len(sys.argv) > 1 else "inicio.png")
