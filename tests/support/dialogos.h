@@ -147,11 +147,11 @@ struct ProgramaDialogos : ::testing::Test {
     static void escribir(const char* form, const QString& nombre, const QString& t) {
         caja(form, nombre)->setText(t);
     }
-    // No control box: neither a close box nor minimise and maximise buttons.
+    // No control box: no window menu, close box, minimise or maximise button.
     static bool sinCuadroDeControl(const char* form) {
         const Qt::WindowFlags f = forms::form(form).windowFlags();
-        return !(f &
-                 (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        return !(f & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                      Qt::WindowMaximizeButtonHint));
     }
     static void pulsar(const char* form, const QString& nombre) {
         auto* b = qobject_cast<QAbstractButton*>(control(form, nombre));
