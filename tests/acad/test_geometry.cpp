@@ -740,6 +740,13 @@ std::vector<geom::Span> spansOf(const std::vector<std::array<double, 3>>& v) {
     return s;
 }
 
+// The ray's count fed the whole loop.
+geom::RayWinding rayCount(const std::vector<geom::Span>& spans, Point m, bool upwards) {
+    geom::RayWinding w(m, upwards);
+    for (const auto& s : spans) w.add(s);
+    return w;
+}
+
 }  // namespace
 
 // The winding number of a loop by the rightward ray, the upward ray and the
@@ -774,8 +781,7 @@ TEST(Span, WindingByRaysAndByAnglesAgree) {
         SCOPED_TRACE(c.name);
         const auto spans = spansOf(c.loop);
         for (bool upwards : {false, true}) {
-            geom::RayWinding w(c.m, upwards);
-            for (const auto& s : spans) w.add(s);
+            const geom::RayWinding w = rayCount(spans, c.m, upwards);
             ASSERT_TRUE(w.clear()) << (upwards ? "upwards" : "rightwards");
             EXPECT_EQ(w.turns(), c.turns) << (upwards ? "upwards" : "rightwards");
         }
@@ -785,11 +791,7 @@ TEST(Span, WindingByRaysAndByAnglesAgree) {
     // and the angles still decide.
     const auto spans = spansOf(square);
     for (Point m : {Point{-5, 0, 0}, Point{20, 10, 0}, Point{10, -3, 0}}) {
-        for (bool upwards : {false, true}) {
-            geom::RayWinding w(m, upwards);
-            for (const auto& s : spans) w.add(s);
-            EXPECT_FALSE(w.clear()) << m.x << "," << m.y;
-        }
+        for (bool upwards : {false, true}) EXPECT_FALSE(rayCount(spans, m, upwards).clear()) << m.x << "," << m.y;
         EXPECT_NEAR(geom::windingAngle(spans, m), 0, 1e-9);
     }
 }
