@@ -132,8 +132,9 @@ Span Span::of(Point a, Point b, double bulge) {
     s.b = b;
     s.bulge = bulge;
     const double d = dist(a, b);
-    s.shape = bulge == 0 || d == 0 || !std::isfinite(bulge) ? Prim::segment(a, b)
-                                                             : arcOfBulge(a, b, bulge, d, mul(sub(b, a), 1 / d));
+    s.shape = bulge == 0 || d == 0 || !std::isfinite(bulge)
+                  ? Prim::segment(a, b)
+                  : arcOfBulge(a, b, bulge, d, mul(sub(b, a), 1 / d));
     return s;
 }
 

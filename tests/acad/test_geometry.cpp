@@ -606,7 +606,8 @@ struct SpanCase {
 // radius, on the left of the chord for a positive bulge, and reaches both
 // ends; anything that cannot make an arc is a straight span.
 TEST(Span, MakesTheBulgesArcAndKeepsItsEnds) {
-    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN(),
+                 inf = std::numeric_limits<double>::infinity();
     const SpanCase cases[] = {
         {"Straight", {0, 0, 0}, {10, 0, 0}, 0, false, {}, 0},
         {"HalfTurnLeft", {0, 0, 0}, {10, 0, 0}, 1, true, {5, 0, 0}, 5},
@@ -614,9 +615,20 @@ TEST(Span, MakesTheBulgesArcAndKeepsItsEnds) {
         // tan(pi/8): a quarter turn, the centre on the chord's other side.
         {"QuarterTurnLeft", {0, 0, 0}, {10, 0, 0}, std::tan(M_PI / 8), true, {5, 5, 0}, 5 * M_SQRT2},
         {"QuarterTurnRight", {0, 0, 0}, {10, 0, 0}, -std::tan(M_PI / 8), true, {5, -5, 0}, 5 * M_SQRT2},
-        {"ThreeQuarterTurnsLeft", {0, 0, 0}, {10, 0, 0}, std::tan(3 * M_PI / 8), true, {5, -5, 0}, 5 * M_SQRT2},
-        {"InclinedOffTheOrigin", {1e6 + 0.1, 2e6 + 0.3, 0}, {1e6 + 3000.1, 2e6 + 4000.3, 0}, 1, true,
-         {1e6 + 1500.1, 2e6 + 2000.3, 0}, 2500},
+        {"ThreeQuarterTurnsLeft",
+         {0, 0, 0},
+         {10, 0, 0},
+         std::tan(3 * M_PI / 8),
+         true,
+         {5, -5, 0},
+         5 * M_SQRT2},
+        {"InclinedOffTheOrigin",
+         {1e6 + 0.1, 2e6 + 0.3, 0},
+         {1e6 + 3000.1, 2e6 + 4000.3, 0},
+         1,
+         true,
+         {1e6 + 1500.1, 2e6 + 2000.3, 0},
+         2500},
         {"NoLength", {3, 4, 0}, {3, 4, 0}, 1, false, {}, 0},
         {"NaNBulge", {0, 0, 0}, {10, 0, 0}, nan, false, {}, 0},
         {"InfiniteBulge", {0, 0, 0}, {10, 0, 0}, inf, false, {}, 0},
@@ -642,7 +654,7 @@ TEST(Span, MakesTheBulgesArcAndKeepsItsEnds) {
         const double mid = (s.shape.a0 + s.shape.a1) / 2;
         const Point top{s.shape.c.x + s.shape.r * std::cos(mid), s.shape.c.y + s.shape.r * std::sin(mid), 0};
         const double side = geom::cross(geom::sub(c.b, c.a), geom::sub(top, c.a));
-        EXPECT_EQ(side < 0, c.bulge > 0) << "a positive bulge turns counter-clockwise, to the chord's right";
+        EXPECT_EQ(side<0, c.bulge> 0) << "a positive bulge turns counter-clockwise, to the chord's right";
         // The same arc as a polyline's primitive, to rounding.
         const geom::Prim p = geom::Prim::bulged(c.a, c.b, c.bulge);
         EXPECT_NEAR(p.c.x, s.shape.c.x, tol);
@@ -791,7 +803,8 @@ TEST(Span, WindingByRaysAndByAnglesAgree) {
     // and the angles still decide.
     const auto spans = spansOf(square);
     for (Point m : {Point{-5, 0, 0}, Point{20, 10, 0}, Point{10, -3, 0}}) {
-        for (bool upwards : {false, true}) EXPECT_FALSE(rayCount(spans, m, upwards).clear()) << m.x << "," << m.y;
+        for (bool upwards : {false, true})
+            EXPECT_FALSE(rayCount(spans, m, upwards).clear()) << m.x << "," << m.y;
         EXPECT_NEAR(geom::windingAngle(spans, m), 0, 1e-9);
     }
 }
