@@ -105,43 +105,18 @@ namespace {
 namespace geom = acad::geom;
 
 constexpr double kTol = 1e-6;  // mm
-constexpr double kDosPi = 2 * geom::kPi;
 
 using acad::Point;
 using geom::add;
-using geom::cross;
-using geom::dot;
 using geom::len;
 using geom::mul;
 using geom::sub;
-
-// One segment of the outline's loop as the host's geometry holds it: the
-// segment, or the arc its bulge makes, with the ends and bulge it came from
-// (the crossing count reads the chord from a to b). An arc's centre is
-// worked out here rather than by geom::Prim::bulged, whose centre can differ
-// in the last digit: the cut points of arc outlines are drawn, and the
-// drawings keep their digits.
-struct Tramo {
-    Point a, b;
-    double bulge = 0;
-    geom::Prim forma;
-
-    bool esArco() const { return forma.kind == geom::Prim::Arc; }
-    const Point& centro() const { return forma.c; }
-    double radio() const { return forma.r; }
-
-    // Is P (on the arc's circle) within the arc's sweep, to kTol?
-    bool enBarrido(Point p) const {
-        return geom::angleOnArc(std::atan2(p.y - forma.c.y, p.x - forma.c.x), forma.a0, forma.a1,
-                                kTol / forma.r);
-    }
-};
 
 // The loop as cut and pair reads it. The drawing routines cut hundreds of
 // construction lines by one outline: each segment also keeps the box it lies
 // in, so most segments are found far from a point without measuring.
 struct Bucle {
-    std::vector<Tramo> tramos;
+    std::vector<geom::Span> tramos;
     // Each segment starts where the one before it ends, the last where the
     // first starts (none was dropped as too short): the winding number can
     // then be counted by crossings.
@@ -230,19 +205,20 @@ void repartir(const std::vector<Caja>& cajas, bool porY, Franjas& f) {
     f.valida = true;
 }
 
-Caja cajaDe(const Tramo& s) {
+Caja cajaDe(const geom::Span& s) {
     Caja c;
-    if (!s.esArco() || std::fabs(s.bulge) <= 1) {
+    if (!s.isArc() || std::fabs(s.bulge) <= 1) {
         // A straight segment, or an arc of at most half a turn: within its
         // sagitta of the chord.
         const double h = std::fabs(s.bulge) * len(sub(s.b, s.a)) / 2 + kMargenCaja;
         c = {std::min(s.a.x, s.b.x) - h, std::min(s.a.y, s.b.y) - h, std::max(s.a.x, s.b.x) + h,
              std::max(s.a.y, s.b.y) + h, true};
     } else {
-        const double h = s.radio() + kMargenCaja;
-        c = {s.centro().x - h, s.centro().y - h, s.centro().x + h, s.centro().y + h, true};
+        const Point& m = s.shape.c;
+        const double h = s.shape.r + kMargenCaja;
+        c = {m.x - h, m.y - h, m.x + h, m.y + h, true};
     }
-    for (double v : {c.x0, c.y0, c.x1, c.y1, s.radio()})
+    for (double v : {c.x0, c.y0, c.x1, c.y1, s.shape.r})
         if (!(std::fabs(v) <= kMayorCoordenadaCaja)) c.valida = false;
     return c;
 }
@@ -289,28 +265,12 @@ const BucleLeido& leerBucle(const acad::EntityPtr& contorno) {
     for (int i = 0; i < n; ++i) {
         const auto& va = vertices[static_cast<size_t>(i)];
         const auto& vb = vertices[static_cast<size_t>((i + 1) % n)];
-        Tramo s;
-        s.a = {va[0], va[1]};
-        s.b = {vb[0], vb[1]};
-        if (len(sub(s.b, s.a)) <= kTol) {
+        const Point a{va[0], va[1], 0}, b{vb[0], vb[1], 0};
+        if (len(sub(b, a)) <= kTol) {
             cerrado = false;
             continue;
         }
-        s.bulge = va[2];
-        if (s.bulge == 0) {
-            s.forma = geom::Prim::segment(s.a, s.b);
-        } else {
-            const double cuerda = len(sub(s.b, s.a));
-            const Point dir = mul(sub(s.b, s.a), 1 / cuerda);
-            const Point izquierda{-dir.y, dir.x, 0};
-            const Point medio = mul(add(s.a, s.b), 0.5);
-            const Point c = add(medio, mul(izquierda, cuerda / 2 * (1 - s.bulge * s.bulge) / (2 * s.bulge)));
-            const double ang0 = std::atan2(s.a.y - c.y, s.a.x - c.x),
-                         ang1 = std::atan2(s.b.y - c.y, s.b.x - c.x);
-            // Counter-clockwise from a to b for a positive bulge.
-            s.forma = s.bulge > 0 ? geom::Prim::arc(c, len(sub(s.a, c)), ang0, ang1)
-                                  : geom::Prim::arc(c, len(sub(s.a, c)), ang1, ang0);
-        }
+        const geom::Span s = geom::Span::of(a, b, va[2]);
         t.push_back(s);
         leido.cajas.push_back(cajaDe(s));
     }
@@ -322,8 +282,6 @@ const BucleLeido& leerBucle(const acad::EntityPtr& contorno) {
     version = pl->Version();
     return leido;
 }
-
-double distanciaTramo(const Tramo& s, Point m) { return geom::distance(s.forma, m); }
 
 // Whether M lies within kTol of the loop: segments whose box leaves M out
 // by the box's margin are not measured.
@@ -344,7 +302,7 @@ bool sobreBucle(const BucleLeido& l, Point m) {
     auto sobre = [&](size_t i) {
         const Caja& c = l.cajas[i];
         if (cajasValidas && c.valida && (m.x < c.x0 || m.x > c.x1 || m.y < c.y0 || m.y > c.y1)) return false;
-        return distanciaTramo(t[i], m) <= kTol;
+        return geom::distance(t[i].shape, m) <= kTol;
     };
     if (franjasPara(l, m)) {
         // The bands of either axis list every segment whose box holds M:
@@ -361,77 +319,31 @@ bool sobreBucle(const BucleLeido& l, Point m) {
     return false;
 }
 
-// Within the circle on the arc's side of the chord: the arc winds one whole
-// turn more (or less) than its chord does. +1, -1 or 0.
-int vueltaDeArco(const Tramo& s, Point m) {
-    if (!s.esArco()) return 0;
-    // The side first: it is cheaper than the distance to the centre.
-    const double lado = cross(sub(s.b, s.a), sub(m, s.a));
-    if (!((s.bulge > 0 && lado < 0) || (s.bulge < 0 && lado > 0))) return 0;
-    // Beyond the circle's box by more than rounding could hide: outside it,
-    // without measuring the distance.
-    const Point r = sub(m, s.centro());
-    const double fuera = s.radio() * (1 + 1e-9);
-    if (std::fabs(r.x) > fuera || std::fabs(r.y) > fuera) return 0;
-    if (!(len(r) < s.radio())) return 0;
-    return s.bulge > 0 ? 1 : -1;
-}
-
-// The winding number of the loop about M by crossings of a ray from M, with
-// the arcs' whole turns added: the ray to the right, or (HACIAARRIBA) the ray
-// upwards, counted on the loop turned a quarter clockwise, where that ray
-// points right (a quarter turn is exact and keeps every winding number; the
-// arcs' start angles are not turned, as the count does not use them).
-// With the bands, only the segments whose boxes reach M's level (or, upwards,
-// M's width) are seen: no other can cross the ray or hold M within its arc.
-// False when M lies almost in line with one of their chords, where the sign
-// of the crossing is not to be trusted.
+// The winding number of the loop about M by the crossings of a ray from M,
+// to the right or (HACIAARRIBA) upwards. With the bands, only the segments
+// whose boxes reach M's level (or, upwards, M's width) are seen: no other can
+// cross the ray or hold M within its arc. False when M lies almost in line
+// with one of their chords.
 bool vueltasPorCruces(const BucleLeido& l, Point m, bool haciaArriba, bool conFranjas, int& vueltas) {
     const auto& t = l.bucle.tramos;
-    auto girar = [](Point p) { return Point{p.y, -p.x, 0}; };
-    const Point o = haciaArriba ? girar(m) : m;
-    vueltas = 0;
-    bool claro = true;
-    auto contar = [&](const Tramo& original) {
-        if (!claro) return;
-        Tramo girado;
-        if (haciaArriba) {
-            girado = original;
-            girado.a = girar(original.a);
-            girado.b = girar(original.b);
-            girado.forma.c = girar(original.forma.c);
-        }
-        const Tramo& s = haciaArriba ? girado : original;
-        const Point pa = sub(s.a, o), pb = sub(s.b, o);
-        const double c = cross(pa, pb);
-        if (!(c * c > 1e-12 * dot(pa, pa) * dot(pb, pb))) {
-            claro = false;
-            return;
-        }
-        if (pa.y <= 0) {
-            if (pb.y > 0 && c > 0) ++vueltas;
-        } else if (pb.y <= 0 && c < 0) {
-            --vueltas;
-        }
-        vueltas += vueltaDeArco(s, o);
-    };
+    geom::RayWinding cuenta(m, haciaArriba);
     if (!conFranjas)
-        for (const Tramo& s : t) contar(s);
+        for (const geom::Span& s : t) cuenta.add(s);
     else if (haciaArriba)
-        l.porX.cadaUno(m.x, [&](size_t i) { contar(t[i]); });
+        l.porX.cadaUno(m.x, [&](size_t i) { cuenta.add(t[i]); });
     else
-        l.porY.cadaUno(m.y, [&](size_t i) { contar(t[i]); });
-    return claro;
+        l.porY.cadaUno(m.y, [&](size_t i) { cuenta.add(t[i]); });
+    vueltas = cuenta.turns();
+    return cuenta.clear();
 }
 
 // Inside the loop or on it: on within kTol, else a non-zero winding number.
 bool dentroOSobre(const BucleLeido& l, Point m) {
     if (sobreBucle(l, m)) return true;
-    const auto& t = l.bucle.tramos;
     if (l.bucle.cerrado) {
         // By crossings of the ray that meets fewer segments' boxes; by the
         // other when M is in line with a chord the first meets. When both
-        // fail, the angles below decide.
+        // fail, the angles decide.
         int vueltas = 0;
         if (franjasPara(l, m)) {
             const bool arribaPrimero = menosPorAncho(l, m);
@@ -441,13 +353,7 @@ bool dentroOSobre(const BucleLeido& l, Point m) {
             return vueltas != 0;
         }
     }
-    double giro = 0;
-    for (const Tramo& s : t) {
-        const Point pa = sub(s.a, m), pb = sub(s.b, m);
-        giro += std::atan2(cross(pa, pb), dot(pa, pb));
-        giro += kDosPi * vueltaDeArco(s, m);
-    }
-    return std::fabs(giro) > kDosPi / 2;
+    return std::fabs(geom::windingAngle(l.bucle.tramos, m)) > geom::kPi;
 }
 
 }  // namespace
@@ -463,7 +369,7 @@ bool puntoDentroDeContorno(const acad::EntityPtr& contorno, const Punto& p) {
 std::vector<TramoContorno> cortarYEmparejar(const acad::EntityPtr& contorno, const Punto& p, const Punto& q) {
     if (!contorno) throw acad::Error("No se ha pasado ningún contorno", -2147221504, "cortarYEmparejar");
     const BucleLeido& leido = leerBucle(contorno);
-    const std::vector<Tramo>& bucle = leido.bucle.tramos;
+    const std::vector<geom::Span>& bucle = leido.bucle.tramos;
     const Point o{p.x, p.y, 0};
     const double l = len(sub(Point{q.x, q.y, 0}, o));
     std::vector<TramoContorno> resultado;
@@ -471,37 +377,9 @@ std::vector<TramoContorno> cortarYEmparejar(const acad::EntityPtr& contorno, con
     const Point u = mul(sub(Point{q.x, q.y, 0}, o), 1 / l);
 
     // Where the line meets the loop, as distances along it from p: the
-    // parameters are the pairing's own (geom::intersect gives points, whose
-    // distances along the line would differ in the last digit).
+    // pairing below sorts and merges them.
     std::vector<double> t;
-    auto enLinea = [&](Point x) { return std::fabs(cross(u, sub(x, o))) <= kTol; };
-    auto parametro = [&](Point x) { return dot(u, sub(x, o)); };
-    auto cortar = [&](const Tramo& s) {
-        if (enLinea(s.a)) t.push_back(parametro(s.a));
-        if (enLinea(s.b)) t.push_back(parametro(s.b));
-        if (!s.esArco()) {
-            const double da = cross(u, sub(s.a, o)), db = cross(u, sub(s.b, o));
-            if (std::fabs(da) > kTol && std::fabs(db) > kTol && (da < 0) != (db < 0)) {
-                const double ta = parametro(s.a), tb = parametro(s.b);
-                t.push_back(ta + (tb - ta) * da / (da - db));
-            }
-            return;
-        }
-        const Point w = sub(o, s.centro());
-        const double b = dot(u, w);
-        const double disc = b * b - (dot(w, w) - s.radio() * s.radio());
-        const double h = std::fabs(cross(u, sub(s.centro(), o)));
-        double raices[2];
-        int cuantas = 0;
-        if (std::fabs(h - s.radio()) <= kTol) {
-            raices[cuantas++] = -b;
-        } else if (disc > 0) {
-            raices[cuantas++] = -b - std::sqrt(disc);
-            raices[cuantas++] = -b + std::sqrt(disc);
-        }
-        for (int k = 0; k < cuantas; ++k)
-            if (s.enBarrido(add(o, mul(u, raices[k])))) t.push_back(raices[k]);
-    };
+    auto cortar = [&](const geom::Span& s) { geom::lineCuts(o, u, s, kTol, t); };
     // A level or upright line (the drawing routines' construction lines)
     // only meets segments whose boxes reach its level: the bands list them.
     if (u.y == 0 && cajasValidasPara(o) && leido.porY.valida)
@@ -509,7 +387,7 @@ std::vector<TramoContorno> cortarYEmparejar(const acad::EntityPtr& contorno, con
     else if (u.x == 0 && cajasValidasPara(o) && leido.porX.valida)
         leido.porX.cadaUno(o.x, [&](size_t i) { cortar(bucle[i]); });
     else
-        for (const Tramo& s : bucle) cortar(s);
+        for (const geom::Span& s : bucle) cortar(s);
     std::sort(t.begin(), t.end());
     std::vector<double> unicos;
     for (double v : t)

@@ -104,17 +104,38 @@ Prim Prim::circle(Point c, double rad) {
     r.a1 = 2 * kPi;
     return r;
 }
-Prim Prim::bulged(Point p, Point q, double b) {
-    double d = dist(p, q);
-    if (b == 0 || d == 0 || !std::isfinite(b)) return segment(p, q);
-    Point u = unit(sub(q, p));
+namespace {
+
+// The arc from P to Q with bulge B, given the chord's length D and its unit
+// direction U.
+Prim arcOfBulge(Point p, Point q, double b, double d, Point u) {
     Point nl{-u.y, u.x, 0};
     Point mid{(p.x + q.x) / 2, (p.y + q.y) / 2, 0};
     double h = d * (1 - b * b) / (4 * b);
     Point c = add(mid, mul(nl, h));
     double rad = dist(c, p);
     double ap = std::atan2(p.y - c.y, p.x - c.x), aq = std::atan2(q.y - c.y, q.x - c.x);
-    return b > 0 ? arc(c, rad, ap, aq) : arc(c, rad, aq, ap);
+    return b > 0 ? Prim::arc(c, rad, ap, aq) : Prim::arc(c, rad, aq, ap);
+}
+
+}  // namespace
+
+Prim Prim::bulged(Point p, Point q, double b) {
+    double d = dist(p, q);
+    if (b == 0 || d == 0 || !std::isfinite(b)) return segment(p, q);
+    return arcOfBulge(p, q, b, d, unit(sub(q, p)));
+}
+
+Span Span::of(Point a, Point b, double bulge) {
+    Span s;
+    s.a = a;
+    s.b = b;
+    s.bulge = bulge;
+    const double d = dist(a, b);
+    s.shape = bulge == 0 || d == 0 || !std::isfinite(bulge)
+                  ? Prim::segment(a, b)
+                  : arcOfBulge(a, b, bulge, d, mul(sub(b, a), 1 / d));
+    return s;
 }
 
 bool angleOnArc(double angle, double a0, double a1, double tolAngle) {
@@ -171,25 +192,34 @@ void lineLine(const Prim& A, const Prim& B, double eps, std::vector<Point>& out)
     out.push_back(add(pa, mul(da, t)));
 }
 
-void lineArc(const Prim& L, const Prim& C, double eps, std::vector<Point>& out) {
-    Point p, d;
-    double t0, t1;
-    linearForm(L, p, d, t0, t1);
+// Where the line through P with unit direction D meets the circle of C, as
+// distances from P into TS (at most two); returns how many.
+int lineCircle(Point p, Point d, const Prim& C, double eps, double ts[2]) {
     Point f = sub(p, C.c);
     double bq = dot(f, d);
     double cq = dot(f, f) - C.r * C.r;
     double disc = bq * bq - cq;
     // Tangency within tolerance counts as one point.
     double distLine = std::fabs(cross(f, d));
-    std::vector<double> ts;
     if (std::fabs(distLine - C.r) <= eps) {
-        ts.push_back(-bq);
-    } else if (disc > 0) {
-        double sq = std::sqrt(disc);
-        ts.push_back(-bq - sq);
-        ts.push_back(-bq + sq);
+        ts[0] = -bq;
+        return 1;
     }
-    for (double t : ts) {
+    if (!(disc > 0)) return 0;
+    double sq = std::sqrt(disc);
+    ts[0] = -bq - sq;
+    ts[1] = -bq + sq;
+    return 2;
+}
+
+void lineArc(const Prim& L, const Prim& C, double eps, std::vector<Point>& out) {
+    Point p, d;
+    double t0, t1;
+    linearForm(L, p, d, t0, t1);
+    double ts[2];
+    const int n = lineCircle(p, d, C, eps, ts);
+    for (int k = 0; k < n; ++k) {
+        const double t = ts[k];
         if (t < t0 - eps || t > t1 + eps) continue;
         Point x = add(p, mul(d, t));
         if (onArc(C, x, eps)) out.push_back(x);
@@ -233,6 +263,86 @@ void arcArc(const Prim& A, const Prim& B, double eps, std::vector<Point>& out) {
 }
 
 }  // namespace
+
+void lineCuts(Point o, Point u, const Span& s, double eps, std::vector<double>& out) {
+    auto onLine = [&](Point x) { return std::fabs(cross(u, sub(x, o))) <= eps; };
+    auto along = [&](Point x) { return dot(u, sub(x, o)); };
+    if (onLine(s.a)) out.push_back(along(s.a));
+    if (onLine(s.b)) out.push_back(along(s.b));
+    if (!s.isArc()) {
+        // By the ends' distances off the line, so that a crossing near an
+        // end lies between the ends' own distances along it.
+        const double da = cross(u, sub(s.a, o)), db = cross(u, sub(s.b, o));
+        if (std::fabs(da) > eps && std::fabs(db) > eps && (da < 0) != (db < 0)) {
+            const double ta = along(s.a), tb = along(s.b);
+            out.push_back(ta + (tb - ta) * da / (da - db));
+        }
+        return;
+    }
+    double ts[2];
+    const int n = lineCircle(o, u, s.shape, eps, ts);
+    for (int k = 0; k < n; ++k)
+        if (onArc(s.shape, add(o, mul(u, ts[k])), eps)) out.push_back(ts[k]);
+}
+
+namespace {
+
+// arcTurn of the arc with ends A and B, bulge BULGE, centre C and radius R.
+int arcTurnOf(Point a, Point b, double bulge, Point c, double r, Point m) {
+    // The side first: it is cheaper than the distance to the centre.
+    const double side = cross(sub(b, a), sub(m, a));
+    if (!((bulge > 0 && side < 0) || (bulge < 0 && side > 0))) return 0;
+    // Beyond the circle's box by more than rounding could hide: outside it,
+    // without measuring the distance.
+    const Point v = sub(m, c);
+    const double outside = r * (1 + 1e-9);
+    if (std::fabs(v.x) > outside || std::fabs(v.y) > outside) return 0;
+    if (!(len(v) < r)) return 0;
+    return bulge > 0 ? 1 : -1;
+}
+
+// A quarter turn clockwise: exact, and it keeps every winding number.
+Point quarterClockwise(Point p) { return {p.y, -p.x, 0}; }
+
+}  // namespace
+
+int arcTurn(const Span& s, Point m) {
+    if (!s.isArc()) return 0;
+    return arcTurnOf(s.a, s.b, s.bulge, s.shape.c, s.shape.r, m);
+}
+
+// The upward ray is counted on the loop turned a quarter clockwise, where it
+// points right.
+RayWinding::RayWinding(Point m, bool upwards) : o_(upwards ? quarterClockwise(m) : m), upwards_(upwards) {}
+
+void RayWinding::add(const Span& s) {
+    if (!clear_) return;
+    const Point a = upwards_ ? quarterClockwise(s.a) : s.a;
+    const Point b = upwards_ ? quarterClockwise(s.b) : s.b;
+    const Point pa = sub(a, o_), pb = sub(b, o_);
+    const double c = cross(pa, pb);
+    if (!(c * c > 1e-12 * dot(pa, pa) * dot(pb, pb))) {
+        clear_ = false;
+        return;
+    }
+    if (pa.y <= 0) {
+        if (pb.y > 0 && c > 0) ++turns_;
+    } else if (pb.y <= 0 && c < 0) {
+        --turns_;
+    }
+    if (s.isArc())
+        turns_ += arcTurnOf(a, b, s.bulge, upwards_ ? quarterClockwise(s.shape.c) : s.shape.c, s.shape.r, o_);
+}
+
+double windingAngle(const std::vector<Span>& spans, Point m) {
+    double turned = 0;
+    for (const Span& s : spans) {
+        const Point pa = sub(s.a, m), pb = sub(s.b, m);
+        turned += std::atan2(cross(pa, pb), dot(pa, pb));
+        turned += 2 * kPi * arcTurn(s, m);
+    }
+    return turned;
+}
 
 void intersect(const Prim& a, const Prim& b, double eps, std::vector<Point>& out) {
     if (a.isLinear() && b.isLinear()) return lineLine(a, b, eps, out);

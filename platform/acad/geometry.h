@@ -60,6 +60,61 @@ struct Prim {
     bool isLinear() const { return kind != Arc; }
 };
 
+// One span of a polyline: from a to b, straight or the arc its bulge makes,
+// with the ends kept as given (an arc's ends worked out from its angles
+// would not be the vertices to the last digit).
+struct Span {
+    Point a, b;
+    double bulge = 0;
+    Prim shape;  // the segment, or the arc from a to b
+
+    // The centre is found along the chord's direction scaled by the
+    // reciprocal of its length, where Prim::bulged divides by the length:
+    // the outline cuts drawn from spans, and the extents saved from
+    // polylines, each keep their last digits.
+    static Span of(Point a, Point b, double bulge);
+    bool isArc() const { return shape.kind == Prim::Arc; }
+};
+
+// Where the infinite line through O with unit direction U meets S, as
+// distances from O along the line, appended to OUT: each end of S within EPS
+// of the line, and where S crosses the line between them (a straight span
+// only when its ends lie beyond EPS on either side; an arc where the line
+// meets its circle within its sweep, once where the line touches the circle
+// within EPS). Distances rather than points, so that cuts sort and merge
+// along the line without a point's rounding.
+void lineCuts(Point o, Point u, const Span& s, double eps, std::vector<double>& out);
+
+// +1 (counter-clockwise arc) or -1 when M lies strictly within the circle on
+// the arc's side of its chord: the arc then winds one whole turn more, or
+// less, about M than its chord does. 0 otherwise, and for a straight span.
+int arcTurn(const Span& s, Point m);
+
+// The winding number about M of a closed loop of spans, counted by the
+// crossings of a ray from M, to the right or (UPWARDS) straight up, with the
+// arcs' whole turns added. Feed it every span the ray may meet or whose arc
+// may hold M, in any order. Once M lies almost in line with the chord of one
+// of them the count is not clear: the sign of that crossing is not to be
+// trusted, and another ray, or windingAngle, must decide.
+class RayWinding {
+public:
+    RayWinding(Point m, bool upwards);
+    void add(const Span& s);
+    bool clear() const { return clear_; }
+    int turns() const { return turns_; }
+
+private:
+    Point o_;  // M, turned a quarter clockwise for the upward ray
+    bool upwards_;
+    bool clear_ = true;
+    int turns_ = 0;
+};
+
+// How far the loop of SPANS turns about M, in radians (a whole turn is
+// 2 pi): each chord's angle seen from M, with the arcs' whole turns. Slower
+// than RayWinding, and sound whatever the loop's gaps or M's place.
+double windingAngle(const std::vector<Span>& spans, Point m);
+
 // Points where A and B meet, appended to OUT; EPS is the length tolerance.
 // A collinear overlap gives its finite ends.
 void intersect(const Prim& a, const Prim& b, double eps, std::vector<Point>& out);

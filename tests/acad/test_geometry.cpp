@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -583,4 +585,252 @@ TEST(Geometry, AZeroLengthAlignedDimensionsTextIsLevel) {
             EXPECT_EQ(t->Rotation(), 0);
         }
     EXPECT_TRUE(found);
+}
+
+// ---------------------------------------------------------------- polyline spans
+
+namespace {
+
+struct SpanCase {
+    const char* name;
+    Point a, b;
+    double bulge;
+    bool arc;
+    Point centre;  // arcs only
+    double radius;
+};
+
+}  // namespace
+
+// A span keeps its ends bit for bit; its arc has the bulge's centre and
+// radius, on the left of the chord for a positive bulge, and reaches both
+// ends; anything that cannot make an arc is a straight span.
+TEST(Span, MakesTheBulgesArcAndKeepsItsEnds) {
+    const double nan = std::numeric_limits<double>::quiet_NaN(),
+                 inf = std::numeric_limits<double>::infinity();
+    const SpanCase cases[] = {
+        {"Straight", {0, 0, 0}, {10, 0, 0}, 0, false, {}, 0},
+        {"HalfTurnLeft", {0, 0, 0}, {10, 0, 0}, 1, true, {5, 0, 0}, 5},
+        {"HalfTurnRight", {0, 0, 0}, {10, 0, 0}, -1, true, {5, 0, 0}, 5},
+        // tan(pi/8): a quarter turn, the centre on the chord's other side.
+        {"QuarterTurnLeft", {0, 0, 0}, {10, 0, 0}, std::tan(M_PI / 8), true, {5, 5, 0}, 5 * M_SQRT2},
+        {"QuarterTurnRight", {0, 0, 0}, {10, 0, 0}, -std::tan(M_PI / 8), true, {5, -5, 0}, 5 * M_SQRT2},
+        {"ThreeQuarterTurnsLeft",
+         {0, 0, 0},
+         {10, 0, 0},
+         std::tan(3 * M_PI / 8),
+         true,
+         {5, -5, 0},
+         5 * M_SQRT2},
+        {"InclinedOffTheOrigin",
+         {1e6 + 0.1, 2e6 + 0.3, 0},
+         {1e6 + 3000.1, 2e6 + 4000.3, 0},
+         1,
+         true,
+         {1e6 + 1500.1, 2e6 + 2000.3, 0},
+         2500},
+        {"NoLength", {3, 4, 0}, {3, 4, 0}, 1, false, {}, 0},
+        {"NaNBulge", {0, 0, 0}, {10, 0, 0}, nan, false, {}, 0},
+        {"InfiniteBulge", {0, 0, 0}, {10, 0, 0}, inf, false, {}, 0},
+    };
+    for (const SpanCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const geom::Span s = geom::Span::of(c.a, c.b, c.bulge);
+        EXPECT_EQ(std::memcmp(&s.a, &c.a, sizeof(Point)), 0);
+        EXPECT_EQ(std::memcmp(&s.b, &c.b, sizeof(Point)), 0);
+        ASSERT_EQ(s.isArc(), c.arc);
+        if (!c.arc) {
+            EXPECT_EQ(s.shape.kind, geom::Prim::Segment);
+            continue;
+        }
+        const double tol = 1e-9 * std::max(1.0, geom::len(c.centre));
+        EXPECT_NEAR(s.shape.c.x, c.centre.x, tol);
+        EXPECT_NEAR(s.shape.c.y, c.centre.y, tol);
+        EXPECT_NEAR(s.shape.r, c.radius, 1e-9);
+        EXPECT_NEAR(geom::distance(s.shape, c.a), 0, tol);
+        EXPECT_NEAR(geom::distance(s.shape, c.b), 0, tol);
+        // The sweep is four times the bulge's angle, on the bulge's side.
+        EXPECT_NEAR(s.shape.a1 - s.shape.a0, 4 * std::atan(std::fabs(c.bulge)), 1e-12);
+        const double mid = (s.shape.a0 + s.shape.a1) / 2;
+        const Point top{s.shape.c.x + s.shape.r * std::cos(mid), s.shape.c.y + s.shape.r * std::sin(mid), 0};
+        const double side = geom::cross(geom::sub(c.b, c.a), geom::sub(top, c.a));
+        EXPECT_EQ(side<0, c.bulge> 0) << "a positive bulge turns counter-clockwise, to the chord's right";
+        // The same arc as a polyline's primitive, to rounding.
+        const geom::Prim p = geom::Prim::bulged(c.a, c.b, c.bulge);
+        EXPECT_NEAR(p.c.x, s.shape.c.x, tol);
+        EXPECT_NEAR(p.c.y, s.shape.c.y, tol);
+        EXPECT_NEAR(p.a0, s.shape.a0, 1e-12);
+    }
+}
+
+namespace {
+
+struct CutCase {
+    const char* name;
+    Point o, u;  // the line: a point and a unit direction
+    Point a, b;
+    double bulge;
+    std::vector<double> want;  // distances from o, sorted
+};
+
+}  // namespace
+
+// Where a line meets one span, as distances along the line: crossings,
+// touching ends, parallel and collinear spans, arcs of either turn, tangents
+// and spans of no length.
+TEST(Span, LineCutsAreDistancesAlongTheLine) {
+    const Point x{1, 0, 0}, y{0, 1, 0}, diag{M_SQRT1_2, M_SQRT1_2, 0};
+    const CutCase cases[] = {
+        {"Crossing", {0, 0, 0}, x, {2, -1, 0}, {4, 1, 0}, 0, {3}},
+        {"CrossingBehindTheLinesPoint", {10, 0, 0}, x, {2, -1, 0}, {4, 3, 0}, 0, {-7.5}},
+        {"UprightLine", {3, -5, 0}, y, {0, 1, 0}, {6, 1, 0}, 0, {6}},
+        {"InclinedLine", {0, 0, 0}, diag, {0, 4, 0}, {4, 0, 0}, 0, {2 * M_SQRT2}},
+        {"TouchingAtAnEnd", {0, 0, 0}, x, {2, 0, 0}, {4, 3, 0}, 0, {2}},
+        {"EndWithinTolerance", {0, 0, 0}, x, {2, 1e-7, 0}, {4, 3, 0}, 0, {2}},
+        {"EndJustBeyondTolerance", {0, 0, 0}, x, {2, 2e-6, 0}, {4, 3, 0}, 0, {}},
+        {"EndsOnEitherSideWithinTolerance", {0, 0, 0}, x, {2, -5e-7, 0}, {4, 5e-7, 0}, 0, {2, 4}},
+        {"Missing", {0, 0, 0}, x, {2, 1, 0}, {4, 3, 0}, 0, {}},
+        {"Parallel", {0, 0, 0}, x, {0, 1, 0}, {5, 1, 0}, 0, {}},
+        {"Collinear", {0, 0, 0}, x, {5, 0, 0}, {1, 0, 0}, 0, {1, 5}},
+        {"NoLengthOnTheLine", {0, 0, 0}, x, {3, 0, 0}, {3, 0, 0}, 0, {3, 3}},
+        {"NoLengthOffTheLine", {0, 0, 0}, x, {3, 1, 0}, {3, 1, 0}, 0.5, {}},
+        // A half circle about (5, 0) from (5, -2) to (5, 2): counter-clockwise
+        // it passes (7, 0), clockwise (3, 0).
+        {"ArcLeft", {0, 0, 0}, x, {5, -2, 0}, {5, 2, 0}, 1, {7}},
+        {"ArcRight", {0, 0, 0}, x, {5, -2, 0}, {5, 2, 0}, -1, {3}},
+        // The line crosses the circle twice, the arc's sweep once.
+        {"ArcCrossedOnceOfTwice", {0, 1, 0}, x, {5, -2, 0}, {5, 2, 0}, 1, {5 + std::sqrt(3.0)}},
+        {"ArcMissed", {0, 3, 0}, x, {5, -2, 0}, {5, 2, 0}, 1, {}},
+        // The half circle below (3, 2)-(7, 2) touches y = 0 at (5, 0): once.
+        {"ArcTangent", {0, 0, 0}, x, {3, 2, 0}, {7, 2, 0}, 1, {5}},
+        {"ArcTangentFromAbove", {0, 0, 0}, x, {7, -2, 0}, {3, -2, 0}, 1, {5}},
+        // The arc's ends on the line count as ends and as where the circle
+        // meets it: the pairing merges them.
+        {"ArcWithItsEndsOnTheLine", {0, 0, 0}, x, {3, 0, 0}, {7, 0, 0}, 1, {3, 3, 7, 7}},
+    };
+    for (const CutCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<double> got;
+        geom::lineCuts(c.o, c.u, geom::Span::of(c.a, c.b, c.bulge), 1e-6, got);
+        std::sort(got.begin(), got.end());
+        ASSERT_EQ(got.size(), c.want.size());
+        for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], c.want[i], 1e-9);
+    }
+}
+
+// A crossing near a span's end lies between the ends' own distances along
+// the line, so that cuts sort and merge by distance alone.
+TEST(Span, ACrossingLiesBetweenItsEndsDistances) {
+    const Point o{0, 0, 0}, u{1, 0, 0};
+    for (double off : {1e-5, 1e-3, 1.0, 1e3}) {
+        SCOPED_TRACE(off);
+        const Point a{1e6 + 0.1, -off, 0}, b{1e6 + 0.7, 1e4, 0};
+        std::vector<double> got;
+        geom::lineCuts(o, u, geom::Span::of(a, b, 0), 1e-6, got);
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_GE(got[0], a.x);
+        EXPECT_LE(got[0], b.x);
+    }
+}
+
+namespace {
+
+struct WindCase {
+    const char* name;
+    std::vector<std::array<double, 3>> loop;  // x, y, bulge
+    Point m;
+    int turns;
+};
+
+std::vector<geom::Span> spansOf(const std::vector<std::array<double, 3>>& v) {
+    std::vector<geom::Span> s;
+    for (size_t i = 0; i < v.size(); ++i) {
+        const auto& p = v[i];
+        const auto& q = v[(i + 1) % v.size()];
+        s.push_back(geom::Span::of({p[0], p[1], 0}, {q[0], q[1], 0}, p[2]));
+    }
+    return s;
+}
+
+// The ray's count fed the whole loop.
+geom::RayWinding rayCount(const std::vector<geom::Span>& spans, Point m, bool upwards) {
+    geom::RayWinding w(m, upwards);
+    for (const auto& s : spans) w.add(s);
+    return w;
+}
+
+}  // namespace
+
+// The winding number of a loop by the rightward ray, the upward ray and the
+// angles, which agree wherever a ray's count is clear. Arcs of either turn add or take
+// away the whole turn of the circle's side beyond their chord.
+TEST(Span, WindingByRaysAndByAnglesAgree) {
+    const std::vector<std::array<double, 3>> square{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
+    const std::vector<std::array<double, 3>> clockwise{{0, 0, 0}, {0, 10, 0}, {10, 10, 0}, {10, 0, 0}};
+    // The right side bulges out as a half circle about (10, 5), drawn each way.
+    const std::vector<std::array<double, 3>> arcLeft{{0, 0, 0}, {10, 0, 1}, {10, 10, 0}, {0, 10, 0}};
+    const std::vector<std::array<double, 3>> arcRight{{0, 0, 0}, {0, 10, 0}, {10, 10, -1}, {10, 0, 0}};
+    // The right side dents in as a half circle instead.
+    const std::vector<std::array<double, 3>> dent{{0, 0, 0}, {10, 0, -1}, {10, 10, 0}, {0, 10, 0}};
+    // A loop that goes round twice.
+    const std::vector<std::array<double, 3>> twice{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0},
+                                                   {0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
+    const WindCase cases[] = {
+        {"SquareInside", square, {5, 5, 0}, 1},
+        {"SquareOutside", square, {15, 5, 0}, 0},
+        {"SquareBelow", square, {5, -5, 0}, 0},
+        {"ClockwiseInside", clockwise, {5, 5, 0}, -1},
+        {"InTheBulge", arcLeft, {13, 5, 0}, 1},
+        {"InsideTheChord", arcLeft, {8, 5, 0}, 1},
+        {"BeyondTheBulge", arcLeft, {16, 5, 0}, 0},
+        {"InTheClockwiseBulge", arcRight, {13, 5, 0}, -1},
+        {"BeyondTheClockwiseBulge", arcRight, {16, 5, 0}, 0},
+        {"InTheDent", dent, {8, 5, 0}, 0},
+        {"BesideTheDent", dent, {3, 5, 0}, 1},
+        {"TwiceRound", twice, {5, 5, 0}, 2},
+    };
+    for (const WindCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto spans = spansOf(c.loop);
+        for (bool upwards : {false, true}) {
+            const geom::RayWinding w = rayCount(spans, c.m, upwards);
+            ASSERT_TRUE(w.clear()) << (upwards ? "upwards" : "rightwards");
+            EXPECT_EQ(w.turns(), c.turns) << (upwards ? "upwards" : "rightwards");
+        }
+        EXPECT_NEAR(geom::windingAngle(spans, c.m), 2 * geom::kPi * c.turns, 1e-9);
+    }
+    // In line with a chord the count is fed, whichever the ray: not clear,
+    // and the angles still decide.
+    const auto spans = spansOf(square);
+    for (Point m : {Point{-5, 0, 0}, Point{20, 10, 0}, Point{10, -3, 0}}) {
+        for (bool upwards : {false, true})
+            EXPECT_FALSE(rayCount(spans, m, upwards).clear()) << m.x << "," << m.y;
+        EXPECT_NEAR(geom::windingAngle(spans, m), 0, 1e-9);
+    }
+}
+
+// Which side of an arc's chord, and whether within its circle.
+TEST(Span, ArcTurnIsTheCirclesSideBeyondTheChord) {
+    const geom::Span left = geom::Span::of({10, 0, 0}, {10, 10, 0}, 1);    // out to (15, 5)
+    const geom::Span right = geom::Span::of({10, 0, 0}, {10, 10, 0}, -1);  // out to (5, 5)
+    const geom::Span straight = geom::Span::of({10, 0, 0}, {10, 10, 0}, 0);
+    const struct {
+        const char* name;
+        const geom::Span& s;
+        Point m;
+        int want;
+    } cases[] = {
+        {"LeftArcBeyondItsChord", left, {13, 5, 0}, 1},
+        {"LeftArcOnItsCircle", left, {15, 5, 0}, 0},
+        {"LeftArcOutsideItsCircle", left, {16, 5, 0}, 0},
+        {"LeftArcOtherSideOfTheChord", left, {7, 5, 0}, 0},
+        {"RightArcBeyondItsChord", right, {7, 5, 0}, -1},
+        {"RightArcOtherSideOfTheChord", right, {13, 5, 0}, 0},
+        {"OnTheChord", left, {10, 5, 0}, 0},
+        {"Straight", straight, {13, 5, 0}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(geom::arcTurn(c.s, c.m), c.want);
+    }
 }
