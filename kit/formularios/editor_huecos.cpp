@@ -30,7 +30,8 @@ PaginaFilas PaginaFilas::crear(QWidget* form, int ancho, int alto) {
     p.area->setGeometry(forms::twipsRect(0, 0, ancho, alto));
     p.pagina = new QWidget;
     p.pagina->setObjectName("PaginaFilas");
-    p.pagina->resize(forms::twips(ancho) - p.area->verticalScrollBar()->sizeHint().width(), forms::twips(alto));
+    p.pagina->resize(forms::twips(ancho) - p.area->verticalScrollBar()->sizeHint().width(),
+                     forms::twips(alto));
     p.area->setWidget(p.pagina);
     return p;
 }

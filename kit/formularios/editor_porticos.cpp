@@ -1,6 +1,5 @@
 #include "kit/formularios/editor_porticos.h"
 
-
 #include "kit/huecos.h"
 
 namespace {

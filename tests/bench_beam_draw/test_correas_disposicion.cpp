@@ -40,12 +40,8 @@ TEST(CorreasTablas, LucernarioFibrocementoFilaAFila) {
         double d;
         std::vector<double> separaciones;
     } casos[] = {
-        {1200, {}},
-        {2000, {1000}},
-        {2819.5, {1020, 900}},
-        {2820, {1000, 1000}},
-        {3720, {1200, 1200}},
-        {5040, {1200, 1200, 1320}},
+        {1200, {}},           {2000, {1000}},       {2819.5, {1020, 900}},
+        {2820, {1000, 1000}}, {3720, {1200, 1200}}, {5040, {1200, 1200, 1320}},
     };
     for (const auto& c : casos) {
         const auto* f = buscarCorreasFibrocementoLucernario(c.d);

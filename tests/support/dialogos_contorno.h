@@ -108,7 +108,8 @@ struct ProgramaContorno : ProgramaDialogos {
             forms::registry().purge();
             EXPECT_EQ(entidades(), antes);
             sinCambios();
-            for (const char* form : {f.principal, f.nave, f.editor}) EXPECT_EQ(cargado(form), nullptr) << form;
+            for (const char* form : {f.principal, f.nave, f.editor})
+                EXPECT_EQ(cargado(form), nullptr) << form;
             EXPECT_TRUE(visible("INICIO"));
             forms::form("INICIO").Hide();
         }
@@ -130,10 +131,12 @@ struct ProgramaContorno : ProgramaDialogos {
             abrir(principal);
             escribir(principal, "nnaves", a.naves);
             elegir(ancho);
-            responder(forms::Answer::Ok, QString("la suma total de las luces debe ser igual a  ") + a.anuncio);
             responder(forms::Answer::Ok,
-                      "El contorno seleccionado es demasiado ancho para dibujar las naves: la luz de cada nave "
-                      "no puede pasar de 1000000 mm");
+                      QString("la suma total de las luces debe ser igual a  ") + a.anuncio);
+            responder(
+                forms::Answer::Ok,
+                "El contorno seleccionado es demasiado ancho para dibujar las naves: la luz de cada nave "
+                "no puede pasar de 1000000 mm");
             pulsar(principal, "CommandButton1");
             EXPECT_TRUE(visible(principal));
             EXPECT_EQ(texto(principal, "nnaves"), a.naves);

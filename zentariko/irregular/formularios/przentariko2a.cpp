@@ -17,8 +17,7 @@ QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& texto, in
 
 }  // namespace
 
-przentariko2a::przentariko2a(EstadoPrograma& estado)
-    : DialogoNave("przentariko2a"), estado_(estado) {
+przentariko2a::przentariko2a(EstadoPrograma& estado) : DialogoNave("przentariko2a"), estado_(estado) {
     setWindowTitle("BREXO S.A. DIBUJO DE PLANTAS ZENTARIKO (PLANTA IRREGULAR)");
     SizeTwips(5265, 4230);
     MinMaxButtons(false);  // no control box at all
