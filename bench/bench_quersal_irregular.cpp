@@ -25,19 +25,11 @@
 #include "quersal/irregular/entrada.h"
 #include "quersal/irregular/nave.h"
 #include "quersal/regular/modulos.h"
+#include "tests/support/seleccion.h"
 
 namespace {
 
-class UnaSeleccion : public acad::PickService {
-public:
-    acad::EntityPtr entidad;
-    std::optional<acad::PickedEntity> PickEntity(acad::Document&, const std::string&) override {
-        return acad::PickedEntity{entidad, {0, 0, 0}};
-    }
-    std::optional<acad::Point> PickPoint(acad::Document&, const std::string&) override {
-        return std::nullopt;
-    }
-};
+using soporte::UnaSeleccion;
 
 constexpr double kLargo = 1000000, kAncho = 300000;
 

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "kit/formularios/cajas.h"
@@ -18,6 +19,29 @@ int alturaMaximaPantalla() {
     const QScreen* pantalla = QGuiApplication::primaryScreen();
     if (!pantalla) return 32767;
     return pantalla->availableGeometry().height() * forms::kTwipsPerPixel - kMarcoVentana;
+}
+
+PaginaFilas PaginaFilas::crear(QWidget* form, int ancho, int alto) {
+    PaginaFilas p;
+    p.area = new QScrollArea(form);
+    p.area->setObjectName("Filas");
+    p.area->setFrameShape(QFrame::NoFrame);
+    p.area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    p.area->setGeometry(forms::twipsRect(0, 0, ancho, alto));
+    p.pagina = new QWidget;
+    p.pagina->setObjectName("PaginaFilas");
+    p.pagina->resize(forms::twips(ancho) - p.area->verticalScrollBar()->sizeHint().width(),
+                     forms::twips(alto));
+    p.area->setWidget(p.pagina);
+    return p;
+}
+
+int PaginaFilas::alturaPara(int filas) const {
+    const int regla = alturaEditorFilas(filas);
+    const int altura = std::min(regla, alturaMaximaPantalla());
+    pagina->resize(pagina->width(), forms::twips(regla));
+    area->resize(area->width(), forms::twips(altura));
+    return altura;
 }
 
 EditorHuecos::EditorHuecos(forms::Form& form, std::vector<ColumnaHuecos> columnas, int minFilas, int maxFilas,

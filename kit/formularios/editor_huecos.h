@@ -14,6 +14,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -27,6 +28,20 @@
 // height less the window's title bar and frame. Where the height rule asks
 // for more, the rows scroll on a page inside the form.
 int alturaMaximaPantalla();
+
+// The page the editors' rows lie on: a scroll area "Filas" over the form's
+// left ANCHO twips holding the page "PaginaFilas", which scrolls only when
+// the form, as tall as the height rule makes it, would not fit the screen.
+struct PaginaFilas {
+    QScrollArea* area = nullptr;
+    QWidget* pagina = nullptr;
+
+    // Made on FORM, ALTO twips high until the first rows are set.
+    static PaginaFilas crear(QWidget* form, int ancho, int alto);
+    // The form's height for FILAS rows, twips: the height rule, at most the
+    // screen's; the page keeps the rule's whole height.
+    int alturaPara(int filas) const;
+};
 
 struct ColumnaHuecos {
     QString sufijo;         // of the boxes' names: "A", "B", "b"

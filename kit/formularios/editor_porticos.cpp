@@ -1,8 +1,5 @@
 #include "kit/formularios/editor_porticos.h"
 
-#include <QScrollBar>
-#include <algorithm>
-
 #include "kit/huecos.h"
 
 namespace {
@@ -22,17 +19,8 @@ EditorPorticos::EditorPorticos(EstadoPrograma& estado, const DisenoEditorPortico
 
     // The boxes lie on a page that scrolls only when the form, as tall as
     // the height rule makes it, would not fit the screen.
-    Filas = new QScrollArea(this);
-    Filas->setObjectName("Filas");
-    Filas->setFrameShape(QFrame::NoFrame);
-    Filas->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Filas->setGeometry(forms::twipsRect(0, 0, kAnchoPagina, d.alto));
-    pagina_ = new QWidget;
-    pagina_->setObjectName("PaginaFilas");
-    pagina_->resize(forms::twips(kAnchoPagina) - Filas->verticalScrollBar()->sizeHint().width(),
-                    forms::twips(d.alto));
-    Filas->setWidget(pagina_);
-    editor_.ponerContenedor(pagina_);
+    filas_ = PaginaFilas::crear(this, kAnchoPagina, d.alto);
+    editor_.ponerContenedor(filas_.pagina);
 
     auto* texto =
         forms::addLabel(this, "Texto", "DISTANCIAS ENTRE PORTICOS INTERMEDIOS", d.leftTexto, 240, 5535, 375);
@@ -41,13 +29,7 @@ EditorPorticos::EditorPorticos(EstadoPrograma& estado, const DisenoEditorPortico
     forms::onClick(continuar_, this, [this] { continuar(); });
 }
 
-int EditorPorticos::alturaPara(int filas) {
-    const int regla = alturaEditorFilas(filas);
-    const int altura = std::min(regla, alturaMaximaPantalla());
-    pagina_->resize(pagina_->width(), forms::twips(regla));
-    Filas->resize(Filas->width(), forms::twips(altura));
-    return altura;
-}
+int EditorPorticos::alturaPara(int filas) { return filas_.alturaPara(filas); }
 
 // One box per gap; the last one completes the building's length.
 void EditorPorticos::onLoad() {

@@ -40,6 +40,5 @@ private:
     EstadoPrograma& estado_;
     QString principal_;
     EditorHuecos editor_;
-    QScrollArea* Filas = nullptr;
-    QWidget* pagina_ = nullptr;
+    PaginaFilas filas_;
 };

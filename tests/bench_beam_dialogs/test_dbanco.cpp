@@ -15,69 +15,24 @@
 #include "platform/acad/acad.h"
 #include "platform/forms/all.h"
 #include "platform/shell/shell.h"
+#include "tests/support/dialogo_unico.h"
 
 namespace {
 
-class InicioPrueba : public forms::Form {
-public:
-    InicioPrueba() : forms::Form("INICIO") {}
-};
+constexpr char kDbanco[] = "Dbanco";
 
-struct Dialogo : ::testing::Test {
-    EstadoPrograma estado;
-    std::shared_ptr<acad::Application> app = std::make_shared<acad::Application>();
-    std::shared_ptr<acad::Document> doc = std::make_shared<acad::Document>();
-    std::unique_ptr<forms::ScriptedMessages> mensajes = std::make_unique<forms::ScriptedMessages>();
-    // The drawing routines' messages go to the same boxes, as in the program.
-    ServicioMensajesTemporal servicio{[](const std::string& t, BotonesMensaje) {
-        forms::mostrarMensaje(t);
-        return RespuestaMensaje::Aceptar;
-    }};
-    QStringList abiertos;
-    shell::OpenerScope abridor{[this](const QUrl& u) {
-        abiertos << u.toString();
-        return true;
-    }};
-
+struct Dialogo : soporte::DialogoUnico<kDbanco> {
+    void registrar() override { registrarFormulariosVigaBanco(estado); }
     void SetUp() override {
-        app->ActiveDocument(doc);
-        acad::SetResourceFolder(QCoreApplication::applicationDirPath().toStdString());
         estado.comun.acadApp = app;
         estado.comun.acadDoc = doc;
         estado.comun.acadDoc2 = doc;
-        forms::registry().clear();
-        forms::registry().registrar("INICIO", [] { return std::make_unique<InicioPrueba>(); });
-        registrarFormulariosVigaBanco(estado);
-        abrir();
-    }
-    void TearDown() override {
-        EXPECT_TRUE(mensajes->failures().isEmpty()) << mensajes->failures().join("\n").toStdString();
-        EXPECT_EQ(mensajes->pending(), 0);
-        forms::registry().clear();
-        forms::registry().purge();
-    }
-
-    // The start menu's button.
-    void abrir() {
-        forms::form("Dbanco").Show();
-        forms::form("INICIO").Hide();
-    }
-    static bool visible(const char* form) {
-        auto* f = forms::registry().loaded(form);
-        return f && f->isVisible();
-    }
-    static QWidget* control(const QString& nombre) { return forms::control(&forms::form("Dbanco"), nombre); }
-    static QString texto(const QString& nombre) { return forms::controlText(control(nombre)); }
-    static void escribir(const QString& nombre, const QString& t) {
-        qobject_cast<QLineEdit*>(control(nombre))->setText(t);
+        DialogoUnico::SetUp();
     }
     static void elegir(const QString& lista, const QString& t) {
         auto* l = qobject_cast<QListWidget*>(control(lista));
         l->setCurrentItem(l->findItems(t, Qt::MatchExactly).first());
     }
-    static void pulsar(const QString& nombre) { qobject_cast<QAbstractButton*>(control(nombre))->click(); }
-    void responder(const QString& t) { mensajes->answer(forms::Answer::Ok, t); }
-    int entidades() const { return doc->ModelSpace().Count(); }
 };
 
 TEST_F(Dialogo, ValoresIniciales) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench_beam/contexto.h"
+#include "bench_beam/entrada.h"
 #include "cad/preparar.h"
 #include "estado/EstadoPrograma.h"
 #include "kit/mensajes.h"
@@ -48,7 +49,24 @@ struct Lienzo {
     std::vector<std::shared_ptr<T>> de(const std::string& capa = "", size_t desde = 0) {
         return soporte::entidadesDe<T>(ms(), capa, desde, true);
     }
+
+    // How many times a run hid the dialog (dibujar's OCULTAR).
+    int ocultaciones = 0;
 };
+
+// The dialog's boxes as the entry takes them, with the dialog's defaults.
+struct Viga {
+    std::string seleccion = "Ambos", tipo = "IPE";
+    int16_t tamano = 160;
+    std::string L = "10000", W3 = "5000", W4 = "5000", giro = "0", h = "35", cubierta = "Chapa",
+                lucernario = "Normal", falsoTecho = "Sí";
+};
+
+// A run of the entry with the boxes of V, as the dialog's DIBUJAR makes it.
+inline void dibujar(Lienzo& l, Viga v) {
+    dibujarVigaBanco(l.estado, v.seleccion, v.tipo, v.tamano, v.L, v.W3, v.W4, v.giro, v.h, v.cubierta,
+                     v.lucernario, "", "", "", "", v.falsoTecho, [&l] { ++l.ocultaciones; });
+}
 
 inline std::vector<acad::Point> vertices(const acad::PolylineBase& p) {
     std::vector<acad::Point> v;

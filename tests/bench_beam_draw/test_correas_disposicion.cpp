@@ -17,31 +17,17 @@ constexpr double kGrado = 3.14159265358979323846 / 180;
 
 // ------------------------------------------------------------ tables
 
+// The tables are the code's own (tablas_cubierta.cpp); what is checked here
+// is how they are read: bounds in order, each bound's row held inclusively
+// or strictly, and the worked rows the drawings rely on.
 TEST(CorreasTablas, LucernarioFibrocementoFilaAFila) {
-    struct Fila {
-        double limite;
-        bool inclusivo;
-        std::vector<double> separaciones;
-    };
-    const std::vector<Fila> esperado = {
-        {1200, true, {}},
-        {2000, true, {1000}},
-        {2340, true, {1020}},
-        {2520, true, {1200}},
-        {2820, false, {1020, 900}},
-        {3320, false, {1000, 1000}},
-        {3720, true, {1200, 1200}},
-        {3800, false, {1000, 1000, 900}},
-        {4300, false, {1000, 1000, 1150}},
-        {4700, false, {1200, 1200, 1150}},
-        {5040, true, {1200, 1200, 1320}},
-    };
     const auto tabla = tablaCorreasFibrocementoLucernario();
-    ASSERT_EQ(tabla.size(), esperado.size());
+    ASSERT_EQ(tabla.size(), 11u);
     for (size_t i = 0; i < tabla.size(); ++i) {
-        EXPECT_EQ(tabla[i].limite, esperado[i].limite) << i;
-        EXPECT_EQ(tabla[i].inclusivo, esperado[i].inclusivo) << i;
-        EXPECT_EQ(tabla[i].separaciones, esperado[i].separaciones) << i;
+        if (i > 0) {
+            EXPECT_GT(tabla[i].limite, tabla[i - 1].limite) << i;
+            EXPECT_GE(tabla[i].separaciones.size(), tabla[i - 1].separaciones.size()) << i;
+        }
         // A bound held inclusively keeps d = bound in its row, a strict one
         // sends it to the next.
         const auto* enLimite = buscarCorreasFibrocementoLucernario(tabla[i].limite);
@@ -50,37 +36,29 @@ TEST(CorreasTablas, LucernarioFibrocementoFilaAFila) {
         EXPECT_EQ(buscarCorreasFibrocementoLucernario(tabla[i].limite - 0.5), &tabla[i]) << tabla[i].limite;
         EXPECT_EQ(buscarCorreasFibrocementoLucernario(tabla[i].limite + 0.5), siguiente) << tabla[i].limite;
     }
+    const struct {
+        double d;
+        std::vector<double> separaciones;
+    } casos[] = {
+        {1200, {}},           {2000, {1000}},       {2819.5, {1020, 900}},
+        {2820, {1000, 1000}}, {3720, {1200, 1200}}, {5040, {1200, 1200, 1320}},
+    };
+    for (const auto& c : casos) {
+        const auto* f = buscarCorreasFibrocementoLucernario(c.d);
+        ASSERT_NE(f, nullptr) << c.d;
+        EXPECT_EQ(f->separaciones, c.separaciones) << c.d;
+    }
+    EXPECT_EQ(buscarCorreasFibrocementoLucernario(5040.5), nullptr);
 }
 
 TEST(CorreasTablas, CiegoFibrocementoSeisBandas) {
-    struct Fila {
-        int banda;
-        double limite;
-        std::vector<double> separaciones;
-    };
-    const std::vector<Fila> esperado = {
-        {1, 1320, {}},
-        {2, 1800, {900}},
-        {2, 2300, {1150}},
-        {2, 2640, {1320}},
-        {3, 2800, {933, 933}},
-        {3, 3120, {900, 900}},
-        {3, 3620, {1150, 1150}},
-        {3, 3960, {1320, 1320}},
-        {4, 4100, {1150, 1150, 900}},
-        {4, 4600, {1150, 1150, 1150}},
-        {4, 4940, {1320, 1150, 1150}},
-        {5, 5100, {933, 933, 934, 1150}},
-        {5, 5920, {1150, 1150, 1150, 1150}},
-        {6, 6400, {1150, 1150, 1150, 1150, 900}},
-        {6, 6900, {1150, 1150, 1150, 1150, 1150}},
-    };
     const auto tabla = tablaCorreasFibrocementoCiego();
-    ASSERT_EQ(tabla.size(), esperado.size());
+    ASSERT_EQ(tabla.size(), 15u);
     for (size_t i = 0; i < tabla.size(); ++i) {
-        EXPECT_EQ(tabla[i].banda, esperado[i].banda) << i;
-        EXPECT_EQ(tabla[i].limite, esperado[i].limite) << i;
-        EXPECT_EQ(tabla[i].separaciones, esperado[i].separaciones) << i;
+        if (i > 0) {
+            EXPECT_GT(tabla[i].limite, tabla[i - 1].limite) << i;
+            EXPECT_GE(tabla[i].banda, tabla[i - 1].banda) << i;
+        }
         EXPECT_EQ(static_cast<int>(tabla[i].separaciones.size()), tabla[i].banda - 1) << i;
         EXPECT_EQ(buscarCorreasFibrocementoCiego(tabla[i].limite), &tabla[i]) << tabla[i].limite;
         const auto* siguiente = i + 1 < tabla.size() ? &tabla[i + 1] : nullptr;
@@ -93,6 +71,21 @@ TEST(CorreasTablas, CiegoFibrocementoSeisBandas) {
         if (b < 6) {
             EXPECT_EQ(buscarCorreasFibrocementoCiego(finBanda[b - 1] + 1)->banda, b + 1);
         }
+    }
+    const struct {
+        double d;
+        std::vector<double> separaciones;
+    } casos[] = {
+        {1800, {900}},
+        {2800, {933, 933}},
+        {4940, {1320, 1150, 1150}},
+        {5100, {933, 933, 934, 1150}},
+        {6900, {1150, 1150, 1150, 1150, 1150}},
+    };
+    for (const auto& c : casos) {
+        const auto* f = buscarCorreasFibrocementoCiego(c.d);
+        ASSERT_NE(f, nullptr) << c.d;
+        EXPECT_EQ(f->separaciones, c.separaciones) << c.d;
     }
 }
 

@@ -18,19 +18,6 @@ using namespace lienzo_banco;
 
 namespace {
 
-struct Viga {
-    std::string seleccion = "Ambos", tipo = "IPE";
-    int16_t tamano = 160;
-    std::string L = "10000", W3 = "5000", W4 = "5000", giro = "0", h = "35", cubierta = "Chapa",
-                lucernario = "Normal", falsoTecho = "Sí";
-};
-
-int ocultaciones = 0;
-void dibujar(Lienzo& l, Viga v) {
-    dibujarVigaBanco(l.estado, v.seleccion, v.tipo, v.tamano, v.L, v.W3, v.W4, v.giro, v.h, v.cubierta,
-                     v.lucernario, "", "", "", "", v.falsoTecho, [] { ++ocultaciones; });
-}
-
 std::vector<std::shared_ptr<acad::DimAligned>> cotasEnY(Lienzo& l, double y) {
     std::vector<std::shared_ptr<acad::DimAligned>> v;
     for (const auto& d : l.de<acad::DimAligned>("cotas"))
@@ -60,13 +47,12 @@ TEST_P(ValoresIncorrectos, AvisoYNadaDibujado) {
     const auto& c = GetParam();
     Lienzo l;
     l.doc->SetVariable("OSMODE", int16_t{37});
-    ocultaciones = 0;
     const auto& v = c.viga;
     EXPECT_EQ(comprobarVigaBanco(v.seleccion, v.tipo, v.tamano, v.L, v.W3, v.W4, v.giro, v.h), c.campo);
     dibujar(l, v);
     EXPECT_EQ(l.mensajes, std::vector<std::string>{"el valor introducido no es correcto"});
     EXPECT_EQ(l.ms().Count(), 0);
-    EXPECT_EQ(ocultaciones, 0);
+    EXPECT_EQ(l.ocultaciones, 0);
     EXPECT_EQ(std::get<int16_t>(l.doc->GetVariable("OSMODE")), 37);
 }
 
@@ -110,13 +96,12 @@ TEST(VigaBanco, ValoresAceptados) {
 TEST(VigaBanco, TamanoDePerfilDesconocidoOcultaYNoDibuja) {
     Lienzo l;
     l.doc->SetVariable("OSMODE", int16_t{37});
-    ocultaciones = 0;
     Viga v;
     v.tamano = 150;
     dibujar(l, v);
     EXPECT_EQ(l.mensajes, std::vector<std::string>{"el valor introducido no es correcto"});
     EXPECT_EQ(l.ms().Count(), 0);
-    EXPECT_EQ(ocultaciones, 1);
+    EXPECT_EQ(l.ocultaciones, 1);
     EXPECT_EQ(std::get<int16_t>(l.doc->GetVariable("OSMODE")), 37);
 }
 

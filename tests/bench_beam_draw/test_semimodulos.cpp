@@ -16,18 +16,6 @@ using namespace lienzo_banco;
 
 namespace {
 
-struct Viga {
-    std::string seleccion = "Ambos", tipo = "IPE";
-    int16_t tamano = 160;
-    std::string L = "10000", W3 = "5000", W4 = "5000", giro = "0", h = "35", cubierta = "Chapa",
-                lucernario = "Normal", falsoTecho = "Sí";
-};
-
-void dibujar(Lienzo& l, Viga v) {
-    dibujarVigaBanco(l.estado, v.seleccion, v.tipo, v.tamano, v.L, v.W3, v.W4, v.giro, v.h, v.cubierta,
-                     v.lucernario, "", "", "", "", v.falsoTecho);
-}
-
 bool hayLinea(Lienzo& l, acad::Point a, acad::Point b, double tol) {
     for (const auto& e : l.de<acad::Line>())
         if ((mismoPunto(e->StartPoint(), a, tol) && mismoPunto(e->EndPoint(), b, tol))) return true;

@@ -19,13 +19,9 @@
 #include "platform/acad/acad.h"
 #include "platform/forms/all.h"
 #include "platform/shell/shell.h"
+#include "tests/support/dialogo_unico.h"
 
 namespace {
-
-class InicioPrueba : public forms::Form {
-public:
-    InicioPrueba() : forms::Form("INICIO") {}
-};
 
 // Point picks from a queue; an empty entry is a cancelled pick.
 class Puntos : public acad::PickService {
@@ -46,56 +42,25 @@ public:
     }
 };
 
-struct Dialogo : ::testing::Test {
-    EstadoPrograma estado;
-    std::shared_ptr<acad::Application> app = std::make_shared<acad::Application>();
-    std::shared_ptr<acad::Document> doc = std::make_shared<acad::Document>();
-    Puntos puntos;
-    std::unique_ptr<forms::ScriptedMessages> mensajes = std::make_unique<forms::ScriptedMessages>();
-    ServicioMensajesTemporal servicio{[](const std::string& t, BotonesMensaje) {
-        forms::mostrarMensaje(t);
-        return RespuestaMensaje::Aceptar;
-    }};
-    QStringList abiertos;
-    shell::OpenerScope abridor{[this](const QUrl& u) {
-        abiertos << u.toString();
-        return true;
-    }};
+constexpr char kFa[] = "Fa";
 
+struct Dialogo : soporte::DialogoUnico<kFa> {
+    Puntos puntos;
+
+    void registrar() override { registrarFormulariosFachada(estado); }
     void SetUp() override {
-        app->ActiveDocument(doc);
         app->SetPickService(&puntos);
         acad::registry::Register("Autocad.Application", app);
-        acad::SetResourceFolder(QCoreApplication::applicationDirPath().toStdString());
-        forms::registry().clear();
-        forms::registry().registrar("INICIO", [] { return std::make_unique<InicioPrueba>(); });
-        registrarFormulariosFachada(estado);
-        abrir();
+        DialogoUnico::SetUp();
     }
     void TearDown() override {
-        EXPECT_TRUE(mensajes->failures().isEmpty()) << mensajes->failures().join("\n").toStdString();
-        EXPECT_EQ(mensajes->pending(), 0);
-        forms::registry().clear();
-        forms::registry().purge();
+        DialogoUnico::TearDown();
         acad::registry::Clear();
         app->SetPickService(nullptr);
         acad::SetResourceFolder(QCoreApplication::applicationDirPath().toStdString());
     }
 
-    void abrir() {
-        forms::form("Fa").Show();
-        forms::form("INICIO").Hide();
-    }
-    static bool visible(const char* form) {
-        auto* f = forms::registry().loaded(form);
-        return f && f->isVisible();
-    }
-    static QWidget* control(const QString& nombre) { return forms::control(&forms::form("Fa"), nombre); }
-    static QString texto(const QString& nombre) { return forms::controlText(control(nombre)); }
     static QComboBox* lista(const QString& nombre) { return qobject_cast<QComboBox*>(control(nombre)); }
-    static void escribir(const QString& nombre, const QString& t) {
-        qobject_cast<QLineEdit*>(control(nombre))->setText(t);
-    }
     // As the user picks an item: the list's Click runs.
     static void elegir(const QString& nombre, const QString& t) {
         auto* cb = lista(nombre);
@@ -104,9 +69,6 @@ struct Dialogo : ::testing::Test {
         cb->setCurrentIndex(i);
         emit cb->activated(i);
     }
-    static void pulsar(const QString& nombre) { qobject_cast<QAbstractButton*>(control(nombre))->click(); }
-    void responder(const QString& t) { mensajes->answer(forms::Answer::Ok, t); }
-    int entidades() const { return doc->ModelSpace().Count(); }
     static bool minimizado() { return forms::form("Fa").windowState() & Qt::WindowMinimized; }
 };
 

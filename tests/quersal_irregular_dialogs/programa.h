@@ -13,6 +13,9 @@ using soporte::Guion;
 struct Programa : soporte::ProgramaContorno {
     void registrar() override { registrarFormulariosQuersalIrregular(estado); }
     static void abrirPrincipal() { abrir("Prquersalb"); }
+    soporte::FormulariosCadena formularios() const override {
+        return {"Prquersalb", "Prquersal2b", "prquersal3b"};
+    }
 };
 
 }  // namespace programa

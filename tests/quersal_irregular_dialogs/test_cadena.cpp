@@ -2,35 +2,20 @@
 // the pick, the pick and its failures, each nave's span with the running
 // sum, the module editor, the drawing; a chain abandoned by closing a
 // sub-dialog.
-#include <unistd.h>
-
-#include <QKeyEvent>
 #include <QListWidget>
-#include <cstdlib>
-#include <filesystem>
 
 #include "kit/formularios/contorno_naves.h"
 #include "programa.h"
 #include "quersal/irregular/formularios/Prquersal2b.h"
+#include "tests/support/dibujo.h"
 
 namespace {
 
 using forms::Answer;
-using programa::Guion;
 using programa::Programa;
 
 class Cadena : public Programa {
 protected:
-    Guion guion;
-
-    // Main dialog with NAVES naves, CONTINUAR, the pick of OUTLINE and its message.
-    void continuarPrincipal(const QString& naves, const acad::EntityPtr& outline, const QString& ancho) {
-        abrirPrincipal();
-        escribir("Prquersalb", "nnaves", naves);
-        elegir(outline);
-        responder(Answer::Ok, "la suma total de las luces debe ser igual a  " + ancho);
-        guion.correr([] { pulsar("Prquersalb", "CommandButton1"); });
-    }
     void nave(const QString& luz, int grua = 0, const QString& toneladas = "10") {
         guion.paso([=, this] {
             ASSERT_TRUE(visible("Prquersal2b"));
@@ -105,13 +90,7 @@ TEST_F(Cadena, UnaNaveHastaElDibujoGuardado) {
     EXPECT_EQ(texto("Prquersalb", "nnaves"), "1");
     EXPECT_EQ(cargado("prquersal3b"), nullptr);
 
-    const auto ruta = (std::filesystem::temp_directory_path() /
-                       ("quersal_irregular_cadena_" + std::to_string(::getpid()) + ".dxf"))
-                          .string();
-    doc->SaveAs(ruta);
-    const std::string orden = std::string("/usr/bin/python3 ") + BREXO_AUDIT_SCRIPT + " " + ruta;
-    EXPECT_EQ(std::system(orden.c_str()), 0) << orden;
-    std::filesystem::remove(ruta);
+    EXPECT_EQ(soporte::guardarYAuditar(*doc, "quersal_irregular_cadena"), "");
 }
 
 // Spans: accepted, refused with the dialog kept open, the last nave's rest.
@@ -262,37 +241,16 @@ TEST_F(Cadena, EditorRechazaNegativosYFilaVacia) {
 }
 
 TEST_F(Cadena, CerrarUnSubdialogoCancelaLaCadena) {
-    const struct {
-        const char* cerrado;
-        bool conEsc;
-    } casos[] = {{"Prquersal2b", false}, {"Prquersal2b", true}, {"prquersal3b", false}};
-    for (const auto& c : casos) {
-        SCOPED_TRACE(std::string(c.cerrado) + (c.conEsc ? " con Esc" : ""));
-        estado.comun.lucesNave[0] = 111;
-        estado.quersal.semimodulosLucernario[1] = 222;
-        if (std::string(c.cerrado) == "prquersal3b") nave("");
-        guion.paso([&c] {
-            ASSERT_TRUE(visible(c.cerrado));
-            auto& f = forms::form(c.cerrado);
-            if (c.conEsc) {
-                QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                QCoreApplication::sendEvent(&f, &esc);
-            } else {
-                f.close();
-            }
-        });
-        const int antes = entidades();
-        continuarPrincipal("1", rectangulo, "30000");
-        ASSERT_TRUE(guion.terminado());
-        forms::registry().purge();
-        EXPECT_EQ(entidades(), antes);
-        EXPECT_EQ(estado.comun.lucesNave[0], 111);
-        EXPECT_EQ(estado.quersal.semimodulosLucernario[1], 222);
-        for (const char* f : {"Prquersalb", "Prquersal2b", "prquersal3b"})
-            EXPECT_EQ(cargado(f), nullptr) << f;
-        EXPECT_TRUE(visible("INICIO"));
-        forms::form("INICIO").Hide();
-    }
+    comprobarQueCerrarCancelaLaCadena(
+        [this] {
+            estado.comun.lucesNave[0] = 111;
+            estado.quersal.semimodulosLucernario[1] = 222;
+        },
+        [this] {
+            EXPECT_EQ(estado.comun.lucesNave[0], 111);
+            EXPECT_EQ(estado.quersal.semimodulosLucernario[1], 222);
+        },
+        [this] { nave(""); });
 }
 
 }  // namespace
@@ -309,17 +267,7 @@ TEST_F(Cadena, VolverCierraElDialogo) {
 // taken, and each span must leave the naves still to come no more than they
 // can take, so that the last nave's greyed rest is a span its box accepts.
 TEST_F(Cadena, ContornoDemasiadoAnchoYRestoAlcanzable) {
-    auto ancho = contorno({0, 0, 50000, 0, 50000, 1000001, 0, 1000001});
-    abrirPrincipal();
-    elegir(ancho);
-    responder(Answer::Ok, "la suma total de las luces debe ser igual a  1000001");
-    responder(
-        Answer::Ok,
-        "El contorno seleccionado es demasiado ancho para dibujar las naves: la luz de cada nave no puede "
-        "pasar de 1000000 mm");
-    pulsar("Prquersalb", "CommandButton1");
-    EXPECT_TRUE(visible("Prquersalb"));
-    EXPECT_EQ(cargado("Prquersal2b"), nullptr);
+    comprobarContornoDemasiadoAncho();
 
     const struct {
         double luz;

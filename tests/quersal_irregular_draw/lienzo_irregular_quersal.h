@@ -11,6 +11,7 @@
 #include "kit/mensajes.h"
 #include "lienzo_quersal.h"
 #include "quersal/irregular/nave.h"
+#include "tests/support/seleccion.h"
 
 namespace lienzo_irregular {
 
@@ -20,16 +21,7 @@ struct V {
     double x, y, bulge = 0;
 };
 
-class UnaSeleccion : public acad::PickService {
-public:
-    acad::EntityPtr entidad;
-    std::optional<acad::PickedEntity> PickEntity(acad::Document&, const std::string&) override {
-        return acad::PickedEntity{entidad, {0, 0, 0}};
-    }
-    std::optional<acad::Point> PickPoint(acad::Document&, const std::string&) override {
-        return std::nullopt;
-    }
-};
+using soporte::UnaSeleccion;
 
 // A QUERSAL drawing with an outline picked as the main dialog picks it; the
 // last module's record goes to the irregular generator's own.
@@ -80,16 +72,17 @@ inline NaveObra naveIrregular(double luz, const char* grua = "No") {
 // The naves drawn as the irregular entry draws them: the regular entry's
 // column-line rules and 19 arguments, origenYNave from yMinContorno, the
 // nave's length and offset 0 (the irregular dialogs have no such boxes).
-struct ObraIrregular : LienzoIrregular {
-    double altura = 10000, texto = 250, nieve = 80, longitudModulo = 10000;
+struct ObraIrregular : NavesObra<LienzoIrregular> {
     double longitudTotal = 0;  // the entry's by-reference argument
-    std::vector<NaveObra> naves;
-    std::vector<NaveQuersal> llamadas;
 
     ObraIrregular(const std::vector<V>& v, std::vector<NaveObra> n, double alturaTexto = 250)
-        : LienzoIrregular(v, alturaTexto), texto(alturaTexto), naves(std::move(n)) {}
-    ObraIrregular(const std::string& archivo, std::vector<NaveObra> n)
-        : LienzoIrregular(archivo), naves(std::move(n)) {}
+        : NavesObra(v, alturaTexto) {
+        texto = alturaTexto;
+        naves = std::move(n);
+    }
+    ObraIrregular(const std::string& archivo, std::vector<NaveObra> n) : NavesObra(archivo) {
+        naves = std::move(n);
+    }
 
     // The model space count before the naves.
     size_t dibujar() {
@@ -107,46 +100,7 @@ struct ObraIrregular : LienzoIrregular {
         return antes;
     }
 
-    NaveQuersal argumentos(int i, double origen) {
-        const int m = static_cast<int>(naves.size());
-        const auto h = static_cast<int16_t>(std::nearbyint(altura));
-        auto conGrua = [&](int k) { return naves[k].grua != "No"; };
-        auto clase = [&](int k) -> double {
-            if (k == 0) return conGrua(0) ? 1 : 0;
-            if (k == m) return conGrua(m - 1) ? 1 : 0;
-            return (conGrua(k - 1) ? 2 : 0) + (conGrua(k) ? 1 : 0);
-        };
-        auto tamano = [&](int k) -> int16_t {
-            if (k == 0) return calcularTamanoPilar(h, naves[0].toneladas, conGrua(0) ? "Si" : "No");
-            if (k == m) return calcularTamanoPilar(h, naves[m - 1].toneladas, naves[m - 1].grua);
-            const bool antes = conGrua(k - 1), despues = conGrua(k);
-            const double t = antes && despues ? std::max(naves[k - 1].toneladas, naves[k].toneladas)
-                             : antes          ? naves[k - 1].toneladas
-                                              : naves[k].toneladas;
-            return calcularTamanoPilar(h, t, antes || despues ? "Si" : "No");
-        };
-        NaveQuersal a;
-        a.numModulos = estado.quersal.numModulos;
-        a.longitudModulo = longitudModulo;
-        a.luzNave = naves[i].luz;
-        a.alturaNave = altura;
-        a.alturaTexto = texto;
-        a.cargaNieve = nieve;
-        a.origenYNave = origen;
-        a.esUltimaNave = i == m - 1 ? 1 : 0;
-        a.esPrimeraNave = i == 0 ? 1 : 0;
-        a.claseGruaInicio = clase(i);
-        a.claseGruaFin = clase(i + 1);
-        a.tamanoPilarInicio = tamano(i);
-        a.tamanoPilarFin = tamano(i + 1);
-        a.orientacion = estado.quersal.orientacion;
-        a.desplazamientoNave = naves[i].desplazamiento;
-        a.desplazamientoNaveAnterior = i == 0 ? 0 : naves[i - 1].desplazamiento;
-        a.longitudTotal = longitudTotal;
-        a.longitudNave = naves[i].longitud;
-        a.longitudNaveAnterior = i == 0 ? 0 : naves[i - 1].longitud;
-        return a;
-    }
+    NaveQuersal argumentos(int i, double origen) const { return argumentosNave(i, origen, longitudTotal); }
 };
 
 // EXPECT_PRED_FORMAT3(puntoCerca, real, esperado, tol)

@@ -118,57 +118,71 @@ struct NaveObra {
     double desplazamiento = 0;
 };
 
-// The naves of a building drawn as the plan's entry draws them: column
-// sizes and crane classes of every line, then one call per nave.
-struct Obra : Lienzo {
+// The naves of a building on the drawing fixture L and the arguments the
+// plan's entry hands over for each: the column-line rules (crane class and
+// column size at every line between naves) and the 19 arguments.
+template <class L>
+struct NavesObra : L {
     double altura = 10000, texto = 250, nieve = 80, longitudModulo = 10000;
     std::vector<NaveObra> naves;
     std::vector<NaveQuersal> llamadas;
 
-    explicit Obra(std::vector<NaveObra> n) : naves(std::move(n)) {}
+    using L::L;
 
-    static bool conGrua(const NaveObra& n) { return n.grua != "No"; }
-
-    void dibujar() {
+    // Nave I's arguments, at Y origin ORIGEN, with the building's running
+    // total length LONGITUDTOTAL.
+    NaveQuersal argumentosNave(int i, double origen, double longitudTotal) const {
         const int m = static_cast<int>(naves.size());
         const auto h = static_cast<int16_t>(std::nearbyint(altura));
-        std::vector<double> clase(m + 1);
-        std::vector<int16_t> tamano(m + 1);
-        clase[0] = conGrua(naves[0]) ? 1 : 0;
-        tamano[0] = calcularTamanoPilar(h, naves[0].toneladas, conGrua(naves[0]) ? "Si" : "No");
-        for (int k = 1; k < m; ++k) {
-            const bool antes = conGrua(naves[k - 1]), despues = conGrua(naves[k]);
-            clase[k] = (antes ? 2 : 0) + (despues ? 1 : 0);
+        auto conGrua = [&](int k) { return naves[k].grua != "No"; };
+        auto clase = [&](int k) -> double {
+            if (k == 0) return conGrua(0) ? 1 : 0;
+            if (k == m) return conGrua(m - 1) ? 1 : 0;
+            return (conGrua(k - 1) ? 2 : 0) + (conGrua(k) ? 1 : 0);
+        };
+        auto tamano = [&](int k) -> int16_t {
+            if (k == 0) return calcularTamanoPilar(h, naves[0].toneladas, conGrua(0) ? "Si" : "No");
+            if (k == m) return calcularTamanoPilar(h, naves[m - 1].toneladas, naves[m - 1].grua);
+            const bool antes = conGrua(k - 1), despues = conGrua(k);
             const double t = antes && despues ? std::max(naves[k - 1].toneladas, naves[k].toneladas)
                              : antes          ? naves[k - 1].toneladas
                                               : naves[k].toneladas;
-            tamano[k] = calcularTamanoPilar(h, t, antes || despues ? "Si" : "No");
-        }
-        clase[m] = conGrua(naves[m - 1]) ? 1 : 0;
-        tamano[m] = calcularTamanoPilar(h, naves[m - 1].toneladas, naves[m - 1].grua);
+            return calcularTamanoPilar(h, t, antes || despues ? "Si" : "No");
+        };
+        const auto& q = this->estado.quersal;
+        NaveQuersal a;
+        a.numModulos = q.numModulos;
+        a.longitudModulo = longitudModulo;
+        a.luzNave = naves[i].luz;
+        a.alturaNave = altura;
+        a.alturaTexto = texto;
+        a.cargaNieve = nieve;
+        a.origenYNave = origen;
+        a.esUltimaNave = i == m - 1 ? 1 : 0;
+        a.esPrimeraNave = i == 0 ? 1 : 0;
+        a.claseGruaInicio = clase(i);
+        a.claseGruaFin = clase(i + 1);
+        a.tamanoPilarInicio = tamano(i);
+        a.tamanoPilarFin = tamano(i + 1);
+        a.orientacion = q.orientacion;
+        a.desplazamientoNave = naves[i].desplazamiento;
+        a.desplazamientoNaveAnterior = i == 0 ? 0 : naves[i - 1].desplazamiento;
+        a.longitudTotal = longitudTotal;
+        a.longitudNave = naves[i].longitud;
+        a.longitudNaveAnterior = i == 0 ? 0 : naves[i - 1].longitud;
+        return a;
+    }
+};
 
+// The naves of a building drawn as the regular entry draws them: one call
+// per nave.
+struct Obra : NavesObra<Lienzo> {
+    explicit Obra(std::vector<NaveObra> n) { naves = std::move(n); }
+
+    void dibujar() {
         double origen = 0;
-        for (int i = 0; i < m; ++i) {
-            NaveQuersal a;
-            a.numModulos = estado.quersal.numModulos;
-            a.longitudModulo = longitudModulo;
-            a.luzNave = naves[i].luz;
-            a.alturaNave = altura;
-            a.alturaTexto = texto;
-            a.cargaNieve = nieve;
-            a.origenYNave = origen;
-            a.esUltimaNave = i == m - 1 ? 1 : 0;
-            a.esPrimeraNave = i == 0 ? 1 : 0;
-            a.claseGruaInicio = clase[i];
-            a.claseGruaFin = clase[i + 1];
-            a.tamanoPilarInicio = tamano[i];
-            a.tamanoPilarFin = tamano[i + 1];
-            a.orientacion = estado.quersal.orientacion;
-            a.desplazamientoNave = naves[i].desplazamiento;
-            a.desplazamientoNaveAnterior = i == 0 ? 0 : naves[i - 1].desplazamiento;
-            a.longitudTotal = estado.quersal.longitudTotal;
-            a.longitudNave = naves[i].longitud;
-            a.longitudNaveAnterior = i == 0 ? 0 : naves[i - 1].longitud;
+        for (int i = 0; i < static_cast<int>(naves.size()); ++i) {
+            const NaveQuersal a = argumentosNave(i, origen, estado.quersal.longitudTotal);
             llamadas.push_back(a);
             dibujarNaveQuersal(estado, a);
             origen += naves[i].luz;

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "tests/support/dialogos.h"
 
@@ -33,6 +35,14 @@ public:
     }
 };
 
+// The forms of an irregular plan's chain: the main dialog, the nave dialog
+// (one visit per nave) and the editor that ends the chain.
+struct FormulariosCadena {
+    const char* principal;
+    const char* nave;
+    const char* editor;
+};
+
 struct ProgramaContorno : ProgramaDialogos {
     PicksContorno picks;
     // The outlines and other things the user may pick.
@@ -58,6 +68,81 @@ struct ProgramaContorno : ProgramaDialogos {
 
     void elegir(const acad::EntityPtr& e) { picks.cola.push_back(e); }
     void cancelarSeleccion() { picks.cola.push_back(nullptr); }
+
+    // The plan's chain.
+    virtual FormulariosCadena formularios() const = 0;
+
+    // The main dialog with NAVES naves, CONTINUAR, the pick of OUTLINE and
+    // the message announcing ANCHO as the spans' total; the script's steps
+    // play inside the chain.
+    void continuarPrincipal(const QString& naves, const acad::EntityPtr& outline, const QString& ancho) {
+        const char* principal = formularios().principal;
+        abrir(principal);
+        escribir(principal, "nnaves", naves);
+        elegir(outline);
+        responder(forms::Answer::Ok, "la suma total de las luces debe ser igual a  " + ancho);
+        guion.correr([principal] { pulsar(principal, "CommandButton1"); });
+    }
+
+    // A sub-dialog closed by the user, from its title bar or with Esc,
+    // cancels the chain: nothing stored or drawn, the chain's forms
+    // unloaded, the start menu shown. MARCAR sets values that a stored run
+    // would overwrite and SINCAMBIOS checks they are still there; HASTAEDITOR
+    // queues the steps that take the chain to its editor.
+    void comprobarQueCerrarCancelaLaCadena(const std::function<void()>& marcar,
+                                           const std::function<void()>& sinCambios,
+                                           const std::function<void()>& hastaEditor) {
+        const auto f = formularios();
+        const struct {
+            const char* cerrado;
+            bool conEsc;
+        } casos[] = {{f.nave, false}, {f.nave, true}, {f.editor, false}};
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(c.cerrado) + (c.conEsc ? " con Esc" : ""));
+            marcar();
+            if (c.cerrado == f.editor) hastaEditor();
+            guion.paso([&c] { cerrarPorUsuario(c.cerrado, c.conEsc); });
+            const int antes = entidades();
+            continuarPrincipal("1", rectangulo, "30000");
+            ASSERT_TRUE(guion.terminado());
+            forms::registry().purge();
+            EXPECT_EQ(entidades(), antes);
+            sinCambios();
+            for (const char* form : {f.principal, f.nave, f.editor})
+                EXPECT_EQ(cargado(form), nullptr) << form;
+            EXPECT_TRUE(visible("INICIO"));
+            forms::form("INICIO").Hide();
+        }
+    }
+
+    // An outline wider than the naves' spans can reach together (a box
+    // takes no span beyond 1 km) is refused right after the pick, with one
+    // nave or several; the main dialog stays with what was typed.
+    void comprobarContornoDemasiadoAncho() {
+        const char* principal = formularios().principal;
+        const struct {
+            const char* naves;
+            double ancho;
+            const char* anuncio;
+        } anchos[] = {{"1", 1000001, "1000001"}, {"2", 2000000.6, "2000001"}};
+        for (const auto& a : anchos) {
+            SCOPED_TRACE(a.naves);
+            auto ancho = contorno({0, 0, 50000, 0, 50000, a.ancho, 0, a.ancho});
+            abrir(principal);
+            escribir(principal, "nnaves", a.naves);
+            elegir(ancho);
+            responder(forms::Answer::Ok,
+                      QString("la suma total de las luces debe ser igual a  ") + a.anuncio);
+            responder(
+                forms::Answer::Ok,
+                "El contorno seleccionado es demasiado ancho para dibujar las naves: la luz de cada nave "
+                "no puede pasar de 1000000 mm");
+            pulsar(principal, "CommandButton1");
+            EXPECT_TRUE(visible(principal));
+            EXPECT_EQ(texto(principal, "nnaves"), a.naves);
+            EXPECT_EQ(cargado(formularios().nave), nullptr);
+        }
+    }
 };
 
 }  // namespace soporte

@@ -85,19 +85,40 @@ std::vector<Celda> dibujarTodo(acad::Document& doc, const QString& blockPath) {
     return c;
 }
 
+// DOC rendered through T into a fresh image; CLIPPED sets a clip the size of
+// the image, which leaves what is seen alone but makes Qt draw every line and
+// dot itself instead of the painter writing the pixels.
+QImage pintar(acad::Document& doc, const view::ViewTransform& t, bool clipped = false,
+              view::ExtentsCache* cache = nullptr) {
+    QImage img(t.device, QImage::Format_RGB32);
+    img.fill(view::backgroundColor());
+    QPainter qp(&img);
+    if (clipped) qp.setClipRect(QRect(QPoint(0, 0), t.device));
+    {
+        view::QtPainter painter(qp, t);
+        view::renderDocument(doc, painter, {}, cache);
+    }
+    qp.end();
+    return img;
+}
+
+// A block drawing in DIR: a circle of radius 30, with a small cross inside
+// when CRUZ.
+QString escribirBloque(const QTemporaryDir& dir, bool cruz) {
+    const QString ruta = dir.filePath("bloque.dxf");
+    acad::Document b;
+    b.ModelSpace().AddCircle({0, 0, 0}, 30);
+    if (cruz) b.ModelSpace().AddLine({-20, 0, 0}, {20, 0, 0});
+    b.SaveAs(ruta.toStdString());
+    return ruta;
+}
+
 }  // namespace
 
 TEST(Render, EveryEntityKindLandsInItsCellAndNowhereElse) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    // A block drawing: a small cross inside a circle of radius 30.
-    const QString blockPath = dir.filePath("bloque.dxf");
-    {
-        acad::Document b;
-        b.ModelSpace().AddCircle({0, 0, 0}, 30);
-        b.ModelSpace().AddLine({-20, 0, 0}, {20, 0, 0});
-        b.SaveAs(blockPath.toStdString());
-    }
+    const QString blockPath = escribirBloque(dir, true);
     // Multi-line text comes only from other programs' drawings: read one.
     const QString mtext = dir.filePath("mtext.dxf");
     {
@@ -121,13 +142,7 @@ TEST(Render, EveryEntityKindLandsInItsCellAndNowhereElse) {
     t.center = QPointF(300, 300);
     t.scale = 1.0;
     t.device = QSize(640, 640);
-    QImage img(t.device, QImage::Format_RGB32);
-    img.fill(view::backgroundColor());
-    {
-        QPainter qp(&img);
-        view::QtPainter painter(qp, t);
-        view::renderDocument(doc, painter);
-    }
+    QImage img = pintar(doc, t);
     const QRgb bg = view::backgroundColor().rgb();
     auto inked = [&](const QRectF& drawingArea) {
         const QRectF dev =
@@ -173,13 +188,7 @@ TEST(Render, ColoursFollowEntityThenLayer) {
     t.center = QPointF(50, 25);
     t.scale = 2;
     t.device = QSize(300, 200);
-    QImage img(t.device, QImage::Format_RGB32);
-    img.fill(view::backgroundColor());
-    {
-        QPainter qp(&img);
-        view::QtPainter painter(qp, t);
-        view::renderDocument(doc, painter);
-    }
+    QImage img = pintar(doc, t);
     const QPoint a = t.toDevice(QPointF(50, 0)).toPoint();
     const QPoint b = t.toDevice(QPointF(50, 50)).toPoint();
     auto colourNear = [&](QPoint p) {
@@ -249,23 +258,6 @@ TEST(Render, ImageExportIsZoomedToEverything) {
 
 namespace {
 
-// DOC rendered through T into a fresh image; CLIPPED sets a clip the size of
-// the image, which leaves what is seen alone but makes Qt draw every line and
-// dot itself instead of the painter writing the pixels.
-QImage pintar(acad::Document& doc, const view::ViewTransform& t, bool clipped = false,
-              view::ExtentsCache* cache = nullptr) {
-    QImage img(t.device, QImage::Format_RGB32);
-    img.fill(view::backgroundColor());
-    QPainter qp(&img);
-    if (clipped) qp.setClipRect(QRect(QPoint(0, 0), t.device));
-    {
-        view::QtPainter painter(qp, t);
-        view::renderDocument(doc, painter, {}, cache);
-    }
-    qp.end();
-    return img;
-}
-
 // Inked pixels of A with no pixel of the same colour within one pixel in B.
 int sinPareja(const QImage& a, const QImage& b) {
     const QRgb bg = view::backgroundColor().rgb();
@@ -290,12 +282,7 @@ int sinPareja(const QImage& a, const QImage& b) {
 TEST(Render, PixelsWrittenDirectlyMatchQtsOwnDrawing) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString blockPath = dir.filePath("bloque.dxf");
-    {
-        acad::Document b;
-        b.ModelSpace().AddCircle({0, 0, 0}, 30);
-        b.SaveAs(blockPath.toStdString());
-    }
+    const QString blockPath = escribirBloque(dir, false);
     acad::Document doc;
     dibujarTodo(doc, blockPath);
     auto capa = doc.Layers().Add("rojo");

@@ -51,24 +51,20 @@ std::vector<CasoSecciones> casos() {
     // Single nave: both outer columns tapered, every row the nave's own.
     v.push_back({"unica_sin_grua", nave(30000, 10000, 1, 1), k30_10, k30_10, k30_10, {0, 0, 0, 0}});
     // A crane straightens both columns at the crane depth of the span class.
-    v.push_back({"unica_grua_30m",
-                 nave(30000, 10000, 1, 1, "Si"),
-                 conColumna(k30_10, 625, 625),
-                 conColumna(k30_10, 625, 625),
-                 conColumna(k30_10, 625, 625),
-                 {1, 1, 0, 0}});
-    v.push_back({"unica_grua_25m",
-                 nave(25000, 10000, 1, 1, "Si"),
-                 conColumna(k24_10, 500, 500),
-                 conColumna(k24_10, 500, 500),
-                 conColumna(k24_10, 500, 500),
-                 {1, 1, 0, 0}});
-    v.push_back({"unica_grua_40m",
-                 nave(40000, 10000, 1, 1, "Si"),
-                 conColumna(k40_10, 750, 750),
-                 conColumna(k40_10, 750, 750),
-                 conColumna(k40_10, 750, 750),
-                 {1, 1, 0, 0}});
+    const struct {
+        const char* nombre;
+        double luz;
+        Fila fila;
+        int profundidadGrua;
+    } gruas[] = {
+        {"unica_grua_30m", 30000, k30_10, 625},
+        {"unica_grua_25m", 25000, k24_10, 500},
+        {"unica_grua_40m", 40000, k40_10, 750},
+    };
+    for (const auto& g : gruas) {
+        const Fila recta = conColumna(g.fila, g.profundidadGrua, g.profundidadGrua);
+        v.push_back({g.nombre, nave(g.luz, 10000, 1, 1, "Si"), recta, recta, recta, {1, 1, 0, 0}});
+    }
     // Straight outer columns by choice: the mean of base and knee.
     {
         auto n = nave(30000, 10000, 1, 1);

@@ -13,6 +13,9 @@ using soporte::Guion;
 struct Programa : soporte::ProgramaContorno {
     void registrar() override { registrarFormulariosZentarikoIrregular(estado); }
     static void abrirPrincipal() { abrir("Przentarikoa"); }
+    soporte::FormulariosCadena formularios() const override {
+        return {"Przentarikoa", "przentariko2a", "Przentariko3a"};
+    }
 };
 
 }  // namespace programa

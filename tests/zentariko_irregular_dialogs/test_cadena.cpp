@@ -17,12 +17,10 @@
 namespace {
 
 using forms::Answer;
-using programa::Guion;
 using programa::Programa;
 
 class Cadena : public Programa {
 protected:
-    Guion guion;
     acad::EntityPtr alto;  // 50000 long, 60000 wide
 
     void SetUp() override {
@@ -30,14 +28,6 @@ protected:
         alto = contorno({0, 0, 50000, 0, 50000, 60000, 0, 60000});
     }
 
-    // Main dialog with NAVES naves, CONTINUAR, the pick of OUTLINE and its message.
-    void continuarPrincipal(const QString& naves, const acad::EntityPtr& outline, const QString& ancho) {
-        abrirPrincipal();
-        escribir("Przentarikoa", "nnaves", naves);
-        elegir(outline);
-        responder(Answer::Ok, "la suma total de las luces debe ser igual a  " + ancho);
-        guion.correr([] { pulsar("Przentarikoa", "CommandButton1"); });
-    }
     void nave(const QString& luz, int grua = 0) {
         guion.paso([=, this] {
             ASSERT_TRUE(visible("przentariko2a"));
@@ -290,28 +280,16 @@ TEST_F(Cadena, AlturaLibreConTresNavesMuestraLaPrimeraAltura) {
 }
 
 TEST_F(Cadena, CerrarUnSubdialogoCancelaLaCadena) {
-    const struct {
-        const char* cerrado;
-        bool conEsc;
-    } casos[] = {{"przentariko2a", false}, {"przentariko2a", true}, {"Przentariko3a", false}};
-    for (const auto& c : casos) {
-        SCOPED_TRACE(std::string(c.cerrado) + (c.conEsc ? " con Esc" : ""));
-        estado.comun.lucesNave[0] = 111;
-        estado.zentariko.distPorticos[1] = 222;
-        if (std::string(c.cerrado) == "Przentariko3a") nave("");
-        guion.paso([&c] { cerrarPorUsuario(c.cerrado, c.conEsc); });
-        const int antes = entidades();
-        continuarPrincipal("1", rectangulo, "30000");
-        ASSERT_TRUE(guion.terminado());
-        forms::registry().purge();
-        EXPECT_EQ(entidades(), antes);
-        EXPECT_EQ(estado.comun.lucesNave[0], 111);
-        EXPECT_EQ(estado.zentariko.distPorticos[1], 222);
-        for (const char* f : {"Przentarikoa", "przentariko2a", "Przentariko3a"})
-            EXPECT_EQ(cargado(f), nullptr) << f;
-        EXPECT_TRUE(visible("INICIO"));
-        forms::form("INICIO").Hide();
-    }
+    comprobarQueCerrarCancelaLaCadena(
+        [this] {
+            estado.comun.lucesNave[0] = 111;
+            estado.zentariko.distPorticos[1] = 222;
+        },
+        [this] {
+            EXPECT_EQ(estado.comun.lucesNave[0], 111);
+            EXPECT_EQ(estado.zentariko.distPorticos[1], 222);
+        },
+        [this] { nave(""); });
 }
 
 }  // namespace
@@ -321,27 +299,7 @@ TEST_F(Cadena, CerrarUnSubdialogoCancelaLaCadena) {
 // taken, and each span must leave the naves still to come no more than they
 // can take, so that the last nave's greyed rest is a span its box accepts.
 TEST_F(Cadena, ContornoDemasiadoAnchoYRestoAlcanzable) {
-    const struct {
-        const char* naves;
-        double ancho;
-        const char* anuncio;
-    } anchos[] = {{"1", 1000001, "1000001"}, {"2", 2000000.6, "2000001"}};
-    for (const auto& a : anchos) {
-        SCOPED_TRACE(a.naves);
-        auto ancho = contorno({0, 0, 50000, 0, 50000, a.ancho, 0, a.ancho});
-        abrirPrincipal();
-        escribir("Przentarikoa", "nnaves", a.naves);
-        elegir(ancho);
-        responder(Answer::Ok, QString("la suma total de las luces debe ser igual a  ") + a.anuncio);
-        responder(Answer::Ok,
-                  "El contorno seleccionado es demasiado ancho para dibujar las naves: la luz de cada nave "
-                  "no puede "
-                  "pasar de 1000000 mm");
-        pulsar("Przentarikoa", "CommandButton1");
-        EXPECT_TRUE(visible("Przentarikoa"));
-        EXPECT_EQ(texto("Przentarikoa", "nnaves"), a.naves);
-        EXPECT_EQ(cargado("przentariko2a"), nullptr);
-    }
+    comprobarContornoDemasiadoAncho();
 
     // 1.5 km for two naves: a first span of 100 mm would leave 1,499,900.
     guion.paso([this] {

@@ -16,6 +16,7 @@
 #include "kit/mensajes.h"
 #include "platform/acad/acad.h"
 #include "tests/support/dibujo.h"
+#include "tests/support/seleccion.h"
 #include "zentariko/comun/nave.h"
 
 namespace lienzo {
@@ -24,16 +25,7 @@ struct V {
     double x, y;
 };
 
-class UnaSeleccion : public acad::PickService {
-public:
-    acad::EntityPtr entidad;
-    std::optional<acad::PickedEntity> PickEntity(acad::Document&, const std::string&) override {
-        return acad::PickedEntity{entidad, {0, 0, 0}};
-    }
-    std::optional<acad::Point> PickPoint(acad::Document&, const std::string&) override {
-        return std::nullopt;
-    }
-};
+using soporte::UnaSeleccion;
 
 struct LienzoIrregular {
     EstadoPrograma estado;

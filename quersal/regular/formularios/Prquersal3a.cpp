@@ -1,7 +1,5 @@
 #include "quersal/regular/formularios/Prquersal3a.h"
 
-#include <QScrollBar>
-#include <algorithm>
 #include <vector>
 
 #include "bench_beam/modulo.h"
@@ -32,25 +30,16 @@ Prquersal3a::Prquersal3a(EstadoPrograma& estado, const PlanEditorModulos& plan)
 
     // The rows, with their headings, on a page that scrolls when the form
     // would not fit the screen.
-    Filas = new QScrollArea(this);
-    Filas->setObjectName("Filas");
-    Filas->setFrameShape(QFrame::NoFrame);
-    Filas->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Filas->setGeometry(forms::twipsRect(0, 0, kAnchoPagina, 7500));
-    pagina_ = new QWidget;
-    pagina_->setObjectName("PaginaFilas");
-    pagina_->resize(forms::twips(kAnchoPagina) - Filas->verticalScrollBar()->sizeHint().width(),
-                    forms::twips(7500));
-    Filas->setWidget(pagina_);
-    editor_.ponerContenedor(pagina_);
+    filas_ = PaginaFilas::crear(this, kAnchoPagina, 7500);
+    editor_.ponerContenedor(filas_.pagina);
 
     auto* texto = forms::addLabel(this, "Texto", "MODIFICACION MODULOS QUERSAL", plan.texto.x(),
                                   plan.texto.y(), 5655, 255);
     forms::bannerStyle(texto, plan.azul);
     const QPoint& e1 = plan.etiquetaLucernario;
     const QPoint& e2 = plan.etiquetaCiego;
-    auto* l1 = forms::addLabel(pagina_, "Label1", "sem. lucernario", e1.x(), e1.y(), 1575, 255);
-    auto* l2 = forms::addLabel(pagina_, "Label2", "sem. ciego", e2.x(), e2.y(), 1575, 255);
+    auto* l1 = forms::addLabel(filas_.pagina, "Label1", "sem. lucernario", e1.x(), e1.y(), 1575, 255);
+    auto* l2 = forms::addLabel(filas_.pagina, "Label2", "sem. ciego", e2.x(), e2.y(), 1575, 255);
     for (auto* l : {l1, l2}) {
         l->setAlignment(Qt::AlignCenter);
         if (plan.etiquetasEnAzul) {
@@ -68,13 +57,7 @@ Prquersal3a::Prquersal3a(EstadoPrograma& estado, const PlanEditorModulos& plan)
 
 int Prquersal3a::alturaMaximaPantalla() { return ::alturaMaximaPantalla(); }
 
-int Prquersal3a::alturaPara(int filas) {
-    const int regla = alturaEditorFilas(filas);
-    const int altura = std::min(regla, alturaMaximaPantalla());
-    pagina_->resize(pagina_->width(), forms::twips(regla));
-    Filas->resize(Filas->width(), forms::twips(altura));
-    return altura;
-}
+int Prquersal3a::alturaPara(int filas) { return filas_.alturaPara(filas); }
 
 // One row per module, from the row the main dialog distributed.
 void Prquersal3a::onLoad() {
@@ -99,7 +82,7 @@ void Prquersal3a::anadir() {
     if (editor_.anadir(kLucernario)) {
         editor_.anadir(kCiego);
         estado_.quersal.numModulos = static_cast<int16_t>(editor_.filas(kLucernario));
-        Filas->ensureWidgetVisible(editor_.caja(editor_.filas(kCiego), kCiego));
+        filas_.area->ensureWidgetVisible(editor_.caja(editor_.filas(kCiego), kCiego));
     }
     actualizarBotones();
 }

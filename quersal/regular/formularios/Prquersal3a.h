@@ -54,8 +54,7 @@ private:
     EstadoPrograma& estado_;
     QString principal_;
     EditorHuecos editor_;
-    QScrollArea* Filas = nullptr;
-    QWidget* pagina_ = nullptr;
+    PaginaFilas filas_;
     QPushButton* anadirBtn_ = nullptr;
     QPushButton* borrarBtn_ = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "quersal/regular/formularios/dialogo_nave.h"
 
 DialogoNaveQuersal::DialogoNaveQuersal(EstadoPrograma& estado, const QString& nombre, const Disposicion& d)
-    : forms::DialogoCadena(nombre), estado_(estado) {
+    : DialogoNave(nombre), estado_(estado) {
     setWindowTitle("BREXO S.A. DIBUJO DE PLANTAS QUERSAL (" + d.planta + ")");
     SizeTwips(d.ancho, d.alto);
     MinMaxButtons(false);  // no control box at all
@@ -43,14 +43,9 @@ void DialogoNaveQuersal::onLoad() {
     luz->setText("30000");
 }
 
-void DialogoNaveQuersal::ponerNave(int numero) {
-    Caption("Nave " + QString::number(numero));
-    Texto->setText("NAVE " + QString::number(numero));
-}
-
 void DialogoNaveQuersal::guardarNave(double luzNave, double toneladas) {
     auto& c = estado_.comun;
     c.luzActual = luzNave;
-    c.puenteGruaActual = pgrua->currentItem() ? pgrua->currentItem()->text().toStdString() : "No";
+    c.puenteGruaActual = gruaElegida();
     estado_.quersal.toneladasGruaActual = toneladas;
 }

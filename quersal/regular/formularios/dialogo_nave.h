@@ -1,7 +1,8 @@
-// What the per-nave dialogs of both QUERSAL plans share: the heading, the
-// span, crane and tonnes boxes with their defaults, the CONTINUAR button and
-// storing what was read. Each plan's dialog places them, adds its own boxes
-// and checks, and says where the chain goes next.
+// What the per-nave dialogs of both QUERSAL plans share on top of every
+// per-nave dialog's heading (DialogoNave): the span, crane and tonnes
+// boxes with their defaults, the CONTINUAR button and storing what was
+// read. Each plan's dialog places them, adds its own boxes and checks, and
+// says where the chain goes next.
 #pragma once
 
 #include <QLineEdit>
@@ -11,13 +12,10 @@
 #include <QString>
 
 #include "estado/EstadoPrograma.h"
+#include "kit/formularios/dialogo_nave.h"
 #include "platform/forms/all.h"
 
-class DialogoNaveQuersal : public forms::DialogoCadena {
-public:
-    // Caption "Nave n" and heading "NAVE n" for the nave about to be entered.
-    void ponerNave(int numero);
-
+class DialogoNaveQuersal : public DialogoNave {
 protected:
     // Where each plan's dialog puts the shared controls.
     struct Disposicion {
@@ -53,8 +51,5 @@ protected:
     virtual void continuar() = 0;
 
     EstadoPrograma& estado_;
-    forms::Label* Texto = nullptr;
-    QLineEdit* luz = nullptr;
-    QListWidget* pgrua = nullptr;
     QLineEdit* Pgton = nullptr;
 };

@@ -5,7 +5,6 @@
 #include "kit/direcciones.h"
 #include "kit/formularios/cajas.h"
 #include "kit/formularios/error_dibujo.h"
-#include "platform/forms/ayuda.h"
 #include "platform/shell/shell.h"
 
 namespace {
@@ -21,7 +20,7 @@ QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& texto, co
 }  // namespace
 
 PrincipalQuersal::PrincipalQuersal(EstadoPrograma& estado, const QString& nombre, const Disposicion& d)
-    : forms::Form(nombre), estado_(estado), nombre_(nombre), volverCierra_(d.volverCierra) {
+    : DialogoPrincipal(nombre, "QUERSAL.PDF", d.volverCierra), estado_(estado) {
     const QString banner = "DIBUJO DE PLANTAS QUERSAL (" + d.planta + ")";
     setWindowTitle("BREXO S.A. " + banner);
     SizeTwips(d.ancho, d.alto);
@@ -70,10 +69,7 @@ PrincipalQuersal::PrincipalQuersal(EstadoPrograma& estado, const QString& nombre
          std::initializer_list<QWidget*>{Lmodulo, ALTURA, evp, tvp, Orientacion, escala, nieve, nnaves})
         forms::normalBox(w);
 
-    forms::onClick(continuarBtn, this, [this] { continuar(); });
-    forms::onClick(volverBtn, this, [this] { volver(); });
-    forms::onClick(ayudaBtn, this, [this] { ayuda(); });
-    forms::onClick(web, this, [] { shell::abrir(direcciones::kWeb); });
+    conectarBotones(continuarBtn, volverBtn, ayudaBtn, web);
 }
 
 void PrincipalQuersal::onLoad() {
@@ -89,21 +85,6 @@ void PrincipalQuersal::onLoad() {
     nieve->setText("80");
     nnaves->setText("1");
 }
-
-bool PrincipalQuersal::onQueryUnload(forms::CloseReason reason) {
-    if (reason == forms::CloseReason::User) forms::mostrarInicio();
-    return true;
-}
-
-void PrincipalQuersal::volver() {
-    if (volverCierra_)
-        Unload();
-    else
-        Hide();
-    forms::mostrarInicio();
-}
-
-void PrincipalQuersal::ayuda() { forms::abrirAyuda("QUERSAL.PDF"); }
 
 std::optional<PrincipalQuersal::Datos> PrincipalQuersal::leerDatos() {
     Datos d;
@@ -153,20 +134,15 @@ void PrincipalQuersal::guardarDatos(const Datos& d) {
 }
 
 void PrincipalQuersal::dibujarYVolver(DibujoPlanta dibujarPlanta) {
-    const QString nombre = nombre_;
-    Unload();
-    // Hiding the closed dialog loads it again with its defaults.
-    forms::form(nombre).Hide();
-    auto& c = estado_.comun;
-    auto& q = estado_.quersal;
-    double numNaves = c.numNaves, longitudModulo = q.longitudModulo, alturaNave = q.alturaNave,
-           alturaTexto = c.alturaTexto, cargaNieve = q.cargaNieve, origenY = 0,
-           longitudTotal = q.longitudTotal;
-    const bool dibujado = ejecutarDibujo([&] {
-        dibujarPlanta(estado_, numNaves, longitudModulo, alturaNave, alturaTexto, cargaNieve, origenY,
-                      longitudTotal, {});
+    cerrarDibujarYVolver([this, dibujarPlanta] {
+        auto& c = estado_.comun;
+        auto& q = estado_.quersal;
+        double numNaves = c.numNaves, longitudModulo = q.longitudModulo, alturaNave = q.alturaNave,
+               alturaTexto = c.alturaTexto, cargaNieve = q.cargaNieve, origenY = 0,
+               longitudTotal = q.longitudTotal;
+        return ejecutarDibujo([&] {
+            dibujarPlanta(estado_, numNaves, longitudModulo, alturaNave, alturaTexto, cargaNieve, origenY,
+                          longitudTotal, {});
+        });
     });
-    auto& nuevo = forms::form(nombre);
-    nuevo.Show();
-    if (dibujado) nuevo.WindowState(forms::WindowState::Minimized);
 }

@@ -13,10 +13,11 @@
 #include <optional>
 
 #include "estado/EstadoPrograma.h"
+#include "kit/formularios/principal.h"
 #include "platform/forms/all.h"
 #include "quersal/regular/entrada.h"
 
-class PrincipalQuersal : public forms::Form {
+class PrincipalQuersal : public DialogoPrincipal {
 protected:
     // Where each plan's dialog puts things. Everything but the buttons moves
     // by DESPLAZAMIENTO; the box captions are, in order, Label6, Label1 and
@@ -50,7 +51,6 @@ protected:
     PrincipalQuersal(EstadoPrograma& estado, const QString& nombre, const Disposicion& disposicion);
 
     void onLoad() override;
-    bool onQueryUnload(forms::CloseReason reason) override;
 
     // Every box is checked before anything is stored, hidden or picked;
     // without a drawing the run stops here.
@@ -66,8 +66,6 @@ protected:
     // its defaults: minimised after a drawing, normal after a failure.
     void dibujarYVolver(DibujoPlanta dibujarPlanta);
 
-    virtual void continuar() = 0;
-
     EstadoPrograma& estado_;
     QLineEdit* Lmodulo = nullptr;
     QLineEdit* ALTURA = nullptr;
@@ -77,11 +75,4 @@ protected:
     QLineEdit* escala = nullptr;
     QLineEdit* nieve = nullptr;
     QLineEdit* nnaves = nullptr;
-
-private:
-    void ayuda();
-    void volver();
-
-    QString nombre_;
-    bool volverCierra_ = false;
 };

@@ -17,8 +17,7 @@ QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& texto, in
 
 }  // namespace
 
-przentariko2a::przentariko2a(EstadoPrograma& estado)
-    : forms::DialogoCadena("przentariko2a"), estado_(estado) {
+przentariko2a::przentariko2a(EstadoPrograma& estado) : DialogoNave("przentariko2a"), estado_(estado) {
     setWindowTitle("BREXO S.A. DIBUJO DE PLANTAS ZENTARIKO (PLANTA IRREGULAR)");
     SizeTwips(5265, 4230);
     MinMaxButtons(false);  // no control box at all
@@ -49,11 +48,6 @@ void przentariko2a::onLoad() {
     luz->setEnabled(!ultima);
 }
 
-void przentariko2a::ponerNave(int numero) {
-    Caption("Nave " + QString::number(numero));
-    Texto->setText("NAVE " + QString::number(numero));
-}
-
 void przentariko2a::continuar() {
     const auto v = leerCajaLongitud(luz);
     if (!v) return;
@@ -71,7 +65,7 @@ void przentariko2a::continuar() {
         return;
     }
     c.luzActual = *v;
-    c.puenteGruaActual = pgrua->currentItem() ? pgrua->currentItem()->text().toStdString() : "No";
+    c.puenteGruaActual = gruaElegida();
     k.sumaLucesIntroducidas += c.luzActual;
     Unload();
     forms::form("Przentarikoa").Show();

@@ -4,12 +4,11 @@
 #include "kit/formularios/cajas.h"
 #include "kit/formularios/error_dibujo.h"
 #include "kit/huecos.h"
-#include "platform/forms/ayuda.h"
 #include "platform/shell/shell.h"
 #include "zentariko/regular/entrada.h"
 
 PrincipalZentariko::PrincipalZentariko(EstadoPrograma& estado, const QString& nombre, const QString& titulo)
-    : forms::Form(nombre), estado_(estado), nombre_(nombre) {
+    : DialogoPrincipal(nombre, "ZENTARIKO.PDF"), estado_(estado) {
     setWindowTitle(titulo);
 }
 
@@ -37,10 +36,7 @@ void PrincipalZentariko::ponerCabecera(const Cabecera& cabecera) {
             b->setFont(forms::fuente("MS Sans Serif", *cabecera.puntosBotones, true));
     auto* web = forms::addLinkLabel(this, "Label11", direcciones::kTextoWeb, 120, 1920, 2175, 255);
 
-    forms::onClick(continuarBtn, this, [this] { continuar(); });
-    forms::onClick(volverBtn, this, [this] { volver(); });
-    forms::onClick(ayudaBtn, this, [this] { ayuda(); });
-    forms::onClick(web, this, [] { shell::abrir(direcciones::kWeb); });
+    conectarBotones(continuarBtn, volverBtn, ayudaBtn, web);
 }
 
 void PrincipalZentariko::onLoad() {
@@ -50,18 +46,6 @@ void PrincipalZentariko::onLoad() {
     nnaves->setText("1");
     pendiente->setText("10");
 }
-
-bool PrincipalZentariko::onQueryUnload(forms::CloseReason reason) {
-    if (reason == forms::CloseReason::User) forms::mostrarInicio();
-    return true;
-}
-
-void PrincipalZentariko::volver() {
-    Hide();
-    forms::mostrarInicio();
-}
-
-void PrincipalZentariko::ayuda() { forms::abrirAyuda("ZENTARIKO.PDF"); }
 
 std::optional<PrincipalZentariko::Datos> PrincipalZentariko::leerDatos() {
     const auto altura = leerCajaLongitud(ALTURA);
@@ -96,16 +80,11 @@ void PrincipalZentariko::guardarDatos(const Datos& d) {
 
 void PrincipalZentariko::dibujarYVolver(const std::function<std::string()>& comprobar,
                                         const std::function<void()>& dibujarPlanta) {
-    const QString nombre = nombre_;
-    Unload();
-    // Hiding the closed dialog loads it again with its defaults.
-    forms::form(nombre).Hide();
-    bool dibujado = false;
-    if (auto problema = comprobar(); !problema.empty())
-        forms::mostrarMensaje(problema);
-    else
-        dibujado = ejecutarDibujo(dibujarPlanta);
-    auto& nuevo = forms::form(nombre);
-    nuevo.Show();
-    if (dibujado) nuevo.WindowState(forms::WindowState::Minimized);
+    cerrarDibujarYVolver([&comprobar, &dibujarPlanta] {
+        if (auto problema = comprobar(); !problema.empty()) {
+            forms::mostrarMensaje(problema);
+            return false;
+        }
+        return ejecutarDibujo(dibujarPlanta);
+    });
 }

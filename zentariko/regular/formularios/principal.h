@@ -13,9 +13,10 @@
 #include <string>
 
 #include "estado/EstadoPrograma.h"
+#include "kit/formularios/principal.h"
 #include "platform/forms/all.h"
 
-class PrincipalZentariko : public forms::Form {
+class PrincipalZentariko : public DialogoPrincipal {
 protected:
     // The banner's text and the buttons' top; a caption font for the buttons
     // when they do not take the dialog's.
@@ -40,7 +41,6 @@ protected:
     PrincipalZentariko(EstadoPrograma& estado, const QString& nombre, const QString& titulo);
 
     void onLoad() override;
-    bool onQueryUnload(forms::CloseReason reason) override;
 
     // A box's caption: white on dark blue, left-aligned.
     QLabel* etiquetaCaja(QWidget* padre, const QString& nombre, const QString& texto, int left, int top,
@@ -60,8 +60,6 @@ protected:
     void dibujarYVolver(const std::function<std::string()>& comprobar,
                         const std::function<void()>& dibujarPlanta);
 
-    virtual void continuar() = 0;
-
     EstadoPrograma& estado_;
     QColor azul_ = forms::darkBlue();
     QLineEdit* ALTURA = nullptr;
@@ -71,10 +69,4 @@ protected:
     QLineEdit* escala = nullptr;
     QLineEdit* nnaves = nullptr;
     QLineEdit* pendiente = nullptr;
-
-private:
-    void ayuda();
-    void volver();
-
-    QString nombre_;
 };

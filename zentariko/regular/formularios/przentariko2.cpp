@@ -13,7 +13,7 @@ QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& texto, in
 
 }  // namespace
 
-przentariko2::przentariko2(EstadoPrograma& estado) : forms::DialogoCadena("przentariko2"), estado_(estado) {
+przentariko2::przentariko2(EstadoPrograma& estado) : DialogoNave("przentariko2"), estado_(estado) {
     setWindowTitle("BREXO S.A. DIBUJO DE PLANTAS ZENTARIKO (PLANTA REGULAR)");
     SizeTwips(5460, 5160);
     setFont(forms::fuente("MS Sans Serif", 8.25, true));
@@ -44,11 +44,6 @@ void przentariko2::onLoad() {
     pgrua->setCurrentRow(0);
 }
 
-void przentariko2::ponerNave(int numero) {
-    Caption("Nave " + QString::number(numero));
-    Texto->setText("NAVE " + QString::number(numero));
-}
-
 void przentariko2::continuar() {
     const auto vLuz = leerCajaLongitud(luz);
     if (!vLuz) return;
@@ -62,7 +57,7 @@ void przentariko2::continuar() {
     auto& c = estado_.comun;
     auto& z = estado_.zentariko;
     c.luzActual = *vLuz;
-    c.puenteGruaActual = pgrua->currentItem() ? pgrua->currentItem()->text().toStdString() : "No";
+    c.puenteGruaActual = gruaElegida();
     z.numPilaresFachadaIzda = *vPilares;
     z.numPilaresFachadaDcha = *vPilares;
     z.longitudNaveActualPortico = *vLongitud;

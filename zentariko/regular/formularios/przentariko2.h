@@ -3,16 +3,14 @@
 #pragma once
 
 #include <QLineEdit>
-#include <QListWidget>
 
 #include "estado/EstadoPrograma.h"
+#include "kit/formularios/dialogo_nave.h"
 #include "platform/forms/all.h"
 
-class przentariko2 : public forms::DialogoCadena {
+class przentariko2 : public DialogoNave {
 public:
     explicit przentariko2(EstadoPrograma& estado);
-    // Caption "Nave n" and heading "NAVE n" for the nave about to be entered.
-    void ponerNave(int numero);
 
 protected:
     void onLoad() override;
@@ -21,9 +19,6 @@ private:
     void continuar();
 
     EstadoPrograma& estado_;
-    forms::Label* Texto = nullptr;
-    QLineEdit* luz = nullptr;
-    QListWidget* pgrua = nullptr;
     QLineEdit* pinterf = nullptr;
     QLineEdit* longitud = nullptr;
     QLineEdit* desplaz = nullptr;
