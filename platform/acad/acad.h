@@ -28,6 +28,7 @@ class ModelSpace;
 class Dimension;
 class Hatch;
 class BlockReference;
+class PolylineBase;
 struct BlockDefinition;
 struct DimVars;
 template <class Record>
@@ -173,11 +174,6 @@ public:
     // Calls the visit of V for the entity's own kind.
     virtual void accept(EntityVisitor& v) const = 0;
 
-    // Host-internal: a number that changes with every change made to the
-    // entity and that no other entity of the run has had, so what is worked
-    // out from an entity can be kept while it stays the same.
-    unsigned long Version() const { return version_; }
-
 protected:
     // ---- host-internal: the small interface every entity kind implements
     // (used by model space, geometry and the DXF writer).
@@ -235,7 +231,11 @@ protected:
 
 private:
     static unsigned long nextVersion();
+    // A number that changes with every change made to the entity and that no
+    // other entity of the run has had, so what is worked out from an entity
+    // can be kept while it stays the same.
     unsigned long version_ = nextVersion();
+    friend unsigned long changeStamp(const PolylineBase& pl);
     ACAD_HOST_CLASSES
 };
 
@@ -313,6 +313,11 @@ protected:
 private:
     ACAD_HOST_CLASSES
 };
+
+// Host-internal: what is worked out from a polyline's vertices (an outline's
+// loop) may be kept while this stays the same: it changes with every change
+// made to the polyline, and no other entity of the run has had it.
+unsigned long changeStamp(const PolylineBase& pl);
 
 // Old-style 2D polyline ("AcDb2dPolyline", "IAcadPolyline"): x,y,z triples.
 class Polyline : public PolylineBase {
