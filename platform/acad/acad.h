@@ -117,28 +117,19 @@ public:
     virtual void visit(const BlockReference&) {}
 };
 
-// Entities' and table records' fields are the host's own. This is the one
-// list of the host's classes that reach them (building, copying, owning,
-// reading and writing drawings); everyone else uses the public members.
-#define ACAD_HOST_SERVICES                 \
+// Entities' and table records' fields are the host's own: everyone else
+// uses the public members, and each class names the few host classes that
+// reach its fields. The reader fills every kind's fields as it reads them.
+#define ACAD_HOST_READER friend class acad::dxf::Parser;
+// The layer and text style records: owned by the document, added by their
+// table, copied from block files by model space, and written.
+#define ACAD_HOST_TABLE_RECORD             \
     friend class acad::Document;           \
-    friend class acad::ModelSpace;         \
-    friend class acad::Groups;             \
-    friend class acad::Linetypes;          \
     template <class>                       \
     friend class acad::Table;              \
-    friend class acad::dxf::Writer;        \
+    friend class acad::ModelSpace;         \
     friend class acad::dxf::DrawingWriter; \
-    friend class acad::dxf::Parser;
-// ... and the entity kinds made of other entities: dimensions draw lines and
-// texts, hatches read their boundary objects, block references place their
-// block's entities. (These three name only the services: a class is its own
-// friend already.)
-#define ACAD_HOST_CLASSES         \
-    ACAD_HOST_SERVICES            \
-    friend class acad::Dimension; \
-    friend class acad::Hatch;     \
-    friend class acad::BlockReference;
+    ACAD_HOST_READER
 
 class Entity {
 public:
@@ -236,7 +227,18 @@ private:
     // can be kept while it stays the same.
     unsigned long version_ = nextVersion();
     friend unsigned long changeStamp(const PolylineBase& pl);
-    ACAD_HOST_CLASSES
+    // Owning (the document), adding and copying (model space), writing
+    // (the writers), and the kinds made of other entities: dimensions draw
+    // lines and texts, hatches read their boundary objects, block
+    // references place their block's entities.
+    friend class acad::Document;
+    friend class acad::ModelSpace;
+    friend class acad::dxf::Writer;
+    friend class acad::dxf::DrawingWriter;
+    friend class acad::Dimension;
+    friend class acad::Hatch;
+    friend class acad::BlockReference;
+    ACAD_HOST_READER
 };
 
 class Line : public Entity {
@@ -263,7 +265,9 @@ protected:
     Point a_, b_;
 
 private:
-    ACAD_HOST_CLASSES
+    friend class acad::ModelSpace;  // adds lines
+    friend class acad::Dimension;   // draws its lines
+    ACAD_HOST_READER
 };
 
 // Shared by both polyline kinds: vertices with bulges and widths.
@@ -311,7 +315,8 @@ protected:
     void setFlatCoordinates(const DoubleList& list, size_t stride);
 
 private:
-    ACAD_HOST_CLASSES
+    friend class acad::Hatch;  // reads its boundary's vertices
+    ACAD_HOST_READER
 };
 
 // Host-internal: what is worked out from a polyline's vertices (an outline's
@@ -370,7 +375,8 @@ protected:
     Vector dir_{1, 0, 0};  // unit
 
 private:
-    ACAD_HOST_CLASSES
+    friend class acad::ModelSpace;  // adds rays
+    ACAD_HOST_READER
 };
 
 class Arc : public Entity {
@@ -401,7 +407,8 @@ protected:
     double radius_ = 0, start_ = 0, end_ = 0;
 
 private:
-    ACAD_HOST_CLASSES
+    friend class acad::ModelSpace;  // adds arcs
+    ACAD_HOST_READER
 };
 
 class Circle : public Entity {
@@ -426,7 +433,9 @@ protected:
     double radius_ = 0;
 
 private:
-    ACAD_HOST_CLASSES
+    friend class acad::ModelSpace;  // adds circles
+    friend class acad::Hatch;       // reads its boundary circle
+    ACAD_HOST_READER
 };
 
 class Text : public Entity {
@@ -468,7 +477,9 @@ protected:
     std::string style_ = "Standard";
 
 private:
-    ACAD_HOST_CLASSES
+    friend class acad::ModelSpace;  // adds texts
+    friend class acad::Dimension;   // draws its text
+    ACAD_HOST_READER
 };
 
 // Multi-line text, as read from other programs' drawings.
@@ -506,7 +517,7 @@ protected:
     std::vector<std::pair<int, std::string>> kept_;
 
 private:
-    ACAD_HOST_CLASSES
+    ACAD_HOST_READER
 };
 
 // An entity of a kind the host does not model (spline, ellipse, point,
@@ -539,7 +550,7 @@ protected:
     std::shared_ptr<BlockDefinition> picture_;  // a dimension's geometry block
 
 private:
-    ACAD_HOST_CLASSES
+    ACAD_HOST_READER
 };
 
 // A hatch's boundary loop: polyline vertices (bulge on the segment leaving each).
@@ -607,7 +618,8 @@ private:
     // The loop of one polyline, read straight from its vertices.
     static HatchLoop loopOfPolyline(const PolylineBase& pl, double eps);
     static bool withinLimits(const HatchLoop& loop);
-    ACAD_HOST_SERVICES
+    friend class acad::ModelSpace;  // adds hatches, strips what a block file kept
+    ACAD_HOST_READER
 };
 
 class Dimension : public Entity {
@@ -647,7 +659,8 @@ protected:
     std::string override_, style_ = "Standard";
 
 private:
-    ACAD_HOST_SERVICES
+    friend class acad::ModelSpace;  // adds dimensions
+    ACAD_HOST_READER
 };
 
 class DimAligned : public Dimension {
@@ -717,7 +730,8 @@ protected:
     std::vector<KeptEntity::Record> attributes_;
 
 private:
-    ACAD_HOST_SERVICES
+    friend class acad::ModelSpace;  // inserts blocks, strips what a block file kept
+    ACAD_HOST_READER
 };
 
 // ---------------------------------------------------------------- tables
@@ -749,7 +763,7 @@ public:
     void Linetype(const std::string& name);  // must be loaded
 
 private:
-    ACAD_HOST_CLASSES
+    ACAD_HOST_TABLE_RECORD
     std::string name_;
     int color_ = 7;
     std::string linetype_ = "Continuous";
@@ -775,7 +789,12 @@ public:
     double PatternLength() const;
 
 private:
-    ACAD_HOST_CLASSES
+    // Owning, loading, copying from a block file, and writing.
+    friend class acad::Document;
+    friend class acad::Linetypes;
+    friend class acad::ModelSpace;
+    friend class acad::dxf::DrawingWriter;
+    ACAD_HOST_READER
     std::string name_, description_;
     std::vector<double> pattern_;
     // Read from a drawing: each dash's element pairs after its length
@@ -813,7 +832,7 @@ public:
     void Width(double w);
 
 private:
-    ACAD_HOST_CLASSES
+    ACAD_HOST_TABLE_RECORD
     std::string name_, font_ = "txt";
     double height_ = 0, width_ = 1;
     acad::Document* doc_ = nullptr;
@@ -835,7 +854,11 @@ public:
     const std::map<std::string, Variant>& Variables() const;
 
 private:
-    ACAD_HOST_CLASSES
+    // Owning and adding.
+    friend class acad::Document;
+    template <class>
+    friend class acad::Table;
+    ACAD_HOST_READER
     std::string name_;
     std::map<std::string, Variant> vars_;
     acad::Document* doc_ = nullptr;
@@ -855,7 +878,11 @@ public:
     void Delete();  // the group only, never its members
 
 private:
-    ACAD_HOST_CLASSES
+    // Owning, adding, and writing.
+    friend class acad::Document;
+    friend class acad::Groups;
+    friend class acad::dxf::DrawingWriter;
+    ACAD_HOST_READER
     std::string name_;
     std::vector<std::weak_ptr<Entity>> items_;
     acad::Document* doc_ = nullptr;
