@@ -1,6 +1,7 @@
 // The drawing host's object model: the Automation members the generators
-// call, under the names their Automation calls use. Headless: standard C++
-// only.
+// call, under the names their Automation calls use. Headless: no Qt, and
+// this header is standard C++; the files behind it also call the system
+// (see CMakeLists.txt).
 //
 // Ownership: the document owns its entities and table records; callers hold
 // shared pointers, as Automation clients hold references. A deleted entity

@@ -80,7 +80,8 @@ class Feed {
 public:
     static constexpr size_t kChunk = 4 << 20;
 
-    // FD, open on PATH, has SIZE bytes to read; both outlive the feed.
+    // FD, open on PATH, has SIZE bytes to read (POSIX read); both outlive
+    // the feed.
     Feed(int fd, size_t size, const std::string& path);
     ~Feed();
     Feed(const Feed&) = delete;
