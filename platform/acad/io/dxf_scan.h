@@ -4,13 +4,13 @@
 // pair), and a large file is read 4 MiB at a time into chunks used again
 // (kept, two of them, from one reading to the next), so a large drawing
 // never takes fresh memory for its whole file. Tested by
-// tests/acad/test_dxf.cpp (MalformedDxf: a table of broken files;
-// GroupCodesReadWhateverTheirPadding; NumbersAreReadAsTheNearestDouble;
-// LargeFilesReadAsWhenReadWhole: pairs, long texts and Windows line ends
-// across chunks, faults as when read whole;
+// tests/acad/test_dxf.cpp (MalformedDxf: a table of broken files, a line too
+// long among them; GroupCodesReadWhateverTheirPadding;
+// NumbersAreReadAsTheNearestDouble; LargeFilesReadAsWhenReadWhole: pairs,
+// long texts and Windows line ends across chunks, faults as when read whole;
 // WindowsLineEndsAndAByteOrderMarkAreRead), tests/acad/test_limits.cpp
-// (LinesEndingInCarriageReturnsAloneOpen, the longest line), and the
-// reader's fuzz target (tests/fuzz).
+// (LinesEndingInCarriageReturnsAloneOpen; ValuesAtTheLimitsSaveAndOpen: the
+// longest line), and the reader's fuzz target (tests/fuzz).
 #pragma once
 
 #include <bit>
