@@ -137,7 +137,8 @@ public:
             if (got == kMoved) continue;
             got = line(valueLine);
             if (got == kMoved) continue;
-            if (got == kNone) badLine(lineNo_, "el archivo termina tras un código de grupo (archivo truncado)");
+            if (got == kNone)
+                badLine(lineNo_, "el archivo termina tras un código de grupo (archivo truncado)");
             break;
         }
         size_t at = lineNo_ - 1;
