@@ -235,7 +235,7 @@ const BucleLeido& leerBucle(const acad::EntityPtr& contorno) {
     thread_local const acad::Entity* leidaDe = nullptr;  // the outline read last, as it was then
     thread_local unsigned long version = 0;
     const int n = pl->NumberOfVertices();  // an erased outline is refused here
-    if (pl == leidaDe && pl->Version() == version && !leido.vertices.empty()) return leido;
+    if (pl == leidaDe && acad::changeStamp(*pl) == version && !leido.vertices.empty()) return leido;
     leidaDe = nullptr;
     // Another outline, or changed: compared bit for bit (even the sign of a
     // zero can tip an angle), and read again only when its vertices differ.
@@ -248,7 +248,7 @@ const BucleLeido& leerBucle(const acad::EntityPtr& contorno) {
     }
     if (mismo) {
         leidaDe = pl;
-        version = pl->Version();
+        version = acad::changeStamp(*pl);
         return leido;
     }
     vertices.clear();
@@ -279,7 +279,7 @@ const BucleLeido& leerBucle(const acad::EntityPtr& contorno) {
     repartir(leido.cajas, false, leido.porX);
     leido.vertices = vertices;
     leidaDe = pl;
-    version = pl->Version();
+    version = acad::changeStamp(*pl);
     return leido;
 }
 

@@ -1,6 +1,7 @@
 // The drawing host's object model: the Automation members the generators
-// call, under the names their Automation calls use. Headless: standard C++
-// only.
+// call, under the names their Automation calls use. Headless: no Qt, and
+// this header is standard C++; the files behind it also call the system
+// (see CMakeLists.txt).
 //
 // Ownership: the document owns its entities and table records; callers hold
 // shared pointers, as Automation clients hold references. A deleted entity
@@ -28,6 +29,7 @@ class ModelSpace;
 class Dimension;
 class Hatch;
 class BlockReference;
+class PolylineBase;
 struct BlockDefinition;
 struct DimVars;
 template <class Record>
@@ -116,28 +118,19 @@ public:
     virtual void visit(const BlockReference&) {}
 };
 
-// Entities' and table records' fields are the host's own. This is the one
-// list of the host's classes that reach them (building, copying, owning,
-// reading and writing drawings); everyone else uses the public members.
-#define ACAD_HOST_SERVICES                 \
+// Entities' and table records' fields are the host's own: everyone else
+// uses the public members, and each class names the few host classes that
+// reach its fields. The reader fills every kind's fields as it reads them.
+#define ACAD_HOST_READER friend class acad::dxf::Parser;
+// The layer and text style records: owned by the document, added by their
+// table, copied from block files by model space, and written.
+#define ACAD_HOST_TABLE_RECORD             \
     friend class acad::Document;           \
-    friend class acad::ModelSpace;         \
-    friend class acad::Groups;             \
-    friend class acad::Linetypes;          \
     template <class>                       \
     friend class acad::Table;              \
-    friend class acad::dxf::Writer;        \
+    friend class acad::ModelSpace;         \
     friend class acad::dxf::DrawingWriter; \
-    friend class acad::dxf::Parser;
-// ... and the entity kinds made of other entities: dimensions draw lines and
-// texts, hatches read their boundary objects, block references place their
-// block's entities. (These three name only the services: a class is its own
-// friend already.)
-#define ACAD_HOST_CLASSES         \
-    ACAD_HOST_SERVICES            \
-    friend class acad::Dimension; \
-    friend class acad::Hatch;     \
-    friend class acad::BlockReference;
+    ACAD_HOST_READER
 
 class Entity {
 public:
@@ -172,11 +165,6 @@ public:
     virtual bool GetBoundingBox(Point& min, Point& max) const = 0;
     // Calls the visit of V for the entity's own kind.
     virtual void accept(EntityVisitor& v) const = 0;
-
-    // Host-internal: a number that changes with every change made to the
-    // entity and that no other entity of the run has had, so what is worked
-    // out from an entity can be kept while it stays the same.
-    unsigned long Version() const { return version_; }
 
 protected:
     // ---- host-internal: the small interface every entity kind implements
@@ -235,8 +223,23 @@ protected:
 
 private:
     static unsigned long nextVersion();
+    // A number that changes with every change made to the entity and that no
+    // other entity of the run has had, so what is worked out from an entity
+    // can be kept while it stays the same.
     unsigned long version_ = nextVersion();
-    ACAD_HOST_CLASSES
+    friend unsigned long changeStamp(const PolylineBase& pl);
+    // Owning (the document), adding and copying (model space), writing
+    // (the writers), and the kinds made of other entities: dimensions draw
+    // lines and texts, hatches read their boundary objects, block
+    // references place their block's entities.
+    friend class acad::Document;
+    friend class acad::ModelSpace;
+    friend class acad::dxf::Writer;
+    friend class acad::dxf::DrawingWriter;
+    friend class acad::Dimension;
+    friend class acad::Hatch;
+    friend class acad::BlockReference;
+    ACAD_HOST_READER
 };
 
 class Line : public Entity {
@@ -263,7 +266,9 @@ protected:
     Point a_, b_;
 
 private:
-    ACAD_HOST_CLASSES
+    friend class acad::ModelSpace;  // adds lines
+    friend class acad::Dimension;   // draws its lines
+    ACAD_HOST_READER
 };
 
 // Shared by both polyline kinds: vertices with bulges and widths.
@@ -311,8 +316,14 @@ protected:
     void setFlatCoordinates(const DoubleList& list, size_t stride);
 
 private:
-    ACAD_HOST_CLASSES
+    friend class acad::Hatch;  // reads its boundary's vertices
+    ACAD_HOST_READER
 };
+
+// Host-internal: what is worked out from a polyline's vertices (an outline's
+// loop) may be kept while this stays the same: it changes with every change
+// made to the polyline, and no other entity of the run has had it.
+unsigned long changeStamp(const PolylineBase& pl);
 
 // Old-style 2D polyline ("AcDb2dPolyline", "IAcadPolyline"): x,y,z triples.
 class Polyline : public PolylineBase {
@@ -365,7 +376,8 @@ protected:
     Vector dir_{1, 0, 0};  // unit
 
 private:
-    ACAD_HOST_CLASSES
+    friend class acad::ModelSpace;  // adds rays
+    ACAD_HOST_READER
 };
 
 class Arc : public Entity {
@@ -396,7 +408,8 @@ protected:
     double radius_ = 0, start_ = 0, end_ = 0;
 
 private:
-    ACAD_HOST_CLASSES
+    friend class acad::ModelSpace;  // adds arcs
+    ACAD_HOST_READER
 };
 
 class Circle : public Entity {
@@ -421,7 +434,9 @@ protected:
     double radius_ = 0;
 
 private:
-    ACAD_HOST_CLASSES
+    friend class acad::ModelSpace;  // adds circles
+    friend class acad::Hatch;       // reads its boundary circle
+    ACAD_HOST_READER
 };
 
 class Text : public Entity {
@@ -463,7 +478,9 @@ protected:
     std::string style_ = "Standard";
 
 private:
-    ACAD_HOST_CLASSES
+    friend class acad::ModelSpace;  // adds texts
+    friend class acad::Dimension;   // draws its text
+    ACAD_HOST_READER
 };
 
 // Multi-line text, as read from other programs' drawings.
@@ -501,7 +518,7 @@ protected:
     std::vector<std::pair<int, std::string>> kept_;
 
 private:
-    ACAD_HOST_CLASSES
+    ACAD_HOST_READER
 };
 
 // An entity of a kind the host does not model (spline, ellipse, point,
@@ -534,7 +551,7 @@ protected:
     std::shared_ptr<BlockDefinition> picture_;  // a dimension's geometry block
 
 private:
-    ACAD_HOST_CLASSES
+    ACAD_HOST_READER
 };
 
 // A hatch's boundary loop: polyline vertices (bulge on the segment leaving each).
@@ -602,7 +619,8 @@ private:
     // The loop of one polyline, read straight from its vertices.
     static HatchLoop loopOfPolyline(const PolylineBase& pl, double eps);
     static bool withinLimits(const HatchLoop& loop);
-    ACAD_HOST_SERVICES
+    friend class acad::ModelSpace;  // adds hatches, strips what a block file kept
+    ACAD_HOST_READER
 };
 
 class Dimension : public Entity {
@@ -642,7 +660,8 @@ protected:
     std::string override_, style_ = "Standard";
 
 private:
-    ACAD_HOST_SERVICES
+    friend class acad::ModelSpace;  // adds dimensions
+    ACAD_HOST_READER
 };
 
 class DimAligned : public Dimension {
@@ -712,7 +731,8 @@ protected:
     std::vector<KeptEntity::Record> attributes_;
 
 private:
-    ACAD_HOST_SERVICES
+    friend class acad::ModelSpace;  // inserts blocks, strips what a block file kept
+    ACAD_HOST_READER
 };
 
 // ---------------------------------------------------------------- tables
@@ -744,7 +764,7 @@ public:
     void Linetype(const std::string& name);  // must be loaded
 
 private:
-    ACAD_HOST_CLASSES
+    ACAD_HOST_TABLE_RECORD
     std::string name_;
     int color_ = 7;
     std::string linetype_ = "Continuous";
@@ -770,7 +790,12 @@ public:
     double PatternLength() const;
 
 private:
-    ACAD_HOST_CLASSES
+    // Owning, loading, copying from a block file, and writing.
+    friend class acad::Document;
+    friend class acad::Linetypes;
+    friend class acad::ModelSpace;
+    friend class acad::dxf::DrawingWriter;
+    ACAD_HOST_READER
     std::string name_, description_;
     std::vector<double> pattern_;
     // Read from a drawing: each dash's element pairs after its length
@@ -808,7 +833,7 @@ public:
     void Width(double w);
 
 private:
-    ACAD_HOST_CLASSES
+    ACAD_HOST_TABLE_RECORD
     std::string name_, font_ = "txt";
     double height_ = 0, width_ = 1;
     acad::Document* doc_ = nullptr;
@@ -830,7 +855,11 @@ public:
     const std::map<std::string, Variant>& Variables() const;
 
 private:
-    ACAD_HOST_CLASSES
+    // Owning and adding.
+    friend class acad::Document;
+    template <class>
+    friend class acad::Table;
+    ACAD_HOST_READER
     std::string name_;
     std::map<std::string, Variant> vars_;
     acad::Document* doc_ = nullptr;
@@ -850,7 +879,11 @@ public:
     void Delete();  // the group only, never its members
 
 private:
-    ACAD_HOST_CLASSES
+    // Owning, adding, and writing.
+    friend class acad::Document;
+    friend class acad::Groups;
+    friend class acad::dxf::DrawingWriter;
+    ACAD_HOST_READER
     std::string name_;
     std::vector<std::weak_ptr<Entity>> items_;
     acad::Document* doc_ = nullptr;

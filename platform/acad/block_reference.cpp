@@ -1,7 +1,4 @@
 // Block references and block drawings read from DXF files.
-#include <dirent.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -9,8 +6,8 @@
 #include <mutex>
 #include <string>
 #include <type_traits>
-#include <unordered_map>
 
+#include "platform/acad/block_files.h"
 #include "platform/acad/dxf_writer.h"
 #include "platform/acad/geometry.h"
 #include "platform/acad/state.h"
@@ -219,26 +216,6 @@ size_t BlockReference::handlesOnSave() const {
 
 // ---------------------------------------------------------------- files
 
-std::string findFileNoCase(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return path;
-    auto slash = path.rfind('/');
-    std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    DIR* d = ::opendir(dir.c_str());
-    if (!d) return {};
-    std::string found;
-    while (dirent* ent = ::readdir(d)) {
-        if (sameName(ent->d_name, name)) {
-            found =
-                (slash == std::string::npos ? std::string() : dir + (dir == "/" ? "" : "/")) + ent->d_name;
-            break;
-        }
-    }
-    ::closedir(d);
-    return found;
-}
-
 namespace {
 
 bool endsWithNoCase(const std::string& s, const std::string& tail) {
@@ -269,7 +246,7 @@ void ModelSpace::bringTables(const Document& src, bool copies) {
             style->doc_ = &doc;
             d.textStyles.push_back(style);
         }
-    // Drawings with blocks of their own are never copied (see KeptBlockFiles).
+    // Drawings with blocks of their own are never copied (see block_files.h).
     // Their entities take handles of this drawing: the file's own would be
     // used twice in it.
     for (auto& b : s.blocks)
@@ -281,73 +258,6 @@ void ModelSpace::bringTables(const Document& src, bool copies) {
             d.blocks.push_back(b);
         }
 }
-
-namespace {
-
-// Block drawings as read from their files, kept while a file's bytes stay
-// the same: the generators insert the same few drawings into every new
-// drawing, and reading one costs far more than copying what it holds. Only
-// drawings whose copies are exact are kept: plain entities, no blocks.
-class KeptBlockFiles {
-public:
-    std::shared_ptr<const Document> find(const std::string& file, const std::string& bytes) {
-        std::lock_guard<std::mutex> lock(m_);
-        auto it = kept_.find(file);
-        return it != kept_.end() && it->second.bytes == bytes ? it->second.drawing : nullptr;
-    }
-    // Keeps DRAWING, read from FILE's BYTES, when it can be copied exactly;
-    // false when it is not kept.
-    bool keep(const std::string& file, const std::string& bytes,
-              const std::shared_ptr<const Document>& drawing) {
-        if (bytes.size() > kLargest || !copiesExactly(*drawing)) return false;
-        std::lock_guard<std::mutex> lock(m_);
-        if (kept_.size() >= kMost && !kept_.count(file)) kept_.clear();
-        kept_[file] = {bytes, drawing};
-        return true;
-    }
-
-private:
-    static constexpr size_t kMost = 64;
-    static constexpr size_t kLargest = 1 << 20;
-
-    static bool copiesExactly(const Document& d) {
-        const auto& s = d.state();
-        if (!s.blocks.empty()) return false;
-        for (auto& e : s.entities) {
-            PlainKind plain;
-            e->accept(plain);
-            if (!plain.yes) return false;
-        }
-        return true;
-    }
-
-    // The kinds whose copy stands alone: no block, style table or kept
-    // record of the drawing behind it.
-    struct PlainKind : EntityVisitor {
-        bool yes = false;
-        void visit(const Line&) override { yes = true; }
-        void visit(const Polyline&) override { yes = true; }
-        void visit(const LWPolyline&) override { yes = true; }
-        void visit(const Arc&) override { yes = true; }
-        void visit(const Circle&) override { yes = true; }
-        void visit(const Text&) override { yes = true; }
-        void visit(const MText&) override { yes = true; }
-    };
-
-    struct Kept {
-        std::string bytes;
-        std::shared_ptr<const Document> drawing;
-    };
-    std::mutex m_;
-    std::unordered_map<std::string, Kept> kept_;
-};
-
-KeptBlockFiles& keptBlockFiles() {
-    static auto* kept = new KeptBlockFiles;  // never destroyed: drawings may be made until the end
-    return *kept;
-}
-
-}  // namespace
 
 std::shared_ptr<BlockReference> ModelSpace::InsertBlock(Point insertion, const std::string& path,
                                                         double xScale, double yScale, double zScale,
@@ -381,12 +291,12 @@ std::shared_ptr<BlockReference> ModelSpace::InsertBlock(Point insertion, const s
         std::shared_ptr<Document> src;
         try {
             std::string bytes = readFile(file);
-            kept = keptBlockFiles().find(file, bytes);
+            kept = block_files::find(file, bytes);
             if (!kept) {
                 src = std::make_shared<Document>();
                 dxf::read(bytes, *src);
                 forgetKept(*src);
-                if (keptBlockFiles().keep(file, bytes, src)) kept = src;
+                if (block_files::keep(file, bytes, src)) kept = src;
             }
         } catch (const Error& e) {
             throw Error("No se puede leer el dibujo del bloque \"" + path + "\": " + e.what(), e.Number(),

@@ -1,4 +1,5 @@
 // Document, its tables and system variables, the application and its registry.
+#include <dirent.h>
 #include <fcntl.h>
 #include <malloc.h>
 #include <sys/stat.h>
@@ -439,6 +440,26 @@ std::string readFile(const std::string& path) {
     std::string bytes(size, '\0');
     bytes.resize(readUpTo(fd, bytes.data(), size, path));
     return bytes;
+}
+
+std::string findFileNoCase(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return path;
+    auto slash = path.rfind('/');
+    std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return {};
+    std::string found;
+    while (dirent* ent = ::readdir(d)) {
+        if (sameName(ent->d_name, name)) {
+            found =
+                (slash == std::string::npos ? std::string() : dir + (dir == "/" ? "" : "/")) + ent->d_name;
+            break;
+        }
+    }
+    ::closedir(d);
+    return found;
 }
 
 void checkSymbolName(const std::string& name, const char* what) {

@@ -23,7 +23,7 @@ std::string decodeEscapes(const std::string& utf8);
 
 // Text of a drawing written in another code page (its $DWGCODEPAGE:
 // "ANSI_1251", "ANSI_932", "DOS850"...), turned into UTF-8 by the system's
-// converter. A code page the system has no converter for, or Windows-1252
+// converter (glibc's iconv). A code page the system has no converter for, or Windows-1252
 // itself, reads as Windows-1252; a byte that is not text in it stands for
 // itself as Windows-1252 does.
 class CodePage {

@@ -1,7 +1,8 @@
 // Saving a file so that a save that returns is on the disk, a save that fails
 // or is killed leaves the old file whole and nothing else behind, and the
 // file keeps what it was (permissions, group and owner, extended attributes,
-// its other names). Linux system calls (O_TMPFILE, linkat, renameat2).
+// its other names). POSIX and Linux system calls (O_TMPFILE, linkat, renameat, fsync,
+// extended attributes).
 #pragma once
 
 #include <functional>

@@ -193,4 +193,6 @@ void LWPolyline::writeDxf(dxf::Writer& w) const {
     }
 }
 
+unsigned long changeStamp(const PolylineBase& pl) { return static_cast<const Entity&>(pl).version_; }
+
 }  // namespace acad

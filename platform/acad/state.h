@@ -139,6 +139,7 @@ std::shared_ptr<acad::Layer> findLayer(const Document& doc, const std::string& n
 // The default system variables of a new drawing.
 std::map<std::string, Variant> defaultVariables();
 
+// Files, by POSIX calls on file descriptors.
 // Reads a whole file; throws acad::Error naming it when it cannot be read.
 std::string readFile(const std::string& path);
 // Opens PATH, a regular file of at most 1 GB, to read it; SIZE is its size.

@@ -1064,7 +1064,12 @@ INSTANTIATE_TEST_SUITE_P(
                    kHead + "0\nINSERT\n2\nA\n10\n0\n20\n0\n" + kTail,
                "se contiene a sí mismo"},
         Broken{"BinaryDxf", std::string("Program Binary DXF\r\n\x1a\0", 22) + "junk", "binario"},
-        Broken{"BinaryJunk", junk(true), "bytes nulos"}, Broken{"HighByteJunk", junk(false), "no válido"}),
+        Broken{"BinaryJunk", junk(true), "bytes nulos"}, Broken{"HighByteJunk", junk(false), "no válido"},
+        // One byte beyond the longest line a drawing holds (its text).
+        Broken{"LineTooLong",
+               kHead + "0\nTEXT\n8\n0\n10\n0\n20\n0\n40\n1\n1\n" +
+                   std::string(limits::kLongestLine + 1, 'x') + "\n" + kTail,
+               "línea demasiado larga"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Group codes as other writers pad them: spaces or tabs either side, leading

@@ -1,7 +1,7 @@
 // Writing a drawing's text to its file. Gained: the system takes long
 // writes aligned on 64 KiB into its cache up to twice as fast as short or
 // unaligned ones, so the text is handed on in whole units at offsets that
-// are multiples of them. Tested through every save (tests/acad/test_dxf.cpp,
+// are multiples of them, by POSIX pwritev. Tested through every save (tests/acad/test_dxf.cpp,
 // test_dxf_threads.cpp: files of any length hold the text whole).
 #pragma once
 

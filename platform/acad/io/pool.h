@@ -3,9 +3,9 @@
 // one writes it (a 100,000-entity save: 23 ms on eight processors, 33 ms on
 // one), its extents surveyed in slices, and memory let go of off the user's
 // way. They sleep between jobs, and no more of them work than there are
-// processors free. Tested by tests/acad/test_dxf_threads.cpp (every slice
-// and piece once, failures reach the caller, two saves at once), in CI also
-// under ThreadSanitizer.
+// processors free (Linux's sched_getaffinity, glibc's getloadavg). Tested
+// by tests/acad/test_dxf_threads.cpp (every slice and piece once, failures
+// reach the caller, two saves at once), in CI also under ThreadSanitizer.
 #pragma once
 
 #include <chrono>
