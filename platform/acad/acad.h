@@ -602,6 +602,8 @@ private:
     // The loop of one polyline, read straight from its vertices.
     static HatchLoop loopOfPolyline(const PolylineBase& pl, double eps);
     static bool withinLimits(const HatchLoop& loop);
+    // Moves the pattern and seeds read with it (tail_) as the loops move.
+    void transformTail(const geom::Xform& x);
     ACAD_HOST_SERVICES
 };
 
