@@ -836,6 +836,9 @@ private:
     std::string name_;
     std::map<std::string, Variant> vars_;
     acad::Document* doc_ = nullptr;
+    // Settings read that the host has no variable for, as read, and links
+    // to arrow blocks and linetypes (code, name), written back by handle.
+    std::vector<std::pair<int, std::string>> kept_, keptLinks_;
 };
 
 class DimStyles : public Table<DimStyle> {

@@ -735,6 +735,64 @@ TEST_F(Dxf, HatchEdgesFollowTheHatchWhenMovedOrMirrored) {
     }
 }
 
+// What other programs' drawings hold beyond the host's model: the active
+// layout's name and plot settings, the dimension styles' other settings
+// (arrow blocks by handle among them) and the dictionaries of variables
+// are kept; extension dictionaries,
+// XRECORDs, other layouts and objects are named on opening. What is saved
+// names nothing more when opened, and saves to the same bytes again.
+TEST_F(Dxf, OtherProgramsSettingsAreKeptOrNamed) {
+    const std::string tool = "/usr/bin/python3 " BREXO_SOURCE_DIR "/tests/tools/round_trip.py make ";
+    ASSERT_EQ(std::system((tool + "'" + dir + "' >/dev/null").c_str()), 0);
+    for (const char* version : {"R2000", "R2018"}) {
+        SCOPED_TRACE(version);
+        Document d;
+        d.Open(path(std::string("todo_") + version + ".dxf"));
+        const auto& dropped = d.DroppedOnSave();
+        auto told = [&](const std::string& kind) {
+            auto it = dropped.find(kind);
+            return it == dropped.end() ? size_t(0) : it->second;
+        };
+        // A line's, a layer's and the root dictionary's data.
+        EXPECT_EQ(told("datos de extensión (XRECORD)"), 3u);
+        EXPECT_EQ(told("presentaciones (LAYOUT)"), 1u);  // "Detalle"
+        EXPECT_EQ(told("bloques de flecha o tipos de línea de estilos de cota que faltan"), 0u);
+        EXPECT_EQ(told("enlaces de la presentación a otros objetos"), 0u);
+        EXPECT_EQ(told("variables guardadas en diccionarios (DICTIONARYVAR)"), 0u);
+        EXPECT_NE(d.DroppedOnSaveText().find("datos de extensión (XRECORD): 3"), std::string::npos);
+
+        std::string first = saveAudited(d, std::string("uno_") + version + ".dxf");
+        Document again;
+        again.Open(first);
+        EXPECT_TRUE(again.DroppedOnSave().empty()) << again.DroppedOnSaveText();
+        std::string second = saveAudited(again, std::string("dos_") + version + ".dxf");
+        std::string bytes = acadtest::readText(first);
+        EXPECT_EQ(acadtest::readText(second), bytes);
+
+        // The drawing's variables (DICTIONARYVAR) under their dictionary.
+        EXPECT_NE(bytes.find("DICTIONARYVAR\n  5\n"), std::string::npos);
+        EXPECT_NE(bytes.find("  3\nAcDbVariableDictionary\n"), std::string::npos);
+        // The layout under its own name, its paper as read.
+        EXPECT_NE(bytes.find("AcDbLayout\n  1\nPlano A\n"), std::string::npos);
+        EXPECT_EQ(bytes.find("Layout1"), std::string::npos);
+        EXPECT_NE(bytes.find("594.0"), std::string::npos);
+        // The style's arrow block: by the handle of the block record written.
+        size_t style = bytes.find("\nFLECHAS\n");
+        ASSERT_NE(style, std::string::npos);
+        size_t end = bytes.find("\n  0\n", style);
+        std::string record = bytes.substr(style, end - style);
+        EXPECT_NE(record.find("146\n0.75\n"), std::string::npos) << record;
+        size_t arrow = record.find("\n342\n");
+        ASSERT_NE(arrow, std::string::npos) << record;
+        std::string handle = record.substr(arrow + 5, record.find('\n', arrow + 5) - arrow - 5);
+        EXPECT_NE(bytes.find("BLOCK_RECORD\n  5\n" + handle + "\n330\n"), std::string::npos);
+        size_t named = bytes.find("BLOCK_RECORD\n  5\n" + handle + "\n");
+        ASSERT_NE(named, std::string::npos);
+        EXPECT_NE(bytes.find("  2\n_ARCHTICK\n", named), std::string::npos);
+        EXPECT_LT(bytes.find("  2\n_ARCHTICK\n", named), bytes.find("  0\n", named + 10));
+    }
+}
+
 // The pattern and seed points read with a hatch follow it when it is moved,
 // rotated, mirrored or scaled (a scaled reference exploded): the pattern
 // stays on the hatch and the seed inside it.
