@@ -839,7 +839,8 @@ private:
                 int code = c == 5 ? 342 : c == 6 ? 343 : c == 7 ? 344 : c;
                 std::string v = c >= 341 ? std::string(trim(p.value)) : symbol(p, true);
                 if (v.empty() || (c >= 341 && v == "0")) continue;
-                if (dimStyleLinks_.size() >= kMostTableRecords * 7) outOfLimits(r, "el estilo de cota \"" + n + "\"");
+                if (dimStyleLinks_.size() >= kMostTableRecords * 7)
+                    outOfLimits(r, "el estilo de cota \"" + n + "\"");
                 dimStyleLinks_.push_back({st.get(), code, c >= 341, std::move(v)});
                 continue;
             }
@@ -862,7 +863,8 @@ private:
                 integer(p);
             }
             // Every other setting, as read.
-            if (st->kept_.size() >= limits::kMostKeptSettings) outOfLimits(r, "el estilo de cota \"" + n + "\"");
+            if (st->kept_.size() >= limits::kMostKeptSettings)
+                outOfLimits(r, "el estilo de cota \"" + n + "\"");
             st->kept_.push_back({c, isTextCode(c) ? text(p) : std::string(trim(p.value))});
             if (isTextCode(c) && !fitsLine(st->kept_.back().second))
                 outOfLimits(r, "el estilo de cota \"" + n + "\"");
@@ -1845,7 +1847,8 @@ private:
                 // Dictionaries hold others; what they hold is told below.
                 std::string name;
                 for (auto& q : r)
-                    if ((v == "MATERIAL" && q.code == 1) || (v == "MLINESTYLE" && q.code == 2)) name = text(q);
+                    if ((v == "MATERIAL" && q.code == 1) || (v == "MLINESTYLE" && q.code == 2))
+                        name = text(q);
                 kinds[handle.empty() ? "#" + std::to_string(kinds.size()) : handle] =
                     std::string(v) + "\n" + name;
             }
@@ -1893,10 +1896,10 @@ private:
         // Every other object is the file's own and is not written back, but
         // for the standard ones every drawing has, which a reader makes
         // again when they are missing.
-        static const std::set<std::string> standard = {
-            "MATERIAL\nBYBLOCK",        "MATERIAL\nBYLAYER",       "MATERIAL\nGLOBAL",
-            "MLINESTYLE\nSTANDARD",     "MLEADERSTYLE\nSTANDARD",  "TABLESTYLE\nSTANDARD",
-            "ACDBPLACEHOLDER\nNORMAL"};
+        static const std::set<std::string> standard = {"MATERIAL\nBYBLOCK",      "MATERIAL\nBYLAYER",
+                                                       "MATERIAL\nGLOBAL",       "MLINESTYLE\nSTANDARD",
+                                                       "MLEADERSTYLE\nSTANDARD", "TABLESTYLE\nSTANDARD",
+                                                       "ACDBPLACEHOLDER\nNORMAL"};
         for (auto& [h, kind] : kinds) {
             if (standard.count(upper(kind))) continue;
             ++lost_["OBJECTS/" + kind.substr(0, kind.find('\n'))];
@@ -2095,7 +2098,8 @@ private:
                 continue;
             }
             std::erase_if(st->keptLinks_, [&](auto& l) { return l.first == code; });
-            st->keptLinks_.push_back({code, linetype ? findLinetype(doc_, name)->name_ : findBlock(doc_, name)->name});
+            st->keptLinks_.push_back(
+                {code, linetype ? findLinetype(doc_, name)->name_ : findBlock(doc_, name)->name});
         }
         for (auto& [u, name] : appids_)
             if (u != "ACAD") s.appids.push_back(name);
@@ -2115,7 +2119,8 @@ private:
             {"(bloque repetido)", "bloques de nombre repetido"},
             {"(VIEW)", "vistas guardadas (VIEW)"},
             {"(variable de cabecera)", "variables de la cabecera que enlazan objetos"},
-            {"(enlace de estilo de cota)", "bloques de flecha o tipos de línea de estilos de cota que faltan"},
+            {"(enlace de estilo de cota)",
+             "bloques de flecha o tipos de línea de estilos de cota que faltan"},
             {"(enlace de presentación)", "enlaces de la presentación a otros objetos"},
             {"OBJECTS/LAYOUT", "presentaciones (LAYOUT)"},
             {"OBJECTS/GROUP", "grupos sin nombre o de nombre repetido (GROUP)"},

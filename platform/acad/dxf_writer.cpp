@@ -412,7 +412,8 @@ void blockEnd(Writer& w, const std::string& record, bool paper) {
 }
 
 void layoutObject(Writer& w, const std::string& handle, const std::string& owner, const char* name, int tab,
-                  const std::string& record, const KeptLayout* kept = nullptr, const std::string& viewport = {}) {
+                  const std::string& record, const KeptLayout* kept = nullptr,
+                  const std::string& viewport = {}) {
     w.pair(0, "LAYOUT");
     w.pair(5, handle);
     w.pair(330, owner);
@@ -1129,7 +1130,8 @@ private:
         for (size_t i = 0; i < groups_.size(); ++i) group(groupHandles_[i], groups_[i].second);
         layoutObject(w_, msLayout_, layoutDict_, "Model", 0, msRecord_);
         std::string viewport;
-        if (auto v = paper ? paper->viewport.lock() : nullptr; v && v->Document() == &doc_) viewport = v->Handle();
+        if (auto v = paper ? paper->viewport.lock() : nullptr; v && v->Document() == &doc_)
+            viewport = v->Handle();
         layoutObject(w_, psLayout_, layoutDict_, "Layout1", 1, psRecord_, paper, viewport);
         for (size_t k = 0; k < s_.keptDictionaries.size(); ++k) {
             const auto& d = s_.keptDictionaries[k];
@@ -1192,8 +1194,8 @@ private:
     std::string vportTable_, ltypeTable_, layerTable_, styleTable_, viewTable_, ucsTable_, appidTable_,
         dimTable_, brTable_;
     std::string msRecord_, psRecord_, root_, groupDict_, layoutDict_, msLayout_, psLayout_;
-    std::map<std::string, std::string> styleHandles_;           // upper-case name -> handle
-    std::map<std::string, std::string> ltypeHandles_;           // upper-case name -> handle
+    std::map<std::string, std::string> styleHandles_;  // upper-case name -> handle
+    std::map<std::string, std::string> ltypeHandles_;  // upper-case name -> handle
     static const std::string* found(const std::map<std::string, std::string>& m, const std::string& k) {
         auto it = m.find(k);
         return it == m.end() ? nullptr : &it->second;

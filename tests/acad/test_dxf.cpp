@@ -803,10 +803,11 @@ TEST_F(Dxf, HatchPatternAndSeedsFollowTheHatch) {
         "75\n1\n76\n1\n52\n30\n41\n0.5\n77\n0\n78\n1\n"
         "53\n30\n43\n1\n44\n2\n45\n-0.25\n46\n0.5\n79\n2\n49\n1\n49\n-0.5\n"
         "98\n1\n10\n5\n20\n5\n";
-    acadtest::writeText(path("trama.dxf"), "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nB\n70\n0\n10\n0\n20\n0\n30\n0\n" +
-                                                hatch + "0\nENDBLK\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" + hatch +
-                                                "0\nINSERT\n8\n0\n2\nB\n10\n0\n20\n0\n41\n2\n42\n2\n43\n2\n"
-                                                "0\nENDSEC\n0\nEOF\n");
+    acadtest::writeText(path("trama.dxf"),
+                        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nB\n70\n0\n10\n0\n20\n0\n30\n0\n" + hatch +
+                            "0\nENDBLK\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" + hatch +
+                            "0\nINSERT\n8\n0\n2\nB\n10\n0\n20\n0\n41\n2\n42\n2\n43\n2\n"
+                            "0\nENDSEC\n0\nEOF\n");
     // The tail of the last hatch saved: code -> values in order.
     auto tailOf = [](const std::string& text) {
         std::vector<std::pair<int, double>> pairs;
@@ -821,7 +822,8 @@ TEST_F(Dxf, HatchPatternAndSeedsFollowTheHatch) {
                 continue;
             }
             if (inHatch && code == 75) inTail = true;
-            if (inHatch && inTail && code != 1001 && code < 1000) pairs.push_back({code, std::atof(v.c_str())});
+            if (inHatch && inTail && code != 1001 && code < 1000)
+                pairs.push_back({code, std::atof(v.c_str())});
         }
         return pairs;
     };
@@ -831,20 +833,88 @@ TEST_F(Dxf, HatchPatternAndSeedsFollowTheHatch) {
         std::vector<std::pair<int, double>> tail;
     };
     const std::vector<Case> cases = {
-        {"moved", [](Document& d) { d.ModelSpace().Item(0)->Move({0, 0, 0}, {100, 50, 0}); },
-         {{75, 1}, {76, 1}, {52, 30}, {41, 0.5}, {77, 0}, {78, 1}, {53, 30}, {43, 101}, {44, 52}, {45, -0.25},
-          {46, 0.5}, {79, 2}, {49, 1}, {49, -0.5}, {98, 1}, {10, 105}, {20, 55}}},
-        {"rotated", [](Document& d) { d.ModelSpace().Item(0)->Rotate({0, 0, 0}, std::acos(-1.0) / 2); },
-         {{75, 1}, {76, 1}, {52, 120}, {41, 0.5}, {77, 0}, {78, 1}, {53, 120}, {43, -2}, {44, 1}, {45, -0.5},
-          {46, -0.25}, {79, 2}, {49, 1}, {49, -0.5}, {98, 1}, {10, -5}, {20, 5}}},
-        {"mirrored", [](Document& d) { d.ModelSpace().Item(0)->Mirror({0, 0, 0}, {1, 0, 0}); },
-         {{75, 1}, {76, 1}, {52, 330}, {41, 0.5}, {77, 0}, {78, 1}, {53, 330}, {43, 1}, {44, -2}, {45, -0.25},
-          {46, -0.5}, {79, 2}, {49, 1}, {49, -0.5}, {98, 1}, {10, 5}, {20, -5}}},
-        {"scaled", [](Document& d) {
-             std::dynamic_pointer_cast<BlockReference>(d.ModelSpace().Item(1))->Explode();
+        {"moved",
+         [](Document& d) {
+             d.ModelSpace().Item(0)->Move({0, 0, 0}, {100, 50, 0});
          },
-         {{75, 1}, {76, 1}, {52, 30}, {41, 1}, {77, 0}, {78, 1}, {53, 30}, {43, 2}, {44, 4}, {45, -0.5},
-          {46, 1}, {79, 2}, {49, 2}, {49, -1}, {98, 1}, {10, 10}, {20, 10}}},
+         {{75, 1},
+          {76, 1},
+          {52, 30},
+          {41, 0.5},
+          {77, 0},
+          {78, 1},
+          {53, 30},
+          {43, 101},
+          {44, 52},
+          {45, -0.25},
+          {46, 0.5},
+          {79, 2},
+          {49, 1},
+          {49, -0.5},
+          {98, 1},
+          {10, 105},
+          {20, 55}}},
+        {"rotated",
+         [](Document& d) {
+             d.ModelSpace().Item(0)->Rotate({0, 0, 0}, std::acos(-1.0) / 2);
+         },
+         {{75, 1},
+          {76, 1},
+          {52, 120},
+          {41, 0.5},
+          {77, 0},
+          {78, 1},
+          {53, 120},
+          {43, -2},
+          {44, 1},
+          {45, -0.5},
+          {46, -0.25},
+          {79, 2},
+          {49, 1},
+          {49, -0.5},
+          {98, 1},
+          {10, -5},
+          {20, 5}}},
+        {"mirrored",
+         [](Document& d) {
+             d.ModelSpace().Item(0)->Mirror({0, 0, 0}, {1, 0, 0});
+         },
+         {{75, 1},
+          {76, 1},
+          {52, 330},
+          {41, 0.5},
+          {77, 0},
+          {78, 1},
+          {53, 330},
+          {43, 1},
+          {44, -2},
+          {45, -0.25},
+          {46, -0.5},
+          {79, 2},
+          {49, 1},
+          {49, -0.5},
+          {98, 1},
+          {10, 5},
+          {20, -5}}},
+        {"scaled",
+         [](Document& d) { std::dynamic_pointer_cast<BlockReference>(d.ModelSpace().Item(1))->Explode(); },
+         {{75, 1},
+          {76, 1},
+          {52, 30},
+          {41, 1},
+          {77, 0},
+          {78, 1},
+          {53, 30},
+          {43, 2},
+          {44, 4},
+          {45, -0.5},
+          {46, 1},
+          {79, 2},
+          {49, 2},
+          {49, -1},
+          {98, 1},
+          {10, 10},
+          {20, 10}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
