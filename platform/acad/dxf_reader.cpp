@@ -1193,6 +1193,13 @@ private:
                 continue;
             }
             if (c == 5 || c == 330 || c == 360 || c == 347 || c == 390 || c >= 1000 || c == 999) continue;
+            // A leader's annotation is an entity of its own: the link goes,
+            // told as dropped.
+            if (main && c == 340 && leader_) {
+                std::string h(trim(p.value));
+                if (!h.empty() && h != "0") ++lost_["(anotación de directriz)"];
+                continue;
+            }
             if (isPointer(c)) return false;
             if (main && (c == 8 || c == 6 || c == 62 || c == 48)) continue;
             if (c == 100 && main && !sawEntity && trim(p.value) == "AcDbEntity") {
@@ -1237,7 +1244,8 @@ private:
                                                     "SURFACE",
                                                     "MESH",
                                                     "HELIX",
-                                                    "VIEWPORT"};
+                                                    "VIEWPORT",
+                                                    "LEADER"};
         return kinds.count(type) != 0;
     }
     // What a reader would refuse or mend of the kept kinds it checks.
@@ -1312,7 +1320,10 @@ private:
         if (!keptKind(type) || !soundKept(type, r)) return nullptr;
         auto e = std::make_shared<KeptEntity>();
         KeptEntity::Record main{type, {}};
-        if (!keepPairs(r, true, main.pairs)) return nullptr;
+        leader_ = type == "LEADER";
+        bool sound = keepPairs(r, true, main.pairs);
+        leader_ = false;
+        if (!sound) return nullptr;
         long flags = intOf(r, 70, 0);
         bool marked = hasMarker(main.pairs);
         if (!marked && (type == "DIMENSION" || type == "ATTDEF" || type == "SHAPE")) {
@@ -2122,6 +2133,7 @@ private:
             {"(enlace de estilo de cota)",
              "bloques de flecha o tipos de línea de estilos de cota que faltan"},
             {"(enlace de presentación)", "enlaces de la presentación a otros objetos"},
+            {"(anotación de directriz)", "enlaces de directrices a su anotación"},
             {"OBJECTS/LAYOUT", "presentaciones (LAYOUT)"},
             {"OBJECTS/GROUP", "grupos sin nombre o de nombre repetido (GROUP)"},
             {"OBJECTS/XRECORD", "datos de extensión (XRECORD)"},
@@ -2154,7 +2166,7 @@ private:
     void fixKeptStyles(KeptEntity& k) {
         const std::string type = k.DxfName();
         for (auto& [c, v] : k.records_[0].pairs) {
-            if (c == 3 && (type == "DIMENSION" || type == "TOLERANCE")) fixDimStyle(v);
+            if (c == 3 && (type == "DIMENSION" || type == "TOLERANCE" || type == "LEADER")) fixDimStyle(v);
             if (c == 7 && (type == "ATTDEF" || type == "ATTRIB")) fixStyle(v);
         }
     }
@@ -2179,6 +2191,7 @@ private:
     Record record_, vertex_, skipped_;  // room used again from record to record
     bool namesStyle_ = false;           // the entity just made names a style
     bool inPicture_ = false;            // reading a dimension's picture block
+    bool leader_ = false;               // keeping a leader's pairs
     std::vector<Entity*> styledEntities_;
     std::vector<const BlockReference*> modelInserts_;  // references read into model space
     std::vector<PolylineBase::Vertex> vertices_;

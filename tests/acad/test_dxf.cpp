@@ -759,6 +759,7 @@ TEST_F(Dxf, OtherProgramsSettingsAreKeptOrNamed) {
         EXPECT_EQ(told("bloques de flecha o tipos de línea de estilos de cota que faltan"), 0u);
         EXPECT_EQ(told("enlaces de la presentación a otros objetos"), 0u);
         EXPECT_EQ(told("variables guardadas en diccionarios (DICTIONARYVAR)"), 0u);
+        EXPECT_EQ(told("directrices (LEADER)"), 0u);
         EXPECT_NE(d.DroppedOnSaveText().find("datos de extensión (XRECORD): 3"), std::string::npos);
 
         std::string first = saveAudited(d, std::string("uno_") + version + ".dxf");
@@ -769,6 +770,7 @@ TEST_F(Dxf, OtherProgramsSettingsAreKeptOrNamed) {
         std::string bytes = acadtest::readText(first);
         EXPECT_EQ(acadtest::readText(second), bytes);
 
+        EXPECT_NE(bytes.find("AcDbLeader\n  3\nEZDXF\n"), std::string::npos);
         // The drawing's variables (DICTIONARYVAR) under their dictionary.
         EXPECT_NE(bytes.find("DICTIONARYVAR\n  5\n"), std::string::npos);
         EXPECT_NE(bytes.find("  3\nAcDbVariableDictionary\n"), std::string::npos);
@@ -791,6 +793,27 @@ TEST_F(Dxf, OtherProgramsSettingsAreKeptOrNamed) {
         EXPECT_NE(bytes.find("  2\n_ARCHTICK\n", named), std::string::npos);
         EXPECT_LT(bytes.find("  2\n_ARCHTICK\n", named), bytes.find("  0\n", named + 10));
     }
+}
+
+// A leader is kept with its dimension style; its link to an annotation (an
+// entity of its own) is not, and opening says so.
+TEST_F(Dxf, LeadersAreKeptTheirAnnotationLinkNamed) {
+    acadtest::writeText(
+        path("directriz.dxf"),
+        "0\nSECTION\n2\nENTITIES\n"
+        "0\nLEADER\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbLeader\n3\nSTANDARD\n71\n1\n76\n2\n"
+        "10\n0\n20\n0\n30\n0\n10\n5\n20\n5\n30\n0\n340\n2B\n"
+        "0\nENDSEC\n0\nEOF\n");
+    Document d;
+    d.Open(path("directriz.dxf"));
+    ASSERT_EQ(d.ModelSpace().Count(), 1);
+    EXPECT_EQ(d.ModelSpace().Item(0)->ObjectName(), "AcDbLeader");
+    ASSERT_EQ(d.DroppedOnSave().size(), 1u) << d.DroppedOnSaveText();
+    EXPECT_EQ(d.DroppedOnSave().begin()->first, "enlaces de directrices a su anotación");
+    std::string p = saveAudited(d, "directriz_guardada.dxf");
+    std::string bytes = acadtest::readText(p);
+    EXPECT_NE(bytes.find("AcDbLeader\n  3\nStandard\n"), std::string::npos);
+    EXPECT_EQ(bytes.find("\n340\n2B\n"), std::string::npos);
 }
 
 // The pattern and seed points read with a hatch follow it when it is moved,
