@@ -619,6 +619,8 @@ private:
     // The loop of one polyline, read straight from its vertices.
     static HatchLoop loopOfPolyline(const PolylineBase& pl, double eps);
     static bool withinLimits(const HatchLoop& loop);
+    // Moves the pattern and seeds read with it (tail_) as the loops move.
+    void transformTail(const geom::Xform& x);
     friend class acad::ModelSpace;  // adds hatches, strips what a block file kept
     ACAD_HOST_READER
 };
@@ -855,14 +857,18 @@ public:
     const std::map<std::string, Variant>& Variables() const;
 
 private:
-    // Owning and adding.
+    // Owning and adding; the writer writes back what was kept.
     friend class acad::Document;
     template <class>
     friend class acad::Table;
+    friend class acad::dxf::DrawingWriter;
     ACAD_HOST_READER
     std::string name_;
     std::map<std::string, Variant> vars_;
     acad::Document* doc_ = nullptr;
+    // Settings read that the host has no variable for, as read, and links
+    // to arrow blocks and linetypes (code, name), written back by handle.
+    std::vector<std::pair<int, std::string>> kept_, keptLinks_;
 };
 
 class DimStyles : public Table<DimStyle> {

@@ -17,6 +17,9 @@ void DimStyle::CopyFrom(const acad::Document& source) {
     vars_.clear();
     for (auto& [k, v] : source.state().vars)
         if (k.rfind("DIM", 0) == 0) vars_[k] = v;
+    // The style now has the document's settings, and it has none other.
+    kept_.clear();
+    keptLinks_.clear();
     if (doc_) doc_->MarkModified();
 }
 const std::map<std::string, Variant>& DimStyle::Variables() const { return vars_; }

@@ -260,8 +260,19 @@ private:
                     integer(q);
                 kept.push_back({q.code, isTextCode(q.code) ? text(q) : std::string(trim(q.value))});
             }
-            if (!links && doc_.state().keptHeader.size() < 10000)
+            if (links) {
+                // A link to an object of the file, which is not written
+                // back under that handle: told as dropped unless it links
+                // to nothing.
+                for (auto& q : ps)
+                    if (isPointer(q.code) || q.code == 5 || q.code == 105) {
+                        std::string h(trim(q.value));
+                        if (!h.empty() && h != "0") ++lost_["(variable de cabecera)"];
+                        break;
+                    }
+            } else if (doc_.state().keptHeader.size() < 10000) {
                 doc_.state().keptHeader.push_back({n.substr(1), std::move(kept)});
+            }
         }
         linearUnits();
     }
@@ -296,6 +307,17 @@ private:
                 continue;
             }
             Record r = record();
+            // Dimension styles and layouts name blocks and linetypes by
+            // their handles in the file.
+            if (v == "BLOCK_RECORD" || v == "LTYPE") {
+                std::string h, n;
+                for (auto& q : r) {
+                    if (q.code == 5) h = std::string(trim(q.value));
+                    if (q.code == 2) n = v == "LTYPE" ? symbol(q) : symbol(q, true);
+                }
+                auto& to = v == "LTYPE" ? linetypeHandles_ : blockRecordHandles_;
+                if (!h.empty() && to.size() < kMostTableRecords) to[h] = n;
+            }
             // Records the drawing keeps count as they are added (added()):
             // block records, made again on saving, stand for blocks, which
             // have limits of their own.
@@ -468,15 +490,72 @@ private:
             added(lineOf(r));
             st->vars_ = doc_.state().dimStyles.front()->vars_;
         }
-        for (auto& p : r) {
-            if (p.code == 340) {
+        st->kept_.clear();
+        st->keptLinks_.clear();
+        for (size_t i = 0; i < r.size(); ++i) {
+            const Pair& p = r[i];
+            const int c = p.code;
+            if (c == 340) {
                 auto h = styleHandles_.find(std::string(trim(p.value)));
                 if (h != styleHandles_.end()) st->vars_["DIMTXSTY"] = h->second;
+                continue;
             }
-            auto it = codes.find(p.code);
-            if (it == codes.end()) continue;
-            auto v = st->vars_.find(it->second);
-            if (v != st->vars_.end()) setVar(v->second, p);
+            if (c == 278) {
+                long d = integer(p);
+                if (d > 32 && d < 127) st->vars_["DIMDSEP"] = std::string(1, static_cast<char>(d));
+                continue;
+            }
+            auto it = codes.find(c);
+            if (it != codes.end()) {
+                auto v = st->vars_.find(it->second);
+                if (v != st->vars_.end()) setVar(v->second, p);
+                continue;
+            }
+            if (c == 102) {  // a group of links of the file's own (reactors, dictionary)
+                if (trim(p.value).rfind("{", 0) == 0)
+                    while (i + 1 < r.size() && !(r[i + 1].code == 102 && trim(r[i + 1].value) == "}")) ++i;
+                ++i;
+                continue;
+            }
+            if (c == 2 || c == 70 || c == 105 || c == 330 || c == 360 || c == 100) continue;
+            // The arrow blocks and dimension linetypes, by handle (R2000
+            // on) or by name (older files' 5, 6, 7: DIMBLK, DIMBLK1,
+            // DIMBLK2): kept by name once the tables and blocks are read
+            // (finish()), and written as the handle of what is written
+            // under it.
+            if ((c >= 341 && c <= 347) || c == 5 || c == 6 || c == 7) {
+                int code = c == 5 ? 342 : c == 6 ? 343 : c == 7 ? 344 : c;
+                std::string v = c >= 341 ? std::string(trim(p.value)) : symbol(p, true);
+                if (v.empty() || (c >= 341 && v == "0")) continue;
+                if (dimStyleLinks_.size() >= kMostTableRecords * 7)
+                    outOfLimits(r, "el estilo de cota \"" + n + "\"");
+                dimStyleLinks_.push_back({st.get(), code, c >= 341, std::move(v)});
+                continue;
+            }
+            if (c >= 1000) {
+                if (c == 1001 && appids_.size() < kMostTableRecords) {
+                    std::string a = symbol(p);
+                    appids_.emplace(upper(a), a);
+                }
+                if (c >= 1010 && c <= 1059) real(p);
+                if (c >= 1060 && c <= 1071) integer(p);
+            } else if (c == 999) {
+                continue;
+            } else if (isPointer(c)) {
+                ++lost_["(enlace de estilo de cota)"];
+                continue;
+            } else if ((c >= 10 && c <= 59) || (c >= 140 && c <= 149)) {
+                real(p);
+            } else if ((c >= 60 && c <= 99) || (c >= 170 && c <= 179) || (c >= 270 && c <= 299) ||
+                       (c >= 370 && c <= 389)) {
+                integer(p);
+            }
+            // Every other setting, as read.
+            if (st->kept_.size() >= limits::kMostKeptSettings)
+                outOfLimits(r, "el estilo de cota \"" + n + "\"");
+            st->kept_.push_back({c, isTextCode(c) ? text(p) : std::string(trim(p.value))});
+            if (isTextCode(c) && !fitsLine(st->kept_.back().second))
+                outOfLimits(r, "el estilo de cota \"" + n + "\"");
         }
     }
 
@@ -565,7 +644,10 @@ private:
             // as read: only what a file holds is asked of them.
             if (!inPicture_ && !e->withinLimits()) entityOutOfLimits(type, r, p.line);
             e->common_.doc = &doc_;
-            e->common_.handle = doc_.NewHandle();
+            // A picture's entities are the drawing's only through their
+            // dimension and take no handle of their own: a drawing saved
+            // and opened again then numbers what it holds as it did.
+            if (!inPicture_) e->common_.handle = doc_.NewHandle();
             for (auto& q : r)
                 if (q.code == 5) {
                     std::string_view h = trim(q.value);
@@ -799,6 +881,13 @@ private:
                 continue;
             }
             if (c == 5 || c == 330 || c == 360 || c == 347 || c == 390 || c >= 1000 || c == 999) continue;
+            // A leader's annotation is an entity of its own: the link goes,
+            // told as dropped.
+            if (main && c == 340 && leader_) {
+                std::string h(trim(p.value));
+                if (!h.empty() && h != "0") ++lost_["(anotación de directriz)"];
+                continue;
+            }
             if (isPointer(c)) return false;
             if (main && (c == 8 || c == 6 || c == 62 || c == 48)) continue;
             if (c == 100 && main && !sawEntity && trim(p.value) == "AcDbEntity") {
@@ -843,7 +932,8 @@ private:
                                                     "SURFACE",
                                                     "MESH",
                                                     "HELIX",
-                                                    "VIEWPORT"};
+                                                    "VIEWPORT",
+                                                    "LEADER"};
         return kinds.count(type) != 0;
     }
     // What a reader would refuse or mend of the kept kinds it checks.
@@ -918,7 +1008,10 @@ private:
         if (!keptKind(type) || !soundKept(type, r)) return nullptr;
         auto e = std::make_shared<KeptEntity>();
         KeptEntity::Record main{type, {}};
-        if (!keepPairs(r, true, main.pairs)) return nullptr;
+        leader_ = type == "LEADER";
+        bool sound = keepPairs(r, true, main.pairs);
+        leader_ = false;
+        if (!sound) return nullptr;
         long flags = intOf(r, 70, 0);
         bool marked = hasMarker(main.pairs);
         if (!marked && (type == "DIMENSION" || type == "ATTDEF" || type == "SHAPE")) {
@@ -1398,6 +1491,12 @@ private:
     void objects() {
         std::vector<std::pair<std::string, std::string>> names;  // name, handle
         std::map<std::string, std::vector<std::string>> groups;  // handle -> members
+        std::map<std::string, std::string> kinds;                // handle -> kind, of those not kept
+        // Dictionaries by handle: their entries (name, handle); and the
+        // pairs of variables (DICTIONARYVAR) by handle.
+        std::map<std::string, std::vector<std::pair<std::string, std::string>>> dicts;
+        std::map<std::string, std::vector<std::pair<int, std::string>>> vars;
+        std::string root;
         for (;;) {
             t_.release();
             Pair p = zero();
@@ -1405,35 +1504,169 @@ private:
             if (v == "ENDSEC") break;
             if (v == "EOF") fail(p.line, "sección sin ENDSEC (archivo truncado)");
             Record r = record();
-            if (v == "DICTIONARY") {
+            std::string handle;
+            for (auto& q : r)
+                if (q.code == 5) {
+                    handle = std::string(trim(q.value));
+                    break;
+                }
+            if (v == "DICTIONARY" || v == "ACDBDICTIONARYWDFLT") {
                 std::string name;
+                std::vector<std::pair<std::string, std::string>> entries;
                 for (auto& q : r) {
                     if (q.code == 3) name = symbol(q, true);
                     if ((q.code == 350 || q.code == 360) && !name.empty() && names.size() < kMostEntities) {
                         names.push_back({name, std::string(trim(q.value))});
+                        entries.push_back(names.back());
                         name.clear();
                     }
                 }
+                // The first dictionary is the root one, which names the others.
+                if (v == "DICTIONARY" && root.empty()) root = handle.empty() ? "-" : handle;
+                if (v == "DICTIONARY" && !handle.empty() && dicts.size() < kMostEntities)
+                    dicts[handle] = std::move(entries);
             } else if (v == "GROUP") {
-                std::string h;
                 std::vector<std::string> members;
-                for (auto& q : r) {
-                    if (q.code == 5) h = std::string(trim(q.value));
+                for (auto& q : r)
                     if (q.code == 340) members.push_back(std::string(trim(q.value)));
+                if (!handle.empty() && groups.size() < kMostEntities) groups[handle] = std::move(members);
+            } else if (v == "LAYOUT") {
+                layout(r);
+            } else if (v == "DICTIONARYVAR" && !handle.empty() && vars.size() < limits::kMostKeptVariables) {
+                // A variable: its schema and value.
+                auto& kept = vars[handle];
+                for (auto& q : r)
+                    if (q.code == 280 || q.code == 1) {
+                        if (q.code == 280) integer(q);
+                        kept.push_back({q.code, q.code == 1 ? text(q) : std::string(trim(q.value))});
+                        if (q.code == 1 && !fitsLine(kept.back().second))
+                            outOfLimits(r, "la variable de diccionario");
+                    }
+            } else if (kinds.size() < kMostEntities) {
+                // Dictionaries hold others; what they hold is told below.
+                std::string name;
+                for (auto& q : r)
+                    if ((v == "MATERIAL" && q.code == 1) || (v == "MLINESTYLE" && q.code == 2))
+                        name = text(q);
+                kinds[handle.empty() ? "#" + std::to_string(kinds.size()) : handle] =
+                    std::string(v) + "\n" + name;
+            }
+        }
+        // The root's dictionaries that hold only variables are kept with
+        // them, under their names.
+        if (auto top = dicts.find(root); top != dicts.end()) {
+            for (auto& [name, sub] : top->second) {
+                auto d = dicts.find(sub);
+                if (d == dicts.end() || d->second.empty() || sameName(name, "ACAD_GROUP") ||
+                    sameName(name, "ACAD_LAYOUT") || !validName(name))
+                    continue;
+                bool onlyVars = true;
+                for (auto& [n, vh] : d->second) onlyVars = onlyVars && vars.count(vh) && validName(n);
+                if (!onlyVars) continue;
+                KeptDictionary kept{name, {}};
+                for (auto& [n, vh] : d->second) {
+                    kept.vars.push_back({n, vars[vh]});
+                    kinds.erase(vh);
                 }
-                if (!h.empty() && groups.size() < kMostEntities) groups[h] = std::move(members);
+                doc_.state().keptDictionaries.push_back(std::move(kept));
             }
         }
         for (auto& [name, h] : names) {
+            auto k = kinds.find(h);
+            if (k != kinds.end() && k->second.back() == '\n') k->second += name;
             auto g = groups.find(h);
-            if (g == groups.end() || !validName(name) || name[0] == '*') continue;
-            if (doc_.state().groups.contains(name)) continue;
+            if (g == groups.end()) continue;
+            bool kept = validName(name) && name[0] != '*' && !doc_.state().groups.contains(name);
+            if (!kept) {
+                // Unnamed groups and a name given twice are not the host's.
+                ++lost_["OBJECTS/GROUP"];
+                groups.erase(g);
+                continue;
+            }
             auto grp = std::make_shared<Group>();
             grp->name_ = name;
             grp->doc_ = &doc_;
             pendingGroups_.push_back({grp, g->second});
             doc_.state().groups.push_back(grp);
+            groups.erase(g);
         }
+        lost_["OBJECTS/GROUP"] += groups.size();  // in no dictionary
+        if (lost_["OBJECTS/GROUP"] == 0) lost_.erase("OBJECTS/GROUP");
+        // Every other object is the file's own and is not written back, but
+        // for the standard ones every drawing has, which a reader makes
+        // again when they are missing.
+        static const std::set<std::string> standard = {"MATERIAL\nBYBLOCK",      "MATERIAL\nBYLAYER",
+                                                       "MATERIAL\nGLOBAL",       "MLINESTYLE\nSTANDARD",
+                                                       "MLEADERSTYLE\nSTANDARD", "TABLESTYLE\nSTANDARD",
+                                                       "ACDBPLACEHOLDER\nNORMAL"};
+        for (auto& [h, kind] : kinds) {
+            if (standard.count(upper(kind))) continue;
+            ++lost_["OBJECTS/" + kind.substr(0, kind.find('\n'))];
+        }
+    }
+
+    // A layout: the active one (of the block record "*Paper_Space") keeps
+    // its name and plot settings as read; the model's is made again; others
+    // are told as dropped (their entities are, where their blocks are read).
+    void layout(const Record& r) {
+        std::string record, viewport;
+        auto kept = std::make_shared<KeptLayout>();
+        bool inLayout = false, inPlot = false;
+        size_t links = 0;
+        for (size_t i = 0; i < r.size(); ++i) {
+            const Pair& q = r[i];
+            const int c = q.code;
+            if (c == 102) {
+                if (trim(q.value).rfind("{", 0) == 0)
+                    while (i + 1 < r.size() && !(r[i + 1].code == 102 && trim(r[i + 1].value) == "}")) ++i;
+                ++i;
+                continue;
+            }
+            if (c == 100) {
+                inPlot = trim(q.value) == "AcDbPlotSettings";
+                inLayout = trim(q.value) == "AcDbLayout";
+                continue;
+            }
+            if (!inPlot && !inLayout) continue;
+            if (c == 330 && inLayout) {
+                record = std::string(trim(q.value));
+                continue;
+            }
+            if (c == 1 && inLayout) {
+                kept->name = text(q);
+                continue;
+            }
+            if (c == 331 && inLayout) {  // its viewport, an entity of its own
+                viewport = std::string(trim(q.value));
+                continue;
+            }
+            if (isPointer(c) || c == 5 || c >= 1000 || c == 999) {
+                std::string h(trim(q.value));
+                if (c < 1000 && c != 999 && !h.empty() && h != "0") ++links;
+                continue;
+            }
+            if ((c >= 10 && c <= 59) || (c >= 140 && c <= 149))
+                real(q);
+            else if ((c >= 60 && c <= 99) || (c >= 170 && c <= 179) || (c >= 270 && c <= 299))
+                integer(q);
+            auto& to = inPlot ? kept->plot : kept->layout;
+            to.push_back({c, isTextCode(c) ? text(q) : std::string(trim(q.value))});
+            if (kept->plot.size() + kept->layout.size() > limits::kMostLayoutPairs ||
+                (isTextCode(c) && !fitsLine(to.back().second)))
+                outOfLimits(r, "la presentación \"" + kept->name + "\"");
+        }
+        auto b = blockRecordHandles_.find(record);
+        std::string owner = b == blockRecordHandles_.end() ? std::string() : upper(b->second);
+        if (owner == "*MODEL_SPACE" || (owner.empty() && upper(kept->name) == "MODEL")) return;
+        bool active = owner == "*PAPER_SPACE" && !doc_.state().paperLayout && validName(kept->name) &&
+                      upper(kept->name) != "MODEL";
+        if (!active) {
+            ++lost_["OBJECTS/LAYOUT"];
+            return;
+        }
+        if (links) lost_["(enlace de presentación)"] += links;
+        if (!viewport.empty() && viewport != "0") layoutViewport_ = {kept, viewport};
+        doc_.state().paperLayout = std::move(kept);
     }
 
     // ------------------------------------------------------------ links
@@ -1491,7 +1724,7 @@ private:
         // Only groups and hatch boundaries look entities up by their handles
         // in the file: the index is made for them alone, the last entity
         // read under a handle winning.
-        if (!pendingGroups_.empty() || !hatchSources_.empty()) {
+        if (!pendingGroups_.empty() || !hatchSources_.empty() || layoutViewport_.first) {
             handles_.reserve(read_.size());
             for (auto& [at, size, e] : read_) handles_[std::string_view(handleText_).substr(at, size)] = &e;
         }
@@ -1500,6 +1733,13 @@ private:
                 auto it = handles_.find(h);
                 if (it != handles_.end()) g->items_.push_back(*it->second);
             }
+        if (auto& [layout, h] = layoutViewport_; layout) {
+            auto it = handles_.find(h);
+            if (it != handles_.end() && (*it->second)->ObjectName() == "AcDbViewport")
+                layout->viewport = *it->second;
+            else
+                ++lost_["(enlace de presentación)"];
+        }
         for (auto& [h, ref] : hatchSources_) {
             auto it = handles_.find(ref);
             if (it != handles_.end()) h->sources_.push_back(*it->second);
@@ -1541,6 +1781,25 @@ private:
                     el.clear();
                 }
             }
+        // Dimension styles name arrow blocks and linetypes the drawing
+        // has, or those links are told as dropped.
+        for (auto& [st, code, byHandle, value] : dimStyleLinks_) {
+            bool linetype = code >= 345;
+            std::string name = value;
+            if (byHandle) {
+                auto& names = linetype ? linetypeHandles_ : blockRecordHandles_;
+                auto it = names.find(value);
+                name = it == names.end() ? std::string() : it->second;
+            }
+            bool found = linetype ? findLinetype(doc_, name) != nullptr : findBlock(doc_, name) != nullptr;
+            if (!found || st->keptLinks_.size() >= limits::kMostKeptSettings) {
+                ++lost_["(enlace de estilo de cota)"];
+                continue;
+            }
+            std::erase_if(st->keptLinks_, [&](auto& l) { return l.first == code; });
+            st->keptLinks_.push_back(
+                {code, linetype ? findLinetype(doc_, name)->name_ : findBlock(doc_, name)->name});
+        }
         for (auto& [u, name] : appids_)
             if (u != "ACAD") s.appids.push_back(name);
         for (auto& [kind, n] : lost_) s.dropped[spanishKind(kind)] += n;
@@ -1558,6 +1817,23 @@ private:
             {"(otras presentaciones)", "entidades de otras presentaciones"},
             {"(bloque repetido)", "bloques de nombre repetido"},
             {"(VIEW)", "vistas guardadas (VIEW)"},
+            {"(variable de cabecera)", "variables de la cabecera que enlazan objetos"},
+            {"(enlace de estilo de cota)",
+             "bloques de flecha o tipos de línea de estilos de cota que faltan"},
+            {"(enlace de presentación)", "enlaces de la presentación a otros objetos"},
+            {"(anotación de directriz)", "enlaces de directrices a su anotación"},
+            {"OBJECTS/LAYOUT", "presentaciones (LAYOUT)"},
+            {"OBJECTS/GROUP", "grupos sin nombre o de nombre repetido (GROUP)"},
+            {"OBJECTS/XRECORD", "datos de extensión (XRECORD)"},
+            {"OBJECTS/IMAGEDEF", "definiciones de imagen (IMAGEDEF)"},
+            {"OBJECTS/MATERIAL", "materiales (MATERIAL)"},
+            {"OBJECTS/MLINESTYLE", "estilos de línea múltiple (MLINESTYLE)"},
+            {"OBJECTS/MLEADERSTYLE", "estilos de directriz múltiple (MLEADERSTYLE)"},
+            {"OBJECTS/TABLESTYLE", "estilos de tabla (TABLESTYLE)"},
+            {"OBJECTS/VISUALSTYLE", "estilos visuales (VISUALSTYLE)"},
+            {"OBJECTS/SCALE", "escalas de anotación (SCALE)"},
+            {"OBJECTS/DICTIONARYVAR", "variables guardadas en diccionarios (DICTIONARYVAR)"},
+            {"OBJECTS/PLOTSETTINGS", "configuraciones de trazado (PLOTSETTINGS)"},
             {"(UCS)", "sistemas de coordenadas guardados (UCS)"},
             {"IMAGE", "imágenes (IMAGE)"},
             {"WIPEOUT", "coberturas (WIPEOUT)"},
@@ -1567,7 +1843,9 @@ private:
             {"INSERT", "referencias a bloques que faltan o sin escala (INSERT)"},
         };
         auto it = names.find(kind);
-        return it != names.end() ? it->second : "entidades " + kind;
+        if (it != names.end()) return it->second;
+        if (kind.rfind("OBJECTS/", 0) == 0) return "objetos " + kind.substr(8) + " (" + kind.substr(8) + ")";
+        return "entidades " + kind;
     }
     void fixStyle(std::string& style) {
         auto t = doc_.state().textStyles.find(style);
@@ -1576,7 +1854,7 @@ private:
     void fixKeptStyles(KeptEntity& k) {
         const std::string type = k.DxfName();
         for (auto& [c, v] : k.records_[0].pairs) {
-            if (c == 3 && (type == "DIMENSION" || type == "TOLERANCE")) fixDimStyle(v);
+            if (c == 3 && (type == "DIMENSION" || type == "TOLERANCE" || type == "LEADER")) fixDimStyle(v);
             if (c == 7 && (type == "ATTDEF" || type == "ATTRIB")) fixStyle(v);
         }
     }
@@ -1601,6 +1879,7 @@ private:
     Record record_, vertex_, skipped_;  // room used again from record to record
     bool namesStyle_ = false;           // the entity just made names a style
     bool inPicture_ = false;            // reading a dimension's picture block
+    bool leader_ = false;               // keeping a leader's pairs
     std::vector<Entity*> styledEntities_;
     std::vector<const BlockReference*> modelInserts_;  // references read into model space
     std::vector<PolylineBase::Vertex> vertices_;
@@ -1623,6 +1902,21 @@ private:
     std::vector<LinetypeRecord*> linetypeStyles_;  // complex linetypes, their styles named by handle
     std::map<std::string, std::string> appids_;  // applications extended data name: upper case -> as written
     std::map<std::string, size_t> lost_;         // what is not kept: DXF kind (or a note) -> count
+    // Names by handle in the file: block records and linetypes.
+    std::map<std::string, std::string> blockRecordHandles_, linetypeHandles_;
+    // Dimension styles' links to arrow blocks and linetypes (by handle or
+    // by name), named once the tables and blocks are read.
+    struct DimStyleLink {
+        DimStyle* style;
+        int code;
+        bool byHandle;
+        std::string value;
+    };
+    std::vector<DimStyleLink> dimStyleLinks_;
+    // The active layout read and the handle of its viewport in the file.
+    std::pair<std::shared_ptr<KeptLayout>, std::string> layoutViewport_;
+    // Header variables that link to objects, by handle: name, handle.
+    std::vector<std::pair<std::string, std::string>> headerLinks_;
 };
 
 namespace {

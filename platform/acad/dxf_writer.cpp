@@ -412,11 +412,22 @@ void blockEnd(Writer& w, const std::string& record, bool paper) {
 }
 
 void layoutObject(Writer& w, const std::string& handle, const std::string& owner, const char* name, int tab,
-                  const std::string& record) {
+                  const std::string& record, const KeptLayout* kept = nullptr,
+                  const std::string& viewport = {}) {
     w.pair(0, "LAYOUT");
     w.pair(5, handle);
     w.pair(330, owner);
     w.pair(100, "AcDbPlotSettings");
+    if (kept) {
+        // A drawing's own layout, its settings as read.
+        w.kept(kept->plot);
+        w.pair(100, "AcDbLayout");
+        w.text(1, kept->name);
+        w.kept(kept->layout);
+        w.pair(330, record);
+        if (!viewport.empty()) w.pair(331, viewport);
+        return;
+    }
     w.pair(1, "");
     w.pair(2, "none_device");
     w.pair(4, "ISO_A3_(420.00_x_297.00_MM)");
@@ -580,7 +591,13 @@ private:
         unsigned long n = w_.next + 2 + s_.linetypes.size() + s_.layers.size() + s_.textStyles.size() +
                           s_.dimStyles.size() + s_.appids.size();
         for (auto& st : stretches_) n += st.handles;
-        return n + groups_.size();
+        return n + groups_.size() + keptObjects();
+    }
+    // Handles of the dictionaries of variables kept, and of their variables.
+    size_t keptObjects() const {
+        size_t n = 0;
+        for (auto& d : s_.keptDictionaries) n += 1 + d.vars.size();
+        return n;
     }
 
     void fixedHandles() {
@@ -796,6 +813,16 @@ private:
     void classes(Writer& w) {
         w.pair(0, "SECTION");
         w.pair(2, "CLASSES");
+        if (!s_.keptDictionaries.empty()) {
+            // The kind of the variables kept, which other readers look up.
+            w.pair(0, "CLASS");
+            w.pair(1, "DICTIONARYVAR");
+            w.pair(2, "AcDbDictionaryVar");
+            w.pair(3, "ObjectDBX Classes");
+            w.pair(90, 0);
+            w.pair(280, 0);
+            w.pair(281, 0);
+        }
         w.pair(0, "ENDSEC");
     }
 
@@ -858,6 +885,7 @@ private:
         styleBase_ = w_.next + s_.linetypes.size() + s_.layers.size();
         for (auto& lt : s_.linetypes) {
             record(w_, "LTYPE", ltypeTable_, "AcDbLinetypeTableRecord");
+            ltypeHandles_[upper(lt->Name())] = w_.lastHandle();
             w_.text(2, lt->Name());
             w_.pair(70, 0);
             w_.text(3, lt->Description());
@@ -979,6 +1007,12 @@ private:
             auto st = styleHandles_.find(upper(varText(v, "DIMTXSTY", "Standard")));
             if (st == styleHandles_.end()) st = styleHandles_.find("STANDARD");
             if (st != styleHandles_.end()) w_.pair(340, st->second);
+            // What the style was read with beyond the host's settings.
+            for (auto& [code, name] : d->keptLinks_) {
+                const std::string* h = code >= 345 ? found(ltypeHandles_, upper(name)) : recordOf(name);
+                if (h) w_.pair(code, *h);
+            }
+            w_.kept(d->kept_);
         }
         w_.pair(0, "ENDTAB");
     }
@@ -1075,16 +1109,44 @@ private:
 
     void objects() {
         begin(w_, "OBJECTS");
-        dictionary(root_, "0", {{"ACAD_GROUP", groupDict_}, {"ACAD_LAYOUT", layoutDict_}});
         for (size_t i = 0; i < groups_.size(); ++i) groupHandles_.push_back(w_.newHandle());
+        // Dictionaries of variables as read: each one's handle, then its
+        // variables'.
+        std::vector<std::pair<std::string, std::string>> rootEntries{{"ACAD_GROUP", groupDict_},
+                                                                     {"ACAD_LAYOUT", layoutDict_}};
+        std::vector<std::vector<std::string>> varHandles;
+        for (auto& d : s_.keptDictionaries) {
+            rootEntries.push_back({d.name, w_.newHandle()});
+            auto& hs = varHandles.emplace_back();
+            for (size_t i = 0; i < d.vars.size(); ++i) hs.push_back(w_.newHandle());
+        }
+        dictionary(root_, "0", rootEntries);
         std::vector<std::pair<std::string, std::string>> names;
         for (size_t i = 0; i < groups_.size(); ++i)
             names.push_back({groups_[i].first->Name(), groupHandles_[i]});
         dictionary(groupDict_, root_, names);
-        dictionary(layoutDict_, root_, {{"Layout1", psLayout_}, {"Model", msLayout_}});
+        const KeptLayout* paper = s_.paperLayout.get();
+        dictionary(layoutDict_, root_, {{paper ? paper->name : "Layout1", psLayout_}, {"Model", msLayout_}});
         for (size_t i = 0; i < groups_.size(); ++i) group(groupHandles_[i], groups_[i].second);
         layoutObject(w_, msLayout_, layoutDict_, "Model", 0, msRecord_);
-        layoutObject(w_, psLayout_, layoutDict_, "Layout1", 1, psRecord_);
+        std::string viewport;
+        if (auto v = paper ? paper->viewport.lock() : nullptr; v && v->Document() == &doc_)
+            viewport = v->Handle();
+        layoutObject(w_, psLayout_, layoutDict_, "Layout1", 1, psRecord_, paper, viewport);
+        for (size_t k = 0; k < s_.keptDictionaries.size(); ++k) {
+            const auto& d = s_.keptDictionaries[k];
+            const std::string& self = rootEntries[2 + k].second;
+            std::vector<std::pair<std::string, std::string>> entries;
+            for (size_t i = 0; i < d.vars.size(); ++i) entries.push_back({d.vars[i].first, varHandles[k][i]});
+            dictionary(self, root_, entries);
+            for (size_t i = 0; i < d.vars.size(); ++i) {
+                w_.pair(0, "DICTIONARYVAR");
+                w_.pair(5, varHandles[k][i]);
+                w_.pair(330, self);
+                w_.pair(100, "DictionaryVariables");
+                w_.kept(d.vars[i].second);
+            }
+        }
         end(w_);
     }
     void dictionary(const std::string& handle, const std::string& owner,
@@ -1132,7 +1194,18 @@ private:
     std::string vportTable_, ltypeTable_, layerTable_, styleTable_, viewTable_, ucsTable_, appidTable_,
         dimTable_, brTable_;
     std::string msRecord_, psRecord_, root_, groupDict_, layoutDict_, msLayout_, psLayout_;
-    std::map<std::string, std::string> styleHandles_;           // upper-case name -> handle
+    std::map<std::string, std::string> styleHandles_;  // upper-case name -> handle
+    std::map<std::string, std::string> ltypeHandles_;  // upper-case name -> handle
+    static const std::string* found(const std::map<std::string, std::string>& m, const std::string& k) {
+        auto it = m.find(k);
+        return it == m.end() ? nullptr : &it->second;
+    }
+    // The record handle of the block NAME written (names without case).
+    const std::string* recordOf(const std::string& name) const {
+        for (auto& [n, h] : records_)
+            if (sameName(n, name)) return &h;
+        return nullptr;
+    }
     unsigned long styleBase_ = 0;                               // the first text style's handle
     std::set<std::string> written_;                             // header variables written (without "$")
     std::vector<std::pair<std::string, std::string>> records_;  // block name, record handle

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "platform/acad/dxf_writer.h"
@@ -145,7 +146,13 @@ bool Hatch::withinLimits() const {
         vertices += loops_[i].size();
         if ((i >= edges_.size() || edges_[i].empty()) && !withinLimits(loops_[i])) return false;
     }
-    return vertices <= limits::kMostVertices;
+    if (vertices > limits::kMostVertices) return false;
+    // The pattern and seeds read, as a move or scale left them.
+    for (auto& [c, v] : tail_)
+        if ((c == 10 || c == 20 || c == 41 || (c >= 43 && c <= 46) || c == 49) &&
+            !limits::number(std::strtod(v.c_str(), nullptr)))
+            return false;
+    return true;
 }
 
 static void loopPrims(const HatchLoop& loop, std::vector<geom::Prim>& out) {
@@ -222,6 +229,49 @@ void Hatch::transformBy(const geom::Xform& x) {
         }
     for (auto& loop : edges_)
         for (auto& e : loop) transformEdge(e, x);
+    transformTail(x);
+}
+
+// The pattern and seeds read with a hatch lie where its loops lay: they
+// follow them, angles turned, lengths scaled, so that the pattern stays
+// on the hatch and the seeds inside it.
+void Hatch::transformTail(const geom::Xform& x) {
+    const double k = x.scale();
+    const double deg = 180 / 3.14159265358979323846;
+    auto num = [](const std::string& s) { return std::strtod(s.c_str(), nullptr); };
+    auto angle = [&](std::string& v, double unit) {
+        v = dxf::realText(geom::normAngle(x.angleOf(num(v) / unit)) * unit);
+    };
+    for (size_t i = 0; i < tail_.size(); ++i) {
+        auto& [c, v] = tail_[i];
+        switch (c) {
+            case 52:  // the pattern's angle and its lines' (degrees)
+            case 53:
+                angle(v, deg);
+                break;
+            case 460:  // the gradient's (radians)
+                angle(v, 1);
+                break;
+            case 41:  // the pattern's scale and its dashes
+            case 49:
+                v = dxf::realText(num(v) * k);
+                break;
+            case 43:  // a pattern line's base point, then its offset
+            case 45:
+            case 10: {  // a seed point
+                int y = c == 10 ? 20 : c + 1;
+                if (!(i + 1 < tail_.size() && tail_[i + 1].first == y)) break;
+                Point p{num(v), num(tail_[i + 1].second), 0};
+                Point q = c == 45 ? x.applyDir(p) : x.apply(p);
+                v = dxf::realText(q.x);
+                tail_[i + 1].second = dxf::realText(q.y);
+                ++i;
+                break;
+            }
+            default:
+                break;
+        }
+    }
 }
 double Hatch::distanceTo(Point p) const {
     double best = std::numeric_limits<double>::infinity();

@@ -50,6 +50,13 @@ constexpr size_t kMostTableRecords = 100'000;
 // Group codes of one record: a polyline of the most vertices, each with
 // its widths and bulge, and its own codes.
 constexpr size_t kMostPairs = 6 * kMostVertices;
+// Settings of one dimension style kept as read (those the host has no
+// variable for), and links of it to blocks and linetypes.
+constexpr size_t kMostKeptSettings = 1000;
+// Group codes of the active layout's plot and layout settings kept as read.
+constexpr size_t kMostLayoutPairs = 1000;
+// Variables (DICTIONARYVAR) of a drawing kept as read.
+constexpr size_t kMostKeptVariables = 10'000;
 // Levels of blocks within blocks that a reference may open.
 constexpr size_t kDeepestNesting = 64;
 // Bytes of one line of a file: a text value as written, escapes and all.

@@ -77,6 +77,21 @@ struct DimVars {
 // picked by their block's extents rather than entity by entity.
 constexpr double kExactExpansion = 100'000;
 
+// A layout read: its name, the pairs of its plot settings and those of its
+// own part, as read (links to other objects left out).
+struct KeptLayout {
+    std::string name;
+    std::vector<std::pair<int, std::string>> plot, layout;
+    std::weak_ptr<Entity> viewport;  // its viewport, a paper space entity
+};
+
+// A dictionary of the drawing's named ones that holds only variables
+// (DICTIONARYVAR): its name, and each variable's name and pairs as read.
+struct KeptDictionary {
+    std::string name;
+    std::vector<std::pair<std::string, std::vector<std::pair<int, std::string>>>> vars;
+};
+
 struct Document::State {
     std::vector<EntityPtr> entities;  // model space, in drawing order
     SymbolTable<acad::Layer> layers;
@@ -99,6 +114,10 @@ struct Document::State {
     std::vector<EntityPtr> paper;
     std::vector<std::pair<std::string, std::vector<std::pair<int, std::string>>>> keptHeader;
     std::vector<std::string> appids;
+    // The active layout's name and settings as read (null: the host's own).
+    std::shared_ptr<const KeptLayout> paperLayout;
+    // Dictionaries of variables read, written back under the root one.
+    std::vector<KeptDictionary> keptDictionaries;
     // The code page a drawing read was in, when not Windows-1252 and the
     // system can write it (upper case, as $DWGCODEPAGE names it).
     std::string codePage;

@@ -16,6 +16,7 @@
 #include <ostream>
 #include <random>
 #include <regex>
+#include <sstream>
 #include <thread>
 
 #include "platform/acad/acad.h"
@@ -731,6 +732,229 @@ TEST_F(Dxf, HatchEdgesFollowTheHatchWhenMovedOrMirrored) {
             EXPECT_NEAR(k->Loop(0)[v].y, h->Loop(0)[v].y, 1e-9) << v;
             EXPECT_NEAR(k->Loop(0)[v].bulge, h->Loop(0)[v].bulge, 1e-9) << v;
         }
+    }
+}
+
+// What other programs' drawings hold beyond the host's model: the active
+// layout's name and plot settings, the dimension styles' other settings
+// (arrow blocks by handle among them) and the dictionaries of variables
+// are kept; extension dictionaries,
+// XRECORDs, other layouts and objects are named on opening. What is saved
+// names nothing more when opened, and saves to the same bytes again.
+TEST_F(Dxf, OtherProgramsSettingsAreKeptOrNamed) {
+    const std::string tool = "/usr/bin/python3 " BREXO_SOURCE_DIR "/tests/tools/round_trip.py make ";
+    ASSERT_EQ(std::system((tool + "'" + dir + "' >/dev/null").c_str()), 0);
+    for (const char* version : {"R2000", "R2018"}) {
+        SCOPED_TRACE(version);
+        Document d;
+        d.Open(path(std::string("todo_") + version + ".dxf"));
+        const auto& dropped = d.DroppedOnSave();
+        auto told = [&](const std::string& kind) {
+            auto it = dropped.find(kind);
+            return it == dropped.end() ? size_t(0) : it->second;
+        };
+        // A line's, a layer's and the root dictionary's data.
+        EXPECT_EQ(told("datos de extensión (XRECORD)"), 3u);
+        EXPECT_EQ(told("presentaciones (LAYOUT)"), 1u);  // "Detalle"
+        EXPECT_EQ(told("bloques de flecha o tipos de línea de estilos de cota que faltan"), 0u);
+        EXPECT_EQ(told("enlaces de la presentación a otros objetos"), 0u);
+        EXPECT_EQ(told("variables guardadas en diccionarios (DICTIONARYVAR)"), 0u);
+        EXPECT_EQ(told("directrices (LEADER)"), 0u);
+        EXPECT_NE(d.DroppedOnSaveText().find("datos de extensión (XRECORD): 3"), std::string::npos);
+
+        std::string first = saveAudited(d, std::string("uno_") + version + ".dxf");
+        Document again;
+        again.Open(first);
+        EXPECT_TRUE(again.DroppedOnSave().empty()) << again.DroppedOnSaveText();
+        std::string second = saveAudited(again, std::string("dos_") + version + ".dxf");
+        std::string bytes = acadtest::readText(first);
+        EXPECT_EQ(acadtest::readText(second), bytes);
+
+        EXPECT_NE(bytes.find("AcDbLeader\n  3\nEZDXF\n"), std::string::npos);
+        // The drawing's variables (DICTIONARYVAR) under their dictionary.
+        EXPECT_NE(bytes.find("DICTIONARYVAR\n  5\n"), std::string::npos);
+        EXPECT_NE(bytes.find("  3\nAcDbVariableDictionary\n"), std::string::npos);
+        // The layout under its own name, its paper as read.
+        EXPECT_NE(bytes.find("AcDbLayout\n  1\nPlano A\n"), std::string::npos);
+        EXPECT_EQ(bytes.find("Layout1"), std::string::npos);
+        EXPECT_NE(bytes.find("594.0"), std::string::npos);
+        // The style's arrow block: by the handle of the block record written.
+        size_t style = bytes.find("\nFLECHAS\n");
+        ASSERT_NE(style, std::string::npos);
+        size_t end = bytes.find("\n  0\n", style);
+        std::string record = bytes.substr(style, end - style);
+        EXPECT_NE(record.find("146\n0.75\n"), std::string::npos) << record;
+        size_t arrow = record.find("\n342\n");
+        ASSERT_NE(arrow, std::string::npos) << record;
+        std::string handle = record.substr(arrow + 5, record.find('\n', arrow + 5) - arrow - 5);
+        EXPECT_NE(bytes.find("BLOCK_RECORD\n  5\n" + handle + "\n330\n"), std::string::npos);
+        size_t named = bytes.find("BLOCK_RECORD\n  5\n" + handle + "\n");
+        ASSERT_NE(named, std::string::npos);
+        EXPECT_NE(bytes.find("  2\n_ARCHTICK\n", named), std::string::npos);
+        EXPECT_LT(bytes.find("  2\n_ARCHTICK\n", named), bytes.find("  0\n", named + 10));
+    }
+}
+
+// A leader is kept with its dimension style; its link to an annotation (an
+// entity of its own) is not, and opening says so.
+TEST_F(Dxf, LeadersAreKeptTheirAnnotationLinkNamed) {
+    acadtest::writeText(
+        path("directriz.dxf"),
+        "0\nSECTION\n2\nENTITIES\n"
+        "0\nLEADER\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbLeader\n3\nSTANDARD\n71\n1\n76\n2\n"
+        "10\n0\n20\n0\n30\n0\n10\n5\n20\n5\n30\n0\n340\n2B\n"
+        "0\nENDSEC\n0\nEOF\n");
+    Document d;
+    d.Open(path("directriz.dxf"));
+    ASSERT_EQ(d.ModelSpace().Count(), 1);
+    EXPECT_EQ(d.ModelSpace().Item(0)->ObjectName(), "AcDbLeader");
+    ASSERT_EQ(d.DroppedOnSave().size(), 1u) << d.DroppedOnSaveText();
+    EXPECT_EQ(d.DroppedOnSave().begin()->first, "enlaces de directrices a su anotación");
+    std::string p = saveAudited(d, "directriz_guardada.dxf");
+    std::string bytes = acadtest::readText(p);
+    EXPECT_NE(bytes.find("AcDbLeader\n  3\nStandard\n"), std::string::npos);
+    EXPECT_EQ(bytes.find("\n340\n2B\n"), std::string::npos);
+}
+
+// The pattern and seed points read with a hatch follow it when it is moved,
+// rotated, mirrored or scaled (a scaled reference exploded): the pattern
+// stays on the hatch and the seed inside it.
+TEST_F(Dxf, HatchPatternAndSeedsFollowTheHatch) {
+    const std::string hatch =
+        "0\nHATCH\n8\n0\n2\nANSI31\n70\n0\n71\n0\n91\n1\n92\n3\n72\n0\n73\n1\n93\n4\n"
+        "10\n0\n20\n0\n10\n10\n20\n0\n10\n10\n20\n10\n10\n0\n20\n10\n97\n0\n"
+        "75\n1\n76\n1\n52\n30\n41\n0.5\n77\n0\n78\n1\n"
+        "53\n30\n43\n1\n44\n2\n45\n-0.25\n46\n0.5\n79\n2\n49\n1\n49\n-0.5\n"
+        "98\n1\n10\n5\n20\n5\n";
+    acadtest::writeText(path("trama.dxf"),
+                        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nB\n70\n0\n10\n0\n20\n0\n30\n0\n" + hatch +
+                            "0\nENDBLK\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" + hatch +
+                            "0\nINSERT\n8\n0\n2\nB\n10\n0\n20\n0\n41\n2\n42\n2\n43\n2\n"
+                            "0\nENDSEC\n0\nEOF\n");
+    // The tail of the last hatch saved: code -> values in order.
+    auto tailOf = [](const std::string& text) {
+        std::vector<std::pair<int, double>> pairs;
+        std::istringstream in(text);
+        std::string c, v;
+        bool inHatch = false, inTail = false;
+        while (std::getline(in, c) && std::getline(in, v)) {
+            int code = std::stoi(c);
+            if (code == 0) {
+                inHatch = v == "HATCH";
+                if (inHatch) pairs.clear(), inTail = false;
+                continue;
+            }
+            if (inHatch && code == 75) inTail = true;
+            if (inHatch && inTail && code != 1001 && code < 1000)
+                pairs.push_back({code, std::atof(v.c_str())});
+        }
+        return pairs;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Document&)> change;
+        std::vector<std::pair<int, double>> tail;
+    };
+    const std::vector<Case> cases = {
+        {"moved",
+         [](Document& d) {
+             d.ModelSpace().Item(0)->Move({0, 0, 0}, {100, 50, 0});
+         },
+         {{75, 1},
+          {76, 1},
+          {52, 30},
+          {41, 0.5},
+          {77, 0},
+          {78, 1},
+          {53, 30},
+          {43, 101},
+          {44, 52},
+          {45, -0.25},
+          {46, 0.5},
+          {79, 2},
+          {49, 1},
+          {49, -0.5},
+          {98, 1},
+          {10, 105},
+          {20, 55}}},
+        {"rotated",
+         [](Document& d) {
+             d.ModelSpace().Item(0)->Rotate({0, 0, 0}, std::acos(-1.0) / 2);
+         },
+         {{75, 1},
+          {76, 1},
+          {52, 120},
+          {41, 0.5},
+          {77, 0},
+          {78, 1},
+          {53, 120},
+          {43, -2},
+          {44, 1},
+          {45, -0.5},
+          {46, -0.25},
+          {79, 2},
+          {49, 1},
+          {49, -0.5},
+          {98, 1},
+          {10, -5},
+          {20, 5}}},
+        {"mirrored",
+         [](Document& d) {
+             d.ModelSpace().Item(0)->Mirror({0, 0, 0}, {1, 0, 0});
+         },
+         {{75, 1},
+          {76, 1},
+          {52, 330},
+          {41, 0.5},
+          {77, 0},
+          {78, 1},
+          {53, 330},
+          {43, 1},
+          {44, -2},
+          {45, -0.25},
+          {46, -0.5},
+          {79, 2},
+          {49, 1},
+          {49, -0.5},
+          {98, 1},
+          {10, 5},
+          {20, -5}}},
+        {"scaled",
+         [](Document& d) { std::dynamic_pointer_cast<BlockReference>(d.ModelSpace().Item(1))->Explode(); },
+         {{75, 1},
+          {76, 1},
+          {52, 30},
+          {41, 1},
+          {77, 0},
+          {78, 1},
+          {53, 30},
+          {43, 2},
+          {44, 4},
+          {45, -0.5},
+          {46, 1},
+          {79, 2},
+          {49, 2},
+          {49, -1},
+          {98, 1},
+          {10, 10},
+          {20, 10}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Document d;
+        d.Open(path("trama.dxf"));
+        c.change(d);
+        std::string p = saveAudited(d, std::string(c.name) + ".dxf");
+        auto tail = tailOf(acadtest::readText(p));
+        ASSERT_EQ(tail.size(), c.tail.size());
+        for (size_t i = 0; i < tail.size(); ++i) {
+            EXPECT_EQ(tail[i].first, c.tail[i].first) << i;
+            EXPECT_NEAR(tail[i].second, c.tail[i].second, 1e-9) << "code " << tail[i].first;
+        }
+        // What is saved opens again as it was saved.
+        Document back;
+        back.Open(p);
+        EXPECT_EQ(tailOf(dxf::write(back)), tail);
     }
 }
 

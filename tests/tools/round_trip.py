@@ -26,6 +26,7 @@ import ezdxf
 import ezdxf.math
 import ezdxf.render.mleader
 from ezdxf.lldxf import const
+from ezdxf.sections.headervars import HEADER_VAR_MAP
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import audit_dxf  # noqa: E402
@@ -112,8 +113,24 @@ def everything(doc, version):
     psp.add_viewport(center=(200, 150), size=(300, 200), view_center_point=(20, 20), view_height=80)
     with_common(psp.add_text("Plano 1", dxfattribs={"height": 5}), 20)
     psp.add_line((0, 0), (420, 0))
+    # Dimension styles with settings the host has no variable for: arrow
+    # blocks, tolerances, alternate units.
+    doc.dimstyles.new("FLECHAS", dxfattribs={"dimblk": "ARCHTICK", "dimtfac": 0.75, "dimalt": 1, "dimaltf": 2.54,
+                                              "dimasz": 1.5, "dimsah": 1, "dimblk1": "DOT", "dimblk2": "OPEN"})
     if r12:
         return
+    doc.dimstyles.get("FLECHAS").dxf.dimldrblk = "DOT"
+    # The active layout under its own name and plot settings, an empty
+    # second layout, and data other programs attach to entities, table
+    # records and objects (extension dictionaries and XRECORDs).
+    doc.layouts.rename("Layout1", "Plano A")
+    plano = doc.layout("Plano A")
+    plano.page_setup(size=(594, 420), margins=(10, 10, 10, 10), units="mm", name="ISO_A2")
+    doc.layouts.new("Detalle")
+    line = msp.add_line((0, 100), (10, 100))
+    line.new_extension_dict().add_xrecord("DATOS_LINEA").extend([(1, "nota"), (40, 1.5)])
+    fina.new_extension_dict().add_xrecord("DATOS_CAPA").extend([(1, "capa")])
+    doc.rootdict.add_new_dict("OTRO_PROGRAMA").add_xrecord("AJUSTES").extend([(70, 3)])
     with_common(msp.add_lwpolyline([(0, 0), (4, 0, 0, 0, 0.5), (4, 4)], format="xyseb", close=True), 21)
     with_common(msp.add_mtext("Línea uno\\PLínea dos", dxfattribs={"char_height": 2}), 22)
     msp.add_spline([(0, 0), (2, 3), (5, 1), (8, 4)])
@@ -168,11 +185,23 @@ IGNORED_ATTRIBS = {"handle", "owner", "paperspace", "geometry", "layout_tab_name
                    "material_handle"}
 IGNORED_HEADER = {"$ACADVER", "$DWGCODEPAGE", "$HANDSEED", "$HANDLING", "$EXTMIN", "$EXTMAX", "$TDUPDATE",
                   "$TDUUPDATE", "$VERSIONGUID", "$FINGERPRINTGUID", "$ACADMAINTVER", "$LASTSAVEDBY",
-                  "$INTERFEREOBJVS", "$INTERFEREVPVS", "$DRAGVS", "$TDCREATE", "$TDUCREATE", "$TDINDWG",
-                  "$TDUSRTIMER", "$REQUIREDVERSIONS", "$STYLESHEET", "$CMATERIAL"}
+                  "$TDCREATE", "$TDUCREATE", "$TDINDWG", "$TDUSRTIMER", "$REQUIREDVERSIONS"}
+# What the host tells of header variables linking to objects and of a kept
+# layout's links.
+HEADER_LINKS = "variables de la cabecera que enlazan objetos"
+DIM_LINKS = "bloques de flecha o tipos de línea de estilos de cota que faltan"
+# Objects that hold others (what they hold is compared) or that ezdxf makes
+# when a drawing lacks them.
+CONTAINERS = {"DICTIONARY", "ACDBDICTIONARYWDFLT"}
+# A layout's links to other objects, written anew.
+LAYOUT_LINKS = {"block_record_handle", "viewport_handle", "ucs_handle", "base_ucs_handle", "shade_plot_handle"}
 # Header variables of names the host writes itself from its own settings
 # (the current layer, style and dimension settings): compared as names.
 NAMES = {"layer", "linetype", "style", "dimstyle", "name", "font", "text_style"}
+
+
+def is_pointer(code):
+    return 320 <= code <= 369 or 390 <= code <= 399 or code in (5, 105, 480, 481)
 
 
 def same(a, b):
@@ -195,8 +224,13 @@ def same(a, b):
 def attribs(e):
     out = {}
     for k, v in e.dxfattribs().items():
-        if k not in IGNORED_ATTRIBS:
-            out[k] = v
+        # A dimension style's links by handle are compared by the names
+        # ezdxf gives them.
+        if k in IGNORED_ATTRIBS or (e.dxftype() == "DIMSTYLE" and k.endswith("_handle")):
+            continue
+        if e.dxftype() == "LAYOUT" and k in LAYOUT_LINKS:
+            continue
+        out[k] = v
     return out
 
 
@@ -353,6 +387,30 @@ def compare(original, saved, named):
     compare_table("layer", a.layers, b.layers, problems)
     compare_table("text style", a.styles, b.styles, problems, skip={""})
     compare_table("linetype", a.linetypes, b.linetypes, problems)
+    # A dimension style's arrow block or linetype the drawing lacks is
+    # named as dropped.
+    dim_problems = []
+    compare_table("dimension style", a.dimstyles, b.dimstyles, dim_problems)
+    for p in dim_problems:
+        if re.search(r" DIMSTYLE (dimblk\d?|dimldrblk|dimltype|dimltex\d): ", p) and named.get(DIM_LINKS, 0) > 0:
+            named[DIM_LINKS] -= 1
+        else:
+            problems.append(p)
+    # The active layout's name and plot settings.
+    la, lb = a.layouts.active_layout(), b.layouts.active_layout()
+    if la.name != lb.name:
+        problems.append(f"active layout {la.name!r} -> {lb.name!r}")
+    else:
+        compare_entity(f"layout {la.name}", la.dxf_layout, lb.dxf_layout, problems)
+    # Every object, by kind: what the saved drawing lacks is named.
+    oa = by_kind(o for o in a.objects if o.dxftype() not in CONTAINERS)
+    ob = by_kind(o for o in b.objects if o.dxftype() not in CONTAINERS)
+    for kind, xs in oa.items():
+        short = len(xs) - len(ob.get(kind, []))
+        if short > 0 and named.get(kind, 0) >= short:
+            named[kind] -= short
+        elif short > 0:
+            problems.append(f"objects: {kind} {len(xs)} -> {len(xs) - short}, not named")
     for lt in a.linetypes:
         if not b.linetypes.has_entry(lt.dxf.name) or not lt.pattern_tags:
             continue
@@ -374,6 +432,11 @@ def compare(original, saved, named):
         va = a.header.get(name)
         vb = b.header.get(name)
         if not same(va, vb):
+            # A link to an object, named as dropped.
+            var = HEADER_VAR_MAP.get(name)
+            if var is not None and is_pointer(var.code) and named.get(HEADER_LINKS, 0) > 0:
+                named[HEADER_LINKS] -= 1
+                continue
             problems.append(f"header {name}: {va!r} -> {vb!r}")
     return problems
 
