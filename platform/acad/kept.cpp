@@ -85,13 +85,25 @@ EntityPtr KeptEntity::clone() const { return std::make_shared<KeptEntity>(*this)
 void KeptEntity::transformBy(const geom::Xform& x) { transformKept(records_, DxfName(), x); }
 
 void transformKept(std::vector<KeptEntity::Record>& records, const std::string& type, const geom::Xform& x) {
-    for (auto& r : records)
+    for (auto& r : records) {
         eachPoint(r, [&](int code, std::string& xs, std::string& ys, std::string*) {
             Point p{number(xs), number(ys), 0};
             Point q = isVector(type, code) ? x.applyDir(p) : x.apply(p);
             xs = dxf::realText(q.x);
             ys = dxf::realText(q.y);
         });
+        // A leader's hook direction and its offsets to the annotation turn
+        // with it (211-213, with their Y at 221-223).
+        if (type != "LEADER") continue;
+        auto& p = r.pairs;
+        for (size_t i = 0; i + 1 < p.size(); ++i) {
+            const int c = p[i].first;
+            if (c < 211 || c > 213 || p[i + 1].first != c + 10) continue;
+            const Point q = x.applyDir({number(p[i].second), number(p[i + 1].second), 0});
+            p[i].second = dxf::realText(q.x);
+            p[i + 1].second = dxf::realText(q.y);
+        }
+    }
 }
 
 size_t KeptEntity::handlesOnSave() const {

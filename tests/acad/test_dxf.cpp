@@ -13,6 +13,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <map>
 #include <ostream>
 #include <random>
 #include <regex>
@@ -814,6 +815,35 @@ TEST_F(Dxf, LeadersAreKeptTheirAnnotationLinkNamed) {
     std::string bytes = acadtest::readText(p);
     EXPECT_NE(bytes.find("AcDbLeader\n  3\nStandard\n"), std::string::npos);
     EXPECT_EQ(bytes.find("\n340\n2B\n"), std::string::npos);
+}
+
+// A kept leader turned a quarter: its vertices, hook direction and offsets
+// to the annotation turn with it.
+TEST_F(Dxf, KeptLeaderTurnsItsDirections) {
+    acadtest::writeText(path("directriz_girada.dxf"),
+                        "0\nSECTION\n2\nENTITIES\n"
+                        "0\nLEADER\n8\n0\n100\nAcDbEntity\n100\nAcDbLeader\n3\nSTANDARD\n76\n2\n"
+                        "10\n0\n20\n0\n30\n0\n10\n5\n20\n0\n30\n0\n"
+                        "211\n1\n221\n0\n231\n0\n213\n2\n223\n0\n233\n0\n"
+                        "0\nENDSEC\n0\nEOF\n");
+    Document d;
+    d.Open(path("directriz_girada.dxf"));
+    ASSERT_EQ(d.ModelSpace().Count(), 1);
+    d.ModelSpace().Item(0)->Rotate({0, 0, 0}, std::acos(-1.0) / 2);
+    const std::string bytes = acadtest::readText(saveAudited(d, "directriz_girada_guardada.dxf"));
+    // code -> value of the leader's pairs, the last of each code.
+    std::map<int, double> v;
+    const std::string leader = "AcDbLeader\n";
+    std::istringstream in(bytes.substr(bytes.find(leader) + leader.size()));
+    std::string c, t;
+    while (std::getline(in, c) && std::getline(in, t) && std::stoi(c) != 0)
+        v[std::stoi(c)] = std::atof(t.c_str());
+    EXPECT_NEAR(v[10], 0, 1e-9);  // the last vertex, (5, 0) turned
+    EXPECT_NEAR(v[20], 5, 1e-9);
+    EXPECT_NEAR(v[211], 0, 1e-9);
+    EXPECT_NEAR(v[221], 1, 1e-9);
+    EXPECT_NEAR(v[213], 0, 1e-9);
+    EXPECT_NEAR(v[223], 2, 1e-9);
 }
 
 // The pattern and seed points read with a hatch follow it when it is moved,
