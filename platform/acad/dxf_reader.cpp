@@ -1796,7 +1796,8 @@ private:
                 ++lost_["(enlace de estilo de cota)"];
                 continue;
             }
-            std::erase_if(st->keptLinks_, [&](auto& l) { return l.first == code; });
+            const int linkCode = code;  // clang 14 cannot capture a structured binding
+            std::erase_if(st->keptLinks_, [linkCode](auto& l) { return l.first == linkCode; });
             st->keptLinks_.push_back(
                 {code, linetype ? findLinetype(doc_, name)->name_ : findBlock(doc_, name)->name});
         }
