@@ -83,7 +83,8 @@ bool KeptEntity::GetBoundingBox(Point& mn, Point& mx) const {
         });
         auto& p = r.pairs;
         for (size_t i = 0; i + 1 < p.size(); ++i)
-            if (p[i].first == 13 && p[i + 1].first == 23) size = {number(p[i].second), number(p[i + 1].second), 0};
+            if (p[i].first == 13 && p[i + 1].first == 23)
+                size = {number(p[i].second), number(p[i + 1].second), 0};
         for (double i : {0.0, 1.0})
             for (double j : {0.0, 1.0})
                 geom::extendPoint({at.x + i * size.x * u.x + j * size.y * v.x,

@@ -929,8 +929,8 @@ TEST_F(Dxf, KeptWipeoutFollowsItsTransforms) {
     acadtest::writeText(path("cobertura.dxf"),
                         "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nB\n70\n0\n10\n0\n20\n0\n30\n0\n"
                         "0\nWIPEOUT\n5\n29\n" +
+                            wipeout + "0\nENDBLK\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nWIPEOUT\n5\n2A\n" +
                             wipeout +
-                            "0\nENDBLK\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nWIPEOUT\n5\n2A\n" + wipeout +
                             "0\nINSERT\n8\n0\n2\nB\n10\n0\n20\n0\n41\n2\n42\n2\n43\n2\n"
                             "0\nENDSEC\n0\nEOF\n");
     struct Case {
@@ -942,15 +942,34 @@ TEST_F(Dxf, KeptWipeoutFollowsItsTransforms) {
     auto first = [](Document& d) { return d.ModelSpace().Item(0); };
     for (const Case& c :
          {Case{"as read", [](Document&) {}, {50, 70, 0}, {10, 0, 0}, {0, 10, 0}},
-          Case{"moved", [&](Document& d) { first(d)->Move({0, 0, 0}, {5, -20, 0}); }, {55, 50, 0}, {10, 0, 0},
+          Case{"moved",
+               [&](Document& d) {
+                   first(d)->Move({0, 0, 0}, {5, -20, 0});
+               },
+               {55, 50, 0},
+               {10, 0, 0},
                {0, 10, 0}},
-          Case{"turned", [&](Document& d) { first(d)->Rotate({0, 0, 0}, quarter); }, {-70, 50, 0}, {0, 10, 0},
+          Case{"turned",
+               [&](Document& d) {
+                   first(d)->Rotate({0, 0, 0}, quarter);
+               },
+               {-70, 50, 0},
+               {0, 10, 0},
                {-10, 0, 0}},
-          Case{"mirrored", [&](Document& d) { first(d)->Mirror({0, 0, 0}, {1, 0, 0})->Layer("0"); },
-               {50, -70, 0}, {10, 0, 0}, {0, -10, 0}},
+          Case{"mirrored",
+               [&](Document& d) {
+                   first(d)->Mirror({0, 0, 0}, {1, 0, 0})->Layer("0");
+               },
+               {50, -70, 0},
+               {10, 0, 0},
+               {0, -10, 0}},
           Case{"scaled",
-               [](Document& d) { std::dynamic_pointer_cast<BlockReference>(d.ModelSpace().Item(1))->Explode(); },
-               {100, 140, 0}, {20, 0, 0}, {0, 20, 0}}}) {
+               [](Document& d) {
+                   std::dynamic_pointer_cast<BlockReference>(d.ModelSpace().Item(1))->Explode();
+               },
+               {100, 140, 0},
+               {20, 0, 0},
+               {0, 20, 0}}}) {
         SCOPED_TRACE(c.name);
         Document d;
         d.Open(path("cobertura.dxf"));
@@ -973,7 +992,8 @@ TEST_F(Dxf, KeptWipeoutFollowsItsTransforms) {
         EXPECT_NEAR(value[22], c.v.y, 1e-9);
         EXPECT_EQ(value[13], 1);
         EXPECT_EQ(value[23], 1);
-        const std::vector<std::pair<double, double>> read = {{-0.5, 0.5}, {0.5, 0.5}, {0.5, -0.5}, {-0.5, 0.5}};
+        const std::vector<std::pair<double, double>> read = {
+            {-0.5, 0.5}, {0.5, 0.5}, {0.5, -0.5}, {-0.5, 0.5}};
         EXPECT_EQ(clip, read);
         EXPECT_EQ(value[340], 0);
         EXPECT_EQ(value[360], 0);
