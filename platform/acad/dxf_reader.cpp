@@ -880,6 +880,12 @@ private:
                 out.push_back({c, isTextCode(c) ? text(p) : std::string(trim(p.value))});
                 continue;
             }
+            // A wipeout's links to an image definition and its reactor
+            // point to nothing a wipeout needs: written as none.
+            if (main && wipeout_ && (c == 340 || c == 360)) {
+                out.push_back({c, "0"});
+                continue;
+            }
             if (c == 5 || c == 330 || c == 360 || c == 347 || c == 390 || c >= 1000 || c == 999) continue;
             // A leader's annotation is an entity of its own: the link goes,
             // told as dropped.
@@ -933,7 +939,8 @@ private:
                                                     "MESH",
                                                     "HELIX",
                                                     "VIEWPORT",
-                                                    "LEADER"};
+                                                    "LEADER",
+                                                    "WIPEOUT"};
         return kinds.count(type) != 0;
     }
     // What a reader would refuse or mend of the kept kinds it checks.
@@ -1009,8 +1016,9 @@ private:
         auto e = std::make_shared<KeptEntity>();
         KeptEntity::Record main{type, {}};
         leader_ = type == "LEADER";
+        wipeout_ = type == "WIPEOUT";
         bool sound = keepPairs(r, true, main.pairs);
-        leader_ = false;
+        leader_ = wipeout_ = false;
         if (!sound) return nullptr;
         long flags = intOf(r, 70, 0);
         bool marked = hasMarker(main.pairs);
@@ -1881,6 +1889,7 @@ private:
     bool namesStyle_ = false;           // the entity just made names a style
     bool inPicture_ = false;            // reading a dimension's picture block
     bool leader_ = false;               // keeping a leader's pairs
+    bool wipeout_ = false;              // keeping a wipeout's pairs
     std::vector<Entity*> styledEntities_;
     std::vector<const BlockReference*> modelInserts_;  // references read into model space
     std::vector<PolylineBase::Vertex> vertices_;

@@ -10,20 +10,27 @@ namespace acad {
 
 namespace {
 
+// Kinds placed by an insertion point and the U and V vectors of one pixel,
+// with their size (13) and clip boundary (14) in the picture's own pixels.
+bool isRaster(const std::string& type) { return type == "WIPEOUT" || type == "IMAGE"; }
+
 // Codes whose X value (with Y at +10, Z at +20) is a direction, not a place.
 bool isVector(const std::string& type, int code) {
     if (type == "ELLIPSE" || type == "XLINE") return code == 11;
     if (type == "SPLINE") return code == 12 || code == 13;
+    if (isRaster(type)) return code == 11 || code == 12;
     return false;
 }
 
-// Each point-like X value of R with its Y and Z, given to F (by reference).
+// Each point-like X value of R with its Y and Z, given to F (by reference);
+// a picture's pixel values are not places in the drawing.
 template <class F>
-void eachPoint(KeptEntity::Record& r, F&& f) {
+void eachPoint(KeptEntity::Record& r, const std::string& type, F&& f) {
     auto& p = r.pairs;
     for (size_t i = 0; i < p.size(); ++i) {
         int c = p[i].first;
         if (c < 10 || c > 18) continue;
+        if ((c == 13 || c == 14) && isRaster(type)) continue;
         std::string* y = nullptr;
         std::string* z = nullptr;
         if (i + 1 < p.size() && p[i + 1].first == c + 10) y = &p[i + 1].second;
@@ -63,8 +70,30 @@ bool KeptEntity::GetBoundingBox(Point& mn, Point& mx) const {
     if (type == "XLINE") return false;
     bool any = false;
     Point centre;
+    if (isRaster(type) && !records_.empty()) {
+        // The frame: from the insertion point along U and V by the size in
+        // pixels.
+        Point at, u, v, size;
+        auto r = records_[0];
+        eachPoint(r, type, [&](int code, std::string& xs, std::string& ys, std::string*) {
+            Point p{number(xs), number(ys), 0};
+            if (code == 10) at = p;
+            if (code == 11) u = p;
+            if (code == 12) v = p;
+        });
+        auto& p = r.pairs;
+        for (size_t i = 0; i + 1 < p.size(); ++i)
+            if (p[i].first == 13 && p[i + 1].first == 23)
+                size = {number(p[i].second), number(p[i + 1].second), 0};
+        for (double i : {0.0, 1.0})
+            for (double j : {0.0, 1.0})
+                geom::extendPoint({at.x + i * size.x * u.x + j * size.y * v.x,
+                                   at.y + i * size.x * u.y + j * size.y * v.y, 0},
+                                  mn, mx, any);
+        return any;
+    }
     for (auto r : records_) {
-        eachPoint(r, [&](int code, std::string& xs, std::string& ys, std::string*) {
+        eachPoint(r, type, [&](int code, std::string& xs, std::string& ys, std::string*) {
             Point p{number(xs), number(ys), 0};
             if (type == "ELLIPSE" && code == 10) centre = p;
             if (type == "ELLIPSE" && code == 11) {
@@ -86,7 +115,7 @@ void KeptEntity::transformBy(const geom::Xform& x) { transformKept(records_, Dxf
 
 void transformKept(std::vector<KeptEntity::Record>& records, const std::string& type, const geom::Xform& x) {
     for (auto& r : records) {
-        eachPoint(r, [&](int code, std::string& xs, std::string& ys, std::string*) {
+        eachPoint(r, type, [&](int code, std::string& xs, std::string& ys, std::string*) {
             Point p{number(xs), number(ys), 0};
             Point q = isVector(type, code) ? x.applyDir(p) : x.apply(p);
             xs = dxf::realText(q.x);

@@ -846,6 +846,161 @@ TEST_F(Dxf, KeptLeaderTurnsItsDirections) {
     EXPECT_NEAR(v[223], 2, 1e-9);
 }
 
+// The pairs of the last record of kind MARKER (its subclass marker) in a
+// saved drawing's text, as code and number, up to the next record.
+std::vector<std::pair<int, double>> pairsAfter(const std::string& bytes, const std::string& marker) {
+    std::vector<std::pair<int, double>> out;
+    size_t at = bytes.rfind(marker + "\n");
+    if (at == std::string::npos) return out;
+    std::istringstream in(bytes.substr(at + marker.size() + 1));
+    std::string c, t;
+    while (std::getline(in, c) && std::getline(in, t) && std::stoi(c) != 0)
+        out.push_back({std::stoi(c), std::atof(t.c_str())});
+    return out;
+}
+
+// A wipeout written by another library is kept as read, not named: it reads
+// back in that library with the same frame and clip boundary, passes the
+// audit, and a second save gives the same bytes.
+TEST_F(Dxf, WipeoutsOfAnotherLibraryAreKept) {
+    acadtest::writeText(path("cobertura.py"), R"(import sys, ezdxf
+if sys.argv[1] == "make":
+    for v in ("R2000", "R2018"):
+        doc = ezdxf.new(v)
+        msp = doc.modelspace()
+        msp.add_line((0, 0), (100, 100))
+        w = msp.add_wipeout([(50, 70), (60, 70), (60, 80)])
+        w.dxf.layer, w.dxf.color = "tapas", 3
+        doc.saveas(sys.argv[2] + "/cobertura_" + v + ".dxf")
+else:
+    w = ezdxf.readfile(sys.argv[2]).modelspace().query("WIPEOUT")[0]
+    print(w.dxf.layer, w.dxf.color, w.dxf.insert, w.dxf.u_pixel, w.dxf.v_pixel, w.dxf.image_size,
+          w.dxf.clipping_boundary_type, list(w.boundary_path), w.dxf.image_def_handle)
+)");
+    const std::string tool = "/usr/bin/python3 '" + path("cobertura.py") + "' ";
+    ASSERT_EQ(std::system((tool + "make '" + dir + "'").c_str()), 0);
+    auto shown = [&](const std::string& file) {
+        FILE* p = ::popen((tool + "show '" + file + "' 2>&1").c_str(), "r");
+        std::string out;
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+        ::pclose(p);
+        return out;
+    };
+    for (const char* version : {"R2000", "R2018"}) {
+        SCOPED_TRACE(version);
+        const std::string source = path(std::string("cobertura_") + version + ".dxf");
+        Document d;
+        ASSERT_NO_THROW(d.Open(source));
+        EXPECT_EQ(d.DroppedOnSave().count("coberturas (WIPEOUT)"), 0u) << d.DroppedOnSaveText();
+        ASSERT_EQ(d.ModelSpace().Count(), 2);
+        EXPECT_EQ(d.ModelSpace().Item(1)->ObjectName(), "AcDbWipeout");
+        EXPECT_EQ(d.ModelSpace().Item(1)->Layer(), "tapas");
+        Point mn, mx;
+        ASSERT_TRUE(d.ModelSpace().Item(1)->GetBoundingBox(mn, mx));
+        EXPECT_NEAR(mn.x, 50, 1e-9);
+        EXPECT_NEAR(mn.y, 70, 1e-9);
+        EXPECT_NEAR(mx.x, 60, 1e-9);
+        EXPECT_NEAR(mx.y, 80, 1e-9);
+
+        const std::string first = saveAudited(d, std::string("uno_") + version + ".dxf");
+        const std::string expected = shown(source);
+        ASSERT_NE(expected.find("tapas 3"), std::string::npos) << expected;
+        EXPECT_EQ(shown(first), expected);
+        Document again;
+        again.Open(first);
+        EXPECT_TRUE(again.DroppedOnSave().empty()) << again.DroppedOnSaveText();
+        const std::string second = saveAudited(again, std::string("dos_") + version + ".dxf");
+        EXPECT_EQ(acadtest::readText(second), acadtest::readText(first));
+    }
+}
+
+// A kept wipeout moved, turned, mirrored and scaled (a scaled reference
+// exploded): its insertion point moves and its U and V vectors turn and
+// scale with it; its size and clip boundary, in its own pixels, stay. Its
+// link to an image definition that is not there goes.
+TEST_F(Dxf, KeptWipeoutFollowsItsTransforms) {
+    const std::string wipeout =
+        "100\nAcDbEntity\n8\n0\n100\nAcDbWipeout\n90\n0\n"
+        "10\n50\n20\n70\n30\n0\n11\n10\n21\n0\n31\n0\n12\n0\n22\n10\n32\n0\n"
+        "13\n1\n23\n1\n340\n2B\n70\n7\n280\n1\n281\n50\n282\n50\n283\n0\n360\n2C\n71\n2\n91\n4\n"
+        "14\n-0.5\n24\n0.5\n14\n0.5\n24\n0.5\n14\n0.5\n24\n-0.5\n14\n-0.5\n24\n0.5\n";
+    acadtest::writeText(path("cobertura.dxf"),
+                        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nB\n70\n0\n10\n0\n20\n0\n30\n0\n"
+                        "0\nWIPEOUT\n5\n29\n" +
+                            wipeout + "0\nENDBLK\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nWIPEOUT\n5\n2A\n" +
+                            wipeout +
+                            "0\nINSERT\n8\n0\n2\nB\n10\n0\n20\n0\n41\n2\n42\n2\n43\n2\n"
+                            "0\nENDSEC\n0\nEOF\n");
+    struct Case {
+        const char* name;
+        std::function<void(Document&)> place;
+        Point at, u, v;  // of the last wipeout saved
+    };
+    const double quarter = std::acos(-1.0) / 2;
+    auto first = [](Document& d) { return d.ModelSpace().Item(0); };
+    for (const Case& c :
+         {Case{"as read", [](Document&) {}, {50, 70, 0}, {10, 0, 0}, {0, 10, 0}},
+          Case{"moved",
+               [&](Document& d) {
+                   first(d)->Move({0, 0, 0}, {5, -20, 0});
+               },
+               {55, 50, 0},
+               {10, 0, 0},
+               {0, 10, 0}},
+          Case{"turned",
+               [&](Document& d) {
+                   first(d)->Rotate({0, 0, 0}, quarter);
+               },
+               {-70, 50, 0},
+               {0, 10, 0},
+               {-10, 0, 0}},
+          Case{"mirrored",
+               [&](Document& d) {
+                   first(d)->Mirror({0, 0, 0}, {1, 0, 0})->Layer("0");
+               },
+               {50, -70, 0},
+               {10, 0, 0},
+               {0, -10, 0}},
+          Case{"scaled",
+               [](Document& d) {
+                   std::dynamic_pointer_cast<BlockReference>(d.ModelSpace().Item(1))->Explode();
+               },
+               {100, 140, 0},
+               {20, 0, 0},
+               {0, 20, 0}}}) {
+        SCOPED_TRACE(c.name);
+        Document d;
+        d.Open(path("cobertura.dxf"));
+        ASSERT_EQ(d.ModelSpace().Count(), 2);
+        EXPECT_TRUE(d.DroppedOnSave().empty()) << d.DroppedOnSaveText();
+        c.place(d);
+        const std::string bytes = acadtest::readText(saveAudited(d, std::string(c.name) + ".dxf"));
+        const auto p = pairsAfter(bytes, "AcDbWipeout");
+        std::map<int, double> value;  // the first of each code
+        std::vector<std::pair<double, double>> clip;
+        for (size_t i = 0; i < p.size(); ++i) {
+            value.emplace(p[i].first, p[i].second);
+            if (p[i].first == 14 && i + 1 < p.size()) clip.push_back({p[i].second, p[i + 1].second});
+        }
+        EXPECT_NEAR(value[10], c.at.x, 1e-9);
+        EXPECT_NEAR(value[20], c.at.y, 1e-9);
+        EXPECT_NEAR(value[11], c.u.x, 1e-9);
+        EXPECT_NEAR(value[21], c.u.y, 1e-9);
+        EXPECT_NEAR(value[12], c.v.x, 1e-9);
+        EXPECT_NEAR(value[22], c.v.y, 1e-9);
+        EXPECT_EQ(value[13], 1);
+        EXPECT_EQ(value[23], 1);
+        const std::vector<std::pair<double, double>> read = {
+            {-0.5, 0.5}, {0.5, 0.5}, {0.5, -0.5}, {-0.5, 0.5}};
+        EXPECT_EQ(clip, read);
+        EXPECT_EQ(value[340], 0);
+        EXPECT_EQ(value[360], 0);
+        EXPECT_EQ(bytes.find("\n2B\n"), std::string::npos);
+    }
+}
+
 // The pattern and seed points read with a hatch follow it when it is moved,
 // rotated, mirrored or scaled (a scaled reference exploded): the pattern
 // stays on the hatch and the seed inside it.

@@ -190,6 +190,8 @@ IGNORED_HEADER = {"$ACADVER", "$DWGCODEPAGE", "$HANDSEED", "$HANDLING", "$EXTMIN
 # layout's links.
 HEADER_LINKS = "variables de la cabecera que enlazan objetos"
 DIM_LINKS = "bloques de flecha o tipos de línea de estilos de cota que faltan"
+# Kinds the host keeps: they must come back, not be named as dropped.
+KEPT = {"WIPEOUT"}
 # Objects that hold others (what they hold is compared) or that ezdxf makes
 # when a drawing lacks them.
 CONTAINERS = {"DICTIONARY", "ACDBDICTIONARYWDFLT"}
@@ -305,6 +307,8 @@ def compare_entity(where, a, b, problems):
         else:
             for x, y in zip(a.attribs, b.attribs):
                 compare_entity(f"{where} INSERT", x, y, problems)
+    if a.dxftype() in ("WIPEOUT", "IMAGE") and not same(list(a.boundary_path), list(b.boundary_path)):
+        problems.append(f"{where} {a.dxftype()} clip boundary changed")
     if a.dxftype() == "HATCH":
         pa = a.pattern.lines if a.pattern else []
         pb = b.pattern.lines if b.pattern else []
@@ -326,7 +330,7 @@ def compare_space(where, a, b, named, problems):
     ka, kb = by_kind(a), by_kind(b)
     for kind, ea in ka.items():
         eb = kb.get(kind, [])
-        if len(eb) < len(ea) and named.get(kind, 0) >= len(ea) - len(eb):
+        if len(eb) < len(ea) and kind not in KEPT and named.get(kind, 0) >= len(ea) - len(eb):
             named[kind] -= len(ea) - len(eb)
             continue
         if len(ea) != len(eb):
