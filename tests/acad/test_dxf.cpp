@@ -669,12 +669,8 @@ TEST_F(Dxf, DrawingsOfAnotherLibraryKeepEveryEntityWhenSaved) {
     const std::string tool = "/usr/bin/python3 " BREXO_SOURCE_DIR "/tests/tools/other_drawings.py";
     ASSERT_EQ(std::system((tool + " make '" + dir + "'").c_str()), 0);
     auto kinds = [&](const std::string& file) {
-        FILE* p = ::popen((tool + " count '" + file + "' 2>&1").c_str(), "r");
         std::string out;
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-        ::pclose(p);
+        acadtest::shell(tool + " count '" + file + "' 2>&1", &out);
         return out;
     };
     for (const char* version : {"R12", "R2000", "R2010", "R2018"}) {
@@ -880,12 +876,8 @@ else:
     const std::string tool = "/usr/bin/python3 '" + path("cobertura.py") + "' ";
     ASSERT_EQ(std::system((tool + "make '" + dir + "'").c_str()), 0);
     auto shown = [&](const std::string& file) {
-        FILE* p = ::popen((tool + "show '" + file + "' 2>&1").c_str(), "r");
         std::string out;
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-        ::pclose(p);
+        acadtest::shell(tool + "show '" + file + "' 2>&1", &out);
         return out;
     };
     for (const char* version : {"R2000", "R2018"}) {

@@ -30,17 +30,7 @@ namespace {
 
 const std::string kHelper = BREXO_SAVE_HELPER;
 
-// Exit status of COMMAND run by the shell; what it printed in OUT.
-int shell(const std::string& command, std::string* out = nullptr) {
-    FILE* p = ::popen(command.c_str(), "r");
-    if (!p) return -1;
-    std::string text;
-    char buf[4096];
-    while (size_t n = std::fread(buf, 1, sizeof buf, p)) text.append(buf, n);
-    int status = ::pclose(p);
-    if (out) *out = text;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using acadtest::shell;
 
 std::vector<std::string> listing(const std::string& dir) {
     std::vector<std::string> names;

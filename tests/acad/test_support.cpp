@@ -1,6 +1,7 @@
 #include "tests/acad/test_support.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -11,19 +12,25 @@
 
 namespace acadtest {
 
+int shell(const std::string& command, std::string* out) {
+    FILE* p = ::popen(command.c_str(), "r");
+    if (!p) return -1;
+    std::string text;
+    std::array<char, 4096> buf{};
+    while (size_t n = std::fread(buf.data(), 1, buf.size(), p)) text.append(buf.data(), n);
+    const int status = ::pclose(p);
+    if (out) *out = text;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 std::string auditDxf(const std::string& path) { return auditDxf(std::vector<std::string>{path}); }
 
 std::string auditDxf(const std::vector<std::string>& paths) {
     std::string cmd = "/usr/bin/python3 " BREXO_SOURCE_DIR "/tests/tools/audit_dxf.py";
     for (auto& p : paths) cmd += " '" + p + "'";
     cmd += " 2>&1";
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return "cannot run the audit";
     std::string out;
-    std::array<char, 4096> buf{};
-    size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-    int rc = ::pclose(p);
+    const int rc = shell(cmd, &out);
     if (rc != 0 && out.empty()) out = "audit failed with status " + std::to_string(rc);
     return rc == 0 ? std::string() : out;
 }

@@ -9,6 +9,10 @@
 namespace acadtest {
 
 // Strict audit of a saved drawing by ezdxf; returns its report ("" = clean).
+// Exit status of COMMAND run by the shell (-1 if it could not run or did not
+// exit); what it printed on its standard output in OUT.
+int shell(const std::string& command, std::string* out = nullptr);
+
 std::string auditDxf(const std::string& path);
 std::string auditDxf(const std::vector<std::string>& paths);
 // A fresh scratch folder for this test, removed by the caller's fixture.
