@@ -1,10 +1,12 @@
 // DXF reader. Never trusts its input: every number is checked, every count
 // capped, and any fault is an acad::Error naming the line; the caller reads
-// into a fresh document so a failed read changes nothing.
+// into a fresh document so a failed read changes nothing. The sections,
+// tables, blocks and objects are read here; each entity kind the host models
+// reads its own record (its readDxf) through dxf::Reading, which the parser
+// implements.
 #include <unistd.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
