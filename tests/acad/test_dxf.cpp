@@ -1683,6 +1683,33 @@ TEST_F(Dxf, EmptyGroupsAndUnknownStylesLeaveASoundFile) {
     saveAudited(o, "estilos_guardado.dxf");
 }
 
+// Every kind that names a text or dimension style names one the drawing
+// has once it is read: multiline texts, a reference's attributes and the
+// kinds kept as read (an attribute definition, a tolerance).
+TEST_F(Dxf, EveryKindNamingAStyleNamesOneTheDrawingHas) {
+    acadtest::writeText(
+        path("estilos_ajenos.dxf"),
+        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nPUERTA\n70\n2\n10\n0\n20\n0\n30\n0\n"
+        "0\nATTDEF\n8\n0\n10\n0\n20\n0\n30\n0\n40\n1\n1\nx\n3\nNumero\n2\nNUMERO\n70\n0\n7\nNOESTA\n"
+        "0\nENDBLK\n0\nENDSEC\n"
+        "0\nSECTION\n2\nENTITIES\n"
+        "0\nMTEXT\n8\n0\n7\nNOESTA\n10\n0\n20\n0\n40\n1\n1\ny\n"
+        "0\nINSERT\n8\n0\n66\n1\n2\nPUERTA\n10\n0\n20\n0\n"
+        "0\nATTRIB\n8\n0\n10\n0\n20\n0\n40\n1\n1\nP-1\n2\nNUMERO\n70\n0\n7\nNOESTA\n0\nSEQEND\n"
+        "0\nTOLERANCE\n100\nAcDbEntity\n8\n0\n100\nAcDbFcf\n3\nNOESTA\n10\n0\n20\n0\n30\n0\n1\n{\\Fgdt;j}0."
+        "1\n"
+        "11\n1\n21\n0\n31\n0\n"
+        "0\nENDSEC\n0\nEOF\n");
+    Document d;
+    d.Open(path("estilos_ajenos.dxf"));
+    EXPECT_TRUE(d.DroppedOnSave().empty()) << d.DroppedOnSaveText();
+    ASSERT_EQ(d.ModelSpace().Count(), 3);
+    std::string saved = acadtest::readText(saveAudited(d, "estilos_ajenos_guardado.dxf"));
+    for (const char* kind : {"\nMTEXT\n", "\nATTRIB\n", "\nATTDEF\n", "\nTOLERANCE\n"})
+        EXPECT_NE(saved.find(kind), std::string::npos) << kind;
+    EXPECT_EQ(saved.find("NOESTA"), std::string::npos);
+}
+
 TEST_F(Dxf, NestingThatMultipliesBeyondReasonIsRefused) {
     // Thirty levels of blocks, each holding ten references to the next: 10^30 lines.
     std::string blocks =
