@@ -56,7 +56,7 @@ struct Prim;
 namespace dxf {
 class Writer;
 class DrawingWriter;
-class Parser;
+class Reading;
 }  // namespace dxf
 
 enum AcExtendOption { acExtendNone = 0, acExtendThisEntity = 1, acExtendOtherEntity = 2, acExtendBoth = 3 };
@@ -120,17 +120,17 @@ public:
 
 // Entities' and table records' fields are the host's own: everyone else
 // uses the public members, and each class names the few host classes that
-// reach its fields. The reader fills every kind's fields as it reads them.
-#define ACAD_HOST_READER friend class acad::dxf::Parser;
+// reach its fields. Each entity kind reads its own fields (readDxf); the
+// reader sets the rest through the narrow host-internal members below.
+//
 // The layer and text style records: owned by the document, added by their
 // table, copied from block files by model space, and written.
-#define ACAD_HOST_TABLE_RECORD             \
-    friend class acad::Document;           \
-    template <class>                       \
-    friend class acad::Table;              \
-    friend class acad::ModelSpace;         \
-    friend class acad::dxf::DrawingWriter; \
-    ACAD_HOST_READER
+#define ACAD_HOST_TABLE_RECORD     \
+    friend class acad::Document;   \
+    template <class>               \
+    friend class acad::Table;      \
+    friend class acad::ModelSpace; \
+    friend class acad::dxf::DrawingWriter;
 
 class Entity {
 public:
@@ -165,6 +165,23 @@ public:
     virtual bool GetBoundingBox(Point& min, Point& max) const = 0;
     // Calls the visit of V for the entity's own kind.
     virtual void accept(EntityVisitor& v) const = 0;
+
+    // ---- host-internal: what the DXF reader sets beyond the fields each
+    // kind reads itself (readDxf). The common properties as read (the
+    // linetype once the tables are read), without the setters' checks; the
+    // drawing and handle the entity gets (none for a dimension picture's).
+    void readCommon(const std::string& layer, int color, double ltscale,
+                    std::shared_ptr<const KeptProps> kept);
+    void readLinetype(const std::string& name) { common_.linetype = name; }
+    void readOwner(acad::Document* doc, std::string handle) {
+        common_.doc = doc;
+        common_.handle = std::move(handle);
+    }
+    // Whether what the entity writes lies within the drawing's limits.
+    bool fitsLimits() const { return withinLimits(); }
+    // Calls F on each style name the entity holds (DIMSTYLE: a dimension
+    // style's, else a text style's), to make it one the drawing has.
+    virtual void styleNames(const std::function<void(std::string& name, bool dimStyle)>& f);
 
 protected:
     // ---- host-internal: the small interface every entity kind implements
@@ -212,6 +229,10 @@ protected:
     void touch();  // the entity and the drawing changed
     void newVersion() { version_ = nextVersion(); }
 
+    // A kind read in a mirrored plane (extrusion 0,0,-1, IN's record) comes
+    // into ours.
+    void fromMirroredPlane(const dxf::Reading& in);
+
     Entity() = default;
     // A copy is another entity: it gets a version of its own.
     Entity(const Entity& other) : common_(other.common_) {}
@@ -239,7 +260,6 @@ private:
     friend class acad::Dimension;
     friend class acad::Hatch;
     friend class acad::BlockReference;
-    ACAD_HOST_READER
 };
 
 class Line : public Entity {
@@ -256,6 +276,10 @@ public:
     double Length() const;
     double Angle() const;
 
+    // ---- host-internal: the entity IN's record stands for (dxf_reading.h),
+    // or null when it draws nothing.
+    static EntityPtr readDxf(dxf::Reading& in);
+
 protected:
     EntityPtr clone() const override;
     void transformBy(const geom::Xform& x) override;
@@ -268,7 +292,6 @@ protected:
 private:
     friend class acad::ModelSpace;  // adds lines
     friend class acad::Dimension;   // draws its lines
-    ACAD_HOST_READER
 };
 
 // Shared by both polyline kinds: vertices with bulges and widths.
@@ -294,16 +317,19 @@ public:
 
     bool GetBoundingBox(Point& min, Point& max) const override;
 
+    // ---- host-internal: one vertex as a polyline holds it (the reader
+    // gathers those of a polyline before they go to it).
+    struct Vertex {
+        Point p;
+        double bulge = 0, startWidth = 0, endWidth = 0;
+    };
+
 protected:
     void transformBy(const geom::Xform& x) override;
     template <class F>
     bool eachSpan(F&& f) const;
     void primitives(std::vector<geom::Prim>& out, bool extended) const override;
     bool withinLimits() const override;
-    struct Vertex {
-        Point p;
-        double bulge = 0, startWidth = 0, endWidth = 0;
-    };
     std::vector<Vertex> vertices_;
     bool closed_ = false;
     double constantWidth_ = 0;
@@ -317,7 +343,6 @@ protected:
 
 private:
     friend class acad::Hatch;  // reads its boundary's vertices
-    ACAD_HOST_READER
 };
 
 // Host-internal: what is worked out from a polyline's vertices (an outline's
@@ -334,6 +359,10 @@ public:
     DoubleList Coordinates() const;
     void Coordinates(const DoubleList& xyz);
 
+    // ---- host-internal: the entity IN's record stands for (dxf_reading.h),
+    // or null when it draws nothing.
+    static EntityPtr readDxf(dxf::Reading& in);
+
 protected:
     EntityPtr clone() const override;
     void writeDxf(dxf::Writer& out) const override;
@@ -348,6 +377,10 @@ public:
     std::string TypeName() const override { return "IAcadLWPolyline"; }
     DoubleList Coordinates() const;
     void Coordinates(const DoubleList& xy);
+
+    // ---- host-internal: the entity IN's record stands for (dxf_reading.h),
+    // or null when it draws nothing.
+    static EntityPtr readDxf(dxf::Reading& in);
 
 protected:
     EntityPtr clone() const override;
@@ -365,6 +398,10 @@ public:
     Point SecondPoint() const;
     Vector DirectionVector() const;
 
+    // ---- host-internal: the entity IN's record stands for (dxf_reading.h),
+    // or null when it draws nothing.
+    static EntityPtr readDxf(dxf::Reading& in);
+
 protected:
     EntityPtr clone() const override;
     void transformBy(const geom::Xform& x) override;
@@ -377,7 +414,6 @@ protected:
 
 private:
     friend class acad::ModelSpace;  // adds rays
-    ACAD_HOST_READER
 };
 
 class Arc : public Entity {
@@ -397,6 +433,10 @@ public:
     Point StartPoint() const;
     Point EndPoint() const;
 
+    // ---- host-internal: the entity IN's record stands for (dxf_reading.h),
+    // or null when it draws nothing.
+    static EntityPtr readDxf(dxf::Reading& in);
+
 protected:
     EntityPtr clone() const override;
     void transformBy(const geom::Xform& x) override;
@@ -409,7 +449,6 @@ protected:
 
 private:
     friend class acad::ModelSpace;  // adds arcs
-    ACAD_HOST_READER
 };
 
 class Circle : public Entity {
@@ -422,6 +461,10 @@ public:
     void Center(Point p);
     double Radius() const;
     void Radius(double r);
+
+    // ---- host-internal: the entity IN's record stands for (dxf_reading.h),
+    // or null when it draws nothing.
+    static EntityPtr readDxf(dxf::Reading& in);
 
 protected:
     EntityPtr clone() const override;
@@ -436,7 +479,6 @@ protected:
 private:
     friend class acad::ModelSpace;  // adds circles
     friend class acad::Hatch;       // reads its boundary circle
-    ACAD_HOST_READER
 };
 
 class Text : public Entity {
@@ -463,6 +505,11 @@ public:
     void StyleName(const std::string& s);
     double ScaleFactor() const;  // width factor
     void ScaleFactor(double f);
+    void styleNames(const std::function<void(std::string& name, bool dimStyle)>& f) override;
+
+    // ---- host-internal: the entity IN's record stands for (dxf_reading.h),
+    // or null when it draws nothing.
+    static EntityPtr readDxf(dxf::Reading& in);
 
 protected:
     EntityPtr clone() const override;
@@ -480,7 +527,6 @@ protected:
 private:
     friend class acad::ModelSpace;  // adds texts
     friend class acad::Dimension;   // draws its text
-    ACAD_HOST_READER
 };
 
 // Multi-line text, as read from other programs' drawings.
@@ -496,6 +542,11 @@ public:
     double Width() const;
     double Rotation() const;
     int AttachmentPoint() const;
+    void styleNames(const std::function<void(std::string& name, bool dimStyle)>& f) override;
+
+    // ---- host-internal: the entity IN's record stands for (dxf_reading.h),
+    // or null when it draws nothing.
+    static EntityPtr readDxf(dxf::Reading& in);
 
 private:
     // The four corners of the text's estimated box.
@@ -518,7 +569,6 @@ protected:
     std::vector<std::pair<int, std::string>> kept_;
 
 private:
-    ACAD_HOST_READER
 };
 
 // An entity of a kind the host does not model (spline, ellipse, point,
@@ -538,6 +588,12 @@ public:
         std::string type;
         std::vector<std::pair<int, std::string>> pairs;
     };
+    // An entity kept as a drawing read it: its RECORDS, the entity's own
+    // first; and a dimension's geometry block, once the blocks are read.
+    KeptEntity() = default;
+    explicit KeptEntity(std::vector<Record> records) : records_(std::move(records)) {}
+    void readPicture(std::shared_ptr<BlockDefinition> picture) { picture_ = std::move(picture); }
+    void styleNames(const std::function<void(std::string& name, bool dimStyle)>& f) override;
 
 protected:
     EntityPtr clone() const override;
@@ -551,7 +607,6 @@ protected:
     std::shared_ptr<BlockDefinition> picture_;  // a dimension's geometry block
 
 private:
-    ACAD_HOST_READER
 };
 
 // A hatch's boundary loop: polyline vertices (bulge on the segment leaving each).
@@ -594,6 +649,13 @@ public:
     // ---- host-internal: makes INTO a solid fill of LOOP with LIKE's
     // properties and COLOR, in no drawing (a dimension's arrow heads).
     static void solidFill(Hatch& into, const Entity& like, int color, HatchLoop loop);
+    // ---- host-internal: a boundary object of a hatch read, linked once
+    // every entity of the drawing is read.
+    void readSource(const EntityPtr& source) { sources_.push_back(source); }
+
+    // ---- host-internal: the entity IN's record stands for (dxf_reading.h),
+    // or null when it draws nothing.
+    static EntityPtr readDxf(dxf::Reading& in);
 
 protected:
     EntityPtr clone() const override;
@@ -622,7 +684,6 @@ private:
     // Moves the pattern and seeds read with it (tail_) as the loops move.
     void transformTail(const geom::Xform& x);
     friend class acad::ModelSpace;  // adds hatches, strips what a block file kept
-    ACAD_HOST_READER
 };
 
 class Dimension : public Entity {
@@ -646,6 +707,11 @@ public:
     // The same from its drawing's variables read before (by a save, once
     // for all its dimensions).
     std::vector<EntityPtr> Geometry(const DimVars& vars) const;
+    void styleNames(const std::function<void(std::string& name, bool dimStyle)>& f) override;
+
+    // ---- host-internal: the entity IN's record stands for (dxf_reading.h),
+    // or null when it draws nothing.
+    static EntityPtr readDxf(dxf::Reading& in);
 
 protected:
     void transformBy(const geom::Xform& x) override;
@@ -663,7 +729,6 @@ protected:
 
 private:
     friend class acad::ModelSpace;  // adds dimensions
-    ACAD_HOST_READER
 };
 
 class DimAligned : public Dimension {
@@ -713,6 +778,14 @@ public:
     double Rotation() const;
     // Copies of the block's entities placed in model space; the reference stays.
     std::vector<EntityPtr> Explode();
+    // ---- host-internal: the block's name as the drawing read has it, once
+    // its blocks are read; the attributes' text styles.
+    void readName(const std::string& name) { name_ = name; }
+    void styleNames(const std::function<void(std::string& name, bool dimStyle)>& f) override;
+
+    // ---- host-internal: the entity IN's record stands for (dxf_reading.h),
+    // or null when it draws nothing.
+    static EntityPtr readDxf(dxf::Reading& in);
 
 protected:
     EntityPtr clone() const override;
@@ -734,7 +807,6 @@ protected:
 
 private:
     friend class acad::ModelSpace;  // inserts blocks, strips what a block file kept
-    ACAD_HOST_READER
 };
 
 // ---------------------------------------------------------------- tables
@@ -752,6 +824,10 @@ public:
     int Count() const;
     typename std::vector<std::shared_ptr<Record>>::const_iterator begin() const;
     typename std::vector<std::shared_ptr<Record>>::const_iterator end() const;
+    // ---- host-internal: a record named NAME of DOC, in no table yet, as a
+    // drawing read names it (no checks, no settings of its own: the reader
+    // adds it and reads them).
+    static std::shared_ptr<Record> make(const std::string& name, acad::Document* doc);
 
 protected:
     acad::Document* doc_;
@@ -764,6 +840,16 @@ public:
     void Color(int index);
     const std::string& Linetype() const;
     void Linetype(const std::string& name);  // must be loaded
+    // ---- host-internal: what a drawing read sets, without the setters'
+    // checks: its colour and whether it is off (code 62), its flags, its
+    // other properties, and its linetype once the linetypes are read.
+    void readColor(int color, bool off) {
+        color_ = color;
+        off_ = off;
+    }
+    void readFlags(int flags) { flags_ = flags; }
+    void readKept(std::shared_ptr<const KeptProps> kept) { kept_ = std::move(kept); }
+    void readLinetype(const std::string& name) { linetype_ = name; }
 
 private:
     ACAD_HOST_TABLE_RECORD
@@ -791,13 +877,27 @@ public:
     const std::vector<double>& Pattern() const;  // dash > 0, gap < 0, dot 0 (mm)
     double PatternLength() const;
 
+    // ---- host-internal: a linetype as a drawing read has it (see the
+    // fields below), and the description a drawing gives one the host has.
+    using Element = std::vector<std::pair<int, std::string>>;
+    static std::shared_ptr<LinetypeRecord> read(std::string name, std::string description,
+                                                std::vector<double> pattern, double length,
+                                                std::vector<Element> elements,
+                                                std::vector<std::string> elementStyles);
+    void readDescription(const std::string& d) { description_ = d; }
+    // Names the text style of each element by STYLES (handle in the file ->
+    // name) once the styles are read; elements whose style is not there, or
+    // that are shapes (whose files are not kept), go, and each linetype
+    // that loses some counts in LOST.
+    void nameElementStyles(const std::map<std::string, std::string>& styles,
+                           std::map<std::string, size_t>& lost);
+
 private:
     // Owning, loading, copying from a block file, and writing.
     friend class acad::Document;
     friend class acad::Linetypes;
     friend class acad::ModelSpace;
     friend class acad::dxf::DrawingWriter;
-    ACAD_HOST_READER
     std::string name_, description_;
     std::vector<double> pattern_;
     // Read from a drawing: each dash's element pairs after its length
@@ -833,6 +933,12 @@ public:
     void Height(double h);
     double Width() const;
     void Width(double w);
+    // ---- host-internal: what a drawing read sets, without the setters'
+    // checks (the reader refuses what is beyond the limits once it is read).
+    void readFont(const std::string& font) { font_ = font; }
+    void readHeight(double h) { height_ = h; }
+    void readWidth(double w) { width_ = w; }
+    void readKept(std::shared_ptr<const KeptProps> kept) { kept_ = std::move(kept); }
 
 private:
     ACAD_HOST_TABLE_RECORD
@@ -855,6 +961,13 @@ public:
     // The style takes the document's current DIM* variables.
     void CopyFrom(const acad::Document& source);
     const std::map<std::string, Variant>& Variables() const;
+    // ---- host-internal: what a drawing read sets: its variables and the
+    // settings kept as read (its links dropped, read again below); and a
+    // link to an arrow block or linetype (CODE, the name the drawing has it
+    // under) once those are read, in place of one of the same code: false
+    // when the style holds as many as it may.
+    void readSettings(std::map<std::string, Variant> vars, std::vector<std::pair<int, std::string>> kept);
+    bool readLink(int code, const std::string& name);
 
 private:
     // Owning and adding; the writer writes back what was kept.
@@ -862,7 +975,6 @@ private:
     template <class>
     friend class acad::Table;
     friend class acad::dxf::DrawingWriter;
-    ACAD_HOST_READER
     std::string name_;
     std::map<std::string, Variant> vars_;
     acad::Document* doc_ = nullptr;
@@ -883,13 +995,17 @@ public:
     int Count() const;
     EntityPtr Item(int index) const;
     void Delete();  // the group only, never its members
+    // ---- host-internal: a group of DOC named NAME as a drawing read has
+    // it, and its members, added once every entity is read.
+    Group() = default;
+    Group(std::string name, acad::Document* doc) : name_(std::move(name)), doc_(doc) {}
+    void readItem(const EntityPtr& e) { items_.push_back(e); }
 
 private:
     // Owning, adding, and writing.
     friend class acad::Document;
     friend class acad::Groups;
     friend class acad::dxf::DrawingWriter;
-    ACAD_HOST_READER
     std::string name_;
     std::vector<std::weak_ptr<Entity>> items_;
     acad::Document* doc_ = nullptr;

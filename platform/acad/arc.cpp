@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "platform/acad/dxf_reading.h"
 #include "platform/acad/dxf_writer.h"
 #include "platform/acad/geometry.h"
 
@@ -87,6 +88,19 @@ void Arc::writeDxf(dxf::Writer& w) const {
     w.pair(100, "AcDbArc");
     w.real(50, start_ * kDeg);
     w.real(51, end_ * kDeg);
+}
+
+EntityPtr Arc::readDxf(dxf::Reading& in) {
+    const auto& r = in.record();
+    double rad = in.realOf(r, 40, 0);
+    if (!(rad > 0)) return nullptr;
+    auto e = std::make_shared<Arc>();
+    e->center_ = in.pointOf(r, 10);
+    e->radius_ = rad;
+    e->start_ = geom::normAngle(in.realOf(r, 50, 0) * dxf::kRad);
+    e->end_ = geom::normAngle(in.realOf(r, 51, 360) * dxf::kRad);
+    e->fromMirroredPlane(in);
+    return e;
 }
 
 }  // namespace acad

@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "platform/acad/block_files.h"
+#include "platform/acad/dxf_reading.h"
 #include "platform/acad/dxf_writer.h"
 #include "platform/acad/geometry.h"
 #include "platform/acad/state.h"
@@ -210,6 +211,56 @@ void BlockReference::writeDxf(dxf::Writer& w) const {
     w.pair(100, "AcDbEntity");
     w.text(8, common_.layer);
 }
+
+EntityPtr BlockReference::readDxf(dxf::Reading& in) {
+    const auto& r = in.record();
+    auto e = std::make_shared<BlockReference>();
+    for (auto& p : r)
+        if (p.code == 2) e->name_ = in.symbol(p, true);
+    e->insertion_ = in.pointOf(r, 10);
+    e->sx_ = in.realOf(r, 41, 1);
+    e->sy_ = in.realOf(r, 42, 1);
+    e->sz_ = in.realOf(r, 43, 1);
+    e->rotation_ = geom::normAngle(in.realOf(r, 50, 0) * dxf::kRad);
+    for (auto& p : r)
+        if (p.code == 70 || p.code == 71 || p.code == 44 || p.code == 45) {
+            if (p.code >= 70) {
+                long n = in.integer(p);
+                if (n < 0 || n > 32767) in.fail(p.line, "número de filas o columnas no válido");
+            } else {
+                in.real(p);
+            }
+            e->array_.push_back({p.code, std::string(io::trim(p.value))});
+        }
+    if (in.intOf(r, 66, 0) != 0) {
+        // Attributes follow until SEQEND, kept as read.
+        for (;;) {
+            dxf::Reading::Pair p = in.nextName();
+            std::string_view v = io::trim(p.value);
+            in.nextRecord(in.skippedRoom());
+            if (v == "SEQEND") break;
+            if (v != "ATTRIB") in.fail(p.line, "se esperaba ATTRIB o SEQEND");
+            if (e->attributes_.size() >= limits::kMostVertices) in.fail(p.line, "demasiados atributos");
+            KeptEntity::Record a{"ATTRIB", {}};
+            if (!in.keepSubPairs(in.skippedRoom(), a.pairs)) {
+                in.lost("ATTRIB");
+                continue;
+            }
+            if (!in.hasMarker(a.pairs)) a.pairs = in.withMarkers("ATTRIB", a.pairs);
+            e->attributes_.push_back(std::move(a));
+        }
+    }
+    // A reference flattened (Z scale 0) is drawn as a flat drawing's is.
+    if (e->sx_ == 0 || e->sy_ == 0) return nullptr;
+    in.reference(e);
+    return e;
+}
+void BlockReference::styleNames(const std::function<void(std::string& name, bool dimStyle)>& f) {
+    for (auto& a : attributes_)
+        for (auto& [c, v] : a.pairs)
+            if (c == 7) f(v, false);
+}
+
 size_t BlockReference::handlesOnSave() const {
     return Entity::handlesOnSave() + (attributes_.empty() ? 0 : attributes_.size() + 1);
 }

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "platform/acad/dxf_reading.h"
 #include "platform/acad/dxf_writer.h"
 #include "platform/acad/geometry.h"
 
@@ -46,6 +47,17 @@ void Circle::writeDxf(dxf::Writer& w) const {
     w.pair(100, "AcDbCircle");
     w.point(10, center_);
     w.real(40, radius_);
+}
+
+EntityPtr Circle::readDxf(dxf::Reading& in) {
+    const auto& r = in.record();
+    double rad = in.realOf(r, 40, 0);
+    if (!(rad > 0)) return nullptr;
+    auto e = std::make_shared<Circle>();
+    e->center_ = in.pointOf(r, 10);
+    e->radius_ = rad;
+    e->fromMirroredPlane(in);
+    return e;
 }
 
 }  // namespace acad

@@ -23,5 +23,17 @@ void DimStyle::CopyFrom(const acad::Document& source) {
     if (doc_) doc_->MarkModified();
 }
 const std::map<std::string, Variant>& DimStyle::Variables() const { return vars_; }
+void DimStyle::readSettings(std::map<std::string, Variant> vars,
+                            std::vector<std::pair<int, std::string>> kept) {
+    vars_ = std::move(vars);
+    kept_ = std::move(kept);
+    keptLinks_.clear();
+}
+bool DimStyle::readLink(int code, const std::string& name) {
+    if (keptLinks_.size() >= limits::kMostKeptSettings) return false;
+    std::erase_if(keptLinks_, [code](auto& l) { return l.first == code; });
+    keptLinks_.push_back({code, name});
+    return true;
+}
 
 }  // namespace acad

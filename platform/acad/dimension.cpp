@@ -8,6 +8,7 @@
 #include <limits>
 #include <string_view>
 
+#include "platform/acad/dxf_reading.h"
 #include "platform/acad/dxf_writer.h"
 #include "platform/acad/geometry.h"
 #include "platform/acad/state.h"
@@ -317,6 +318,39 @@ void Dimension::writeDxf(dxf::Writer& w) const {
         w.real(50, *fixed * kDeg);
         w.pair(100, "AcDbRotatedDimension");
     }
+}
+
+EntityPtr Dimension::readDxf(dxf::Reading& in) {
+    const auto& r = in.record();
+    long type = in.intOf(r, 70, 0) & 7;
+    std::shared_ptr<Dimension> e;
+    if (type == 0)
+        e = std::make_shared<DimRotated>();
+    else if (type == 1)
+        e = std::make_shared<DimAligned>();
+    else
+        return in.keepAsRead("DIMENSION", r, {});  // angular, radial, ordinate: kept as read
+    e->ext1_ = in.pointOf(r, 13);
+    e->ext2_ = in.pointOf(r, 14);
+    e->linePoint_ = in.pointOf(r, 10);
+    e->textPos_ = in.pointOf(r, 11);
+    if (type == 0) {
+        e->rotation_ = geom::normAngle(in.realOf(r, 50, 0) * dxf::kRad);
+    } else {
+        e->rotation_ = geom::dist(e->ext1_, e->ext2_) > 0
+                           ? std::atan2(e->ext2_.y - e->ext1_.y, e->ext2_.x - e->ext1_.x)
+                           : 0;
+    }
+    for (auto& p : r) {
+        if (p.code == 1) e->override_ = in.text(p);
+        if (p.code == 3) e->style_ = in.symbol(p);
+    }
+    if (e->override_ == "<>") e->override_.clear();
+    in.namesStyle();
+    return e;
+}
+void Dimension::styleNames(const std::function<void(std::string& name, bool dimStyle)>& f) {
+    f(style_, true);
 }
 
 }  // namespace acad

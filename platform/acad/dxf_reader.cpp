@@ -1,10 +1,12 @@
 // DXF reader. Never trusts its input: every number is checked, every count
 // capped, and any fault is an acad::Error naming the line; the caller reads
-// into a fresh document so a failed read changes nothing.
+// into a fresh document so a failed read changes nothing. The sections,
+// tables, blocks and objects are read here; each entity kind the host models
+// reads its own record (its readDxf) through dxf::Reading, which the parser
+// implements.
 #include <unistd.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -14,6 +16,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/acad/dxf_reading.h"
 #include "platform/acad/dxf_writer.h"
 #include "platform/acad/geometry.h"
 #include "platform/acad/io/dxf_scan.h"
@@ -25,43 +28,90 @@ namespace acad::dxf {
 namespace {
 
 // The limits the writer keeps too (limits.h).
-using limits::kMostEntities, limits::kMostVertices, limits::kMostLoops, limits::kMostTableRecords;
-constexpr double kRad = geom::kPi / 180.0;
+using limits::kMostEntities, limits::kMostTableRecords;
 
-using io::Pair, io::Tokens, io::Feed, io::trim, io::nulBytes, io::plainDecimal;
-
-[[noreturn]] void fail(size_t line, const std::string& what) { io::badLine(line, what); }
-
-double real(const Pair& p) {
-    std::string_view v = trim(p.value);
-    double d = 0;
-    if (plainDecimal(v, d)) return d;
-    auto r = std::from_chars(v.data(), v.data() + v.size(), d);
-    if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size() || !std::isfinite(d))
-        fail(p.line, "número no válido \"" + std::string(v.substr(0, 30)) + "\" (código " +
-                         std::to_string(p.code) + ")");
-    if (std::fabs(d) > kLargestNumber)
-        fail(p.line, "número fuera de rango (código " + std::to_string(p.code) + ")");
-    return d;
-}
-long integer(const Pair& p) {
-    std::string_view v = trim(p.value);
-    long i = 0;
-    auto r = std::from_chars(v.data(), v.data() + v.size(), i);
-    if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size())
-        fail(p.line, "entero no válido \"" + std::string(v.substr(0, 30)) + "\" (código " +
-                         std::to_string(p.code) + ")");
-    return i;
-}
+using io::Pair, io::Tokens, io::Feed, io::trim, io::nulBytes;
 
 using Record = std::vector<Pair>;
 
 }  // namespace
 
-// Named (not file-local) so the entity classes can let it fill their fields.
-class Parser {
+Reading::Reading(bool utf8) : utf8_(utf8) {}
+Reading::~Reading() = default;
+
+// Table names (layers, styles, linetypes) never start with "*" either:
+// only block and group names mark anonymous ones so.
+std::string Reading::symbol(const Pair& p, bool anonymous) const {
+    std::string n = text(p);
+    for (size_t i = 0; i < n.size(); ++i) {
+        char c = n[i];
+        if ((c == '*' && i == 0 && anonymous) ||
+            std::string_view("<>/\\\":;?*|=`").find(c) == std::string_view::npos)
+            continue;
+        n[i] = '_';
+    }
+    return n;
+}
+
+std::string Reading::decoded(const std::string& raw) const {
+    if (utf8_) return decodeEscapes(raw);
+    return codePage_ ? codePage_->toUtf8(raw) : fromCodePage(raw);
+}
+
+// An old-style (R12) record of TYPE with the subclass markers R2000
+// wants, each of its pairs under the subclass that holds it.
+Reading::Pairs Reading::withMarkers(const std::string& type, const Pairs& pairs, long flags) {
+    static const std::set<int> textCodes = {10, 20, 30, 39, 40, 1,  50,  41,  51,
+                                            7,  71, 72, 11, 21, 31, 210, 220, 230};
+    static const std::set<int> dimCodes = {2,  10, 20, 30, 11, 21, 31, 70, 1,   3,   53, 51,
+                                           71, 72, 41, 42, 52, 12, 22, 32, 210, 220, 230};
+    std::vector<std::pair<int, std::string>> entity, first, second;
+    const std::set<int>* firstCodes = nullptr;
+    const char *m1 = nullptr, *m2 = nullptr;
+    if (type == "ATTRIB" || type == "ATTDEF") {
+        firstCodes = &textCodes;
+        m1 = "AcDbText";
+        m2 = type == "ATTRIB" ? "AcDbAttribute" : "AcDbAttributeDefinition";
+    } else if (type == "SHAPE") {
+        m1 = "AcDbShape";
+    } else {
+        firstCodes = &dimCodes;
+        m1 = "AcDbDimension";
+        static const char* kinds[] = {"AcDbRotatedDimension",      "AcDbAlignedDimension",
+                                      "AcDb2LineAngularDimension", "AcDbDiametricDimension",
+                                      "AcDbRadialDimension",       "AcDb3PointAngularDimension",
+                                      "AcDbOrdinateDimension"};
+        m2 = (flags & 7) <= 6 ? kinds[flags & 7] : "AcDbRotatedDimension";
+    }
+    for (auto& pr : pairs) {
+        if (pr.first == 8 || pr.first == 6 || pr.first == 62 || pr.first == 48 || pr.first == 67)
+            entity.push_back(pr);
+        else if (!firstCodes || firstCodes->count(pr.first))
+            first.push_back(pr);
+        else
+            second.push_back(pr);
+    }
+    std::vector<std::pair<int, std::string>> out{{100, "AcDbEntity"}};
+    out.insert(out.end(), entity.begin(), entity.end());
+    out.push_back({100, m1});
+    out.insert(out.end(), first.begin(), first.end());
+    if (m2) {
+        // A rotated dimension's subclass follows the aligned one's.
+        if (std::string(m2) == "AcDbRotatedDimension") out.push_back({100, "AcDbAlignedDimension"});
+        out.push_back({100, m2});
+        out.insert(out.end(), second.begin(), second.end());
+    }
+    return out;
+}
+bool Reading::hasMarker(const Pairs& pairs) {
+    for (auto& [c, v] : pairs)
+        if (c == 100) return true;
+    return false;
+}
+
+class Parser final : public Reading {
 public:
-    Parser(Tokens tokens, bool utf8, Document& doc) : t_(tokens), doc_(doc), utf8_(utf8) {}
+    Parser(Tokens tokens, bool utf8, Document& doc) : Reading(utf8), t_(tokens), doc_(doc) {}
 
     // Whether the text of the file BYTES begins is UTF-8: R2007 and later
     // are, older files are in the drawing code page, and a file that does
@@ -127,33 +177,6 @@ private:
         }
         return true;
     }
-    // A record name as tables allow it: characters they refuse become "_"
-    // (a leading "*" of anonymous blocks stays).
-    // Table names (layers, styles, linetypes) never start with "*" either:
-    // only block and group names mark anonymous ones so.
-    std::string symbol(const Pair& p, bool anonymous = false) const {
-        std::string n = text(p);
-        for (size_t i = 0; i < n.size(); ++i) {
-            char c = n[i];
-            if ((c == '*' && i == 0 && anonymous) ||
-                std::string_view("<>/\\\":;?*|=`").find(c) == std::string_view::npos)
-                continue;
-            n[i] = '_';
-        }
-        return n;
-    }
-    std::string text(const Pair& p) const {
-        std::string raw(p.value);
-        return decoded(raw);
-    }
-
-    // Text of the file in UTF-8: escapes decoded, and older files' text
-    // read in their code page.
-    std::string decoded(const std::string& raw) const {
-        if (utf8_) return decodeEscapes(raw);
-        return codePage_ ? codePage_->toUtf8(raw) : fromCodePage(raw);
-    }
-
     // Pairs up to (not including) the next code 0.
     Record record() {
         Record r;
@@ -370,12 +393,7 @@ private:
     // has none yet.
     template <class T>
     std::shared_ptr<T> tableRecord(SymbolTable<T>& table, const std::string& n, bool* added = nullptr) {
-        auto [x, isNew] = table.addOrExisting(n, [&] {
-            auto r = std::make_shared<T>();
-            r->name_ = n;
-            r->doc_ = &doc_;
-            return r;
-        });
+        auto [x, isNew] = table.addOrExisting(n, [&] { return Table<T>::make(n, &doc_); });
         if (added) *added = isNew;
         return x;
     }
@@ -385,42 +403,46 @@ private:
         if (auto known = findLinetype(doc_, n)) {
             // ByBlock, ByLayer and Continuous: the drawing's description.
             for (auto& p : r)
-                if (p.code == 3 && known->pattern_.empty()) known->description_ = text(p);
+                if (p.code == 3 && known->Pattern().empty()) known->readDescription(text(p));
             return;
         }
-        auto lt = std::make_shared<LinetypeRecord>();
-        lt->name_ = n;
+        std::string description;
+        std::vector<double> pattern;
+        std::vector<LinetypeRecord::Element> elements;
+        std::vector<std::string> elementStyles;
+        double length = -1;
         for (auto& p : r)
-            if (p.code == 40) lt->length_ = std::fabs(real(p));
+            if (p.code == 40) length = std::fabs(real(p));
         bool complex = false;
         for (auto& p : r) {
-            if (p.code == 3) lt->description_ = text(p);
-            if (p.code == 49 && lt->pattern_.size() < 64) {
-                lt->pattern_.push_back(real(p));
-                lt->elements_.emplace_back();
-                lt->elementStyles_.emplace_back();
+            if (p.code == 3) description = text(p);
+            if (p.code == 49 && pattern.size() < 64) {
+                pattern.push_back(real(p));
+                elements.emplace_back();
+                elementStyles.emplace_back();
                 continue;
             }
-            if (p.code >= 1000 || lt->elements_.empty() || lt->pattern_.size() > 64) continue;
+            if (p.code >= 1000 || elements.empty() || pattern.size() > 64) continue;
             // A dash's element: its kind, shape number, style, scale,
             // angle, offsets and text.
             if (p.code == 74 || p.code == 75) complex = complex || integer(p) != 0;
             if (p.code == 44 || p.code == 45 || p.code == 46 || p.code == 50) real(p);
             if (p.code == 340) {
-                lt->elementStyles_.back() = std::string(trim(p.value));  // a handle, named in finish()
+                elementStyles.back() = std::string(trim(p.value));  // a handle, named in finish()
                 continue;
             }
             if (p.code == 74 || p.code == 75 || p.code == 44 || p.code == 45 || p.code == 46 ||
                 p.code == 50 || p.code == 9)
-                lt->elements_.back().push_back({p.code, p.code == 9 ? text(p) : std::string(trim(p.value))});
+                elements.back().push_back({p.code, p.code == 9 ? text(p) : std::string(trim(p.value))});
         }
         if (!complex) {
-            lt->elements_.clear();
-            lt->elementStyles_.clear();
-        } else {
-            linetypeStyles_.push_back(lt.get());
+            elements.clear();
+            elementStyles.clear();
         }
-        if (!fitsLine(lt->description_) || !(lt->PatternLength() <= limits::kLargestCoordinate))
+        auto lt = LinetypeRecord::read(n, description, std::move(pattern), length, std::move(elements),
+                                       std::move(elementStyles));
+        if (complex) linetypeStyles_.push_back(lt.get());
+        if (!fitsLine(lt->Description()) || !(lt->PatternLength() <= limits::kLargestCoordinate))
             outOfLimits(r, "el tipo de línea \"" + n + "\"");
         added(lineOf(r));
         doc_.state().linetypes.push_back(lt);
@@ -435,13 +457,12 @@ private:
             if (p.code == 62) {
                 long v = integer(p);  // negative: a layer turned off
                 long c = v == std::numeric_limits<long>::min() ? 0 : std::labs(v);
-                l->color_ = c >= 1 && c <= 255 ? static_cast<int>(c) : 7;
+                l->readColor(c >= 1 && c <= 255 ? static_cast<int>(c) : 7, v < 0);
             }
             if (p.code == 6) layerLinetypes_[l.get()] = symbol(p);
-            if (p.code == 62) l->off_ = integer(p) < 0;
-            if (p.code == 70) l->flags_ = static_cast<int>(integer(p) & 0x7F);
+            if (p.code == 70) l->readFlags(static_cast<int>(integer(p) & 0x7F));
         }
-        l->kept_ = keptProps(r, false);
+        l->readKept(keptProps(r, false));
     }
     void style(const Record& r) {
         std::string n = nameOf(r);
@@ -451,12 +472,12 @@ private:
         if (isNew) added(lineOf(r));
         for (auto& p : r) {
             if (p.code == 5 && styleHandles_.size() < kMostTableRecords)
-                styleHandles_[std::string(trim(p.value))] = st->name_;
-            if (p.code == 3) st->font_ = text(p);
-            if (p.code == 40) st->height_ = std::max(0.0, real(p));
+                styleHandles_[std::string(trim(p.value))] = st->Name();
+            if (p.code == 3) st->readFont(text(p));
+            if (p.code == 40) st->readHeight(std::max(0.0, real(p)));
             if (p.code == 41) {
                 double w = real(p);
-                st->width_ = w > 0 ? w : 1;
+                st->readWidth(w > 0 ? w : 1);
             }
         }
         auto k = std::make_shared<KeptProps>();
@@ -468,8 +489,8 @@ private:
                 k->props.push_back({p.code, p.code == 4 ? text(p) : std::string(trim(p.value))});
         }
         if (auto x = keptProps(r, false)) k->xdata = x->xdata;
-        st->kept_ = std::move(k);
-        if (!limits::width(st->height_) || !limits::size(st->width_) || !fitsLine(st->font_))
+        st->readKept(std::move(k));
+        if (!limits::width(st->Height()) || !limits::size(st->Width()) || !fitsLine(st->fontFile()))
             outOfLimits(r, "el estilo de texto \"" + n + "\"");
     }
     void dimstyle(const Record& r) {
@@ -486,29 +507,27 @@ private:
         bool isNew = false;
         auto st = tableRecord(doc_.state().dimStyles, n, &isNew);
         // A new style starts from the standard one's settings.
-        if (isNew) {
-            added(lineOf(r));
-            st->vars_ = doc_.state().dimStyles.front()->vars_;
-        }
-        st->kept_.clear();
-        st->keptLinks_.clear();
+        if (isNew) added(lineOf(r));
+        std::map<std::string, Variant> vars =
+            isNew ? doc_.state().dimStyles.front()->Variables() : st->Variables();
+        std::vector<std::pair<int, std::string>> kept;
         for (size_t i = 0; i < r.size(); ++i) {
             const Pair& p = r[i];
             const int c = p.code;
             if (c == 340) {
                 auto h = styleHandles_.find(std::string(trim(p.value)));
-                if (h != styleHandles_.end()) st->vars_["DIMTXSTY"] = h->second;
+                if (h != styleHandles_.end()) vars["DIMTXSTY"] = h->second;
                 continue;
             }
             if (c == 278) {
                 long d = integer(p);
-                if (d > 32 && d < 127) st->vars_["DIMDSEP"] = std::string(1, static_cast<char>(d));
+                if (d > 32 && d < 127) vars["DIMDSEP"] = std::string(1, static_cast<char>(d));
                 continue;
             }
             auto it = codes.find(c);
             if (it != codes.end()) {
-                auto v = st->vars_.find(it->second);
-                if (v != st->vars_.end()) setVar(v->second, p);
+                auto v = vars.find(it->second);
+                if (v != vars.end()) setVar(v->second, p);
                 continue;
             }
             if (c == 102) {  // a group of links of the file's own (reactors, dictionary)
@@ -551,12 +570,12 @@ private:
                 integer(p);
             }
             // Every other setting, as read.
-            if (st->kept_.size() >= limits::kMostKeptSettings)
-                outOfLimits(r, "el estilo de cota \"" + n + "\"");
-            st->kept_.push_back({c, isTextCode(c) ? text(p) : std::string(trim(p.value))});
-            if (isTextCode(c) && !fitsLine(st->kept_.back().second))
+            if (kept.size() >= limits::kMostKeptSettings) outOfLimits(r, "el estilo de cota \"" + n + "\"");
+            kept.push_back({c, isTextCode(c) ? text(p) : std::string(trim(p.value))});
+            if (isTextCode(c) && !fitsLine(kept.back().second))
                 outOfLimits(r, "el estilo de cota \"" + n + "\"");
         }
+        st->readSettings(std::move(vars), std::move(kept));
     }
 
     // ------------------------------------------------------------ blocks
@@ -589,10 +608,7 @@ private:
             // Layout blocks and dimension pictures are made again on saving;
             // the pictures of dimensions the host keeps as read go with them.
             if (u.rfind("*D", 0) == 0 && pictures_.size() < kMostEntities) {
-                for (auto& e : b->entities) {
-                    e->common_.doc = nullptr;
-                    e->common_.handle.clear();
-                }
+                for (auto& e : b->entities) e->readOwner(nullptr, {});
                 pictures_.emplace(u, b);
             }
             bool keep = validName(b->name) && u.rfind("*MODEL_SPACE", 0) != 0 &&
@@ -642,12 +658,11 @@ private:
             common(e, r);
             // Dimension pictures are drawn again on saving, or written back
             // as read: only what a file holds is asked of them.
-            if (!inPicture_ && !e->withinLimits()) entityOutOfLimits(type, r, p.line);
-            e->common_.doc = &doc_;
+            if (!inPicture_ && !e->fitsLimits()) entityOutOfLimits(type, r, p.line);
             // A picture's entities are the drawing's only through their
             // dimension and take no handle of their own: a drawing saved
             // and opened again then numbers what it holds as it did.
-            if (!inPicture_) e->common_.handle = doc_.NewHandle();
+            e->readOwner(&doc_, inPicture_ ? std::string() : doc_.NewHandle());
             for (auto& q : r)
                 if (q.code == 5) {
                     std::string_view h = trim(q.value);
@@ -669,22 +684,25 @@ private:
 
     void common(const EntityPtr& ep, const Record& r) {
         Entity& e = *ep;
+        const std::string* layer = &e.Layer();
+        int color = e.Color();
+        double ltscale = e.LinetypeScale();
         for (auto& p : r) {
             switch (p.code) {
                 case 8:
-                    e.common_.layer = layerNamed(p);
+                    layer = &layerNamed(p);
                     break;
                 case 6:
                     entityLinetypes_.push_back({ep, symbol(p)});
                     break;
                 case 62: {
                     long c = integer(p);
-                    e.common_.color = c >= 0 && c <= 256 ? static_cast<int>(c) : acByLayer;
+                    color = c >= 0 && c <= 256 ? static_cast<int>(c) : acByLayer;
                     break;
                 }
                 case 48: {
                     double s = real(p);
-                    e.common_.ltscale = s > 0 ? s : 1;
+                    ltscale = s > 0 ? s : 1;
                     break;
                 }
                 default:
@@ -693,7 +711,7 @@ private:
         }
         // Some writers put the common properties after the kind's own
         // marker: the host's kinds have no codes of their own among them.
-        e.common_.kept = keptProps(r, true, dynamic_cast<KeptEntity*>(&e) == nullptr);
+        e.readCommon(*layer, color, ltscale, keptProps(r, true, dynamic_cast<KeptEntity*>(&e) == nullptr));
     }
 
     // Common properties of an entity's (ENTITY) or a table record's own
@@ -747,7 +765,7 @@ private:
         std::string n = symbol(p);
         if (!validName(n)) n = "0";
         bool isNew = false;
-        const std::string& name = tableRecord(doc_.state().layers, n, &isNew)->name_;
+        const std::string& name = tableRecord(doc_.state().layers, n, &isNew)->Name();
         // A layer named only by its entities is a table record all the same.
         if (isNew) added(p.line);
         if (layerByValue_.size() >= kMostTableRecords) {
@@ -757,77 +775,47 @@ private:
         return layerByValue_.emplace(std::string(p.value), name).first->second;
     }
 
-    static Point pointOf(const Record& r, int code) {
-        Point pt;
-        for (auto& p : r) {
-            if (p.code == code) pt.x = real(p);
-            if (p.code == code + 10) pt.y = real(p);
-            if (p.code == code + 20) pt.z = real(p);
-        }
-        return pt;
-    }
-    static double realOf(const Record& r, int code, double fallback) {
-        for (auto& p : r)
-            if (p.code == code) return real(p);
-        return fallback;
-    }
-    static long intOf(const Record& r, int code, long fallback) {
-        for (auto& p : r)
-            if (p.code == code) return integer(p);
-        return fallback;
-    }
-    static bool upsideDown(const Record& r) { return realOf(r, 230, 1) < 0; }
-    // Entities drawn in a mirrored plane (extrusion 0,0,-1) come into ours.
-    static void fromMirroredPlane(Entity& e, const Record& r) {
-        if (upsideDown(r)) e.transformBy(geom::Xform{-1, 0, 0, 1, 0, 0});
-    }
-
+    // Each kind the host models reads its own record (its readDxf, beside
+    // its writeDxf); the others are kept as read.
     EntityPtr entity(const std::string& type, const Record& r, size_t line) {
+        using Read = EntityPtr (*)(Reading&);
+        static constexpr std::pair<std::string_view, Read> kKinds[] = {
+            {"LINE", &Line::readDxf},
+            {"RAY", &Ray::readDxf},
+            {"CIRCLE", &Circle::readDxf},
+            {"ARC", &Arc::readDxf},
+            {"LWPOLYLINE", &LWPolyline::readDxf},
+            {"POLYLINE", &Polyline::readDxf},
+            {"TEXT", &Text::readDxf},
+            {"MTEXT", &MText::readDxf},
+            {"INSERT", &BlockReference::readDxf},
+            {"HATCH", &Hatch::readDxf},
+            {"DIMENSION", &Dimension::readDxf},
+        };
         const std::string_view kind = type;  // compared without measuring the names
-        if (kind == "LINE") {
-            auto e = std::make_shared<Line>();
-            e->a_ = pointOf(r, 10);
-            e->b_ = pointOf(r, 11);
-            return e;
-        }
-        if (kind == "RAY") {
-            auto e = std::make_shared<Ray>();
-            e->base_ = pointOf(r, 10);
-            Point d = pointOf(r, 11);
-            if (geom::len(d) == 0) return nullptr;
-            e->dir_ = geom::unit(d);
-            return e;
-        }
-        if (kind == "CIRCLE" || kind == "ARC") {
-            double rad = realOf(r, 40, 0);
-            if (!(rad > 0)) return nullptr;
-            EntityPtr out;
-            if (kind == "CIRCLE") {
-                auto e = std::make_shared<Circle>();
-                e->center_ = pointOf(r, 10);
-                e->radius_ = rad;
-                out = e;
-            } else {
-                auto e = std::make_shared<Arc>();
-                e->center_ = pointOf(r, 10);
-                e->radius_ = rad;
-                e->start_ = geom::normAngle(realOf(r, 50, 0) * kRad);
-                e->end_ = geom::normAngle(realOf(r, 51, 360) * kRad);
-                out = e;
+        for (auto& [name, read] : kKinds)
+            if (kind == name) {
+                current_ = &r;
+                line_ = line;
+                return read(*this);
             }
-            fromMirroredPlane(*out, r);
-            return out;
-        }
-        if (kind == "LWPOLYLINE") return lwpolyline(r, line);
-        if (kind == "POLYLINE") return polyline(r, line);
-        if (kind == "TEXT") return textEntity(r);
-        if (kind == "MTEXT") return mtext(r);
-        if (kind == "INSERT") return insert(r);
-        if (kind == "HATCH") return hatch(r, line);
-        if (kind == "DIMENSION") return dimension(r);
         if (kind == "VERTEX" || kind == "SEQEND" || kind == "ATTRIB")
             fail(line, type + " fuera de una polilínea o bloque");
         return kept(type, r, {});
+    }
+
+    // What a kind reading its record asks of the reader (dxf_reading.h).
+    Pair nextName() override { return zero(); }
+    void nextRecord(Record& r) override { recordInto(r); }
+    EntityPtr keepAsRead(const std::string& type, const Record& r,
+                         const std::vector<std::pair<std::string, Record>>& subs) override {
+        return kept(type, r, subs);
+    }
+    bool keepSubPairs(const Record& r, Pairs& out) override { return keepPairs(r, false, out); }
+    void lost(const std::string& kind) override { ++lost_[kind]; }
+    void reference(const std::shared_ptr<BlockReference>& ref) override { inserts_.push_back(ref); }
+    void boundarySource(const std::shared_ptr<Hatch>& hatch, std::string handle) override {
+        hatchSources_.push_back({hatch, std::move(handle)});
     }
 
     // ------------------------------------------------------------ kept kinds
@@ -956,64 +944,13 @@ private:
         }
         return true;
     }
-    // An old-style (R12) record of TYPE with the subclass markers R2000
-    // wants, each of its pairs under the subclass that holds it.
-    static std::vector<std::pair<int, std::string>> withMarkers(
-        const std::string& type, const std::vector<std::pair<int, std::string>>& pairs, long flags = 0) {
-        static const std::set<int> textCodes = {10, 20, 30, 39, 40, 1,  50,  41,  51,
-                                                7,  71, 72, 11, 21, 31, 210, 220, 230};
-        static const std::set<int> dimCodes = {2,  10, 20, 30, 11, 21, 31, 70, 1,   3,   53, 51,
-                                               71, 72, 41, 42, 52, 12, 22, 32, 210, 220, 230};
-        std::vector<std::pair<int, std::string>> entity, first, second;
-        const std::set<int>* firstCodes = nullptr;
-        const char *m1 = nullptr, *m2 = nullptr;
-        if (type == "ATTRIB" || type == "ATTDEF") {
-            firstCodes = &textCodes;
-            m1 = "AcDbText";
-            m2 = type == "ATTRIB" ? "AcDbAttribute" : "AcDbAttributeDefinition";
-        } else if (type == "SHAPE") {
-            m1 = "AcDbShape";
-        } else {
-            firstCodes = &dimCodes;
-            m1 = "AcDbDimension";
-            static const char* kinds[] = {"AcDbRotatedDimension",      "AcDbAlignedDimension",
-                                          "AcDb2LineAngularDimension", "AcDbDiametricDimension",
-                                          "AcDbRadialDimension",       "AcDb3PointAngularDimension",
-                                          "AcDbOrdinateDimension"};
-            m2 = (flags & 7) <= 6 ? kinds[flags & 7] : "AcDbRotatedDimension";
-        }
-        for (auto& pr : pairs) {
-            if (pr.first == 8 || pr.first == 6 || pr.first == 62 || pr.first == 48 || pr.first == 67)
-                entity.push_back(pr);
-            else if (!firstCodes || firstCodes->count(pr.first))
-                first.push_back(pr);
-            else
-                second.push_back(pr);
-        }
-        std::vector<std::pair<int, std::string>> out{{100, "AcDbEntity"}};
-        out.insert(out.end(), entity.begin(), entity.end());
-        out.push_back({100, m1});
-        out.insert(out.end(), first.begin(), first.end());
-        if (m2) {
-            // A rotated dimension's subclass follows the aligned one's.
-            if (std::string(m2) == "AcDbRotatedDimension") out.push_back({100, "AcDbAlignedDimension"});
-            out.push_back({100, m2});
-            out.insert(out.end(), second.begin(), second.end());
-        }
-        return out;
-    }
-    static bool hasMarker(const std::vector<std::pair<int, std::string>>& pairs) {
-        for (auto& [c, v] : pairs)
-            if (c == 100) return true;
-        return false;
-    }
 
     // An entity of a kind the host does not model, with the records that
     // follow it (a 3D polyline's vertices and end marker).
     EntityPtr kept(const std::string& type, const Record& r,
                    const std::vector<std::pair<std::string, Record>>& subs) {
         if (!keptKind(type) || !soundKept(type, r)) return nullptr;
-        auto e = std::make_shared<KeptEntity>();
+        std::vector<KeptEntity::Record> records;
         KeptEntity::Record main{type, {}};
         leader_ = type == "LEADER";
         wipeout_ = type == "WIPEOUT";
@@ -1030,7 +967,7 @@ private:
             if (!m) return nullptr;  // an old-style record of a kind with many subclasses
             main.pairs.insert(main.pairs.begin(), {100, m});
         }
-        e->records_.push_back(std::move(main));
+        records.push_back(std::move(main));
         for (auto& [subType, sr] : subs) {
             KeptEntity::Record sub{subType, {}};
             if (!keepPairs(sr, false, sub.pairs)) return nullptr;
@@ -1047,449 +984,15 @@ private:
                     if (pr.first != 8) v.push_back(pr);
                 sub.pairs = std::move(v);
             }
-            e->records_.push_back(std::move(sub));
+            records.push_back(std::move(sub));
         }
+        auto e = std::make_shared<KeptEntity>(std::move(records));
         if (type == "DIMENSION" || type == "ARC_DIMENSION" || type == "LARGE_RADIAL_DIMENSION") {
             std::string block;
             for (auto& p : r)
                 if (p.code == 2) block = upper(symbol(p, true));
             pendingPictures_.push_back({e, block});
         }
-        namesStyle_ = true;
-        return e;
-    }
-
-    EntityPtr lwpolyline(const Record& r, size_t line) {
-        auto e = std::make_shared<LWPolyline>();
-        long declared = intOf(r, 90, -1);
-        if (declared < -1 || declared > static_cast<long>(kMostVertices))
-            fail(line, "número de vértices no válido: " + std::to_string(declared));
-        double z = realOf(r, 38, 0);
-        size_t points = 0;
-        for (auto& p : r) points += p.code == 10;
-        e->vertices_.reserve(std::min(points, kMostVertices));
-        for (auto& p : r) {
-            switch (p.code) {
-                case 10:
-                    if (e->vertices_.size() >= kMostVertices) fail(p.line, "demasiados vértices");
-                    e->vertices_.push_back({});
-                    e->vertices_.back().p = {real(p), 0, z};
-                    break;
-                case 20:
-                    if (!e->vertices_.empty()) e->vertices_.back().p.y = real(p);
-                    break;
-                case 40:
-                    if (!e->vertices_.empty()) e->vertices_.back().startWidth = std::fabs(real(p));
-                    break;
-                case 41:
-                    if (!e->vertices_.empty()) e->vertices_.back().endWidth = std::fabs(real(p));
-                    break;
-                case 42:
-                    if (!e->vertices_.empty()) e->vertices_.back().bulge = real(p);
-                    break;
-                case 43:
-                    e->constantWidth_ = std::fabs(real(p));
-                    break;
-                case 70:
-                    e->closed_ = (integer(p) & 1) != 0;
-                    break;
-                default:
-                    break;
-            }
-        }
-        if (declared >= 0 && static_cast<size_t>(declared) != e->vertices_.size())
-            fail(line, "la polilínea declara " + std::to_string(declared) + " vértices y tiene " +
-                           std::to_string(e->vertices_.size()));
-        if (e->vertices_.empty()) return nullptr;
-        if (e->constantWidth_ > 0)
-            for (auto& v : e->vertices_)
-                if (v.startWidth == 0 && v.endWidth == 0) v.startWidth = v.endWidth = e->constantWidth_;
-        fromMirroredPlane(*e, r);
-        return e;
-    }
-
-    EntityPtr polyline(const Record& r, size_t line) {
-        long flags = intOf(r, 70, 0);
-        auto e = std::make_shared<Polyline>();
-        e->closed_ = (flags & 1) != 0;
-        double w0 = std::fabs(realOf(r, 40, 0)), w1 = std::fabs(realOf(r, 41, 0));
-        double z = pointOf(r, 10).z;
-        bool plane = !(flags & (8 | 16 | 64));
-        std::vector<std::pair<std::string, Record>> subs;
-        Record& vr = vertex_;
-        // Vertices gather in room used again, then go to the polyline in one
-        // allocation of their size.
-        auto& vertices = vertices_;
-        vertices.clear();
-        // Vertices follow until SEQEND.
-        for (;;) {
-            Pair p = zero();
-            std::string_view v = trim(p.value);
-            if (v == "SEQEND") {
-                recordInto(skipped_);
-                if (!plane) subs.push_back({"SEQEND", skipped_});
-                break;
-            }
-            if (v != "VERTEX")
-                fail(p.line,
-                     "se esperaba VERTEX o SEQEND en la polilínea de la línea " + std::to_string(line));
-            recordInto(vr);
-            if (vertices.size() + subs.size() >= kMostVertices) fail(p.line, "demasiados vértices");
-            if (!plane) {
-                subs.push_back({"VERTEX", std::move(vr)});
-                continue;
-            }
-            long vf = intOf(vr, 70, 0);
-            if (vf & 16) continue;  // spline frame point
-            PolylineBase::Vertex vx;
-            vx.p = pointOf(vr, 10);
-            if (!(flags & 8)) vx.p.z = z;
-            vx.startWidth = std::fabs(realOf(vr, 40, w0));
-            vx.endWidth = std::fabs(realOf(vr, 41, w1));
-            vx.bulge = realOf(vr, 42, 0);
-            vertices.push_back(vx);
-        }
-        // 3D polylines, meshes and polyface meshes are not plane polylines:
-        // they are kept as read.
-        if (!plane) return kept("POLYLINE", r, subs);
-        if (vertices.empty()) return nullptr;
-        e->vertices_.assign(vertices.begin(), vertices.end());
-        if (w0 == w1 && w0 > 0) e->constantWidth_ = w0;
-        fromMirroredPlane(*e, r);
-        return e;
-    }
-
-    EntityPtr textEntity(const Record& r) {
-        auto e = std::make_shared<Text>();
-        e->insertion_ = pointOf(r, 10);
-        bool hasAlign = false;
-        for (auto& p : r)
-            if (p.code == 11) hasAlign = true;
-        e->alignment_ = hasAlign ? pointOf(r, 11) : e->insertion_;
-        double h = realOf(r, 40, 1);
-        e->height_ = h > 0 ? h : 1;
-        for (auto& p : r)
-            if (p.code == 1) e->text_ = text(p);
-        e->rotation_ = geom::normAngle(realOf(r, 50, 0) * kRad);
-        double wf = realOf(r, 41, 1);
-        e->widthFactor_ = wf > 0 ? wf : 1;
-        for (auto& p : r)
-            if (p.code == 7) e->style_ = symbol(p);
-        long h72 = intOf(r, 72, 0), v73 = intOf(r, 73, 0);
-        int align = 0;
-        if (v73 == 0)
-            align = h72 >= 0 && h72 <= 5 ? static_cast<int>(h72) : 0;
-        else if (v73 >= 1 && v73 <= 3 && h72 >= 0 && h72 <= 2)
-            align = static_cast<int>((v73 == 3 ? 6 : v73 == 2 ? 9 : 12) + h72);
-        e->align_ = align;
-        if (!hasAlign) e->alignment_ = e->insertion_;
-        fromMirroredPlane(*e, r);
-        namesStyle_ = true;
-        return e;
-    }
-
-    EntityPtr mtext(const Record& r) {
-        auto e = std::make_shared<MText>();
-        e->insertion_ = pointOf(r, 10);
-        double h = realOf(r, 40, 1);
-        e->height_ = h > 0 ? h : 1;
-        e->width_ = std::max(0.0, realOf(r, 41, 0));
-        long a = intOf(r, 71, 1);
-        e->attachment_ = a >= 1 && a <= 9 ? static_cast<int>(a) : 1;
-        std::string raw;
-        for (auto& p : r)
-            if (p.code == 3) raw += std::string(p.value);
-        for (auto& p : r)
-            if (p.code == 1) raw += std::string(p.value);
-        e->text_ = decoded(raw);
-        e->rotation_ = geom::normAngle(realOf(r, 50, 0) * kRad);
-        for (auto& p : r)
-            if (p.code == 11) {
-                Point d = pointOf(r, 11);
-                if (geom::len(d) > 0) e->rotation_ = geom::normAngle(std::atan2(d.y, d.x));
-            }
-        for (auto& p : r)
-            if (p.code == 7) e->style_ = symbol(p);
-        for (auto& p : r) {
-            int c = p.code;
-            if (c == 72 || c == 73 || c == 90 || c == 63 || c == 421 || c == 441) {
-                integer(p);
-                e->kept_.push_back({c, std::string(trim(p.value))});
-            } else if (c == 44 || c == 45) {
-                real(p);
-                e->kept_.push_back({c, std::string(trim(p.value))});
-            }
-        }
-        namesStyle_ = true;
-        return e;
-    }
-
-    EntityPtr insert(const Record& r) {
-        auto e = std::make_shared<BlockReference>();
-        for (auto& p : r)
-            if (p.code == 2) e->name_ = symbol(p, true);
-        e->insertion_ = pointOf(r, 10);
-        e->sx_ = realOf(r, 41, 1);
-        e->sy_ = realOf(r, 42, 1);
-        e->sz_ = realOf(r, 43, 1);
-        e->rotation_ = geom::normAngle(realOf(r, 50, 0) * kRad);
-        for (auto& p : r)
-            if (p.code == 70 || p.code == 71 || p.code == 44 || p.code == 45) {
-                if (p.code >= 70) {
-                    long n = integer(p);
-                    if (n < 0 || n > 32767) fail(p.line, "número de filas o columnas no válido");
-                } else {
-                    real(p);
-                }
-                e->array_.push_back({p.code, std::string(trim(p.value))});
-            }
-        if (intOf(r, 66, 0) != 0) {
-            // Attributes follow until SEQEND, kept as read.
-            for (;;) {
-                Pair p = zero();
-                std::string_view v = trim(p.value);
-                recordInto(skipped_);
-                if (v == "SEQEND") break;
-                if (v != "ATTRIB") fail(p.line, "se esperaba ATTRIB o SEQEND");
-                if (e->attributes_.size() >= kMostVertices) fail(p.line, "demasiados atributos");
-                KeptEntity::Record a{"ATTRIB", {}};
-                if (!keepPairs(skipped_, false, a.pairs)) {
-                    ++lost_["ATTRIB"];
-                    continue;
-                }
-                if (!hasMarker(a.pairs)) a.pairs = withMarkers("ATTRIB", a.pairs);
-                e->attributes_.push_back(std::move(a));
-            }
-        }
-        // A reference flattened (Z scale 0) is drawn as a flat drawing's is.
-        if (e->sx_ == 0 || e->sy_ == 0) return nullptr;
-        inserts_.push_back(e);
-        return e;
-    }
-
-    EntityPtr hatch(const Record& r, size_t line) {
-        auto e = std::make_shared<Hatch>();
-        size_t i = 0, n = r.size();
-        auto need = [&](int code) -> const Pair& {
-            while (i < n && r[i].code != code) ++i;
-            if (i >= n)
-                fail(line, "contorno de sombreado incompleto (falta el código " + std::to_string(code) + ")");
-            return r[i++];
-        };
-        auto take = [&](int code, double fallback) {
-            if (i < n && r[i].code == code) return real(r[i++]);
-            return fallback;
-        };
-        auto next = [&](size_t k) { return i + k < n ? r[i + k].code : -1; };
-        for (; i < n && r[i].code != 91; ++i) {
-            if (r[i].code == 2) e->pattern_ = upper(text(r[i]));
-            if (r[i].code == 71) e->associative_ = integer(r[i]) != 0;
-        }
-        if (i >= n) return nullptr;
-        long loops = integer(r[i++]);
-        if (loops < 0 || loops > static_cast<long>(kMostLoops))
-            fail(line, "número de contornos no válido: " + std::to_string(loops));
-        size_t total = 0;
-        for (long k = 0; k < loops; ++k) {
-            long flags = integer(need(92));
-            HatchLoop loop;
-            std::vector<HatchEdge> edges;
-            if (flags & 2) {
-                long nv = integer(need(93));
-                if (nv < 0 || nv > static_cast<long>(kMostVertices))
-                    fail(line, "número de vértices no válido: " + std::to_string(nv));
-                for (long v = 0; v < nv; ++v) {
-                    HatchVertex hv;
-                    hv.x = real(need(10));
-                    hv.y = real(need(20));
-                    hv.bulge = take(42, 0);
-                    loop.push_back(hv);
-                }
-            } else {
-                long ne = integer(need(93));
-                if (ne < 0 || ne > static_cast<long>(kMostVertices))
-                    fail(line, "número de bordes no válido: " + std::to_string(ne));
-                for (long ed = 0; ed < ne; ++ed) {
-                    edges.push_back(edge(integer(need(72)), need, take, next, line));
-                    approximate(edges.back(), loop);
-                    if (loop.size() > kMostVertices) fail(line, "demasiados vértices de sombreado");
-                }
-            }
-            long ns = integer(need(97));
-            if (ns < 0 || ns > static_cast<long>(kMostVertices))
-                fail(line, "número de objetos de contorno no válido");
-            for (long s = 0; s < ns; ++s) {
-                std::string h(trim(need(330).value));
-                if (k == 0) hatchSources_.push_back({e, h});
-            }
-            total += loop.size();
-            if (total > kMostVertices) fail(line, "demasiados vértices de sombreado");
-            if (loop.size() >= 2 || !edges.empty()) {
-                if (!edges.empty()) {
-                    e->edges_.resize(e->loops_.size());
-                    e->loopFlags_.resize(e->loops_.size(), 1);
-                    e->edges_.push_back(std::move(edges));
-                    e->loopFlags_.push_back(static_cast<int>(flags));
-                }
-                e->loops_.push_back(std::move(loop));
-            }
-        }
-        e->patternType_ = static_cast<int>(intOf(r, 76, 1));
-        if (e->loops_.empty()) return nullptr;
-        e->loopVertices_ = total;
-        // The rest as read: style, pattern, gradient, seeds (not the
-        // extended data, which the entity keeps).
-        for (; i < n && r[i].code < 1000; ++i) {
-            const Pair& p = r[i];
-            if (p.code == 47 || p.code == 52 || p.code == 41 || (p.code >= 43 && p.code <= 46) ||
-                p.code == 49 || p.code == 53 || p.code == 10 || p.code == 20 ||
-                (p.code >= 460 && p.code <= 469))
-                real(p);
-            else if (p.code != 470)
-                integer(p);
-            e->tail_.push_back({p.code, p.code == 470 ? text(p) : std::string(trim(p.value))});
-        }
-        return e;
-    }
-    template <class Need, class Take, class Next>
-    HatchEdge edge(long type, Need& need, Take& take, Next& next, size_t line) {
-        HatchEdge e;
-        e.type = static_cast<int>(type);
-        auto point = [&](int code) { return Point{real(need(code)), real(need(code + 10)), 0}; };
-        switch (type) {
-            case 1:
-                e.p = point(10);
-                e.q = point(11);
-                return e;
-            case 2:
-            case 3:
-                e.p = point(10);
-                if (type == 3) e.q = point(11);
-                e.radius = real(need(40));
-                e.start = real(need(50));
-                e.end = real(need(51));
-                e.ccw = integer(need(73)) != 0;
-                if (!(e.radius > 0)) fail(line, "arco de sombreado no válido");
-                return e;
-            case 4: {
-                e.degree = static_cast<int>(integer(need(94)));
-                if (next(0) == 73) e.rational = integer(need(73)) != 0;
-                if (next(0) == 74) e.periodic = integer(need(74)) != 0;
-                long knots = integer(need(95)), ctrl = integer(need(96));
-                if (knots < 0 || ctrl < 0 || knots > 100000 || ctrl > 100000 || e.degree < 1 || e.degree > 30)
-                    fail(line, "spline de sombreado no válida");
-                for (long k = 0; k < knots; ++k) e.knots.push_back(real(need(40)));
-                for (long c = 0; c < ctrl; ++c) {
-                    Point p = point(10);
-                    p.z = take(42, 1);
-                    e.control.push_back(p);
-                }
-                // Fit points follow in place when their count does: a count
-                // of the boundary objects (also 97) is followed by handles,
-                // the next loop or the end of the loops instead.
-                int after = next(1);
-                if (next(0) == 97 &&
-                    (after == 11 || after == 12 || after == 13 || after == 72 || after == 97)) {
-                    long fit = integer(need(97));
-                    if (fit < 0 || fit > 100000) fail(line, "spline de sombreado no válida");
-                    e.fitCount = true;
-                    for (long f = 0; f < fit; ++f) e.fit.push_back(point(11));
-                }
-                if (next(0) == 12) {
-                    e.startTangent = true;
-                    e.t0 = point(12);
-                }
-                if (next(0) == 13) {
-                    e.endTangent = true;
-                    e.t1 = point(13);
-                }
-                if (e.control.empty() && e.fit.empty()) fail(line, "spline de sombreado sin puntos");
-                return e;
-            }
-            default:
-                fail(line, "tipo de borde de sombreado no válido: " + std::to_string(type));
-        }
-    }
-    // What is drawn of an edge: its start as a polyline vertex (an arc's
-    // bulge on it), an ellipse by points along it, a spline by its fit
-    // points or its control polygon.
-    static void approximate(const HatchEdge& e, HatchLoop& loop) {
-        switch (e.type) {
-            case 1:
-                loop.push_back({e.p.x, e.p.y, 0});
-                return;
-            case 2: {
-                double a0 = e.start * kRad, a1 = e.end * kRad;
-                if (!e.ccw) {
-                    a0 = -a0;
-                    a1 = -a1;
-                }
-                double sweep = a1 - a0;
-                if (e.ccw && sweep < 0) sweep += 2 * geom::kPi;
-                if (!e.ccw && sweep > 0) sweep -= 2 * geom::kPi;
-                if (std::fabs(sweep) >= 2 * geom::kPi - 1e-12) {
-                    // A whole circle: two half turns.
-                    double b = e.ccw ? 1 : -1;
-                    loop.push_back({e.p.x + e.radius * std::cos(a0), e.p.y + e.radius * std::sin(a0), b});
-                    loop.push_back({e.p.x - e.radius * std::cos(a0), e.p.y - e.radius * std::sin(a0), b});
-                    return;
-                }
-                loop.push_back(
-                    {e.p.x + e.radius * std::cos(a0), e.p.y + e.radius * std::sin(a0), std::tan(sweep / 4)});
-                return;
-            }
-            case 3: {
-                double a0 = e.start * kRad, a1 = e.end * kRad;
-                if (!e.ccw) {
-                    a0 = -a0;
-                    a1 = -a1;
-                }
-                double sweep = a1 - a0;
-                if (e.ccw && sweep <= 0) sweep += 2 * geom::kPi;
-                if (!e.ccw && sweep >= 0) sweep -= 2 * geom::kPi;
-                Point minor{-e.q.y * e.radius, e.q.x * e.radius, 0};
-                constexpr int kSteps = 16;
-                for (int k = 0; k < kSteps; ++k) {
-                    double t = a0 + sweep * k / kSteps;
-                    loop.push_back({e.p.x + e.q.x * std::cos(t) + minor.x * std::sin(t),
-                                    e.p.y + e.q.y * std::cos(t) + minor.y * std::sin(t), 0});
-                }
-                return;
-            }
-            default: {
-                const auto& pts = e.fit.empty() ? e.control : e.fit;
-                for (size_t k = 0; k + 1 < pts.size(); ++k) loop.push_back({pts[k].x, pts[k].y, 0});
-                if (pts.size() == 1) loop.push_back({pts[0].x, pts[0].y, 0});
-                return;
-            }
-        }
-    }
-
-    EntityPtr dimension(const Record& r) {
-        long type = intOf(r, 70, 0) & 7;
-        std::shared_ptr<Dimension> e;
-        if (type == 0)
-            e = std::make_shared<DimRotated>();
-        else if (type == 1)
-            e = std::make_shared<DimAligned>();
-        else
-            return kept("DIMENSION", r, {});  // angular, radial, ordinate: kept as read
-        e->ext1_ = pointOf(r, 13);
-        e->ext2_ = pointOf(r, 14);
-        e->linePoint_ = pointOf(r, 10);
-        e->textPos_ = pointOf(r, 11);
-        if (type == 0) {
-            e->rotation_ = geom::normAngle(realOf(r, 50, 0) * kRad);
-        } else {
-            e->rotation_ = geom::dist(e->ext1_, e->ext2_) > 0
-                               ? std::atan2(e->ext2_.y - e->ext1_.y, e->ext2_.x - e->ext1_.x)
-                               : 0;
-        }
-        for (auto& p : r) {
-            if (p.code == 1) e->override_ = text(p);
-            if (p.code == 3) e->style_ = symbol(p);
-        }
-        if (e->override_ == "<>") e->override_.clear();
         namesStyle_ = true;
         return e;
     }
@@ -1591,9 +1094,7 @@ private:
                 groups.erase(g);
                 continue;
             }
-            auto grp = std::make_shared<Group>();
-            grp->name_ = name;
-            grp->doc_ = &doc_;
+            auto grp = std::make_shared<Group>(name, &doc_);
             pendingGroups_.push_back({grp, g->second});
             doc_.state().groups.push_back(grp);
             groups.erase(g);
@@ -1683,27 +1184,27 @@ private:
         auto& s = doc_.state();
         for (auto& [layer, name] : layerLinetypes_) {
             auto lt = findLinetype(doc_, name);
-            layer->linetype_ =
-                lt && !sameName(name, "ByLayer") && !sameName(name, "ByBlock") ? lt->name_ : "Continuous";
+            layer->readLinetype(
+                lt && !sameName(name, "ByLayer") && !sameName(name, "ByBlock") ? lt->Name() : "Continuous");
         }
         for (auto& [e, name] : entityLinetypes_) {
             auto lt = findLinetype(doc_, name);
-            e->common_.linetype = lt ? lt->name_ : "ByLayer";
+            e->readLinetype(lt ? lt->Name() : "ByLayer");
         }
         // References to blocks that are not in the file are dropped, and so
         // are kept dimensions without their picture.
         std::vector<const Entity*> orphans;
         for (auto& ins : inserts_)
-            if (!findBlock(doc_, ins->name_))
+            if (!findBlock(doc_, ins->Name()))
                 orphans.push_back(ins.get());
             else
-                ins->name_ = findBlock(doc_, ins->name_)->name;
+                ins->readName(findBlock(doc_, ins->Name())->name);
         for (auto& [dim, block] : pendingPictures_) {
             auto it = pictures_.find(block);
             if (it == pictures_.end())
                 orphans.push_back(dim.get());
             else
-                dim->picture_ = it->second;
+                dim->readPicture(it->second);
         }
         for (const Entity* o : orphans) {
             auto k = dynamic_cast<const KeptEntity*>(o);
@@ -1739,7 +1240,7 @@ private:
         for (auto& [g, members] : pendingGroups_)
             for (auto& h : members) {
                 auto it = handles_.find(h);
-                if (it != handles_.end()) g->items_.push_back(*it->second);
+                if (it != handles_.end()) g->readItem(*it->second);
             }
         if (auto& [layout, h] = layoutViewport_; layout) {
             auto it = handles_.find(h);
@@ -1750,16 +1251,19 @@ private:
         }
         for (auto& [h, ref] : hatchSources_) {
             auto it = handles_.find(ref);
-            if (it != handles_.end()) h->sources_.push_back(*it->second);
+            if (it != handles_.end()) h->readSource(*it->second);
         }
         // Texts and dimensions name styles the drawing has (those of the
         // drawing: in model space and kept blocks, references not dropped).
+        const auto fixStyles = [this](std::string& style, bool dimStyle) {
+            if (dimStyle)
+                fixDimStyle(style);
+            else
+                fixStyle(style);
+        };
         for (Entity* e : styledEntities_) {
             if (std::binary_search(orphans.begin(), orphans.end(), e)) continue;
-            if (auto t = dynamic_cast<Text*>(e)) fixStyle(t->style_);
-            if (auto m = dynamic_cast<MText*>(e)) fixStyle(m->style_);
-            if (auto d = dynamic_cast<Dimension*>(e)) fixDimStyle(d->style_);
-            if (auto k = dynamic_cast<KeptEntity*>(e)) fixKeptStyles(*k);
+            e->styleNames(fixStyles);
         }
         {
             std::string dimText = docText(doc_, "DIMTXSTY", "Standard");
@@ -1767,28 +1271,10 @@ private:
             s.vars["DIMTXSTY"] = dimText;
         }
         // Attributes name styles the drawing has.
-        for (auto& ins : inserts_)
-            for (auto& a : ins->attributes_)
-                for (auto& [c, v] : a.pairs)
-                    if (c == 7) fixStyle(v);
+        for (auto& ins : inserts_) ins->styleNames(fixStyles);
         // Complex linetypes name their text styles; shapes need shape files,
         // which are not kept.
-        for (LinetypeRecord* lt : linetypeStyles_)
-            for (size_t i = 0; i < lt->elements_.size(); ++i) {
-                std::string& st = lt->elementStyles_[i];
-                auto it = styleHandles_.find(st);
-                st = it == styleHandles_.end() ? std::string() : it->second;
-                auto& el = lt->elements_[i];
-                bool shape = false;
-                for (auto& [c, v] : el)
-                    if (c == 74) shape = (std::atoi(v.c_str()) & 4) != 0;
-                if ((shape || st.empty()) && !el.empty()) {
-                    bool any = false;
-                    for (auto& [c, v] : el) any = any || (c == 74 && v != "0");
-                    if (any) ++lost_[shape ? "(forma de tipo de línea)" : "(texto de tipo de línea)"];
-                    el.clear();
-                }
-            }
+        for (LinetypeRecord* lt : linetypeStyles_) lt->nameElementStyles(styleHandles_, lost_);
         // Dimension styles name arrow blocks and linetypes the drawing
         // has, or those links are told as dropped.
         for (auto& [st, code, byHandle, value] : dimStyleLinks_) {
@@ -1800,14 +1286,9 @@ private:
                 name = it == names.end() ? std::string() : it->second;
             }
             bool found = linetype ? findLinetype(doc_, name) != nullptr : findBlock(doc_, name) != nullptr;
-            if (!found || st->keptLinks_.size() >= limits::kMostKeptSettings) {
+            if (!found || !st->readLink(code, linetype ? findLinetype(doc_, name)->Name()
+                                                       : findBlock(doc_, name)->name))
                 ++lost_["(enlace de estilo de cota)"];
-                continue;
-            }
-            const int linkCode = code;  // clang 14 cannot capture a structured binding
-            std::erase_if(st->keptLinks_, [linkCode](auto& l) { return l.first == linkCode; });
-            st->keptLinks_.push_back(
-                {code, linetype ? findLinetype(doc_, name)->name_ : findBlock(doc_, name)->name});
         }
         for (auto& [u, name] : appids_)
             if (u != "ACAD") s.appids.push_back(name);
@@ -1858,22 +1339,14 @@ private:
     }
     void fixStyle(std::string& style) {
         auto t = doc_.state().textStyles.find(style);
-        style = t ? t->name_ : "Standard";
-    }
-    void fixKeptStyles(KeptEntity& k) {
-        const std::string type = k.DxfName();
-        for (auto& [c, v] : k.records_[0].pairs) {
-            if (c == 3 && (type == "DIMENSION" || type == "TOLERANCE" || type == "LEADER")) fixDimStyle(v);
-            if (c == 7 && (type == "ATTDEF" || type == "ATTRIB")) fixStyle(v);
-        }
+        style = t ? t->Name() : "Standard";
     }
     void fixDimStyle(std::string& style) {
         auto d = doc_.state().dimStyles.find(style);
-        style = d ? d->name_ : "Standard";
+        style = d ? d->Name() : "Standard";
     }
     Tokens t_;
     Document& doc_;
-    bool utf8_;
     size_t count_ = 0, records_ = 0;
     std::string clayer_ = "0", textStyle_ = "Standard", dimStyle_ = "Standard";
     std::map<acad::Layer*, std::string> layerLinetypes_;
@@ -1885,14 +1358,12 @@ private:
     };
     std::unordered_map<std::string, std::string, Hash, std::equal_to<>> layerByValue_;
     std::string layerScratch_;
-    Record record_, vertex_, skipped_;  // room used again from record to record
-    bool namesStyle_ = false;           // the entity just made names a style
-    bool inPicture_ = false;            // reading a dimension's picture block
-    bool leader_ = false;               // keeping a leader's pairs
-    bool wipeout_ = false;              // keeping a wipeout's pairs
+    Record record_;           // room used again from record to record
+    bool inPicture_ = false;  // reading a dimension's picture block
+    bool leader_ = false;     // keeping a leader's pairs
+    bool wipeout_ = false;    // keeping a wipeout's pairs
     std::vector<Entity*> styledEntities_;
     std::vector<const BlockReference*> modelInserts_;  // references read into model space
-    std::vector<PolylineBase::Vertex> vertices_;
     std::vector<std::pair<EntityPtr, std::string>> entityLinetypes_;
     std::vector<std::shared_ptr<BlockReference>> inserts_;
     // Handles in the file (places in HANDLETEXT_, which outlives the text
@@ -1908,7 +1379,6 @@ private:
     std::vector<std::pair<std::shared_ptr<Hatch>, std::string>> hatchSources_;
     std::unordered_map<std::string, std::shared_ptr<BlockDefinition>> pictures_;  // "*D" blocks by name
     std::vector<std::pair<std::shared_ptr<KeptEntity>, std::string>> pendingPictures_;
-    std::unique_ptr<CodePage> codePage_;           // the drawing's, when not Windows-1252
     std::vector<LinetypeRecord*> linetypeStyles_;  // complex linetypes, their styles named by handle
     std::map<std::string, std::string> appids_;  // applications extended data name: upper case -> as written
     std::map<std::string, size_t> lost_;         // what is not kept: DXF kind (or a note) -> count

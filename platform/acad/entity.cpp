@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/acad/dxf_reading.h"
 #include "platform/acad/dxf_writer.h"
 #include "platform/acad/geometry.h"
 #include "platform/acad/state.h"
@@ -141,6 +142,18 @@ void Entity::transformWithin(const geom::Xform& x) {
     transformBy(x);
 }
 bool Entity::withinLimits() const { return limits::size(common_.ltscale); }
+
+void Entity::readCommon(const std::string& layer, int color, double ltscale,
+                        std::shared_ptr<const KeptProps> kept) {
+    common_.layer = layer;
+    common_.color = color;
+    common_.ltscale = ltscale;
+    common_.kept = std::move(kept);
+}
+void Entity::styleNames(const std::function<void(std::string& name, bool dimStyle)>&) {}
+void Entity::fromMirroredPlane(const dxf::Reading& in) {
+    if (dxf::Reading::upsideDown(in.record())) transformBy(geom::Xform{-1, 0, 0, 1, 0, 0});
+}
 
 void refusePoint() { throw Error("Punto no válido", errors::kInvalidArgument); }
 void refuseNumber() { throw Error("Valor no válido", errors::kInvalidArgument); }

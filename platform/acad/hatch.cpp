@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/acad/dxf_reading.h"
 #include "platform/acad/dxf_writer.h"
 #include "platform/acad/geometry.h"
 #include "platform/acad/state.h"
@@ -394,6 +395,217 @@ void Hatch::writeDxf(dxf::Writer& w) const {
         w.pair(78, 0);
     }
     w.pair(98, 0);
+}
+
+namespace {
+
+using dxf::Reading;
+
+// One boundary edge of TYPE, its pairs taken from the hatch's record as
+// NEED, TAKE and NEXT walk it.
+template <class Need, class Take, class Next>
+HatchEdge edge(long type, Need& need, Take& take, Next& next, size_t line) {
+    HatchEdge e;
+    e.type = static_cast<int>(type);
+    auto point = [&](int code) {
+        return Point{Reading::real(need(code)), Reading::real(need(code + 10)), 0};
+    };
+    switch (type) {
+        case 1:
+            e.p = point(10);
+            e.q = point(11);
+            return e;
+        case 2:
+        case 3:
+            e.p = point(10);
+            if (type == 3) e.q = point(11);
+            e.radius = Reading::real(need(40));
+            e.start = Reading::real(need(50));
+            e.end = Reading::real(need(51));
+            e.ccw = Reading::integer(need(73)) != 0;
+            if (!(e.radius > 0)) Reading::fail(line, "arco de sombreado no válido");
+            return e;
+        case 4: {
+            e.degree = static_cast<int>(Reading::integer(need(94)));
+            if (next(0) == 73) e.rational = Reading::integer(need(73)) != 0;
+            if (next(0) == 74) e.periodic = Reading::integer(need(74)) != 0;
+            long knots = Reading::integer(need(95)), ctrl = Reading::integer(need(96));
+            if (knots < 0 || ctrl < 0 || knots > 100000 || ctrl > 100000 || e.degree < 1 || e.degree > 30)
+                Reading::fail(line, "spline de sombreado no válida");
+            for (long k = 0; k < knots; ++k) e.knots.push_back(Reading::real(need(40)));
+            for (long c = 0; c < ctrl; ++c) {
+                Point p = point(10);
+                p.z = take(42, 1);
+                e.control.push_back(p);
+            }
+            // Fit points follow in place when their count does: a count
+            // of the boundary objects (also 97) is followed by handles,
+            // the next loop or the end of the loops instead.
+            int after = next(1);
+            if (next(0) == 97 && (after == 11 || after == 12 || after == 13 || after == 72 || after == 97)) {
+                long fit = Reading::integer(need(97));
+                if (fit < 0 || fit > 100000) Reading::fail(line, "spline de sombreado no válida");
+                e.fitCount = true;
+                for (long f = 0; f < fit; ++f) e.fit.push_back(point(11));
+            }
+            if (next(0) == 12) {
+                e.startTangent = true;
+                e.t0 = point(12);
+            }
+            if (next(0) == 13) {
+                e.endTangent = true;
+                e.t1 = point(13);
+            }
+            if (e.control.empty() && e.fit.empty()) Reading::fail(line, "spline de sombreado sin puntos");
+            return e;
+        }
+        default:
+            Reading::fail(line, "tipo de borde de sombreado no válido: " + std::to_string(type));
+    }
+}
+
+// What is drawn of an edge: its start as a polyline vertex (an arc's
+// bulge on it), an ellipse by points along it, a spline by its fit
+// points or its control polygon.
+void approximate(const HatchEdge& e, HatchLoop& loop) {
+    switch (e.type) {
+        case 1:
+            loop.push_back({e.p.x, e.p.y, 0});
+            return;
+        case 2: {
+            double a0 = e.start * dxf::kRad, a1 = e.end * dxf::kRad;
+            if (!e.ccw) {
+                a0 = -a0;
+                a1 = -a1;
+            }
+            double sweep = a1 - a0;
+            if (e.ccw && sweep < 0) sweep += 2 * geom::kPi;
+            if (!e.ccw && sweep > 0) sweep -= 2 * geom::kPi;
+            if (std::fabs(sweep) >= 2 * geom::kPi - 1e-12) {
+                // A whole circle: two half turns.
+                double b = e.ccw ? 1 : -1;
+                loop.push_back({e.p.x + e.radius * std::cos(a0), e.p.y + e.radius * std::sin(a0), b});
+                loop.push_back({e.p.x - e.radius * std::cos(a0), e.p.y - e.radius * std::sin(a0), b});
+                return;
+            }
+            loop.push_back(
+                {e.p.x + e.radius * std::cos(a0), e.p.y + e.radius * std::sin(a0), std::tan(sweep / 4)});
+            return;
+        }
+        case 3: {
+            double a0 = e.start * dxf::kRad, a1 = e.end * dxf::kRad;
+            if (!e.ccw) {
+                a0 = -a0;
+                a1 = -a1;
+            }
+            double sweep = a1 - a0;
+            if (e.ccw && sweep <= 0) sweep += 2 * geom::kPi;
+            if (!e.ccw && sweep >= 0) sweep -= 2 * geom::kPi;
+            Point minor{-e.q.y * e.radius, e.q.x * e.radius, 0};
+            constexpr int kSteps = 16;
+            for (int k = 0; k < kSteps; ++k) {
+                double t = a0 + sweep * k / kSteps;
+                loop.push_back({e.p.x + e.q.x * std::cos(t) + minor.x * std::sin(t),
+                                e.p.y + e.q.y * std::cos(t) + minor.y * std::sin(t), 0});
+            }
+            return;
+        }
+        default: {
+            const auto& pts = e.fit.empty() ? e.control : e.fit;
+            for (size_t k = 0; k + 1 < pts.size(); ++k) loop.push_back({pts[k].x, pts[k].y, 0});
+            if (pts.size() == 1) loop.push_back({pts[0].x, pts[0].y, 0});
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+EntityPtr Hatch::readDxf(dxf::Reading& in) {
+    using Pair = Reading::Pair;
+    const auto& r = in.record();
+    const size_t line = in.line();
+    auto e = std::make_shared<Hatch>();
+    size_t i = 0, n = r.size();
+    auto need = [&](int code) -> const Pair& {
+        while (i < n && r[i].code != code) ++i;
+        if (i >= n)
+            in.fail(line, "contorno de sombreado incompleto (falta el código " + std::to_string(code) + ")");
+        return r[i++];
+    };
+    auto take = [&](int code, double fallback) {
+        if (i < n && r[i].code == code) return in.real(r[i++]);
+        return fallback;
+    };
+    auto next = [&](size_t k) { return i + k < n ? r[i + k].code : -1; };
+    for (; i < n && r[i].code != 91; ++i) {
+        if (r[i].code == 2) e->pattern_ = upper(in.text(r[i]));
+        if (r[i].code == 71) e->associative_ = in.integer(r[i]) != 0;
+    }
+    if (i >= n) return nullptr;
+    long loops = in.integer(r[i++]);
+    if (loops < 0 || loops > static_cast<long>(limits::kMostLoops))
+        in.fail(line, "número de contornos no válido: " + std::to_string(loops));
+    size_t total = 0;
+    for (long k = 0; k < loops; ++k) {
+        long flags = in.integer(need(92));
+        HatchLoop loop;
+        std::vector<HatchEdge> edges;
+        if (flags & 2) {
+            long nv = in.integer(need(93));
+            if (nv < 0 || nv > static_cast<long>(limits::kMostVertices))
+                in.fail(line, "número de vértices no válido: " + std::to_string(nv));
+            for (long v = 0; v < nv; ++v) {
+                HatchVertex hv;
+                hv.x = in.real(need(10));
+                hv.y = in.real(need(20));
+                hv.bulge = take(42, 0);
+                loop.push_back(hv);
+            }
+        } else {
+            long ne = in.integer(need(93));
+            if (ne < 0 || ne > static_cast<long>(limits::kMostVertices))
+                in.fail(line, "número de bordes no válido: " + std::to_string(ne));
+            for (long ed = 0; ed < ne; ++ed) {
+                edges.push_back(edge(in.integer(need(72)), need, take, next, line));
+                approximate(edges.back(), loop);
+                if (loop.size() > limits::kMostVertices) in.fail(line, "demasiados vértices de sombreado");
+            }
+        }
+        long ns = in.integer(need(97));
+        if (ns < 0 || ns > static_cast<long>(limits::kMostVertices))
+            in.fail(line, "número de objetos de contorno no válido");
+        for (long s = 0; s < ns; ++s) {
+            std::string h(io::trim(need(330).value));
+            if (k == 0) in.boundarySource(e, h);
+        }
+        total += loop.size();
+        if (total > limits::kMostVertices) in.fail(line, "demasiados vértices de sombreado");
+        if (loop.size() >= 2 || !edges.empty()) {
+            if (!edges.empty()) {
+                e->edges_.resize(e->loops_.size());
+                e->loopFlags_.resize(e->loops_.size(), 1);
+                e->edges_.push_back(std::move(edges));
+                e->loopFlags_.push_back(static_cast<int>(flags));
+            }
+            e->loops_.push_back(std::move(loop));
+        }
+    }
+    e->patternType_ = static_cast<int>(in.intOf(r, 76, 1));
+    if (e->loops_.empty()) return nullptr;
+    e->loopVertices_ = total;
+    // The rest as read: style, pattern, gradient, seeds (not the
+    // extended data, which the entity keeps).
+    for (; i < n && r[i].code < 1000; ++i) {
+        const Pair& p = r[i];
+        if (p.code == 47 || p.code == 52 || p.code == 41 || (p.code >= 43 && p.code <= 46) || p.code == 49 ||
+            p.code == 53 || p.code == 10 || p.code == 20 || (p.code >= 460 && p.code <= 469))
+            in.real(p);
+        else if (p.code != 470)
+            in.integer(p);
+        e->tail_.push_back({p.code, p.code == 470 ? in.text(p) : std::string(io::trim(p.value))});
+    }
+    return e;
 }
 
 }  // namespace acad

@@ -164,6 +164,15 @@ void KeptEntity::writeDxf(dxf::Writer& w) const {
         }
     }
 }
+// The dimension style of a dimension, tolerance or leader, the text style
+// of an attribute or its definition.
+void KeptEntity::styleNames(const std::function<void(std::string& name, bool dimStyle)>& f) {
+    const std::string type = DxfName();
+    for (auto& [c, v] : records_[0].pairs) {
+        if (c == 3 && (type == "DIMENSION" || type == "TOLERANCE" || type == "LEADER")) f(v, true);
+        if (c == 7 && (type == "ATTDEF" || type == "ATTRIB")) f(v, false);
+    }
+}
 
 }  // namespace acad
 

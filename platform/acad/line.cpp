@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "platform/acad/dxf_reading.h"
 #include "platform/acad/dxf_writer.h"
 #include "platform/acad/geometry.h"
 
@@ -58,6 +59,14 @@ void Line::writeDxf(dxf::Writer& w) const {
     w.pair(100, "AcDbLine");
     w.point(10, a_);
     w.point(11, b_);
+}
+
+EntityPtr Line::readDxf(dxf::Reading& in) {
+    const auto& r = in.record();
+    auto e = std::make_shared<Line>();
+    e->a_ = in.pointOf(r, 10);
+    e->b_ = in.pointOf(r, 11);
+    return e;
 }
 
 }  // namespace acad

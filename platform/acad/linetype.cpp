@@ -95,4 +95,38 @@ void Linetypes::Load(const std::string& name, const std::string& file) {
     doc_->MarkModified();
 }
 
+std::shared_ptr<LinetypeRecord> LinetypeRecord::read(std::string name, std::string description,
+                                                     std::vector<double> pattern, double length,
+                                                     std::vector<Element> elements,
+                                                     std::vector<std::string> elementStyles) {
+    auto lt = std::make_shared<LinetypeRecord>();
+    lt->name_ = std::move(name);
+    lt->description_ = std::move(description);
+    lt->pattern_ = std::move(pattern);
+    lt->length_ = length;
+    lt->elements_ = std::move(elements);
+    lt->elementStyles_ = std::move(elementStyles);
+    return lt;
+}
+
+// Until now each element's style is its handle in the file.
+void LinetypeRecord::nameElementStyles(const std::map<std::string, std::string>& styles,
+                                       std::map<std::string, size_t>& lost) {
+    for (size_t i = 0; i < elements_.size(); ++i) {
+        std::string& st = elementStyles_[i];
+        auto it = styles.find(st);
+        st = it == styles.end() ? std::string() : it->second;
+        auto& el = elements_[i];
+        bool shape = false;
+        for (auto& [c, v] : el)
+            if (c == 74) shape = (std::atoi(v.c_str()) & 4) != 0;
+        if ((shape || st.empty()) && !el.empty()) {
+            bool any = false;
+            for (auto& [c, v] : el) any = any || (c == 74 && v != "0");
+            if (any) ++lost[shape ? "(forma de tipo de línea)" : "(texto de tipo de línea)"];
+            el.clear();
+        }
+    }
+}
+
 }  // namespace acad

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/acad/dxf_reading.h"
 #include "platform/acad/dxf_writer.h"
 #include "platform/acad/geometry.h"
 
@@ -112,5 +113,43 @@ void MText::writeDxf(dxf::Writer& w) const {
     for (auto& [c, v] : kept_)
         if (c != 72) w.pair(c, v);
 }
+
+EntityPtr MText::readDxf(dxf::Reading& in) {
+    const auto& r = in.record();
+    auto e = std::make_shared<MText>();
+    e->insertion_ = in.pointOf(r, 10);
+    double h = in.realOf(r, 40, 1);
+    e->height_ = h > 0 ? h : 1;
+    e->width_ = std::max(0.0, in.realOf(r, 41, 0));
+    long a = in.intOf(r, 71, 1);
+    e->attachment_ = a >= 1 && a <= 9 ? static_cast<int>(a) : 1;
+    std::string raw;
+    for (auto& p : r)
+        if (p.code == 3) raw += std::string(p.value);
+    for (auto& p : r)
+        if (p.code == 1) raw += std::string(p.value);
+    e->text_ = in.decoded(raw);
+    e->rotation_ = geom::normAngle(in.realOf(r, 50, 0) * dxf::kRad);
+    for (auto& p : r)
+        if (p.code == 11) {
+            Point d = in.pointOf(r, 11);
+            if (geom::len(d) > 0) e->rotation_ = geom::normAngle(std::atan2(d.y, d.x));
+        }
+    for (auto& p : r)
+        if (p.code == 7) e->style_ = in.symbol(p);
+    for (auto& p : r) {
+        int c = p.code;
+        if (c == 72 || c == 73 || c == 90 || c == 63 || c == 421 || c == 441) {
+            in.integer(p);
+            e->kept_.push_back({c, std::string(io::trim(p.value))});
+        } else if (c == 44 || c == 45) {
+            in.real(p);
+            e->kept_.push_back({c, std::string(io::trim(p.value))});
+        }
+    }
+    in.namesStyle();
+    return e;
+}
+void MText::styleNames(const std::function<void(std::string& name, bool dimStyle)>& f) { f(style_, false); }
 
 }  // namespace acad

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 
+#include "platform/acad/dxf_reading.h"
 #include "platform/acad/dxf_writer.h"
 #include "platform/acad/geometry.h"
 
@@ -176,6 +178,60 @@ void Polyline::writeDxf(dxf::Writer& w) const {
 DoubleList LWPolyline::Coordinates() const { return flatCoordinates(2); }
 void LWPolyline::Coordinates(const DoubleList& xy) { setFlatCoordinates(xy, 2); }
 EntityPtr LWPolyline::clone() const { return std::make_shared<LWPolyline>(*this); }
+EntityPtr Polyline::readDxf(dxf::Reading& in) {
+    using Record = dxf::Reading::Record;
+    const Record& r = in.record();
+    const size_t line = in.line();
+    long flags = in.intOf(r, 70, 0);
+    auto e = std::make_shared<Polyline>();
+    e->closed_ = (flags & 1) != 0;
+    double w0 = std::fabs(in.realOf(r, 40, 0)), w1 = std::fabs(in.realOf(r, 41, 0));
+    double z = in.pointOf(r, 10).z;
+    bool plane = !(flags & (8 | 16 | 64));
+    std::vector<std::pair<std::string, Record>> subs;
+    Record& vr = in.vertexRoom();
+    // Vertices gather in room used again, then go to the polyline in one
+    // allocation of their size.
+    auto& vertices = in.verticesRoom();
+    vertices.clear();
+    // Vertices follow until SEQEND.
+    for (;;) {
+        dxf::Reading::Pair p = in.nextName();
+        std::string_view v = io::trim(p.value);
+        if (v == "SEQEND") {
+            in.nextRecord(in.skippedRoom());
+            if (!plane) subs.push_back({"SEQEND", in.skippedRoom()});
+            break;
+        }
+        if (v != "VERTEX")
+            in.fail(p.line,
+                    "se esperaba VERTEX o SEQEND en la polilínea de la línea " + std::to_string(line));
+        in.nextRecord(vr);
+        if (vertices.size() + subs.size() >= limits::kMostVertices) in.fail(p.line, "demasiados vértices");
+        if (!plane) {
+            subs.push_back({"VERTEX", std::move(vr)});
+            continue;
+        }
+        long vf = in.intOf(vr, 70, 0);
+        if (vf & 16) continue;  // spline frame point
+        Vertex vx;
+        vx.p = in.pointOf(vr, 10);
+        if (!(flags & 8)) vx.p.z = z;
+        vx.startWidth = std::fabs(in.realOf(vr, 40, w0));
+        vx.endWidth = std::fabs(in.realOf(vr, 41, w1));
+        vx.bulge = in.realOf(vr, 42, 0);
+        vertices.push_back(vx);
+    }
+    // 3D polylines, meshes and polyface meshes are not plane polylines:
+    // they are kept as read.
+    if (!plane) return in.keepAsRead("POLYLINE", r, subs);
+    if (vertices.empty()) return nullptr;
+    e->vertices_.assign(vertices.begin(), vertices.end());
+    if (w0 == w1 && w0 > 0) e->constantWidth_ = w0;
+    e->fromMirroredPlane(in);
+    return e;
+}
+
 void LWPolyline::writeDxf(dxf::Writer& w) const {
     w.head(*this, "LWPOLYLINE");
     w.pair(100, "AcDbPolyline");
@@ -194,5 +250,56 @@ void LWPolyline::writeDxf(dxf::Writer& w) const {
 }
 
 unsigned long changeStamp(const PolylineBase& pl) { return static_cast<const Entity&>(pl).version_; }
+
+EntityPtr LWPolyline::readDxf(dxf::Reading& in) {
+    const auto& r = in.record();
+    const size_t line = in.line();
+    auto e = std::make_shared<LWPolyline>();
+    long declared = in.intOf(r, 90, -1);
+    if (declared < -1 || declared > static_cast<long>(limits::kMostVertices))
+        in.fail(line, "número de vértices no válido: " + std::to_string(declared));
+    double z = in.realOf(r, 38, 0);
+    size_t points = 0;
+    for (auto& p : r) points += p.code == 10;
+    e->vertices_.reserve(std::min(points, limits::kMostVertices));
+    for (auto& p : r) {
+        switch (p.code) {
+            case 10:
+                if (e->vertices_.size() >= limits::kMostVertices) in.fail(p.line, "demasiados vértices");
+                e->vertices_.push_back({});
+                e->vertices_.back().p = {in.real(p), 0, z};
+                break;
+            case 20:
+                if (!e->vertices_.empty()) e->vertices_.back().p.y = in.real(p);
+                break;
+            case 40:
+                if (!e->vertices_.empty()) e->vertices_.back().startWidth = std::fabs(in.real(p));
+                break;
+            case 41:
+                if (!e->vertices_.empty()) e->vertices_.back().endWidth = std::fabs(in.real(p));
+                break;
+            case 42:
+                if (!e->vertices_.empty()) e->vertices_.back().bulge = in.real(p);
+                break;
+            case 43:
+                e->constantWidth_ = std::fabs(in.real(p));
+                break;
+            case 70:
+                e->closed_ = (in.integer(p) & 1) != 0;
+                break;
+            default:
+                break;
+        }
+    }
+    if (declared >= 0 && static_cast<size_t>(declared) != e->vertices_.size())
+        in.fail(line, "la polilínea declara " + std::to_string(declared) + " vértices y tiene " +
+                          std::to_string(e->vertices_.size()));
+    if (e->vertices_.empty()) return nullptr;
+    if (e->constantWidth_ > 0)
+        for (auto& v : e->vertices_)
+            if (v.startWidth == 0 && v.endWidth == 0) v.startWidth = v.endWidth = e->constantWidth_;
+    e->fromMirroredPlane(in);
+    return e;
+}
 
 }  // namespace acad

@@ -1,3 +1,4 @@
+#include "platform/acad/dxf_reading.h"
 #include "platform/acad/dxf_writer.h"
 #include "platform/acad/geometry.h"
 
@@ -41,6 +42,16 @@ void Ray::writeDxf(dxf::Writer& w) const {
     w.pair(100, "AcDbRay");
     w.point(10, base_);
     w.point(11, dir_);
+}
+
+EntityPtr Ray::readDxf(dxf::Reading& in) {
+    const auto& r = in.record();
+    auto e = std::make_shared<Ray>();
+    e->base_ = in.pointOf(r, 10);
+    Point d = in.pointOf(r, 11);
+    if (geom::len(d) == 0) return nullptr;
+    e->dir_ = geom::unit(d);
+    return e;
 }
 
 }  // namespace acad

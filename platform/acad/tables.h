@@ -34,6 +34,14 @@ std::shared_ptr<R> Table<R>::Add(const std::string& name) {
 }
 
 template <class R>
+std::shared_ptr<R> Table<R>::make(const std::string& name, acad::Document* doc) {
+    auto r = std::make_shared<R>();
+    r->name_ = name;
+    r->doc_ = doc;
+    return r;
+}
+
+template <class R>
 std::shared_ptr<R> Table<R>::Item(const std::string& name) const {
     if (auto r = doc_->state().template table<R>().find(name)) return r;
     throw Error(std::string(TableKind<R>::the) + " \"" + name + "\" no existe");

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/acad/dxf_reading.h"
 #include "platform/acad/dxf_writer.h"
 #include "platform/acad/geometry.h"
 #include "platform/acad/state.h"
@@ -229,5 +230,36 @@ void Text::writeDxf(dxf::Writer& w) const {
     w.pair(100, "AcDbText");
     if (v73[a]) w.pair(73, v73[a]);
 }
+
+EntityPtr Text::readDxf(dxf::Reading& in) {
+    const auto& r = in.record();
+    auto e = std::make_shared<Text>();
+    e->insertion_ = in.pointOf(r, 10);
+    bool hasAlign = false;
+    for (auto& p : r)
+        if (p.code == 11) hasAlign = true;
+    e->alignment_ = hasAlign ? in.pointOf(r, 11) : e->insertion_;
+    double h = in.realOf(r, 40, 1);
+    e->height_ = h > 0 ? h : 1;
+    for (auto& p : r)
+        if (p.code == 1) e->text_ = in.text(p);
+    e->rotation_ = geom::normAngle(in.realOf(r, 50, 0) * dxf::kRad);
+    double wf = in.realOf(r, 41, 1);
+    e->widthFactor_ = wf > 0 ? wf : 1;
+    for (auto& p : r)
+        if (p.code == 7) e->style_ = in.symbol(p);
+    long h72 = in.intOf(r, 72, 0), v73 = in.intOf(r, 73, 0);
+    int align = 0;
+    if (v73 == 0)
+        align = h72 >= 0 && h72 <= 5 ? static_cast<int>(h72) : 0;
+    else if (v73 >= 1 && v73 <= 3 && h72 >= 0 && h72 <= 2)
+        align = static_cast<int>((v73 == 3 ? 6 : v73 == 2 ? 9 : 12) + h72);
+    e->align_ = align;
+    if (!hasAlign) e->alignment_ = e->insertion_;
+    e->fromMirroredPlane(in);
+    in.namesStyle();
+    return e;
+}
+void Text::styleNames(const std::function<void(std::string& name, bool dimStyle)>& f) { f(style_, false); }
 
 }  // namespace acad

@@ -661,6 +661,57 @@ TEST_F(Dxf, OpensTheCommonEntitiesOfOtherProgramsAndKeepsTheRest) {
     saveAudited(d, "otro_guardado.dxf");
 }
 
+// Each kind the host models reads its own record: those drawn in a mirrored
+// plane (extrusion 0,0,-1) come into ours mirrored in X, while lines and
+// rays, whose points are the drawing's own, stay as written; a ray without a
+// direction draws nothing and is told as dropped.
+TEST_F(Dxf, EachKindBringsItsMirroredPlaneIntoOurs) {
+    struct Case {
+        const char* record;
+        const char* objectName;
+        std::function<double(const EntityPtr&)> firstX;
+        double x;
+    };
+    const Case cases[] = {
+        {"0\nCIRCLE\n8\n0\n10\n2\n20\n1\n40\n1\n230\n-1\n", "AcDbCircle",
+         [](const EntityPtr& e) { return std::dynamic_pointer_cast<Circle>(e)->Center().x; }, -2},
+        {"0\nLWPOLYLINE\n8\n0\n90\n2\n10\n2\n20\n1\n10\n3\n20\n1\n230\n-1\n", "AcDbPolyline",
+         [](const EntityPtr& e) { return std::dynamic_pointer_cast<LWPolyline>(e)->Coordinate(0).x; }, -2},
+        {"0\nPOLYLINE\n8\n0\n66\n1\n10\n0\n20\n0\n30\n0\n230\n-1\n0\nVERTEX\n8\n0\n10\n2\n20\n1\n"
+         "0\nVERTEX\n8\n0\n10\n3\n20\n1\n0\nSEQEND\n",
+         "AcDb2dPolyline",
+         [](const EntityPtr& e) { return std::dynamic_pointer_cast<Polyline>(e)->Coordinate(0).x; }, -2},
+        // Centred on its alignment point, which a mirror keeps readable.
+        {"0\nTEXT\n8\n0\n10\n2\n20\n1\n40\n1\n1\nA\n72\n1\n11\n2\n21\n1\n230\n-1\n", "AcDbText",
+         [](const EntityPtr& e) { return std::dynamic_pointer_cast<Text>(e)->TextAlignmentPoint().x; }, -2},
+        {"0\nLINE\n8\n0\n10\n2\n20\n1\n11\n3\n21\n1\n230\n-1\n", "AcDbLine",
+         [](const EntityPtr& e) { return std::dynamic_pointer_cast<Line>(e)->StartPoint().x; }, 2},
+        {"0\nRAY\n8\n0\n10\n2\n20\n1\n11\n1\n21\n0\n230\n-1\n", "AcDbRay",
+         [](const EntityPtr& e) { return std::dynamic_pointer_cast<Ray>(e)->BasePoint().x; }, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.objectName);
+        acadtest::writeText(path("plano.dxf"),
+                            std::string("0\nSECTION\n2\nENTITIES\n") + c.record + "0\nENDSEC\n0\nEOF\n");
+        Document d;
+        d.Open(path("plano.dxf"));
+        ASSERT_EQ(d.ModelSpace().Count(), 1);
+        EntityPtr e = d.ModelSpace().Item(0);
+        EXPECT_EQ(e->ObjectName(), c.objectName);
+        EXPECT_NEAR(c.firstX(e), c.x, 1e-12);
+        EXPECT_TRUE(d.DroppedOnSave().empty()) << d.DroppedOnSaveText();
+    }
+    acadtest::writeText(
+        path("rayo.dxf"),
+        "0\nSECTION\n2\nENTITIES\n0\nRAY\n8\n0\n10\n2\n20\n1\n11\n0\n21\n0\n0\nENDSEC\n0\nEOF\n");
+    Document d;
+    d.Open(path("rayo.dxf"));
+    EXPECT_EQ(d.ModelSpace().Count(), 0);
+    ASSERT_EQ(d.DroppedOnSave().size(), 1u) << d.DroppedOnSaveText();
+    EXPECT_EQ(d.DroppedOnSave().begin()->first, "entidades RAY");
+    EXPECT_EQ(d.DroppedOnSave().begin()->second, 1u);
+}
+
 // Drawings written by another DXF library, of each version the host reads,
 // with every common entity kind and hatches with every kind of boundary edge:
 // opened, saved and audited, they keep the same entities by kind and count,
@@ -1630,6 +1681,33 @@ TEST_F(Dxf, EmptyGroupsAndUnknownStylesLeaveASoundFile) {
     EXPECT_EQ(dim->Measurement(), 10);
     EXPECT_EQ(std::dynamic_pointer_cast<Text>(o.ModelSpace().Item(1))->StyleName(), "Standard");
     saveAudited(o, "estilos_guardado.dxf");
+}
+
+// Every kind that names a text or dimension style names one the drawing
+// has once it is read: multiline texts, a reference's attributes and the
+// kinds kept as read (an attribute definition, a tolerance).
+TEST_F(Dxf, EveryKindNamingAStyleNamesOneTheDrawingHas) {
+    acadtest::writeText(
+        path("estilos_ajenos.dxf"),
+        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nPUERTA\n70\n2\n10\n0\n20\n0\n30\n0\n"
+        "0\nATTDEF\n8\n0\n10\n0\n20\n0\n30\n0\n40\n1\n1\nx\n3\nNumero\n2\nNUMERO\n70\n0\n7\nNOESTA\n"
+        "0\nENDBLK\n0\nENDSEC\n"
+        "0\nSECTION\n2\nENTITIES\n"
+        "0\nMTEXT\n8\n0\n7\nNOESTA\n10\n0\n20\n0\n40\n1\n1\ny\n"
+        "0\nINSERT\n8\n0\n66\n1\n2\nPUERTA\n10\n0\n20\n0\n"
+        "0\nATTRIB\n8\n0\n10\n0\n20\n0\n40\n1\n1\nP-1\n2\nNUMERO\n70\n0\n7\nNOESTA\n0\nSEQEND\n"
+        "0\nTOLERANCE\n100\nAcDbEntity\n8\n0\n100\nAcDbFcf\n3\nNOESTA\n10\n0\n20\n0\n30\n0\n1\n{\\Fgdt;j}0."
+        "1\n"
+        "11\n1\n21\n0\n31\n0\n"
+        "0\nENDSEC\n0\nEOF\n");
+    Document d;
+    d.Open(path("estilos_ajenos.dxf"));
+    EXPECT_TRUE(d.DroppedOnSave().empty()) << d.DroppedOnSaveText();
+    ASSERT_EQ(d.ModelSpace().Count(), 3);
+    std::string saved = acadtest::readText(saveAudited(d, "estilos_ajenos_guardado.dxf"));
+    for (const char* kind : {"\nMTEXT\n", "\nATTRIB\n", "\nATTDEF\n", "\nTOLERANCE\n"})
+        EXPECT_NE(saved.find(kind), std::string::npos) << kind;
+    EXPECT_EQ(saved.find("NOESTA"), std::string::npos);
 }
 
 TEST_F(Dxf, NestingThatMultipliesBeyondReasonIsRefused) {
