@@ -584,8 +584,9 @@ private:
             std::vector<Entity*> styled;
             std::string u = upper(b->name);
             inPicture_ = u.rfind("*D", 0) == 0;
+            inLayout_ = u.rfind("*PAPER_SPACE", 0) == 0;
             entities(b->entities, false, styled);
-            inPicture_ = false;
+            inPicture_ = inLayout_ = false;
             // Layout blocks and dimension pictures are made again on saving;
             // the pictures of dimensions the host keeps as read go with them.
             if (u.rfind("*D", 0) == 0 && pictures_.size() < kMostEntities) {
@@ -595,15 +596,22 @@ private:
                 }
                 pictures_.emplace(u, b);
             }
-            bool keep = validName(b->name) && u.rfind("*MODEL_SPACE", 0) != 0 &&
-                        u.rfind("*PAPER_SPACE", 0) != 0 && u.rfind("*D", 0) != 0 && !findBlock(doc_, b->name);
-            if (!keep) {
-                // The active layout's entities come in ENTITIES; the others'
-                // are in their blocks, not kept.
-                if (u.rfind("*PAPER_SPACE", 0) == 0 && u != "*PAPER_SPACE" && !b->entities.empty())
+            // The other layouts' entities are in their blocks: kept with
+            // their layouts (finish()). The active layout's come in
+            // ENTITIES, but for writers that put them in its block.
+            if (u.rfind("*PAPER_SPACE", 0) == 0) {
+                styledEntities_.insert(styledEntities_.end(), styled.begin(), styled.end());
+                if (u == "*PAPER_SPACE")
+                    paperBlock_.insert(paperBlock_.end(), b->entities.begin(), b->entities.end());
+                else if (!layoutBlocks_.emplace(u, b).second) {
                     lost_["(otras presentaciones)"] += b->entities.size();
-                else if (findBlock(doc_, b->name) && !b->entities.empty())
-                    ++lost_["(bloque repetido)"];
+                }
+                continue;
+            }
+            bool keep = validName(b->name) && u.rfind("*MODEL_SPACE", 0) != 0 && u.rfind("*D", 0) != 0 &&
+                        !findBlock(doc_, b->name);
+            if (!keep) {
+                if (findBlock(doc_, b->name) && !b->entities.empty()) ++lost_["(bloque repetido)"];
                 continue;
             }
             doc_.state().blocks.push_back(b);
@@ -647,7 +655,8 @@ private:
             // A picture's entities are the drawing's only through their
             // dimension and take no handle of their own: a drawing saved
             // and opened again then numbers what it holds as it did.
-            if (!inPicture_) e->common_.handle = doc_.NewHandle();
+            // Layouts' entities take theirs once all is read (keepLayouts()).
+            if (!inPicture_ && !inLayout_) e->common_.handle = doc_.NewHandle();
             for (auto& q : r)
                 if (q.code == 5) {
                     std::string_view h = trim(q.value);
@@ -1613,9 +1622,9 @@ private:
         }
     }
 
-    // A layout: the active one (of the block record "*Paper_Space") keeps
-    // its name and plot settings as read; the model's is made again; others
-    // are told as dropped (their entities are, where their blocks are read).
+    // A layout: its name and plot settings as read; the active one is that
+    // of the block record "*Paper_Space", the others keep their blocks'
+    // entities (finish()); the model's is made again.
     void layout(const Record& r) {
         std::string record, viewport;
         auto kept = std::make_shared<KeptLayout>();
@@ -1666,15 +1675,55 @@ private:
         auto b = blockRecordHandles_.find(record);
         std::string owner = b == blockRecordHandles_.end() ? std::string() : upper(b->second);
         if (owner == "*MODEL_SPACE" || (owner.empty() && upper(kept->name) == "MODEL")) return;
-        bool active = owner == "*PAPER_SPACE" && !doc_.state().paperLayout && validName(kept->name) &&
-                      upper(kept->name) != "MODEL";
-        if (!active) {
+        bool active = owner == "*PAPER_SPACE" && !doc_.state().paperLayout;
+        bool other = owner.size() > 12 && owner.rfind("*PAPER_SPACE", 0) == 0;
+        if ((!active && !other) || !validName(kept->name) || upper(kept->name) == "MODEL") {
             ++lost_["OBJECTS/LAYOUT"];
             return;
         }
+        if (other) {
+            // Named once all are read (finish()).
+            otherLayouts_.push_back({kept, owner, viewport, links});
+            return;
+        }
         if (links) lost_["(enlace de presentación)"] += links;
-        if (!viewport.empty() && viewport != "0") layoutViewport_ = {kept, viewport};
+        if (!viewport.empty() && viewport != "0") layoutViewports_.push_back({kept, viewport});
         doc_.state().paperLayout = std::move(kept);
+    }
+    // The other layouts read keep their blocks' entities, each block one
+    // layout's; their names are the layouts' own, each given once (the
+    // active one's first). A layout that cannot be kept is told as dropped,
+    // and so are its entities and those of blocks no layout kept.
+    // The entities of layouts' blocks are numbered here, after model and
+    // paper space, in the order the writer writes them: where the blocks
+    // stood among the others then makes no difference to the handles, and
+    // a drawing saved and opened again numbers them as it did.
+    void keepLayouts() {
+        auto& s = doc_.state();
+        auto number = [&](const std::vector<EntityPtr>& entities) {
+            for (auto& e : entities) e->common_.handle = doc_.NewHandle();
+        };
+        number(paperBlock_);
+        s.paper.insert(s.paper.end(), paperBlock_.begin(), paperBlock_.end());
+        std::vector<std::string> names{s.paperLayout ? s.paperLayout->name : "Layout1", "Model"};
+        for (auto& [kept, record, viewport, links] : otherLayouts_) {
+            bool named = std::any_of(names.begin(), names.end(),
+                                     [&k = kept](const std::string& n) { return sameName(n, k->name); });
+            auto block = layoutBlocks_.find(record);
+            if (named || block == layoutBlocks_.end()) {
+                ++lost_["OBJECTS/LAYOUT"];
+                continue;
+            }
+            kept->entities = std::move(block->second->entities);
+            layoutBlocks_.erase(block);
+            number(kept->entities);
+            names.push_back(kept->name);
+            if (links) lost_["(enlace de presentación)"] += links;
+            if (!viewport.empty() && viewport != "0") layoutViewports_.push_back({kept, viewport});
+            s.otherLayouts.push_back(kept);
+        }
+        for (auto& [name, block] : layoutBlocks_)
+            if (!block->entities.empty()) lost_["(otras presentaciones)"] += block->entities.size();
     }
 
     // ------------------------------------------------------------ links
@@ -1690,6 +1739,7 @@ private:
             auto lt = findLinetype(doc_, name);
             e->common_.linetype = lt ? lt->name_ : "ByLayer";
         }
+        keepLayouts();
         // References to blocks that are not in the file are dropped, and so
         // are kept dimensions without their picture.
         std::vector<const Entity*> orphans;
@@ -1721,6 +1771,7 @@ private:
             };
             drop(s.entities);
             drop(s.paper);
+            for (auto& l : s.otherLayouts) drop(l->entities);
             for (auto& b : s.blocks) drop(b->entities);
         }
         // A block that (through others) contains itself would never end, and
@@ -1732,7 +1783,7 @@ private:
         // Only groups and hatch boundaries look entities up by their handles
         // in the file: the index is made for them alone, the last entity
         // read under a handle winning.
-        if (!pendingGroups_.empty() || !hatchSources_.empty() || layoutViewport_.first) {
+        if (!pendingGroups_.empty() || !hatchSources_.empty() || !layoutViewports_.empty()) {
             handles_.reserve(read_.size());
             for (auto& [at, size, e] : read_) handles_[std::string_view(handleText_).substr(at, size)] = &e;
         }
@@ -1741,7 +1792,7 @@ private:
                 auto it = handles_.find(h);
                 if (it != handles_.end()) g->items_.push_back(*it->second);
             }
-        if (auto& [layout, h] = layoutViewport_; layout) {
+        for (auto& [layout, h] : layoutViewports_) {
             auto it = handles_.find(h);
             if (it != handles_.end() && (*it->second)->ObjectName() == "AcDbViewport")
                 layout->viewport = *it->second;
@@ -1888,6 +1939,7 @@ private:
     Record record_, vertex_, skipped_;  // room used again from record to record
     bool namesStyle_ = false;           // the entity just made names a style
     bool inPicture_ = false;            // reading a dimension's picture block
+    bool inLayout_ = false;             // reading a layout's block
     bool leader_ = false;               // keeping a leader's pairs
     bool wipeout_ = false;              // keeping a wipeout's pairs
     std::vector<Entity*> styledEntities_;
@@ -1923,8 +1975,20 @@ private:
         std::string value;
     };
     std::vector<DimStyleLink> dimStyleLinks_;
-    // The active layout read and the handle of its viewport in the file.
-    std::pair<std::shared_ptr<KeptLayout>, std::string> layoutViewport_;
+    // Layouts kept and the handles of their viewports in the file.
+    std::vector<std::pair<std::shared_ptr<KeptLayout>, std::string>> layoutViewports_;
+    // The other layouts read: each with its block record's name (upper
+    // case), its viewport's handle and how many links it had to others.
+    struct OtherLayout {
+        std::shared_ptr<KeptLayout> kept;
+        std::string record, viewport;
+        size_t links;
+    };
+    std::vector<OtherLayout> otherLayouts_;
+    // The blocks of layouts other than the active one, by name (upper
+    // case), and the entities of the active one's block.
+    std::map<std::string, std::shared_ptr<BlockDefinition>> layoutBlocks_;
+    std::vector<EntityPtr> paperBlock_;
     // Header variables that link to objects, by handle: name, handle.
     std::vector<std::pair<std::string, std::string>> headerLinks_;
 };

@@ -732,12 +732,12 @@ TEST_F(Dxf, HatchEdgesFollowTheHatchWhenMovedOrMirrored) {
     }
 }
 
-// What other programs' drawings hold beyond the host's model: the active
-// layout's name and plot settings, the dimension styles' other settings
-// (arrow blocks by handle among them) and the dictionaries of variables
-// are kept; extension dictionaries,
-// XRECORDs, other layouts and objects are named on opening. What is saved
-// names nothing more when opened, and saves to the same bytes again.
+// What other programs' drawings hold beyond the host's model: every
+// layout's name, tab and plot settings with its entities and viewport, the
+// dimension styles' other settings (arrow blocks by handle among them) and
+// the dictionaries of variables are kept; extension dictionaries, XRECORDs
+// and other objects are named on opening. What is saved names nothing more
+// when opened, and saves to the same bytes again.
 TEST_F(Dxf, OtherProgramsSettingsAreKeptOrNamed) {
     const std::string tool = "/usr/bin/python3 " BREXO_SOURCE_DIR "/tests/tools/round_trip.py make ";
     ASSERT_EQ(std::system((tool + "'" + dir + "' >/dev/null").c_str()), 0);
@@ -752,7 +752,8 @@ TEST_F(Dxf, OtherProgramsSettingsAreKeptOrNamed) {
         };
         // A line's, a layer's and the root dictionary's data.
         EXPECT_EQ(told("datos de extensión (XRECORD)"), 3u);
-        EXPECT_EQ(told("presentaciones (LAYOUT)"), 1u);  // "Detalle"
+        EXPECT_EQ(told("presentaciones (LAYOUT)"), 0u);
+        EXPECT_EQ(told("entidades de otras presentaciones"), 0u);
         EXPECT_EQ(told("bloques de flecha o tipos de línea de estilos de cota que faltan"), 0u);
         EXPECT_EQ(told("enlaces de la presentación a otros objetos"), 0u);
         EXPECT_EQ(told("variables guardadas en diccionarios (DICTIONARYVAR)"), 0u);
@@ -775,6 +776,21 @@ TEST_F(Dxf, OtherProgramsSettingsAreKeptOrNamed) {
         EXPECT_NE(bytes.find("AcDbLayout\n  1\nPlano A\n"), std::string::npos);
         EXPECT_EQ(bytes.find("Layout1"), std::string::npos);
         EXPECT_NE(bytes.find("594.0"), std::string::npos);
+        // The other layouts, the empty one too, each in a block of its
+        // own, their entities with them.
+        const auto& layouts = again.state().otherLayouts;
+        ASSERT_EQ(layouts.size(), 2u);
+        EXPECT_EQ(layouts[0]->name, "Detalle");
+        EXPECT_TRUE(layouts[0]->entities.empty());
+        EXPECT_EQ(layouts[1]->name, "Alzado");
+        std::vector<std::string> kinds;
+        for (auto& e : layouts[1]->entities) kinds.push_back(e->ObjectName());
+        // Its paper's own viewport and the one added.
+        EXPECT_EQ(kinds, (std::vector<std::string>{"AcDbViewport", "AcDbViewport", "AcDbText", "AcDbCircle",
+                                                   "AcDbPolyline", "AcDbBlockReference"}));
+        EXPECT_EQ(layouts[1]->viewport.lock(), layouts[1]->entities[0]);
+        EXPECT_NE(bytes.find("  2\n*Paper_Space1\n"), std::string::npos);
+        EXPECT_EQ(again.ModelSpace().Count(), d.ModelSpace().Count());
         // The style's arrow block: by the handle of the block record written.
         size_t style = bytes.find("\nFLECHAS\n");
         ASSERT_NE(style, std::string::npos);
