@@ -786,8 +786,9 @@ TEST_F(Dxf, OtherProgramsSettingsAreKeptOrNamed) {
         std::vector<std::string> kinds;
         for (auto& e : layouts[1]->entities) kinds.push_back(e->ObjectName());
         // Its paper's own viewport and the one added.
-        EXPECT_EQ(kinds, (std::vector<std::string>{"AcDbViewport", "AcDbViewport", "AcDbText", "AcDbCircle",
-                                                   "AcDbPolyline", "AcDbBlockReference"}));
+        EXPECT_EQ(kinds,
+                  (std::vector<std::string>{"AcDbViewport", "AcDbViewport", "AcDbText", "AcDbCircle",
+                                            "AcDbPolyline", "AcDbBlockReference", "AcDbRotatedDimension"}));
         EXPECT_EQ(layouts[1]->viewport.lock(), layouts[1]->entities[0]);
         EXPECT_NE(bytes.find("  2\n*Paper_Space1\n"), std::string::npos);
         EXPECT_EQ(again.ModelSpace().Count(), d.ModelSpace().Count());
@@ -806,6 +807,86 @@ TEST_F(Dxf, OtherProgramsSettingsAreKeptOrNamed) {
         EXPECT_NE(bytes.find("  2\n_ARCHTICK\n", named), std::string::npos);
         EXPECT_LT(bytes.find("  2\n_ARCHTICK\n", named), bytes.find("  0\n", named + 10));
     }
+}
+
+// Layouts as other writers leave them: the active layout's entities in its
+// block rather than in ENTITIES, a name given twice, a layout block no
+// layout owns, a layout's viewport link to what is no viewport, a group
+// holding an entity of a layout not kept. What is kept comes back whole,
+// what is not is named, and the saved drawing links nothing it lacks.
+TEST_F(Dxf, LayoutsOfOtherWritersAreKeptOrNamed) {
+    auto line = [](const std::string& handle, int y, bool paper = true) {
+        return "0\nLINE\n5\n" + handle + "\n100\nAcDbEntity\n67\n" + (paper ? "1" : "0") +
+               "\n8\n0\n100\nAcDbLine\n10\n0\n20\n" + std::to_string(y) + "\n11\n10\n21\n" +
+               std::to_string(y) + "\n";
+    };
+    auto block = [](const std::string& name, const std::string& record, const std::string& entities) {
+        return "0\nBLOCK\n5\n" + record + "0\n330\n" + record +
+               "\n100\nAcDbEntity\n8\n0\n100\nAcDbBlockBegin\n2\n" + name + "\n70\n0\n10\n0\n20\n0\n" +
+               entities + "0\nENDBLK\n5\n" + record + "1\n330\n" + record +
+               "\n100\nAcDbEntity\n8\n0\n100\nAcDbBlockEnd\n";
+    };
+    auto record = [](const std::string& name, const std::string& handle) {
+        return "0\nBLOCK_RECORD\n5\n" + handle +
+               "\n100\nAcDbSymbolTableRecord\n100\nAcDbBlockTableRecord\n2\n" + name + "\n";
+    };
+    auto layout = [](const std::string& handle, const std::string& name, int tab, const std::string& record,
+                     const std::string& viewport) {
+        return "0\nLAYOUT\n5\n" + handle +
+               "\n330\n1A\n100\nAcDbPlotSettings\n1\n\n4\nA3\n44\n420\n45\n297\n" + "100\nAcDbLayout\n1\n" +
+               name + "\n70\n1\n71\n" + std::to_string(tab) + "\n330\n" + record + "\n" +
+               (viewport.empty() ? "" : "331\n" + viewport + "\n");
+    };
+    const std::string text =
+        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nBLOCK_RECORD\n" + record("*Model_Space", "1F") +
+        record("*Paper_Space", "20") + record("*Paper_Space0", "21") + record("*Paper_Space1", "22") +
+        record("*Paper_Space2", "23") + "0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nBLOCKS\n" +
+        block("*Model_Space", "1F", "") + block("*Paper_Space", "20", line("70", 1)) +
+        block("*Paper_Space0", "21",
+              line("71", 2) + "0\nCIRCLE\n5\n72\n100\nAcDbEntity\n67\n1\n8\n0\n" +
+                  "100\nAcDbCircle\n10\n5\n20\n5\n40\n2\n") +
+        block("*Paper_Space1", "22", line("73", 3)) +
+        block("*Paper_Space2", "23", line("74", 4) + line("75", 5)) + "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" +
+        line("80", 0, false) +
+        "0\nTEXT\n5\n81\n100\nAcDbEntity\n67\n1\n8\n0\n100\nAcDbText\n10\n0\n20\n0\n40\n2\n1\nHoja\n" +
+        "0\nENDSEC\n0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n5\nC\n100\nAcDbDictionary\n3\nACAD_"
+        "GROUP\n350\nD\n" +
+        "3\nACAD_LAYOUT\n350\n1A\n0\nDICTIONARY\n5\nD\n100\nAcDbDictionary\n3\nG1\n350\n30\n" +
+        "0\nDICTIONARY\n5\n1A\n100\nAcDbDictionary\n3\nHoja\n350\n40\n3\nDetalle\n350\n41\n3\ndetalle\n350\n4"
+        "2\n" +
+        "0\nGROUP\n5\n30\n100\nAcDbGroup\n300\n\n70\n0\n71\n1\n340\n71\n340\n74\n" +
+        layout("40", "Hoja", 1, "20", "") + layout("41", "Detalle", 2, "21", "72") +
+        layout("42", "detalle", 3, "22", "") + "0\nENDSEC\n0\nEOF\n";
+    acadtest::writeText(path("hojas.dxf"), text);
+    Document d;
+    ASSERT_NO_THROW(d.Open(path("hojas.dxf")));
+    const std::map<std::string, size_t> named{
+        {"presentaciones (LAYOUT)", 1},                     // the second "detalle"
+        {"entidades de otras presentaciones", 3},           // its line, and the two of a block without layout
+        {"enlaces de la presentación a otros objetos", 1},  // "Detalle"'s viewport is a circle
+    };
+    EXPECT_EQ(d.DroppedOnSave(), named) << d.DroppedOnSaveText();
+    ASSERT_EQ(d.ModelSpace().Count(), 1);
+
+    const std::string saved = saveAudited(d, "hojas_guardado.dxf");
+    Document back;
+    ASSERT_NO_THROW(back.Open(saved));
+    EXPECT_TRUE(back.DroppedOnSave().empty()) << back.DroppedOnSaveText();
+    const auto& s = back.state();
+    ASSERT_EQ(s.paper.size(), 2u);  // the text of ENTITIES, then the line of the block
+    EXPECT_EQ(s.paper[0]->ObjectName(), "AcDbText");
+    EXPECT_EQ(s.paper[1]->ObjectName(), "AcDbLine");
+    ASSERT_TRUE(s.paperLayout);
+    EXPECT_EQ(s.paperLayout->name, "Hoja");
+    ASSERT_EQ(s.otherLayouts.size(), 1u);
+    EXPECT_EQ(s.otherLayouts[0]->name, "Detalle");
+    EXPECT_EQ(s.otherLayouts[0]->entities.size(), 2u);
+    EXPECT_TRUE(s.otherLayouts[0]->viewport.expired());
+    // The group keeps its member of "Detalle" alone.
+    ASSERT_EQ(back.Groups().Count(), 1);
+    ASSERT_EQ(back.Groups().Item(0)->Count(), 1);
+    EXPECT_EQ(back.Groups().Item(0)->Item(0), s.otherLayouts[0]->entities[0]);
+    EXPECT_EQ(acadtest::readText(saveAudited(back, "hojas_otra_vez.dxf")), acadtest::readText(saved));
 }
 
 // A leader is kept with its dimension style; its link to an annotation (an
