@@ -847,6 +847,7 @@ private:
         if (type == "POINT") return "AcDbPoint";
         if (type == "SOLID" || type == "TRACE") return "AcDbTrace";
         if (type == "3DFACE") return "AcDbFace";
+        if (type == "VIEWPORT") return "AcDbViewport";
         if (type == "POLYLINE")
             return flags & 64 ? "AcDbPolyFaceMesh" : flags & 16 ? "AcDbPolygonMesh" : "AcDb3dPolyline";
         return nullptr;

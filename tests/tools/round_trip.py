@@ -200,7 +200,7 @@ IGNORED_HEADER = {"$ACADVER", "$DWGCODEPAGE", "$HANDSEED", "$HANDLING", "$EXTMIN
 HEADER_LINKS = "variables de la cabecera que enlazan objetos"
 DIM_LINKS = "bloques de flecha o tipos de línea de estilos de cota que faltan"
 # Kinds the host keeps: they must come back, not be named as dropped.
-KEPT = {"WIPEOUT"}
+KEPT = {"WIPEOUT", "VIEWPORT"}
 # Objects that hold others (what they hold is compared) or that ezdxf makes
 # when a drawing lacks them.
 CONTAINERS = {"DICTIONARY", "ACDBDICTIONARYWDFLT"}
