@@ -952,6 +952,51 @@ std::vector<std::pair<int, double>> pairsAfter(const std::string& bytes, const s
     return out;
 }
 
+// R12 paper space: its entities (67 1) and its viewports, whose view is in
+// the extended data "MVIEW", are kept in paper space; saved, the viewport
+// carries its view in the codes later readers look for, its extended data
+// as read, and opens again naming nothing.
+TEST_F(Dxf, R12PaperSpaceAndViewportsAreKept) {
+    const std::string mview =
+        "1001\nACAD\n1000\nMVIEW\n1002\n{\n1070\n16\n"
+        "1010\n1\n1020\n2\n1030\n3\n1010\n0\n1020\n0\n1030\n1\n"                // target, direction
+        "1040\n15\n1040\n80\n1040\n20\n1040\n25\n1040\n50\n1040\n0\n1040\n0\n"  // twist, height, centre...
+        "1070\n1\n1070\n100\n1070\n1\n1070\n3\n1070\n0\n1070\n1\n1070\n0\n1070\n0\n"  // modes
+        "1040\n0\n1040\n0\n1040\n0\n1040\n10\n1040\n10\n1040\n5\n1040\n5\n1070\n0\n"
+        "1002\n{\n1003\nejes\n1002\n}\n1002\n}\n";
+    acadtest::writeText(path("r12.dxf"),
+                        "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n0\nENDSEC\n"
+                        "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n5\n21\n5\n"
+                        "0\nLINE\n67\n1\n8\n0\n10\n0\n20\n0\n11\n420\n21\n0\n"
+                        "0\nVIEWPORT\n67\n1\n8\n0\n10\n200\n20\n150\n40\n300\n41\n200\n68\n1\n69\n2\n" +
+                            mview + "0\nENDSEC\n0\nEOF\n");
+    Document d;
+    ASSERT_NO_THROW(d.Open(path("r12.dxf")));
+    EXPECT_TRUE(d.DroppedOnSave().empty()) << d.DroppedOnSaveText();
+    ASSERT_EQ(d.ModelSpace().Count(), 1);
+    ASSERT_EQ(d.state().paper.size(), 2u);
+    EXPECT_EQ(d.state().paper[1]->ObjectName(), "AcDbViewport");
+
+    const std::string saved = saveAudited(d, "r12_guardado.dxf");
+    const std::string bytes = acadtest::readText(saved);
+    std::map<int, double> v;
+    for (auto [c, x] : pairsAfter(bytes, "AcDbViewport"))
+        if (c < 1000) v[c] = x;
+    const std::map<int, double> view{
+        {10, 200}, {20, 150}, {40, 300}, {41, 200}, {68, 1},  {69, 2},   {12, 20},
+        {22, 25},  {13, 0},   {23, 0},   {14, 10},  {24, 10}, {15, 5},   {25, 5},
+        {16, 0},   {26, 0},   {36, 1},   {17, 1},   {27, 2},  {37, 3},   {42, 50},
+        {43, 0},   {44, 0},   {45, 80},  {50, 0},   {51, 15}, {72, 100}, {90, 1 | 3 << 5 | 1 << 7 | 1 << 9}};
+    EXPECT_EQ(v, view);
+    EXPECT_NE(bytes.find("1003\nejes\n"), std::string::npos);  // its frozen layers, as read
+
+    Document back;
+    ASSERT_NO_THROW(back.Open(saved));
+    EXPECT_TRUE(back.DroppedOnSave().empty()) << back.DroppedOnSaveText();
+    ASSERT_EQ(back.state().paper.size(), 2u);
+    EXPECT_EQ(acadtest::readText(saveAudited(back, "r12_otra_vez.dxf")), bytes);
+}
+
 // A wipeout written by another library is kept as read, not named: it reads
 // back in that library with the same frame and clip boundary, passes the
 // audit, and a second save gives the same bytes.
