@@ -608,6 +608,16 @@ private:
                 }
                 continue;
             }
+            // Model space's block holds nothing with most writers; what it
+            // holds is model space's, as what ENTITIES holds is.
+            if (u == "*MODEL_SPACE") {
+                styledEntities_.insert(styledEntities_.end(), styled.begin(), styled.end());
+                for (auto& e : b->entities) {
+                    if (auto r = dynamic_cast<const BlockReference*>(e.get())) modelInserts_.push_back(r);
+                    doc_.state().entities.push_back(e);
+                }
+                continue;
+            }
             bool keep = validName(b->name) && u.rfind("*MODEL_SPACE", 0) != 0 && u.rfind("*D", 0) != 0 &&
                         !findBlock(doc_, b->name);
             if (!keep) {

@@ -809,8 +809,8 @@ TEST_F(Dxf, OtherProgramsSettingsAreKeptOrNamed) {
     }
 }
 
-// Layouts as other writers leave them: the active layout's entities in its
-// block rather than in ENTITIES, a name given twice, a layout block no
+// Layouts as other writers leave them: model and paper space's entities in
+// their blocks as well as in ENTITIES, a name given twice, a layout block no
 // layout owns, a layout's viewport link to what is no viewport, a group
 // holding an entity of a layout not kept. What is kept comes back whole,
 // what is not is named, and the saved drawing links nothing it lacks.
@@ -841,7 +841,7 @@ TEST_F(Dxf, LayoutsOfOtherWritersAreKeptOrNamed) {
         "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nBLOCK_RECORD\n" + record("*Model_Space", "1F") +
         record("*Paper_Space", "20") + record("*Paper_Space0", "21") + record("*Paper_Space1", "22") +
         record("*Paper_Space2", "23") + "0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nBLOCKS\n" +
-        block("*Model_Space", "1F", "") + block("*Paper_Space", "20", line("70", 1)) +
+        block("*Model_Space", "1F", line("6F", 9, false)) + block("*Paper_Space", "20", line("70", 1)) +
         block("*Paper_Space0", "21",
               line("71", 2) + "0\nCIRCLE\n5\n72\n100\nAcDbEntity\n67\n1\n8\n0\n" +
                   "100\nAcDbCircle\n10\n5\n20\n5\n40\n2\n") +
@@ -866,7 +866,8 @@ TEST_F(Dxf, LayoutsOfOtherWritersAreKeptOrNamed) {
         {"enlaces de la presentación a otros objetos", 1},  // "Detalle"'s viewport is a circle
     };
     EXPECT_EQ(d.DroppedOnSave(), named) << d.DroppedOnSaveText();
-    ASSERT_EQ(d.ModelSpace().Count(), 1);
+    ASSERT_EQ(d.ModelSpace().Count(), 2);  // the line of the block, then that of ENTITIES
+    EXPECT_EQ(std::dynamic_pointer_cast<Line>(d.ModelSpace().Item(0))->StartPoint().y, 9);
 
     const std::string saved = saveAudited(d, "hojas_guardado.dxf");
     Document back;
