@@ -786,9 +786,9 @@ TEST_F(Dxf, OtherProgramsSettingsAreKeptOrNamed) {
         std::vector<std::string> kinds;
         for (auto& e : layouts[1]->entities) kinds.push_back(e->ObjectName());
         // Its paper's own viewport and the one added.
-        EXPECT_EQ(kinds,
-                  (std::vector<std::string>{"AcDbViewport", "AcDbViewport", "AcDbText", "AcDbCircle",
-                                            "AcDbPolyline", "AcDbBlockReference", "AcDbRotatedDimension"}));
+        EXPECT_EQ(kinds, (std::vector<std::string>{"AcDbViewport", "AcDbViewport", "AcDbText", "AcDbCircle",
+                                                   "AcDbPolyline", "AcDbBlockReference",
+                                                   "AcDbRotatedDimension", "AcDbRadialDimension"}));
         EXPECT_EQ(layouts[1]->viewport.lock(), layouts[1]->entities[0]);
         EXPECT_NE(bytes.find("  2\n*Paper_Space1\n"), std::string::npos);
         EXPECT_EQ(again.ModelSpace().Count(), d.ModelSpace().Count());

@@ -136,6 +136,7 @@ def everything(doc, version):
     with_common(alzado.add_lwpolyline([(0, 0), (297, 0), (297, 210), (0, 210)], close=True), 25)
     alzado.add_blockref("PUERTA", (250, 30))
     alzado.add_linear_dim(base=(0, -5), p1=(0, 0), p2=(50, 0)).render()
+    alzado.add_radius_dim(center=(100, 100), radius=10, angle=45).render()
     line = msp.add_line((0, 100), (10, 100))
     line.new_extension_dict().add_xrecord("DATOS_LINEA").extend([(1, "nota"), (40, 1.5)])
     fina.new_extension_dict().add_xrecord("DATOS_CAPA").extend([(1, "capa")])
