@@ -594,6 +594,9 @@ public:
     explicit KeptEntity(std::vector<Record> records) : records_(std::move(records)) {}
     void readPicture(std::shared_ptr<BlockDefinition> picture) { picture_ = std::move(picture); }
     void styleNames(const std::function<void(std::string& name, bool dimStyle)>& f) override;
+    // An R12 viewport read: its view, kept in its extended data, also in
+    // the codes later readers look for.
+    void readR12View();
 
 protected:
     EntityPtr clone() const override;

@@ -186,6 +186,8 @@ void Document::orphan(State& s) {
     };
     for (auto& e : s.entities) cut(e);
     for (auto& e : s.paper) cut(e);
+    for (auto& l : s.otherLayouts)
+        for (auto& e : l->entities) cut(e);
     for (auto& b : s.blocks)
         for (auto& e : b->entities) cut(e);
     for (auto& l : s.layers) l->doc_ = nullptr;
@@ -331,6 +333,8 @@ void Document::rebind() {
     auto& s = *s_;
     for (auto& e : s.entities) e->common_.doc = this;
     for (auto& e : s.paper) e->common_.doc = this;
+    for (auto& l : s.otherLayouts)
+        for (auto& e : l->entities) e->common_.doc = this;
     for (auto& b : s.blocks)
         for (auto& e : b->entities) e->common_.doc = this;
     for (auto& l : s.layers) l->doc_ = this;

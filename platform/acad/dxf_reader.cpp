@@ -603,23 +603,41 @@ private:
             std::vector<Entity*> styled;
             std::string u = upper(b->name);
             inPicture_ = u.rfind("*D", 0) == 0;
+            inLayout_ = u.rfind("*PAPER_SPACE", 0) == 0;
             entities(b->entities, false, styled);
-            inPicture_ = false;
+            inPicture_ = inLayout_ = false;
             // Layout blocks and dimension pictures are made again on saving;
             // the pictures of dimensions the host keeps as read go with them.
             if (u.rfind("*D", 0) == 0 && pictures_.size() < kMostEntities) {
                 for (auto& e : b->entities) e->readOwner(nullptr, {});
                 pictures_.emplace(u, b);
             }
-            bool keep = validName(b->name) && u.rfind("*MODEL_SPACE", 0) != 0 &&
-                        u.rfind("*PAPER_SPACE", 0) != 0 && u.rfind("*D", 0) != 0 && !findBlock(doc_, b->name);
-            if (!keep) {
-                // The active layout's entities come in ENTITIES; the others'
-                // are in their blocks, not kept.
-                if (u.rfind("*PAPER_SPACE", 0) == 0 && u != "*PAPER_SPACE" && !b->entities.empty())
+            // The other layouts' entities are in their blocks: kept with
+            // their layouts (finish()). The active layout's come in
+            // ENTITIES, but for writers that put them in its block.
+            if (u.rfind("*PAPER_SPACE", 0) == 0) {
+                styledEntities_.insert(styledEntities_.end(), styled.begin(), styled.end());
+                if (u == "*PAPER_SPACE")
+                    paperBlock_.insert(paperBlock_.end(), b->entities.begin(), b->entities.end());
+                else if (!layoutBlocks_.emplace(u, b).second) {
                     lost_["(otras presentaciones)"] += b->entities.size();
-                else if (findBlock(doc_, b->name) && !b->entities.empty())
-                    ++lost_["(bloque repetido)"];
+                }
+                continue;
+            }
+            // Model space's block holds nothing with most writers; what it
+            // holds is model space's, as what ENTITIES holds is.
+            if (u == "*MODEL_SPACE") {
+                styledEntities_.insert(styledEntities_.end(), styled.begin(), styled.end());
+                for (auto& e : b->entities) {
+                    if (auto r = dynamic_cast<const BlockReference*>(e.get())) modelInserts_.push_back(r);
+                    doc_.state().entities.push_back(e);
+                }
+                continue;
+            }
+            bool keep = validName(b->name) && u.rfind("*MODEL_SPACE", 0) != 0 && u.rfind("*D", 0) != 0 &&
+                        !findBlock(doc_, b->name);
+            if (!keep) {
+                if (findBlock(doc_, b->name) && !b->entities.empty()) ++lost_["(bloque repetido)"];
                 continue;
             }
             doc_.state().blocks.push_back(b);
@@ -662,7 +680,8 @@ private:
             // A picture's entities are the drawing's only through their
             // dimension and take no handle of their own: a drawing saved
             // and opened again then numbers what it holds as it did.
-            e->readOwner(&doc_, inPicture_ ? std::string() : doc_.NewHandle());
+            // Layouts' entities take theirs once all is read (keepLayouts()).
+            e->readOwner(&doc_, inPicture_ || inLayout_ ? std::string() : doc_.NewHandle());
             for (auto& q : r)
                 if (q.code == 5) {
                     std::string_view h = trim(q.value);
@@ -826,6 +845,7 @@ private:
         if (type == "POINT") return "AcDbPoint";
         if (type == "SOLID" || type == "TRACE") return "AcDbTrace";
         if (type == "3DFACE") return "AcDbFace";
+        if (type == "VIEWPORT") return "AcDbViewport";
         if (type == "POLYLINE")
             return flags & 64 ? "AcDbPolyFaceMesh" : flags & 16 ? "AcDbPolygonMesh" : "AcDb3dPolyline";
         return nullptr;
@@ -1114,9 +1134,9 @@ private:
         }
     }
 
-    // A layout: the active one (of the block record "*Paper_Space") keeps
-    // its name and plot settings as read; the model's is made again; others
-    // are told as dropped (their entities are, where their blocks are read).
+    // A layout: its name and plot settings as read; the active one is that
+    // of the block record "*Paper_Space", the others keep their blocks'
+    // entities (finish()); the model's is made again.
     void layout(const Record& r) {
         std::string record, viewport;
         auto kept = std::make_shared<KeptLayout>();
@@ -1167,15 +1187,55 @@ private:
         auto b = blockRecordHandles_.find(record);
         std::string owner = b == blockRecordHandles_.end() ? std::string() : upper(b->second);
         if (owner == "*MODEL_SPACE" || (owner.empty() && upper(kept->name) == "MODEL")) return;
-        bool active = owner == "*PAPER_SPACE" && !doc_.state().paperLayout && validName(kept->name) &&
-                      upper(kept->name) != "MODEL";
-        if (!active) {
+        bool active = owner == "*PAPER_SPACE" && !doc_.state().paperLayout;
+        bool other = owner.size() > 12 && owner.rfind("*PAPER_SPACE", 0) == 0;
+        if ((!active && !other) || !validName(kept->name) || upper(kept->name) == "MODEL") {
             ++lost_["OBJECTS/LAYOUT"];
             return;
         }
+        if (other) {
+            // Named once all are read (finish()).
+            otherLayouts_.push_back({kept, owner, viewport, links});
+            return;
+        }
         if (links) lost_["(enlace de presentación)"] += links;
-        if (!viewport.empty() && viewport != "0") layoutViewport_ = {kept, viewport};
+        if (!viewport.empty() && viewport != "0") layoutViewports_.push_back({kept, viewport});
         doc_.state().paperLayout = std::move(kept);
+    }
+    // The other layouts read keep their blocks' entities, each block one
+    // layout's; their names are the layouts' own, each given once (the
+    // active one's first). A layout that cannot be kept is told as dropped,
+    // and so are its entities and those of blocks no layout kept.
+    // The entities of layouts' blocks are numbered here, after model and
+    // paper space, in the order the writer writes them: where the blocks
+    // stood among the others then makes no difference to the handles, and
+    // a drawing saved and opened again numbers them as it did.
+    void keepLayouts() {
+        auto& s = doc_.state();
+        auto number = [&](const std::vector<EntityPtr>& entities) {
+            for (auto& e : entities) e->readOwner(&doc_, doc_.NewHandle());
+        };
+        number(paperBlock_);
+        s.paper.insert(s.paper.end(), paperBlock_.begin(), paperBlock_.end());
+        std::vector<std::string> names{s.paperLayout ? s.paperLayout->name : "Layout1", "Model"};
+        for (auto& [kept, record, viewport, links] : otherLayouts_) {
+            bool named = std::any_of(names.begin(), names.end(),
+                                     [&k = kept](const std::string& n) { return sameName(n, k->name); });
+            auto block = layoutBlocks_.find(record);
+            if (named || block == layoutBlocks_.end()) {
+                ++lost_["OBJECTS/LAYOUT"];
+                continue;
+            }
+            kept->entities = std::move(block->second->entities);
+            layoutBlocks_.erase(block);
+            number(kept->entities);
+            names.push_back(kept->name);
+            if (links) lost_["(enlace de presentación)"] += links;
+            if (!viewport.empty() && viewport != "0") layoutViewports_.push_back({kept, viewport});
+            s.otherLayouts.push_back(kept);
+        }
+        for (auto& [name, block] : layoutBlocks_)
+            if (!block->entities.empty()) lost_["(otras presentaciones)"] += block->entities.size();
     }
 
     // ------------------------------------------------------------ links
@@ -1191,6 +1251,10 @@ private:
             auto lt = findLinetype(doc_, name);
             e->readLinetype(lt ? lt->Name() : "ByLayer");
         }
+        keepLayouts();
+        for (auto& e : s.paper)
+            if (auto k = dynamic_cast<KeptEntity*>(e.get()); k && k->DxfName() == "VIEWPORT")
+                k->readR12View();
         // References to blocks that are not in the file are dropped, and so
         // are kept dimensions without their picture.
         std::vector<const Entity*> orphans;
@@ -1222,6 +1286,7 @@ private:
             };
             drop(s.entities);
             drop(s.paper);
+            for (auto& l : s.otherLayouts) drop(l->entities);
             for (auto& b : s.blocks) drop(b->entities);
         }
         // A block that (through others) contains itself would never end, and
@@ -1233,7 +1298,7 @@ private:
         // Only groups and hatch boundaries look entities up by their handles
         // in the file: the index is made for them alone, the last entity
         // read under a handle winning.
-        if (!pendingGroups_.empty() || !hatchSources_.empty() || layoutViewport_.first) {
+        if (!pendingGroups_.empty() || !hatchSources_.empty() || !layoutViewports_.empty()) {
             handles_.reserve(read_.size());
             for (auto& [at, size, e] : read_) handles_[std::string_view(handleText_).substr(at, size)] = &e;
         }
@@ -1242,7 +1307,7 @@ private:
                 auto it = handles_.find(h);
                 if (it != handles_.end()) g->readItem(*it->second);
             }
-        if (auto& [layout, h] = layoutViewport_; layout) {
+        for (auto& [layout, h] : layoutViewports_) {
             auto it = handles_.find(h);
             if (it != handles_.end() && (*it->second)->ObjectName() == "AcDbViewport")
                 layout->viewport = *it->second;
@@ -1360,6 +1425,7 @@ private:
     std::string layerScratch_;
     Record record_;           // room used again from record to record
     bool inPicture_ = false;  // reading a dimension's picture block
+    bool inLayout_ = false;   // reading a layout's block
     bool leader_ = false;     // keeping a leader's pairs
     bool wipeout_ = false;    // keeping a wipeout's pairs
     std::vector<Entity*> styledEntities_;
@@ -1393,8 +1459,20 @@ private:
         std::string value;
     };
     std::vector<DimStyleLink> dimStyleLinks_;
-    // The active layout read and the handle of its viewport in the file.
-    std::pair<std::shared_ptr<KeptLayout>, std::string> layoutViewport_;
+    // Layouts kept and the handles of their viewports in the file.
+    std::vector<std::pair<std::shared_ptr<KeptLayout>, std::string>> layoutViewports_;
+    // The other layouts read: each with its block record's name (upper
+    // case), its viewport's handle and how many links it had to others.
+    struct OtherLayout {
+        std::shared_ptr<KeptLayout> kept;
+        std::string record, viewport;
+        size_t links;
+    };
+    std::vector<OtherLayout> otherLayouts_;
+    // The blocks of layouts other than the active one, by name (upper
+    // case), and the entities of the active one's block.
+    std::map<std::string, std::shared_ptr<BlockDefinition>> layoutBlocks_;
+    std::vector<EntityPtr> paperBlock_;
     // Header variables that link to objects, by handle: name, handle.
     std::vector<std::pair<std::string, std::string>> headerLinks_;
 };

@@ -547,6 +547,7 @@ private:
     // it is written: the counts it keeps, as this drawing's file has them.
     void withinLimits() const {
         size_t entities = s_.entities.size() + s_.paper.size();
+        for (auto& l : s_.otherLayouts) entities += l->entities.size();
         for (auto& b : s_.blocks) entities += b->entities.size();
         for (auto& a : anon_) entities += a.geometry.size();
         for (auto& p : pictures_) entities += p.block->entities.size();
@@ -676,6 +677,8 @@ private:
         for (auto& e : s_.paper) geometry(*e);
         for (auto& b : s_.blocks)
             for (auto& e : b->entities) geometry(*e);
+        for (auto& l : s_.otherLayouts)
+            for (auto& e : l->entities) geometry(*e);
     }
     // Entity E, the I-th of model space: its handles, whether it is a
     // dimension (measured on its geometry, drawn from the drawing's
@@ -720,6 +723,14 @@ private:
         for (auto& b : s_.blocks)
             for (auto& e : b->entities)
                 if (e->keptPicture()) picture(*e);
+        for (auto& l : s_.otherLayouts)
+            for (auto& e : l->entities)
+                if (e->keptPicture()) picture(*e);
+        // The other layouts read: each one's block record and layout.
+        for (size_t i = 0; i < s_.otherLayouts.size(); ++i) {
+            layoutRecords_.push_back(w_.newHandle());
+            layoutObjects_.push_back(w_.newHandle());
+        }
     }
 
     static void begin(Writer& w, const char* section) {
@@ -1018,12 +1029,17 @@ private:
     }
 
     void blockRecord() {
-        tableHead(w_, "BLOCK_RECORD", brTable_, static_cast<int>(2 + records_.size()));
+        tableHead(w_, "BLOCK_RECORD", brTable_,
+                  static_cast<int>(2 + layoutRecords_.size() + records_.size()));
         blockRecordEntry("*Model_Space", msRecord_, msLayout_);
         blockRecordEntry("*Paper_Space", psRecord_, psLayout_);
+        for (size_t i = 0; i < layoutRecords_.size(); ++i)
+            blockRecordEntry(layoutBlockName(i), layoutRecords_[i], layoutObjects_[i]);
         for (auto& [name, handle] : records_) blockRecordEntry(name, handle, "0");
         w_.pair(0, "ENDTAB");
     }
+    // The block of the I-th other layout, numbered anew as written.
+    static std::string layoutBlockName(size_t i) { return "*Paper_Space" + std::to_string(i); }
     // One a block and one a dimension: the handles and subclasses, which
     // never need mending, go as they are.
     void blockRecordEntry(const std::string& name, const std::string& handle, const std::string& layout) {
@@ -1051,6 +1067,20 @@ private:
                                  blockEnd(w, psRecord_, true);
                              },
                              4});
+        // The other layouts, each in its block, as paper space.
+        for (size_t i = 0; i < s_.otherLayouts.size(); ++i) {
+            const auto& entities = s_.otherLayouts[i]->entities;
+            stretches.push_back({[this, i, &entities](Writer& w) {
+                                     const std::string& rec = layoutRecords_[i];
+                                     blockBegin(w, layoutBlockName(i), rec, {0, 0, 0}, 0, true);
+                                     w.owner = rec;
+                                     w.paper = true;
+                                     for (auto& e : entities) w.entity(*e);
+                                     w.paper = false;
+                                     blockEnd(w, rec, true);
+                                 },
+                                 2 + handlesOf(entities.begin(), entities.end()), 1 + entities.size()});
+        }
         auto block = [&](const std::string& name, const std::string& rec, Point base, int flags,
                          const std::vector<EntityPtr>& entities) {
             stretches.push_back({[&name, &rec, base, flags, &entities](Writer& w) {
@@ -1126,13 +1156,18 @@ private:
             names.push_back({groups_[i].first->Name(), groupHandles_[i]});
         dictionary(groupDict_, root_, names);
         const KeptLayout* paper = s_.paperLayout.get();
-        dictionary(layoutDict_, root_, {{paper ? paper->name : "Layout1", psLayout_}, {"Model", msLayout_}});
+        std::vector<std::pair<std::string, std::string>> layouts{{paper ? paper->name : "Layout1", psLayout_},
+                                                                 {"Model", msLayout_}};
+        for (size_t i = 0; i < s_.otherLayouts.size(); ++i)
+            layouts.push_back({s_.otherLayouts[i]->name, layoutObjects_[i]});
+        dictionary(layoutDict_, root_, layouts);
         for (size_t i = 0; i < groups_.size(); ++i) group(groupHandles_[i], groups_[i].second);
         layoutObject(w_, msLayout_, layoutDict_, "Model", 0, msRecord_);
-        std::string viewport;
-        if (auto v = paper ? paper->viewport.lock() : nullptr; v && v->Document() == &doc_)
-            viewport = v->Handle();
-        layoutObject(w_, psLayout_, layoutDict_, "Layout1", 1, psRecord_, paper, viewport);
+        layoutObject(w_, psLayout_, layoutDict_, "Layout1", 1, psRecord_, paper, viewportOf(paper));
+        for (size_t i = 0; i < s_.otherLayouts.size(); ++i) {
+            const KeptLayout* l = s_.otherLayouts[i].get();
+            layoutObject(w_, layoutObjects_[i], layoutDict_, "", 0, layoutRecords_[i], l, viewportOf(l));
+        }
         for (size_t k = 0; k < s_.keptDictionaries.size(); ++k) {
             const auto& d = s_.keptDictionaries[k];
             const std::string& self = rootEntries[2 + k].second;
@@ -1148,6 +1183,12 @@ private:
             }
         }
         end(w_);
+    }
+    // The handle of LAYOUT's viewport, or nothing.
+    std::string viewportOf(const KeptLayout* layout) const {
+        if (auto v = layout ? layout->viewport.lock() : nullptr; v && v->Document() == &doc_)
+            return v->Handle();
+        return {};
     }
     void dictionary(const std::string& handle, const std::string& owner,
                     const std::vector<std::pair<std::string, std::string>>& entries) {
@@ -1209,6 +1250,7 @@ private:
     unsigned long styleBase_ = 0;                               // the first text style's handle
     std::set<std::string> written_;                             // header variables written (without "$")
     std::vector<std::pair<std::string, std::string>> records_;  // block name, record handle
+    std::vector<std::string> layoutRecords_, layoutObjects_;    // the other layouts' handles
     std::vector<AnonBlock> anon_;
     std::vector<Stretch> stretches_;            // the blocks and model space, cut for the threads
     static constexpr size_t kRun = 256;         // model-space entities a stretch writes

@@ -1,4 +1,5 @@
 // Entities of kinds the host does not model, kept as read and written back.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -212,6 +213,44 @@ std::string Document::DroppedOnSaveText() const {
     for (auto& [kind, n] : s_->dropped) t += "\n- " + kind + ": " + std::to_string(n);
     t += "\nSi lo guarda, se perderán.";
     return t;
+}
+
+// An R12 viewport keeps its view in the extended data "MVIEW" of ACAD:
+// given the codes later readers look for, the extended data staying
+// as read. A viewport with a view of its own, or without one whole,
+// stays as it is.
+void KeptEntity::readR12View() {
+    auto& pairs = records_[0].pairs;
+    const KeptProps* k = common_.kept.get();
+    if (!k || std::any_of(pairs.begin(), pairs.end(), [](auto& p) { return p.first == 12; })) return;
+    // The values of the list after "MVIEW", in order: version, target,
+    // direction, twist, height, centre, lens, clips, view mode, circle
+    // zoom, fast zoom, UCS icon, snap, grid, snap style and isopair,
+    // snap angle, base and spacing, grid spacing, hidden in plot.
+    static const int kinds[30] = {1070, 1010, 1020, 1030, 1010, 1020, 1030, 1040, 1040, 1040,
+                                  1040, 1040, 1040, 1040, 1070, 1070, 1070, 1070, 1070, 1070,
+                                  1070, 1070, 1040, 1040, 1040, 1040, 1040, 1040, 1040, 1070};
+    std::vector<const std::string*> at;
+    const auto& x = k->xdata;
+    for (size_t i = 0; i + 2 < x.size(); ++i) {
+        if (x[i] != std::pair<int, std::string>{1001, "ACAD"} || x[i + 1].first != 1000 ||
+            x[i + 1].second != "MVIEW" || x[i + 2] != std::pair<int, std::string>{1002, "{"})
+            continue;
+        for (size_t j = i + 3; j < x.size() && at.size() < 30 && x[j].first == kinds[at.size()]; ++j)
+            at.push_back(&x[j].second);
+        break;
+    }
+    if (at.size() < 30) return;
+    auto whole = [&](size_t i) { return std::atol(at[i]->c_str()); };
+    const long status = (whole(14) & 31) | (whole(17) & 3) << 5 | (whole(16) != 0) << 7 |
+                        (whole(18) != 0) << 8 | (whole(19) != 0) << 9 | (whole(20) != 0) << 10 |
+                        (whole(29) != 0) << 11;
+    const std::pair<int, size_t> codes[] = {{12, 9},  {22, 10}, {13, 23}, {23, 24}, {14, 25}, {24, 26},
+                                            {15, 27}, {25, 28}, {16, 4},  {26, 5},  {36, 6},  {17, 1},
+                                            {27, 2},  {37, 3},  {42, 11}, {43, 12}, {44, 13}, {45, 8},
+                                            {50, 22}, {51, 7},  {72, 15}};
+    for (auto [code, i] : codes) pairs.push_back({code, *at[i]});
+    pairs.push_back({90, std::to_string(status)});
 }
 
 }  // namespace acad

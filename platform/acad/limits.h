@@ -53,7 +53,7 @@ constexpr size_t kMostPairs = 6 * kMostVertices;
 // Settings of one dimension style kept as read (those the host has no
 // variable for), and links of it to blocks and linetypes.
 constexpr size_t kMostKeptSettings = 1000;
-// Group codes of the active layout's plot and layout settings kept as read.
+// Group codes of one layout's plot and layout settings kept as read.
 constexpr size_t kMostLayoutPairs = 1000;
 // Variables (DICTIONARYVAR) of a drawing kept as read.
 constexpr size_t kMostKeptVariables = 10'000;

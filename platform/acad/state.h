@@ -83,6 +83,9 @@ struct KeptLayout {
     std::string name;
     std::vector<std::pair<int, std::string>> plot, layout;
     std::weak_ptr<Entity> viewport;  // its viewport, a paper space entity
+    // The entities of a layout other than the active one, in drawing order
+    // (the active one's are the drawing's paper space).
+    std::vector<EntityPtr> entities;
 };
 
 // A dictionary of the drawing's named ones that holds only variables
@@ -116,6 +119,9 @@ struct Document::State {
     std::vector<std::string> appids;
     // The active layout's name and settings as read (null: the host's own).
     std::shared_ptr<const KeptLayout> paperLayout;
+    // The other layouts read, with their entities, in the order read:
+    // written back each in its own block.
+    std::vector<std::shared_ptr<KeptLayout>> otherLayouts;
     // Dictionaries of variables read, written back under the root one.
     std::vector<KeptDictionary> keptDictionaries;
     // The code page a drawing read was in, when not Windows-1252 and the

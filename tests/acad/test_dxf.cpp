@@ -783,12 +783,12 @@ TEST_F(Dxf, HatchEdgesFollowTheHatchWhenMovedOrMirrored) {
     }
 }
 
-// What other programs' drawings hold beyond the host's model: the active
-// layout's name and plot settings, the dimension styles' other settings
-// (arrow blocks by handle among them) and the dictionaries of variables
-// are kept; extension dictionaries,
-// XRECORDs, other layouts and objects are named on opening. What is saved
-// names nothing more when opened, and saves to the same bytes again.
+// What other programs' drawings hold beyond the host's model: every
+// layout's name, tab and plot settings with its entities and viewport, the
+// dimension styles' other settings (arrow blocks by handle among them) and
+// the dictionaries of variables are kept; extension dictionaries, XRECORDs
+// and other objects are named on opening. What is saved names nothing more
+// when opened, and saves to the same bytes again.
 TEST_F(Dxf, OtherProgramsSettingsAreKeptOrNamed) {
     const std::string tool = "/usr/bin/python3 " BREXO_SOURCE_DIR "/tests/tools/round_trip.py make ";
     ASSERT_EQ(std::system((tool + "'" + dir + "' >/dev/null").c_str()), 0);
@@ -803,7 +803,8 @@ TEST_F(Dxf, OtherProgramsSettingsAreKeptOrNamed) {
         };
         // A line's, a layer's and the root dictionary's data.
         EXPECT_EQ(told("datos de extensión (XRECORD)"), 3u);
-        EXPECT_EQ(told("presentaciones (LAYOUT)"), 1u);  // "Detalle"
+        EXPECT_EQ(told("presentaciones (LAYOUT)"), 0u);
+        EXPECT_EQ(told("entidades de otras presentaciones"), 0u);
         EXPECT_EQ(told("bloques de flecha o tipos de línea de estilos de cota que faltan"), 0u);
         EXPECT_EQ(told("enlaces de la presentación a otros objetos"), 0u);
         EXPECT_EQ(told("variables guardadas en diccionarios (DICTIONARYVAR)"), 0u);
@@ -826,6 +827,22 @@ TEST_F(Dxf, OtherProgramsSettingsAreKeptOrNamed) {
         EXPECT_NE(bytes.find("AcDbLayout\n  1\nPlano A\n"), std::string::npos);
         EXPECT_EQ(bytes.find("Layout1"), std::string::npos);
         EXPECT_NE(bytes.find("594.0"), std::string::npos);
+        // The other layouts, the empty one too, each in a block of its
+        // own, their entities with them.
+        const auto& layouts = again.state().otherLayouts;
+        ASSERT_EQ(layouts.size(), 2u);
+        EXPECT_EQ(layouts[0]->name, "Detalle");
+        EXPECT_TRUE(layouts[0]->entities.empty());
+        EXPECT_EQ(layouts[1]->name, "Alzado");
+        std::vector<std::string> kinds;
+        for (auto& e : layouts[1]->entities) kinds.push_back(e->ObjectName());
+        // Its paper's own viewport and the one added.
+        EXPECT_EQ(kinds, (std::vector<std::string>{"AcDbViewport", "AcDbViewport", "AcDbText", "AcDbCircle",
+                                                   "AcDbPolyline", "AcDbBlockReference",
+                                                   "AcDbRotatedDimension", "AcDbRadialDimension"}));
+        EXPECT_EQ(layouts[1]->viewport.lock(), layouts[1]->entities[0]);
+        EXPECT_NE(bytes.find("  2\n*Paper_Space1\n"), std::string::npos);
+        EXPECT_EQ(again.ModelSpace().Count(), d.ModelSpace().Count());
         // The style's arrow block: by the handle of the block record written.
         size_t style = bytes.find("\nFLECHAS\n");
         ASSERT_NE(style, std::string::npos);
@@ -841,6 +858,87 @@ TEST_F(Dxf, OtherProgramsSettingsAreKeptOrNamed) {
         EXPECT_NE(bytes.find("  2\n_ARCHTICK\n", named), std::string::npos);
         EXPECT_LT(bytes.find("  2\n_ARCHTICK\n", named), bytes.find("  0\n", named + 10));
     }
+}
+
+// Layouts as other writers leave them: model and paper space's entities in
+// their blocks as well as in ENTITIES, a name given twice, a layout block no
+// layout owns, a layout's viewport link to what is no viewport, a group
+// holding an entity of a layout not kept. What is kept comes back whole,
+// what is not is named, and the saved drawing links nothing it lacks.
+TEST_F(Dxf, LayoutsOfOtherWritersAreKeptOrNamed) {
+    auto line = [](const std::string& handle, int y, bool paper = true) {
+        return "0\nLINE\n5\n" + handle + "\n100\nAcDbEntity\n67\n" + (paper ? "1" : "0") +
+               "\n8\n0\n100\nAcDbLine\n10\n0\n20\n" + std::to_string(y) + "\n11\n10\n21\n" +
+               std::to_string(y) + "\n";
+    };
+    auto block = [](const std::string& name, const std::string& record, const std::string& entities) {
+        return "0\nBLOCK\n5\n" + record + "0\n330\n" + record +
+               "\n100\nAcDbEntity\n8\n0\n100\nAcDbBlockBegin\n2\n" + name + "\n70\n0\n10\n0\n20\n0\n" +
+               entities + "0\nENDBLK\n5\n" + record + "1\n330\n" + record +
+               "\n100\nAcDbEntity\n8\n0\n100\nAcDbBlockEnd\n";
+    };
+    auto record = [](const std::string& name, const std::string& handle) {
+        return "0\nBLOCK_RECORD\n5\n" + handle +
+               "\n100\nAcDbSymbolTableRecord\n100\nAcDbBlockTableRecord\n2\n" + name + "\n";
+    };
+    auto layout = [](const std::string& handle, const std::string& name, int tab, const std::string& record,
+                     const std::string& viewport) {
+        return "0\nLAYOUT\n5\n" + handle +
+               "\n330\n1A\n100\nAcDbPlotSettings\n1\n\n4\nA3\n44\n420\n45\n297\n" + "100\nAcDbLayout\n1\n" +
+               name + "\n70\n1\n71\n" + std::to_string(tab) + "\n330\n" + record + "\n" +
+               (viewport.empty() ? "" : "331\n" + viewport + "\n");
+    };
+    const std::string text =
+        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nBLOCK_RECORD\n" + record("*Model_Space", "1F") +
+        record("*Paper_Space", "20") + record("*Paper_Space0", "21") + record("*Paper_Space1", "22") +
+        record("*Paper_Space2", "23") + "0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nBLOCKS\n" +
+        block("*Model_Space", "1F", line("6F", 9, false)) + block("*Paper_Space", "20", line("70", 1)) +
+        block("*Paper_Space0", "21",
+              line("71", 2) + "0\nCIRCLE\n5\n72\n100\nAcDbEntity\n67\n1\n8\n0\n" +
+                  "100\nAcDbCircle\n10\n5\n20\n5\n40\n2\n") +
+        block("*Paper_Space1", "22", line("73", 3)) +
+        block("*Paper_Space2", "23", line("74", 4) + line("75", 5)) + "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" +
+        line("80", 0, false) +
+        "0\nTEXT\n5\n81\n100\nAcDbEntity\n67\n1\n8\n0\n100\nAcDbText\n10\n0\n20\n0\n40\n2\n1\nHoja\n" +
+        "0\nENDSEC\n0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n5\nC\n100\nAcDbDictionary\n3\nACAD_"
+        "GROUP\n350\nD\n" +
+        "3\nACAD_LAYOUT\n350\n1A\n0\nDICTIONARY\n5\nD\n100\nAcDbDictionary\n3\nG1\n350\n30\n" +
+        "0\nDICTIONARY\n5\n1A\n100\nAcDbDictionary\n3\nHoja\n350\n40\n3\nDetalle\n350\n41\n3\ndetalle\n350\n4"
+        "2\n" +
+        "0\nGROUP\n5\n30\n100\nAcDbGroup\n300\n\n70\n0\n71\n1\n340\n71\n340\n74\n" +
+        layout("40", "Hoja", 1, "20", "") + layout("41", "Detalle", 2, "21", "72") +
+        layout("42", "detalle", 3, "22", "") + "0\nENDSEC\n0\nEOF\n";
+    acadtest::writeText(path("hojas.dxf"), text);
+    Document d;
+    ASSERT_NO_THROW(d.Open(path("hojas.dxf")));
+    const std::map<std::string, size_t> named{
+        {"presentaciones (LAYOUT)", 1},                     // the second "detalle"
+        {"entidades de otras presentaciones", 3},           // its line, and the two of a block without layout
+        {"enlaces de la presentación a otros objetos", 1},  // "Detalle"'s viewport is a circle
+    };
+    EXPECT_EQ(d.DroppedOnSave(), named) << d.DroppedOnSaveText();
+    ASSERT_EQ(d.ModelSpace().Count(), 2);  // the line of the block, then that of ENTITIES
+    EXPECT_EQ(std::dynamic_pointer_cast<Line>(d.ModelSpace().Item(0))->StartPoint().y, 9);
+
+    const std::string saved = saveAudited(d, "hojas_guardado.dxf");
+    Document back;
+    ASSERT_NO_THROW(back.Open(saved));
+    EXPECT_TRUE(back.DroppedOnSave().empty()) << back.DroppedOnSaveText();
+    const auto& s = back.state();
+    ASSERT_EQ(s.paper.size(), 2u);  // the text of ENTITIES, then the line of the block
+    EXPECT_EQ(s.paper[0]->ObjectName(), "AcDbText");
+    EXPECT_EQ(s.paper[1]->ObjectName(), "AcDbLine");
+    ASSERT_TRUE(s.paperLayout);
+    EXPECT_EQ(s.paperLayout->name, "Hoja");
+    ASSERT_EQ(s.otherLayouts.size(), 1u);
+    EXPECT_EQ(s.otherLayouts[0]->name, "Detalle");
+    EXPECT_EQ(s.otherLayouts[0]->entities.size(), 2u);
+    EXPECT_TRUE(s.otherLayouts[0]->viewport.expired());
+    // The group keeps its member of "Detalle" alone.
+    ASSERT_EQ(back.Groups().Count(), 1);
+    ASSERT_EQ(back.Groups().Item(0)->Count(), 1);
+    EXPECT_EQ(back.Groups().Item(0)->Item(0), s.otherLayouts[0]->entities[0]);
+    EXPECT_EQ(acadtest::readText(saveAudited(back, "hojas_otra_vez.dxf")), acadtest::readText(saved));
 }
 
 // A leader is kept with its dimension style; its link to an annotation (an
@@ -904,6 +1002,51 @@ std::vector<std::pair<int, double>> pairsAfter(const std::string& bytes, const s
     while (std::getline(in, c) && std::getline(in, t) && std::stoi(c) != 0)
         out.push_back({std::stoi(c), std::atof(t.c_str())});
     return out;
+}
+
+// R12 paper space: its entities (67 1) and its viewports, whose view is in
+// the extended data "MVIEW", are kept in paper space; saved, the viewport
+// carries its view in the codes later readers look for, its extended data
+// as read, and opens again naming nothing.
+TEST_F(Dxf, R12PaperSpaceAndViewportsAreKept) {
+    const std::string mview =
+        "1001\nACAD\n1000\nMVIEW\n1002\n{\n1070\n16\n"
+        "1010\n1\n1020\n2\n1030\n3\n1010\n0\n1020\n0\n1030\n1\n"                // target, direction
+        "1040\n15\n1040\n80\n1040\n20\n1040\n25\n1040\n50\n1040\n0\n1040\n0\n"  // twist, height, centre...
+        "1070\n1\n1070\n100\n1070\n1\n1070\n3\n1070\n0\n1070\n1\n1070\n0\n1070\n0\n"  // modes
+        "1040\n0\n1040\n0\n1040\n0\n1040\n10\n1040\n10\n1040\n5\n1040\n5\n1070\n0\n"
+        "1002\n{\n1003\nejes\n1002\n}\n1002\n}\n";
+    acadtest::writeText(path("r12.dxf"),
+                        "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n0\nENDSEC\n"
+                        "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n5\n21\n5\n"
+                        "0\nLINE\n67\n1\n8\n0\n10\n0\n20\n0\n11\n420\n21\n0\n"
+                        "0\nVIEWPORT\n67\n1\n8\n0\n10\n200\n20\n150\n40\n300\n41\n200\n68\n1\n69\n2\n" +
+                            mview + "0\nENDSEC\n0\nEOF\n");
+    Document d;
+    ASSERT_NO_THROW(d.Open(path("r12.dxf")));
+    EXPECT_TRUE(d.DroppedOnSave().empty()) << d.DroppedOnSaveText();
+    ASSERT_EQ(d.ModelSpace().Count(), 1);
+    ASSERT_EQ(d.state().paper.size(), 2u);
+    EXPECT_EQ(d.state().paper[1]->ObjectName(), "AcDbViewport");
+
+    const std::string saved = saveAudited(d, "r12_guardado.dxf");
+    const std::string bytes = acadtest::readText(saved);
+    std::map<int, double> v;
+    for (auto [c, x] : pairsAfter(bytes, "AcDbViewport"))
+        if (c < 1000) v[c] = x;
+    const std::map<int, double> view{
+        {10, 200}, {20, 150}, {40, 300}, {41, 200}, {68, 1},  {69, 2},   {12, 20},
+        {22, 25},  {13, 0},   {23, 0},   {14, 10},  {24, 10}, {15, 5},   {25, 5},
+        {16, 0},   {26, 0},   {36, 1},   {17, 1},   {27, 2},  {37, 3},   {42, 50},
+        {43, 0},   {44, 0},   {45, 80},  {50, 0},   {51, 15}, {72, 100}, {90, 1 | 3 << 5 | 1 << 7 | 1 << 9}};
+    EXPECT_EQ(v, view);
+    EXPECT_NE(bytes.find("1003\nejes\n"), std::string::npos);  // its frozen layers, as read
+
+    Document back;
+    ASSERT_NO_THROW(back.Open(saved));
+    EXPECT_TRUE(back.DroppedOnSave().empty()) << back.DroppedOnSaveText();
+    ASSERT_EQ(back.state().paper.size(), 2u);
+    EXPECT_EQ(acadtest::readText(saveAudited(back, "r12_otra_vez.dxf")), bytes);
 }
 
 // A wipeout written by another library is kept as read, not named: it reads

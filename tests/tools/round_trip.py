@@ -121,12 +121,22 @@ def everything(doc, version):
         return
     doc.dimstyles.get("FLECHAS").dxf.dimldrblk = "DOT"
     # The active layout under its own name and plot settings, an empty
-    # second layout, and data other programs attach to entities, table
-    # records and objects (extension dictionaries and XRECORDs).
+    # second layout, a third with its own paper, viewport and entities, and
+    # data other programs attach to entities, table records and objects
+    # (extension dictionaries and XRECORDs).
     doc.layouts.rename("Layout1", "Plano A")
     plano = doc.layout("Plano A")
     plano.page_setup(size=(594, 420), margins=(10, 10, 10, 10), units="mm", name="ISO_A2")
     doc.layouts.new("Detalle")
+    alzado = doc.layouts.new("Alzado")
+    alzado.page_setup(size=(297, 210), margins=(5, 5, 5, 5), units="mm", name="ISO_A4")
+    alzado.add_viewport(center=(150, 100), size=(200, 150), view_center_point=(5, 5), view_height=20)
+    with_common(alzado.add_text("Alzado norte", dxfattribs={"height": 3.5, "style": "Inclinado"}), 24)
+    alzado.add_circle((20, 20), 5, dxfattribs={"layer": "fina", "color": 2})
+    with_common(alzado.add_lwpolyline([(0, 0), (297, 0), (297, 210), (0, 210)], close=True), 25)
+    alzado.add_blockref("PUERTA", (250, 30))
+    alzado.add_linear_dim(base=(0, -5), p1=(0, 0), p2=(50, 0)).render()
+    alzado.add_radius_dim(center=(100, 100), radius=10, angle=45).render()
     line = msp.add_line((0, 100), (10, 100))
     line.new_extension_dict().add_xrecord("DATOS_LINEA").extend([(1, "nota"), (40, 1.5)])
     fina.new_extension_dict().add_xrecord("DATOS_CAPA").extend([(1, "capa")])
@@ -191,7 +201,7 @@ IGNORED_HEADER = {"$ACADVER", "$DWGCODEPAGE", "$HANDSEED", "$HANDLING", "$EXTMIN
 HEADER_LINKS = "variables de la cabecera que enlazan objetos"
 DIM_LINKS = "bloques de flecha o tipos de línea de estilos de cota que faltan"
 # Kinds the host keeps: they must come back, not be named as dropped.
-KEPT = {"WIPEOUT"}
+KEPT = {"WIPEOUT", "VIEWPORT"}
 # Objects that hold others (what they hold is compared) or that ezdxf makes
 # when a drawing lacks them.
 CONTAINERS = {"DICTIONARY", "ACDBDICTIONARYWDFLT"}
@@ -376,12 +386,39 @@ def user_blocks(doc):
     return out
 
 
+def compare_layouts(a, b, named, problems):
+    """Every layout: the active one's name, each one's tab order, plot
+    settings and entities, and the order of the tabs."""
+    la, lb = a.layouts.active_layout(), b.layouts.active_layout()
+    if la.name != lb.name:
+        problems.append(f"active layout {la.name!r} -> {lb.name!r}")
+    # A layout named as dropped is missing, its entities with it.
+    lost = max(len(a.layouts) - len(b.layouts), 0)
+    if lost and named.get("LAYOUT", 0) < lost:
+        problems.append(f"layouts {a.layouts.names_in_taborder()} -> {b.layouts.names_in_taborder()}, not named")
+    for name in a.layouts.names():
+        if name.upper() == "MODEL":
+            continue
+        if name not in b.layouts:
+            if not lost:
+                problems.append(f"layout {name} lost")
+            continue
+        x, y = a.layouts.get(name), b.layouts.get(name)
+        compare_entity(f"layout {name}", x.dxf_layout, y.dxf_layout, problems)
+        compare_space(f"layout {name}", x, y, named, problems)
+    for name in b.layouts.names():
+        if name not in a.layouts:
+            problems.append(f"layout {name} appeared")
+    if not lost and a.layouts.names_in_taborder() != b.layouts.names_in_taborder():
+        problems.append(f"layout tabs {a.layouts.names_in_taborder()} -> {b.layouts.names_in_taborder()}")
+
+
 def compare(original, saved, named):
     problems = []
     a, b = ezdxf.readfile(original), ezdxf.readfile(saved)
     named = dict(named)
     compare_space("model space", a.modelspace(), b.modelspace(), named, problems)
-    compare_space("paper space", a.layout(a.layouts.active_layout().name), b.layout(b.layouts.active_layout().name), named, problems)
+    compare_layouts(a, b, named, problems)
     ba, bb = user_blocks(a), user_blocks(b)
     for n, blk in ba.items():
         if n not in bb:
@@ -400,12 +437,6 @@ def compare(original, saved, named):
             named[DIM_LINKS] -= 1
         else:
             problems.append(p)
-    # The active layout's name and plot settings.
-    la, lb = a.layouts.active_layout(), b.layouts.active_layout()
-    if la.name != lb.name:
-        problems.append(f"active layout {la.name!r} -> {lb.name!r}")
-    else:
-        compare_entity(f"layout {la.name}", la.dxf_layout, lb.dxf_layout, problems)
     # Every object, by kind: what the saved drawing lacks is named.
     oa = by_kind(o for o in a.objects if o.dxftype() not in CONTAINERS)
     ob = by_kind(o for o in b.objects if o.dxftype() not in CONTAINERS)
