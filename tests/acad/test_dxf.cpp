@@ -734,10 +734,13 @@ TEST_F(Dxf, HatchEdgesFollowTheHatchWhenMovedOrMirrored) {
 
 // What other programs' drawings hold beyond the host's model: the active
 // layout's name and plot settings, the dimension styles' other settings
-// (arrow blocks by handle among them) and the dictionaries of variables
-// are kept; extension dictionaries,
-// XRECORDs, other layouts and objects are named on opening. What is saved
-// names nothing more when opened, and saves to the same bytes again.
+// (arrow blocks by handle among them), the dictionaries of variables and
+// the other objects under the root dictionary (visual, multiline and
+// multileader styles, scales, materials, a program's own dictionary and
+// its data, a header variable's link to one) are kept; extension
+// dictionaries, other layouts and an image's links are named on opening.
+// What is saved names nothing more when opened, and saves to the same
+// bytes again.
 TEST_F(Dxf, OtherProgramsSettingsAreKeptOrNamed) {
     const std::string tool = "/usr/bin/python3 " BREXO_SOURCE_DIR "/tests/tools/round_trip.py make ";
     ASSERT_EQ(std::system((tool + "'" + dir + "' >/dev/null").c_str()), 0);
@@ -750,14 +753,22 @@ TEST_F(Dxf, OtherProgramsSettingsAreKeptOrNamed) {
             auto it = dropped.find(kind);
             return it == dropped.end() ? size_t(0) : it->second;
         };
-        // A line's, a layer's and the root dictionary's data.
-        EXPECT_EQ(told("datos de extensión (XRECORD)"), 3u);
+        // A line's and a layer's data; the image definition's link to its
+        // image's reactor.
+        EXPECT_EQ(told("datos de extensión (XRECORD)"), 2u);
+        EXPECT_EQ(told("enlaces de objetos guardados a lo que no se guarda"), 1u);
+        EXPECT_EQ(told("objetos IMAGEDEF_REACTOR (IMAGEDEF_REACTOR)"), 1u);
+        for (const char* kept :
+             {"estilos visuales (VISUALSTYLE)", "escalas de anotación (SCALE)",
+              "estilos de línea múltiple (MLINESTYLE)", "materiales (MATERIAL)",
+              "estilos de directriz múltiple (MLEADERSTYLE)", "variables de la cabecera que enlazan objetos"})
+            EXPECT_EQ(told(kept), 0u) << kept;
         EXPECT_EQ(told("presentaciones (LAYOUT)"), 1u);  // "Detalle"
         EXPECT_EQ(told("bloques de flecha o tipos de línea de estilos de cota que faltan"), 0u);
         EXPECT_EQ(told("enlaces de la presentación a otros objetos"), 0u);
         EXPECT_EQ(told("variables guardadas en diccionarios (DICTIONARYVAR)"), 0u);
         EXPECT_EQ(told("directrices (LEADER)"), 0u);
-        EXPECT_NE(d.DroppedOnSaveText().find("datos de extensión (XRECORD): 3"), std::string::npos);
+        EXPECT_NE(d.DroppedOnSaveText().find("datos de extensión (XRECORD): 2"), std::string::npos);
 
         std::string first = saveAudited(d, std::string("uno_") + version + ".dxf");
         Document again;
@@ -771,6 +782,11 @@ TEST_F(Dxf, OtherProgramsSettingsAreKeptOrNamed) {
         // The drawing's variables (DICTIONARYVAR) under their dictionary.
         EXPECT_NE(bytes.find("DICTIONARYVAR\n  5\n"), std::string::npos);
         EXPECT_NE(bytes.find("  3\nAcDbVariableDictionary\n"), std::string::npos);
+        // The other objects under their names, and their classes.
+        for (const char* kept : {"  3\nACAD_VISUALSTYLE\n", "  3\nOTRO_PROGRAMA\n", "  3\nAJUSTES\n",
+                                 "  3\nENLACES\n", "  3\nDOBLE\n", "  3\nA0\n", "300\n1:50\n",
+                                 "  1\nSCALE\n  2\nAcDbScale\n", "  0\nMLINESTYLE\n"})
+            EXPECT_NE(bytes.find(kept), std::string::npos) << kept;
         // The layout under its own name, its paper as read.
         EXPECT_NE(bytes.find("AcDbLayout\n  1\nPlano A\n"), std::string::npos);
         EXPECT_EQ(bytes.find("Layout1"), std::string::npos);
@@ -789,6 +805,114 @@ TEST_F(Dxf, OtherProgramsSettingsAreKeptOrNamed) {
         ASSERT_NE(named, std::string::npos);
         EXPECT_NE(bytes.find("  2\n_ARCHTICK\n", named), std::string::npos);
         EXPECT_LT(bytes.find("  2\n_ARCHTICK\n", named), bytes.find("  0\n", named + 10));
+    }
+}
+
+// The records of a saved drawing's text, in order: kind and pairs.
+struct SavedRecord {
+    std::string type;
+    std::vector<std::pair<int, std::string>> pairs;
+    std::vector<std::string> all(int code) const {
+        std::vector<std::string> out;
+        for (auto& [c, v] : pairs)
+            if (c == code) out.push_back(v);
+        return out;
+    }
+    std::string first(int code) const {
+        auto v = all(code);
+        return v.empty() ? std::string() : v.front();
+    }
+};
+std::vector<SavedRecord> savedRecords(const std::string& bytes) {
+    std::vector<SavedRecord> out;
+    std::istringstream in(bytes);
+    std::string c, v;
+    while (std::getline(in, c) && std::getline(in, v)) {
+        const int code = std::stoi(c);
+        if (code == 0)
+            out.push_back({v, {}});
+        else if (!out.empty())
+            out.back().pairs.push_back({code, v});
+    }
+    return out;
+}
+
+// Objects of another program are kept as read and written back with new
+// handles, their links following what they point to: the objects, entities
+// and table records written. A link to what is not written goes (a
+// dictionary's entry with its name, a reactor) or is written as none, and
+// opening names it; an object of no owner written, or with a value a
+// reader refuses, is named by its kind. An entity deleted before saving
+// leaves no link to it.
+TEST_F(Dxf, ObjectsOfOtherProgramsKeepTheirLinks) {
+    acadtest::writeText(
+        path("objetos.dxf"),
+        "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n"
+        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n5\n2\n70\n1\n"
+        "0\nLAYER\n5\n10\n330\n2\n100\nAcDbSymbolTableRecord\n100\nAcDbLayerTableRecord\n2\nmuro\n70\n0\n62\n"
+        "1\n"
+        "6\nContinuous\n0\nENDTAB\n0\nENDSEC\n"
+        "0\nSECTION\n2\nENTITIES\n"
+        "0\nLINE\n5\n20\n100\nAcDbEntity\n8\nmuro\n100\nAcDbLine\n10\n0\n20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n"
+        "0\nLINE\n5\n21\n100\nAcDbEntity\n8\n0\n100\nAcDbLine\n10\n5\n20\n5\n30\n0\n11\n6\n21\n5\n31\n0\n"
+        "0\nENDSEC\n0\nSECTION\n2\nOBJECTS\n"
+        "0\nDICTIONARY\n5\nC\n330\n0\n100\nAcDbDictionary\n281\n1\n3\nACAD_"
+        "GROUP\n350\nD\n3\nPROPIO\n350\n30\n"
+        "3\nHUERFANO\n350\n99\n"
+        "0\nDICTIONARY\n5\nD\n330\nC\n100\nAcDbDictionary\n281\n1\n"
+        "0\nDICTIONARY\n5\n30\n330\nC\n100\nAcDbDictionary\n281\n1\n3\nDATOS\n350\n31\n3\nFALTA\n350\n98\n"
+        "0\nXRECORD\n5\n31\n102\n{ACAD_REACTORS\n330\n30\n330\n97\n102\n}"
+        "\n330\n30\n100\nAcDbXrecord\n280\n1\n"
+        "1\ntexto\n340\n20\n340\n21\n340\n10\n340\n96\n40\n2.5\n"
+        "0\nXRECORD\n5\n40\n330\n95\n100\nAcDbXrecord\n1\nsuelto\n"
+        "0\nXRECORD\n5\n42\n330\n30\n100\nAcDbXrecord\n40\nno es un número\n"
+        "0\nENDSEC\n0\nEOF\n");
+    for (bool deleted : {false, true}) {
+        SCOPED_TRACE(deleted ? "a linked line deleted" : "as read");
+        Document d;
+        ASSERT_NO_THROW(d.Open(path("objetos.dxf")));
+        const std::map<std::string, size_t> named = {
+            {"datos de extensión (XRECORD)", 2}, {"enlaces de objetos guardados a lo que no se guarda", 3}};
+        EXPECT_EQ(d.DroppedOnSave(), named);
+        if (deleted) d.ModelSpace().Item(1)->Delete();
+        const std::string name = deleted ? "borrada" : "leida";
+        const std::string first = saveAudited(d, name + "_uno.dxf");
+        const std::string bytes = acadtest::readText(first);
+        const auto records = savedRecords(bytes);
+        std::string layer, line, other, own, root;
+        const SavedRecord* data = nullptr;
+        for (auto& r : records) {
+            if (r.type == "LAYER" && r.first(2) == "muro") layer = r.first(5);
+            if (r.type == "LINE" && r.first(10) == "0.0") line = r.first(5);
+            if (r.type == "LINE" && r.first(10) == "5.0") other = r.first(5);
+            if (r.type == "DICTIONARY" && root.empty()) root = r.first(5);
+            if (r.type == "DICTIONARY" && r.all(3) == std::vector<std::string>{"DATOS"}) own = r.first(5);
+            if (r.type == "XRECORD") data = &r;
+        }
+        ASSERT_FALSE(own.empty()) << "the dictionary keeps DATOS alone";
+        ASSERT_TRUE(data);
+        EXPECT_EQ(data->first(330), own);
+        EXPECT_EQ(data->all(330), (std::vector<std::string>{own, own}));  // its reactor and its owner
+        EXPECT_EQ(data->all(340), (std::vector<std::string>{line, deleted ? "0" : other, layer, "0"}));
+        EXPECT_EQ(data->first(40), "2.5");
+        EXPECT_EQ(data->first(1), "texto");
+        for (auto& r : records)
+            if (r.type == "DICTIONARY" && r.first(5) == root) {
+                auto names = r.all(3);
+                EXPECT_NE(std::find(names.begin(), names.end(), "PROPIO"), names.end());
+                EXPECT_EQ(std::find(names.begin(), names.end(), "HUERFANO"), names.end());
+            }
+        EXPECT_EQ(bytes.find("suelto"), std::string::npos);
+        EXPECT_EQ(bytes.find("no es un"), std::string::npos);
+
+        Document again;
+        ASSERT_NO_THROW(again.Open(first));
+        EXPECT_TRUE(again.DroppedOnSave().empty()) << again.DroppedOnSaveText();
+        // (A drawing changed numbers its entities anew when opened again.)
+        const std::string second = acadtest::readText(saveAudited(again, name + "_dos.dxf"));
+        if (!deleted) {
+            EXPECT_EQ(second, bytes);
+        }
     }
 }
 
