@@ -396,9 +396,17 @@ void tableHead(Writer& w, const char* name, const std::string& handle, int count
         w.pair(71, 0);
     }
 }
-void record(Writer& w, const char* type, const std::string& table, const char* subclass, int handleCode = 5) {
+// A table record's head; EXTENSION: the handle of its extension dictionary
+// kept, if any.
+void record(Writer& w, const char* type, const std::string& table, const char* subclass, int handleCode = 5,
+            const std::string* extension = nullptr) {
     w.pair(0, type);
     w.pair(handleCode, w.newHandle());
+    if (extension) {
+        w.pair(102, "{ACAD_XDICTIONARY");
+        w.pair(360, *extension);
+        w.pair(102, "}");
+    }
     w.pair(330, table);
     w.pair(100, "AcDbSymbolTableRecord");
     w.pair(100, subclass);
@@ -927,7 +935,7 @@ private:
         tableHead(w_, "LTYPE", ltypeTable_, static_cast<int>(s_.linetypes.size()));
         styleBase_ = w_.next + s_.linetypes.size() + s_.layers.size();
         for (auto& lt : s_.linetypes) {
-            record(w_, "LTYPE", ltypeTable_, "AcDbLinetypeTableRecord");
+            record(w_, "LTYPE", ltypeTable_, "AcDbLinetypeTableRecord", 5, kept_.extensionOf(lt.get()));
             ltypeHandles_[upper(lt->Name())] = w_.lastHandle();
             w_.text(2, lt->Name());
             w_.pair(70, 0);
@@ -961,7 +969,7 @@ private:
     void layer() {
         tableHead(w_, "LAYER", layerTable_, static_cast<int>(s_.layers.size()));
         for (auto& l : s_.layers) {
-            record(w_, "LAYER", layerTable_, "AcDbLayerTableRecord");
+            record(w_, "LAYER", layerTable_, "AcDbLayerTableRecord", 5, kept_.extensionOf(l.get()));
             if (!s_.keptObjects.empty()) layerHandles_[upper(l->Name())] = w_.lastHandle();
             w_.text(2, l->Name());
             w_.pair(70, l->flags_);
@@ -985,7 +993,7 @@ private:
     void style() {
         tableHead(w_, "STYLE", styleTable_, static_cast<int>(s_.textStyles.size()));
         for (auto& t : s_.textStyles) {
-            record(w_, "STYLE", styleTable_, "AcDbTextStyleTableRecord");
+            record(w_, "STYLE", styleTable_, "AcDbTextStyleTableRecord", 5, kept_.extensionOf(t.get()));
             styleHandles_[upper(t->Name())] = w_.lastHandle();
             // Flags, oblique angle, generation and big font as read, if read.
             const KeptProps* k = t->kept_.get();
@@ -1040,7 +1048,7 @@ private:
     void dimstyle() {
         tableHead(w_, "DIMSTYLE", dimTable_, static_cast<int>(s_.dimStyles.size()), true);
         for (auto& d : s_.dimStyles) {
-            record(w_, "DIMSTYLE", dimTable_, "AcDbDimStyleTableRecord", 105);
+            record(w_, "DIMSTYLE", dimTable_, "AcDbDimStyleTableRecord", 105, kept_.extensionOf(d.get()));
             if (!s_.keptObjects.empty()) dimHandles_[upper(d->Name())] = w_.lastHandle();
             w_.text(2, d->Name());
             w_.pair(70, 0);
@@ -1066,14 +1074,22 @@ private:
         tableHead(w_, "BLOCK_RECORD", brTable_, static_cast<int>(2 + records_.size()));
         blockRecordEntry("*Model_Space", msRecord_, msLayout_);
         blockRecordEntry("*Paper_Space", psRecord_, psLayout_);
-        for (auto& [name, handle] : records_) blockRecordEntry(name, handle, "0");
+        for (size_t i = 0; i < records_.size(); ++i)
+            blockRecordEntry(records_[i].first, records_[i].second, "0",
+                             i < s_.blocks.size() ? kept_.extensionOf(s_.blocks[i].get()) : nullptr);
         w_.pair(0, "ENDTAB");
     }
     // One a block and one a dimension: the handles and subclasses, which
     // never need mending, go as they are.
-    void blockRecordEntry(const std::string& name, const std::string& handle, const std::string& layout) {
+    void blockRecordEntry(const std::string& name, const std::string& handle, const std::string& layout,
+                          const std::string* extension = nullptr) {
         w_.raw("  0\nBLOCK_RECORD\n  5\n");
         w_.raw(handle);
+        if (extension) {
+            w_.raw("\n102\n{ACAD_XDICTIONARY\n360\n");
+            w_.raw(*extension);
+            w_.raw("\n102\n}");
+        }
         w_.raw("\n330\n");
         w_.raw(brTable_);
         w_.raw("\n100\nAcDbSymbolTableRecord\n100\nAcDbBlockTableRecord\n");

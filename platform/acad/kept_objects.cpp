@@ -160,6 +160,20 @@ void ObjectReader::finish(Document::State& s, const std::string& root, const Out
             if (o != byHandle.end() && keep(o->second)) rootEntries.push_back({name, o->second});
         }
     }
+    // The extension dictionaries of entities and table records, one an
+    // owner (the first read).
+    std::set<std::pair<KO::To, std::string>> records;
+    std::set<const Entity*> entities;
+    for (uint32_t i = 0; i < raw_.size(); ++i) {
+        const Raw& o = raw_[i];
+        KO::Link l;
+        if (o.type != "DICTIONARY" || o.owner.empty() || o.owner == root || byHandle.count(o.owner) ||
+            !outside(o.owner, l))
+            continue;
+        const bool first = l.to == KO::To::entity ? entities.insert(l.entity.lock().get()).second
+                                                  : records.insert({l.to, upper(l.name)}).second;
+        if (first) keep(i);
+    }
     // What they own, and so on down. Some writers name no owners: a
     // dictionary's entry that names none is its dictionary's.
     for (size_t q = 0; q < kept.size(); ++q) {
@@ -321,8 +335,15 @@ void ObjectWriter::number(Writer& w) {
         chain.clear();
     }
     handles_.assign(objects.size(), {});
-    for (uint32_t i = 0; i < objects.size(); ++i)
-        if (state[i] == yes) handles_[i] = w.newHandle();
+    for (uint32_t i = 0; i < objects.size(); ++i) {
+        if (state[i] != yes) continue;
+        handles_[i] = w.newHandle();
+        // An entity's or table record's extension dictionary: its owner
+        // names it.
+        const KO::Link& l = objects[i].links[objects[i].owner];
+        if (l.to != KO::To::object && l.to != KO::To::root)
+            if (const void* owner = outside(l)) extensions_.emplace(owner, handles_[i]);
+    }
 }
 
 void ObjectWriter::rootEntries(std::vector<std::pair<std::string, std::string>>& out) const {

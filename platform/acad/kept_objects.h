@@ -57,7 +57,8 @@ public:
     }
 
     // Keeps into S the objects under the root dictionary (of handle ROOT),
-    // those they own in turn, and the classes of what is kept; counts in
+    // the extension dictionaries of entities and table records, those they
+    // own in turn, and the classes of what is kept; counts in
     // LOST what is not kept, by kind ("OBJECTS/XRECORD"), and the links that
     // go ("(enlace de objeto)").
     void finish(Document::State& s, const std::string& root, const Outside& outside,

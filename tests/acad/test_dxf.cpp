@@ -737,8 +737,9 @@ TEST_F(Dxf, HatchEdgesFollowTheHatchWhenMovedOrMirrored) {
 // (arrow blocks by handle among them), the dictionaries of variables and
 // the other objects under the root dictionary (visual, multiline and
 // multileader styles, scales, materials, a program's own dictionary and
-// its data, a header variable's link to one) are kept; extension
-// dictionaries, other layouts and an image's links are named on opening.
+// its data, a header variable's link to one) are kept, and so are the
+// extension dictionaries of entities and table records; other layouts and
+// an image's links are named on opening.
 // What is saved names nothing more when opened, and saves to the same
 // bytes again.
 TEST_F(Dxf, OtherProgramsSettingsAreKeptOrNamed) {
@@ -753,9 +754,8 @@ TEST_F(Dxf, OtherProgramsSettingsAreKeptOrNamed) {
             auto it = dropped.find(kind);
             return it == dropped.end() ? size_t(0) : it->second;
         };
-        // A line's and a layer's data; the image definition's link to its
-        // image's reactor.
-        EXPECT_EQ(told("datos de extensión (XRECORD)"), 2u);
+        // The image definition's link to its image's reactor.
+        EXPECT_EQ(told("datos de extensión (XRECORD)"), 0u);
         EXPECT_EQ(told("enlaces de objetos guardados a lo que no se guarda"), 1u);
         EXPECT_EQ(told("objetos IMAGEDEF_REACTOR (IMAGEDEF_REACTOR)"), 1u);
         for (const char* kept :
@@ -768,7 +768,7 @@ TEST_F(Dxf, OtherProgramsSettingsAreKeptOrNamed) {
         EXPECT_EQ(told("enlaces de la presentación a otros objetos"), 0u);
         EXPECT_EQ(told("variables guardadas en diccionarios (DICTIONARYVAR)"), 0u);
         EXPECT_EQ(told("directrices (LEADER)"), 0u);
-        EXPECT_NE(d.DroppedOnSaveText().find("datos de extensión (XRECORD): 2"), std::string::npos);
+        EXPECT_NE(d.DroppedOnSaveText().find("imágenes (IMAGE): 1"), std::string::npos);
 
         std::string first = saveAudited(d, std::string("uno_") + version + ".dxf");
         Document again;
@@ -783,9 +783,10 @@ TEST_F(Dxf, OtherProgramsSettingsAreKeptOrNamed) {
         EXPECT_NE(bytes.find("DICTIONARYVAR\n  5\n"), std::string::npos);
         EXPECT_NE(bytes.find("  3\nAcDbVariableDictionary\n"), std::string::npos);
         // The other objects under their names, and their classes.
-        for (const char* kept : {"  3\nACAD_VISUALSTYLE\n", "  3\nOTRO_PROGRAMA\n", "  3\nAJUSTES\n",
-                                 "  3\nENLACES\n", "  3\nDOBLE\n", "  3\nA0\n", "300\n1:50\n",
-                                 "  1\nSCALE\n  2\nAcDbScale\n", "  0\nMLINESTYLE\n"})
+        for (const char* kept :
+             {"  3\nACAD_VISUALSTYLE\n", "  3\nOTRO_PROGRAMA\n", "  3\nAJUSTES\n", "  3\nENLACES\n",
+              "  3\nDOBLE\n", "  3\nA0\n", "300\n1:50\n", "  3\nDATOS_LINEA\n", "  3\nDATOS_CAPA\n",
+              "  1\nSCALE\n  2\nAcDbScale\n", "  0\nMLINESTYLE\n"})
             EXPECT_NE(bytes.find(kept), std::string::npos) << kept;
         // The layout under its own name, its paper as read.
         EXPECT_NE(bytes.find("AcDbLayout\n  1\nPlano A\n"), std::string::npos);
@@ -913,6 +914,112 @@ TEST_F(Dxf, ObjectsOfOtherProgramsKeepTheirLinks) {
         if (!deleted) {
             EXPECT_EQ(second, bytes);
         }
+    }
+}
+
+// The extension dictionaries of entities (in model space and in a block)
+// and of table records (layer, linetype, text and dimension styles, block
+// record) are kept with what they hold: each owner names its own, which
+// names it as its owner. A second one claiming the same owner is not kept
+// (named by what it holds); an entity deleted takes its own with it; a
+// copy of an entity has none.
+TEST_F(Dxf, ExtensionDictionariesStayWithTheirOwners) {
+    // An extension dictionary X owned by OWNER, holding under "DATOS" the
+    // XRECORD R of text TEXT.
+    auto extension = [](const std::string& x, const std::string& owner, const std::string& r,
+                        const std::string& text) {
+        return "0\nDICTIONARY\n5\n" + x + "\n330\n" + owner +
+               "\n100\nAcDbDictionary\n281\n1\n3\nDATOS\n360\n" + r + "\n0\nXRECORD\n5\n" + r + "\n330\n" +
+               x + "\n100\nAcDbXrecord\n280\n1\n1\n" + text + "\n";
+    };
+    auto head = [](const std::string& h, const std::string& x) {
+        return "5\n" + h + "\n102\n{ACAD_XDICTIONARY\n360\n" + x + "\n102\n}\n";
+    };
+    auto line = [&](const std::string& h, const std::string& x, int y) {
+        return "0\nLINE\n" + head(h, x) + "100\nAcDbEntity\n8\n0\n100\nAcDbLine\n10\n0\n20\n" +
+               std::to_string(y) + "\n30\n0\n11\n1\n21\n" + std::to_string(y) + "\n31\n0\n";
+    };
+    const std::string record = "100\nAcDbSymbolTableRecord\n100\n";
+    acadtest::writeText(
+        path("extensiones.dxf"),
+        "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\nTABLES\n"
+        "0\nTABLE\n2\nLTYPE\n5\n3\n70\n1\n0\nLTYPE\n" +
+            head("11", "50") + record +
+            "AcDbLinetypeTableRecord\n2\nTRAZOS\n70\n0\n3\nTrazos\n72\n65\n73\n2\n40\n1.5\n"
+            "49\n1.0\n74\n0\n49\n-0.5\n74\n0\n0\nENDTAB\n"
+            "0\nTABLE\n2\nLAYER\n5\n2\n70\n1\n0\nLAYER\n" +
+            head("10", "51") + record +
+            "AcDbLayerTableRecord\n2\nmuro\n70\n0\n62\n1\n6\nContinuous\n0\nENDTAB\n"
+            "0\nTABLE\n2\nSTYLE\n5\n5\n70\n1\n0\nSTYLE\n" +
+            head("12", "52") + record +
+            "AcDbTextStyleTableRecord\n2\nletra\n70\n0\n40\n0\n41\n1\n50\n0\n71\n0\n42\n2.5\n3\ntxt\n4\n\n"
+            "0\nENDTAB\n0\nTABLE\n2\nDIMSTYLE\n5\n6\n70\n1\n0\nDIMSTYLE\n105\n13\n102\n{ACAD_"
+            "XDICTIONARY\n360\n53\n"
+            "102\n}\n" +
+            record +
+            "AcDbDimStyleTableRecord\n2\ncota\n70\n0\n0\nENDTAB\n"
+            "0\nTABLE\n2\nBLOCK_RECORD\n5\n7\n70\n1\n0\nBLOCK_RECORD\n" +
+            head("14", "54") + record +
+            "AcDbBlockTableRecord\n2\nPIEZA\n0\nENDTAB\n0\nENDSEC\n"
+            "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n5\n15\n330\n14\n100\nAcDbEntity\n8\n0\n100\nAcDbBlockBegin\n2\n"
+            "PIEZA\n"
+            "70\n0\n10\n0\n20\n0\n30\n0\n3\nPIEZA\n1\n\n0\nCIRCLE\n" +
+            head("22", "55") +
+            "330\n14\n100\nAcDbEntity\n8\n0\n100\nAcDbCircle\n10\n0\n20\n0\n30\n0\n40\n1\n"
+            "0\nENDBLK\n5\n16\n330\n14\n100\nAcDbEntity\n8\n0\n100\nAcDbBlockEnd\n0\nENDSEC\n"
+            "0\nSECTION\n2\nENTITIES\n" +
+            line("20", "56", 0) + line("21", "57", 10) + line("23", "58", 20) +
+            "0\nENDSEC\n0\nSECTION\n2\nOBJECTS\n"
+            "0\nDICTIONARY\n5\nC\n330\n0\n100\nAcDbDictionary\n281\n1\n" +
+            extension("50", "11", "60", "del tipo de linea") + extension("51", "10", "61", "de la capa") +
+            extension("52", "12", "62", "del estilo") + extension("53", "13", "63", "del estilo de cota") +
+            extension("54", "14", "64", "del bloque") + extension("55", "22", "65", "del circulo") +
+            extension("56", "20", "66", "de la linea") + extension("57", "21", "67", "de la linea borrada") +
+            extension("58", "23", "68", "de la tercera") +
+            extension("59", "23", "69", "de otra a la tercera") + "0\nENDSEC\n0\nEOF\n");
+    enum Change { none, deleted, copied };
+    for (Change change : {none, deleted, copied}) {
+        SCOPED_TRACE(change);
+        Document d;
+        ASSERT_NO_THROW(d.Open(path("extensiones.dxf")));
+        const std::map<std::string, size_t> named = {{"datos de extensión (XRECORD)", 1}};
+        EXPECT_EQ(d.DroppedOnSave(), named);
+        if (change == deleted) d.ModelSpace().Item(1)->Delete();
+        if (change == copied) d.ModelSpace().Item(0)->Mirror({0, 5, 0}, {1, 5, 0})->Layer("0");
+        const std::string saved = saveAudited(d, "extensiones_" + std::to_string(change) + ".dxf");
+        const auto records = savedRecords(acadtest::readText(saved));
+        // What each owner's extension dictionary holds, by the owner's kind
+        // and name (or first X for entities).
+        std::map<std::string, std::string> held;
+        size_t withOne = 0;
+        for (auto& owner : records) {
+            const auto x = owner.all(360);
+            if (x.empty() || owner.type == "DICTIONARY") continue;
+            ++withOne;
+            const std::string self = owner.first(owner.type == "DIMSTYLE" ? 105 : 5);
+            const std::string key =
+                owner.type + " " + (owner.first(2).empty() ? owner.first(20) : owner.first(2));
+            for (auto& dict : records) {
+                if (dict.type != "DICTIONARY" || dict.first(5) != x.front()) continue;
+                EXPECT_EQ(dict.first(330), self) << key;
+                for (auto& r : records)
+                    if (r.type == "XRECORD" && r.first(5) == dict.first(360)) {
+                        EXPECT_EQ(r.first(330), dict.first(5)) << key;
+                        held[key] = r.first(1);
+                    }
+            }
+        }
+        std::map<std::string, std::string> want = {
+            {"LTYPE TRAZOS", "del tipo de linea"}, {"LAYER muro", "de la capa"},
+            {"STYLE letra", "del estilo"},         {"DIMSTYLE cota", "del estilo de cota"},
+            {"BLOCK_RECORD PIEZA", "del bloque"},  {"CIRCLE 0.0", "del circulo"},
+            {"LINE 0.0", "de la linea"},           {"LINE 20.0", "de la tercera"}};
+        if (change != deleted) want["LINE 10.0"] = "de la linea borrada";
+        EXPECT_EQ(held, want);
+        EXPECT_EQ(withOne, want.size());  // the copy has none
+        Document again;
+        ASSERT_NO_THROW(again.Open(saved));
+        EXPECT_TRUE(again.DroppedOnSave().empty()) << again.DroppedOnSaveText();
     }
 }
 

@@ -501,6 +501,12 @@ def compare_entity(where, a, b, problems):
             continue
         if not same(v, w):
             problems.append(f"{where} {a.dxftype()} {k}: {v!r} -> {w!r}")
+    # Its extension dictionary, by the names it holds.
+    if a.has_extension_dict:
+        names = sorted(a.get_extension_dict().keys())
+        got = sorted(b.get_extension_dict().keys()) if b.has_extension_dict else None
+        if got != names:
+            problems.append(f"{where} {a.dxftype()} extension dictionary {names} -> {got}")
     xa, xb = a.xdata.data if a.xdata else {}, b.xdata.data if b.xdata else {}
     for app, tags in xa.items():
         tb = xb.get(app)
