@@ -549,8 +549,12 @@ protected:
 
     std::vector<Record> records_;               // the entity, then its vertices and end marker
     std::shared_ptr<BlockDefinition> picture_;  // a dimension's geometry block
+    // Links of its own record to objects kept as read (a multiline's
+    // style): the pair's place, and the object's among the kept ones.
+    std::vector<std::pair<uint32_t, uint32_t>> objectLinks_;
 
 private:
+    friend class acad::ModelSpace;  // drops those with such links from block drawings
     ACAD_HOST_READER
 };
 

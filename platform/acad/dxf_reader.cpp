@@ -911,6 +911,13 @@ private:
                 out.push_back({c, isTextCode(c) ? text(p) : std::string(trim(p.value))});
                 continue;
             }
+            // A multiline's style: its handle in the file, linked once the
+            // objects are read (keepObjects()).
+            if (main && mline_ && c == 340) {
+                mlineStyle_ = {static_cast<uint32_t>(out.size()), std::string(trim(p.value))};
+                out.push_back({c, "0"});
+                continue;
+            }
             // A wipeout's links to an image definition and its reactor
             // point to nothing a wipeout needs: written as none.
             if (main && wipeout_ && (c == 340 || c == 360)) {
@@ -971,7 +978,8 @@ private:
                                                     "HELIX",
                                                     "VIEWPORT",
                                                     "LEADER",
-                                                    "WIPEOUT"};
+                                                    "WIPEOUT",
+                                                    "MLINE"};
         return kinds.count(type) != 0;
     }
     // What a reader would refuse or mend of the kept kinds it checks.
@@ -1048,9 +1056,12 @@ private:
         KeptEntity::Record main{type, {}};
         leader_ = type == "LEADER";
         wipeout_ = type == "WIPEOUT";
+        mline_ = type == "MLINE";
+        mlineStyle_ = {};
         bool sound = keepPairs(r, true, main.pairs);
-        leader_ = wipeout_ = false;
+        leader_ = wipeout_ = mline_ = false;
         if (!sound) return nullptr;
+        if (type == "MLINE") multilines_.push_back({e, mlineStyle_.first, mlineStyle_.second});
         long flags = intOf(r, 70, 0);
         bool marked = hasMarker(main.pairs);
         if (!marked && (type == "DIMENSION" || type == "ATTDEF" || type == "SHAPE")) {
@@ -1884,6 +1895,29 @@ private:
             return keptKinds.count(type) != 0;
         };
         objects_.finish(s, objectsRoot_, outside, entityKind, lost_);
+        // A multiline is drawn by its style: without it, it is not kept.
+        std::vector<const Entity*> unstyled;
+        for (auto& [e, pair, style] : multilines_) {
+            auto place = objects_.placeOf(style);
+            if (place && s.keptObjects[*place].type == "MLINESTYLE")
+                e->objectLinks_.push_back({pair, *place});
+            else
+                unstyled.push_back(e.get());
+        }
+        if (!unstyled.empty()) {
+            std::sort(unstyled.begin(), unstyled.end());
+            auto drop = [&](std::vector<EntityPtr>& v) {
+                std::erase_if(v, [&](const EntityPtr& e) {
+                    if (!std::binary_search(unstyled.begin(), unstyled.end(), e.get())) return false;
+                    ++lost_["MLINE"];
+                    e->common_.erased = true;  // nothing written links to it
+                    return true;
+                });
+            };
+            drop(s.entities);
+            drop(s.paper);
+            for (auto& b : s.blocks) drop(b->entities);
+        }
         for (auto& [name, code, handle] : headerLinks_) {
             if (auto place = objects_.placeOf(handle))
                 s.keptHeaderLinks.push_back({name, code, *place});
@@ -1962,11 +1996,20 @@ private:
     };
     std::unordered_map<std::string, std::string, Hash, std::equal_to<>> layerByValue_;
     std::string layerScratch_;
-    Record record_, vertex_, skipped_;  // room used again from record to record
-    bool namesStyle_ = false;           // the entity just made names a style
-    bool inPicture_ = false;            // reading a dimension's picture block
-    bool leader_ = false;               // keeping a leader's pairs
-    bool wipeout_ = false;              // keeping a wipeout's pairs
+    Record record_, vertex_, skipped_;             // room used again from record to record
+    bool namesStyle_ = false;                      // the entity just made names a style
+    bool inPicture_ = false;                       // reading a dimension's picture block
+    bool leader_ = false;                          // keeping a leader's pairs
+    bool wipeout_ = false;                         // keeping a wipeout's pairs
+    bool mline_ = false;                           // keeping a multiline's pairs
+    std::pair<uint32_t, std::string> mlineStyle_;  // its style link: the pair's place, the handle read
+    // Multilines read and their style links, made once the objects are.
+    struct Multiline {
+        std::shared_ptr<KeptEntity> entity;
+        uint32_t pair;
+        std::string style;
+    };
+    std::vector<Multiline> multilines_;
     std::vector<Entity*> styledEntities_;
     std::vector<const BlockReference*> modelInserts_;  // references read into model space
     std::vector<PolylineBase::Vertex> vertices_;

@@ -574,6 +574,7 @@ private:
         // dictionaries.
         kept_.number(w_);
         w_.extensions = kept_.extensions();
+        w_.objectHandles = kept_.handles();
     }
     // A drawing the reader would refuse is refused here, before a byte of
     // it is written: the counts it keeps, as this drawing's file has them.

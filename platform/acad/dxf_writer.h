@@ -156,6 +156,7 @@ public:
     void shareBlockNames(const Writer& from) {
         names_ = &from.dimBlocks;
         extensions = from.extensions;
+        objectHandles = from.objectHandles;
     }
     // The bytes written so far (the writer is then done with).
     std::string take();
@@ -167,6 +168,9 @@ public:
     // Entities' and table records' extension dictionaries kept, by their
     // owners (null: the drawing has none).
     const std::unordered_map<const void*, std::string>* extensions = nullptr;
+    // The handles written for the objects kept as read, by their places
+    // (empty: not written).
+    const std::vector<std::string>* objectHandles = nullptr;
     unsigned long next;
 
 private:

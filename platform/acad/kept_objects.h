@@ -99,6 +99,7 @@ public:
     const std::string* handleOf(size_t i) const {
         return i < handles_.size() && !handles_[i].empty() ? &handles_[i] : nullptr;
     }
+    const std::vector<std::string>* handles() const { return &handles_; }
     // The root dictionary's entries of the objects written under it.
     void rootEntries(std::vector<std::pair<std::string, std::string>>& out) const;
     // The handle written for a table record or block of NAME (To::layer...

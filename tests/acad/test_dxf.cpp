@@ -758,10 +758,10 @@ TEST_F(Dxf, OtherProgramsSettingsAreKeptOrNamed) {
         EXPECT_EQ(told("datos de extensión (XRECORD)"), 0u);
         EXPECT_EQ(told("enlaces de objetos guardados a lo que no se guarda"), 1u);
         EXPECT_EQ(told("objetos IMAGEDEF_REACTOR (IMAGEDEF_REACTOR)"), 1u);
-        for (const char* kept :
-             {"estilos visuales (VISUALSTYLE)", "escalas de anotación (SCALE)",
-              "estilos de línea múltiple (MLINESTYLE)", "materiales (MATERIAL)",
-              "estilos de directriz múltiple (MLEADERSTYLE)", "variables de la cabecera que enlazan objetos"})
+        for (const char* kept : {"estilos visuales (VISUALSTYLE)", "escalas de anotación (SCALE)",
+                                 "estilos de línea múltiple (MLINESTYLE)", "materiales (MATERIAL)",
+                                 "estilos de directriz múltiple (MLEADERSTYLE)", "líneas múltiples (MLINE)",
+                                 "variables de la cabecera que enlazan objetos"})
             EXPECT_EQ(told(kept), 0u) << kept;
         EXPECT_EQ(told("presentaciones (LAYOUT)"), 1u);  // "Detalle"
         EXPECT_EQ(told("bloques de flecha o tipos de línea de estilos de cota que faltan"), 0u);
@@ -1021,6 +1021,75 @@ TEST_F(Dxf, ExtensionDictionariesStayWithTheirOwners) {
         ASSERT_NO_THROW(again.Open(saved));
         EXPECT_TRUE(again.DroppedOnSave().empty()) << again.DroppedOnSaveText();
     }
+}
+
+// A multiline is kept with its style, an object of its drawing: written
+// back linked to the style written, its vertices and their directions
+// turned with it. One whose style the drawing has not is named.
+TEST_F(Dxf, MultilinesAreKeptWithTheirStyle) {
+    auto mline = [](const std::string& handle, const std::string& style) {
+        const std::string vertex =
+            "12\n1\n22\n0\n32\n0\n13\n0\n23\n1\n33\n0\n74\n2\n41\n0\n41\n0\n75\n0\n"
+            "74\n2\n41\n-1\n41\n0\n75\n0\n";
+        return "0\nMLINE\n5\n" + handle + "\n100\nAcDbEntity\n8\n0\n100\nAcDbMline\n2\nDOBLE\n340\n" + style +
+               "\n40\n1\n70\n0\n71\n1\n72\n2\n73\n2\n10\n0\n20\n0\n30\n0\n210\n0\n220\n0\n230\n1\n"
+               "11\n0\n21\n0\n31\n0\n" +
+               vertex + "11\n10\n21\n0\n31\n0\n" + vertex;
+    };
+    acadtest::writeText(
+        path("multilinea.dxf"),
+        "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" +
+            mline("20", "30") + mline("21", "99") +
+            "0\nENDSEC\n0\nSECTION\n2\nOBJECTS\n"
+            "0\nDICTIONARY\n5\nC\n330\n0\n100\nAcDbDictionary\n281\n1\n3\nACAD_MLINESTYLE\n350\n2F\n"
+            "0\nDICTIONARY\n5\n2F\n330\nC\n100\nAcDbDictionary\n281\n1\n3\nDOBLE\n350\n30\n"
+            "0\nMLINESTYLE\n5\n30\n330\n2F\n100\nAcDbMlineStyle\n2\nDOBLE\n70\n0\n3\n\n62\n256\n"
+            "51\n90.0\n52\n90.0\n71\n2\n49\n0.5\n62\n1\n6\nBYLAYER\n49\n-0.5\n62\n2\n6\nBYLAYER\n"
+            "0\nENDSEC\n0\nEOF\n");
+    Document d;
+    ASSERT_NO_THROW(d.Open(path("multilinea.dxf")));
+    EXPECT_EQ(d.DroppedOnSave(), (std::map<std::string, size_t>{{"líneas múltiples (MLINE)", 1}}));
+    ASSERT_EQ(d.ModelSpace().Count(), 1);
+    EXPECT_EQ(d.ModelSpace().Item(0)->ObjectName(), "AcDbMline");
+    d.ModelSpace().Item(0)->Rotate({0, 0, 0}, std::acos(-1.0) / 2);
+    const std::string saved = saveAudited(d, "multilinea_guardada.dxf");
+    const auto records = savedRecords(acadtest::readText(saved));
+    std::string style;
+    const SavedRecord* line = nullptr;
+    for (auto& r : records) {
+        if (r.type == "MLINESTYLE" && r.first(2) == "DOBLE") style = r.first(5);
+        if (r.type == "MLINE") line = &r;
+    }
+    ASSERT_FALSE(style.empty());
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->first(340), style);
+    auto numbers = [&](int code) {
+        std::vector<double> v;
+        for (auto& t : line->all(code)) v.push_back(std::atof(t.c_str()));
+        return v;
+    };
+    const auto x = numbers(11), y = numbers(21), dx = numbers(12), dy = numbers(22), mx = numbers(13),
+               my = numbers(23);
+    ASSERT_EQ(x.size(), 2u);
+    EXPECT_NEAR(x[1], 0, 1e-9);  // (10, 0) turned
+    EXPECT_NEAR(y[1], 10, 1e-9);
+    EXPECT_NEAR(dx[0], 0, 1e-9);  // along X, now along Y
+    EXPECT_NEAR(dy[0], 1, 1e-9);
+    EXPECT_NEAR(mx[0], -1, 1e-9);  // its miter, along Y, now along -X
+    EXPECT_NEAR(my[0], 0, 1e-9);
+    EXPECT_EQ(line->all(41).size(), 8u);  // the elements' parameters as read
+    Document again;
+    ASSERT_NO_THROW(again.Open(saved));
+    EXPECT_TRUE(again.DroppedOnSave().empty()) << again.DroppedOnSaveText();
+    EXPECT_EQ(again.ModelSpace().Count(), 1);
+
+    // Inserted as a block drawing, it would come without its style: it
+    // does not come, and the drawing saves sound.
+    Document host;
+    auto ref = host.ModelSpace().InsertBlock({0, 0, 0}, path("multilinea.dxf"), 1, 1, 1, 0);
+    ASSERT_TRUE(ref);
+    const std::string inserted = acadtest::readText(saveAudited(host, "multilinea_como_bloque.dxf"));
+    EXPECT_EQ(inserted.find("AcDbMline"), std::string::npos);
 }
 
 // A leader is kept with its dimension style; its link to an annotation (an

@@ -68,7 +68,7 @@ class Scale(DXFObject):
 def objects(doc, line, layer):
     """Objects of other programs: extension data on an entity and a layer,
     a dictionary of the program's own whose data link to them, a multiline
-    style and an annotation scale."""
+    style and multilines drawn with it, and an annotation scale."""
     line.new_extension_dict().add_xrecord("DATOS_LINEA").extend([(1, "nota"), (40, 1.5)])
     layer.new_extension_dict().add_xrecord("DATOS_CAPA").extend([(1, "capa")])
     own = doc.rootdict.add_new_dict("OTRO_PROGRAMA")
@@ -84,6 +84,9 @@ def objects(doc, line, layer):
     doc.objects.add_object(scale)
     scales.link_dxf_object("A0", scale)
     scale.set_reactors([scales.dxf.handle])
+    # Multilines of the program's style, in model space and in a block.
+    doc.modelspace().add_mline([(20, 70), (30, 70), (30, 80)], dxfattribs={"style_name": "DOBLE"})
+    doc.blocks.get("PUERTA").add_mline([(0, 0), (1, 0)], dxfattribs={"style_name": "DOBLE"})
 
 
 def everything(doc, version):
@@ -222,7 +225,7 @@ IGNORED_HEADER = {"$ACADVER", "$DWGCODEPAGE", "$HANDSEED", "$HANDLING", "$EXTMIN
 HEADER_LINKS = "variables de la cabecera que enlazan objetos"
 DIM_LINKS = "bloques de flecha o tipos de línea de estilos de cota que faltan"
 # Kinds the host keeps: they must come back, not be named as dropped.
-KEPT = {"WIPEOUT"}
+KEPT = {"WIPEOUT", "MLINE"}
 # Objects that hold others: compared by their entries.
 CONTAINERS = {"DICTIONARY", "ACDBDICTIONARYWDFLT"}
 # Objects the host writes itself: its groups and layouts (compared by
@@ -483,6 +486,9 @@ def compare_entity(where, a, b, problems):
         problems.append(f"{where} {a.dxftype()} in a mirrored plane moved")
     for k, v in attribs(a).items():
         w = value(b, k)
+        # A link by what it points to.
+        if k.endswith("_handle") and isinstance(v, str) and isinstance(w, str) and a.doc and b.doc:
+            v, w = link(a.doc, v), link(b.doc, w)
         # A curve in a mirrored plane comes into the host's own plane.
         if plane and k in ("start_angle", "end_angle", "extrusion", "center"):
             continue
