@@ -1755,13 +1755,11 @@ private:
         if (std::string fault = measureNesting(doc_, modelInserts_, &sizes); !fault.empty())
             fail(t_.lineNo(), fault);
         for (size_t i = 0; i < s.blocks.size(); ++i) s.blocks[i]->expanded = sizes[i];
-        // Only groups and hatch boundaries look entities up by their handles
-        // in the file: the index is made for them alone, the last entity
-        // read under a handle winning.
-        if (!pendingGroups_.empty() || !hatchSources_.empty() || layoutViewport_.first || !objects_.empty()) {
-            handles_.reserve(read_.size());
-            for (auto& [at, size, e] : read_) handles_[std::string_view(handleText_).substr(at, size)] = &e;
-        }
+        // Only groups, hatch boundaries, the layout's viewport and kept
+        // objects look entities up by their handles in the file: the index
+        // is made for them alone, the last entity read under a handle
+        // winning.
+        if (!pendingGroups_.empty() || !hatchSources_.empty() || layoutViewport_.first) indexHandles();
         for (auto& [g, members] : pendingGroups_)
             for (auto& h : members) {
                 auto it = handles_.find(h);
@@ -1843,12 +1841,20 @@ private:
         if (auto t = s.textStyles.find(textStyle_)) s.activeTextStyle = t;
         if (auto d = s.dimStyles.find(dimStyle_)) s.activeDimStyle = d;
     }
+    // The entities read by their handles in the file, made once.
+    void indexHandles() {
+        if (indexed_) return;
+        indexed_ = true;
+        handles_.reserve(read_.size());
+        for (auto& [at, size, e] : read_) handles_[std::string_view(handleText_).substr(at, size)] = &e;
+    }
     // The objects kept as read, their links to entities and table records
     // by what they point to (ORPHANS: entities read that are dropped).
     void keepObjects(const std::vector<const Entity*>& orphans) {
         using To = KeptObject::To;
         auto& s = doc_.state();
         auto outside = [&](const std::string& h, KeptObject::Link& l) {
+            indexHandles();  // kept objects seldom link to entities: made when one does
             if (auto it = handles_.find(h); it != handles_.end()) {
                 const EntityPtr& e = *it->second;
                 if (e->common_.handle.empty() || std::binary_search(orphans.begin(), orphans.end(), e.get()))
@@ -2024,6 +2030,7 @@ private:
     std::vector<ReadHandle> read_;
     std::string handleText_;
     std::unordered_map<std::string_view, const EntityPtr*> handles_;
+    bool indexed_ = false;  // HANDLES_ made
     std::vector<std::pair<std::shared_ptr<Group>, std::vector<std::string>>> pendingGroups_;
     std::vector<std::pair<std::shared_ptr<Hatch>, std::string>> hatchSources_;
     std::unordered_map<std::string, std::shared_ptr<BlockDefinition>> pictures_;  // "*D" blocks by name
