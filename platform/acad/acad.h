@@ -177,6 +177,9 @@ public:
         common_.doc = doc;
         common_.handle = std::move(handle);
     }
+    // Dropped once all is read (a kept kind without what it needs): erased,
+    // so that nothing written links to it.
+    void readDropped() { common_.erased = true; }
     // Whether what the entity writes lies within the drawing's limits.
     bool fitsLimits() const { return withinLimits(); }
     // Calls F on each style name the entity holds (DIMSTYLE: a dimension
@@ -597,6 +600,9 @@ public:
     // An R12 viewport read: its view, kept in its extended data, also in
     // the codes later readers look for.
     void readR12View();
+    // A link of its own record (the pair at PAIR) to the kept object at
+    // OBJECT among those kept, renumbered on saving.
+    void readObjectLink(uint32_t pair, uint32_t object) { objectLinks_.push_back({pair, object}); }
 
 protected:
     EntityPtr clone() const override;
@@ -608,8 +614,12 @@ protected:
 
     std::vector<Record> records_;               // the entity, then its vertices and end marker
     std::shared_ptr<BlockDefinition> picture_;  // a dimension's geometry block
+    // Links of its own record to objects kept as read (a multiline's
+    // style): the pair's place, and the object's among the kept ones.
+    std::vector<std::pair<uint32_t, uint32_t>> objectLinks_;
 
 private:
+    friend class acad::ModelSpace;  // drops those with such links from block drawings
 };
 
 // A hatch's boundary loop: polyline vertices (bulge on the segment leaving each).

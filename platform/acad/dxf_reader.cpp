@@ -14,12 +14,14 @@
 #include <map>
 #include <set>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "platform/acad/dxf_reading.h"
 #include "platform/acad/dxf_writer.h"
 #include "platform/acad/geometry.h"
 #include "platform/acad/io/dxf_scan.h"
+#include "platform/acad/kept_objects.h"
 #include "platform/acad/nesting.h"
 #include "platform/acad/state.h"
 
@@ -158,6 +160,8 @@ public:
                 entities(doc_.state().entities, true, styledEntities_);
             else if (n == "OBJECTS")
                 objects();
+            else if (n == "CLASSES")
+                classes();
             else
                 skipSection();
         }
@@ -213,6 +217,20 @@ private:
             if (p.code != 0) continue;
             if (trim(p.value) == "ENDSEC") return;
             if (trim(p.value) == "EOF") fail(p.line, "sección sin ENDSEC (archivo truncado)");
+        }
+    }
+
+    // The classes of the objects' and entities' kinds, kept for those the
+    // drawing keeps (finish()).
+    void classes() {
+        for (;;) {
+            t_.release();
+            Pair p = zero();
+            std::string_view v = trim(p.value);
+            if (v == "ENDSEC") return;
+            if (v == "EOF") fail(p.line, "sección sin ENDSEC (archivo truncado)");
+            recordInto(skipped_);
+            if (v == "CLASS") objects_.addClass(skipped_, [this](const Pair& q) { return text(q); });
         }
     }
 
@@ -283,7 +301,12 @@ private:
                     integer(q);
                 kept.push_back({q.code, isTextCode(q.code) ? text(q) : std::string(trim(q.value))});
             }
-            if (links) {
+            if (links && ps.size() == 1 && isPointer(ps[0].code) && headerLinks_.size() < 10000) {
+                // A link alone, kept if it points to an object kept
+                // (keepObjects()).
+                std::string h(trim(ps[0].value));
+                if (!h.empty() && h != "0") headerLinks_.push_back({n.substr(1), ps[0].code, std::move(h)});
+            } else if (links) {
                 // A link to an object of the file, which is not written
                 // back under that handle: told as dropped unless it links
                 // to nothing.
@@ -340,6 +363,14 @@ private:
                 }
                 auto& to = v == "LTYPE" ? linetypeHandles_ : blockRecordHandles_;
                 if (!h.empty() && to.size() < kMostTableRecords) to[h] = n;
+            }
+            // Kept objects name layers and dimension styles by handle too.
+            if (v == "LAYER" || v == "DIMSTYLE") {
+                std::string h;
+                for (auto& q : r)
+                    if (q.code == (v == "LAYER" ? 5 : 105)) h = std::string(trim(q.value));
+                auto& to = v == "LAYER" ? layerHandles_ : dimStyleHandles_;
+                if (!h.empty() && to.size() < kMostTableRecords) to[h] = nameOf(r);
             }
             // Records the drawing keeps count as they are added (added()):
             // block records, made again on saving, stand for blocks, which
@@ -888,6 +919,13 @@ private:
                 out.push_back({c, isTextCode(c) ? text(p) : std::string(trim(p.value))});
                 continue;
             }
+            // A multiline's style: its handle in the file, linked once the
+            // objects are read (keepObjects()).
+            if (main && mline_ && c == 340) {
+                mlineStyle_ = {static_cast<uint32_t>(out.size()), std::string(trim(p.value))};
+                out.push_back({c, "0"});
+                continue;
+            }
             // A wipeout's links to an image definition and its reactor
             // point to nothing a wipeout needs: written as none.
             if (main && wipeout_ && (c == 340 || c == 360)) {
@@ -948,7 +986,8 @@ private:
                                                     "HELIX",
                                                     "VIEWPORT",
                                                     "LEADER",
-                                                    "WIPEOUT"};
+                                                    "WIPEOUT",
+                                                    "MLINE"};
         return kinds.count(type) != 0;
     }
     // What a reader would refuse or mend of the kept kinds it checks.
@@ -974,8 +1013,10 @@ private:
         KeptEntity::Record main{type, {}};
         leader_ = type == "LEADER";
         wipeout_ = type == "WIPEOUT";
+        mline_ = type == "MLINE";
+        mlineStyle_ = {};
         bool sound = keepPairs(r, true, main.pairs);
-        leader_ = wipeout_ = false;
+        leader_ = wipeout_ = mline_ = false;
         if (!sound) return nullptr;
         long flags = intOf(r, 70, 0);
         bool marked = hasMarker(main.pairs);
@@ -1007,6 +1048,7 @@ private:
             records.push_back(std::move(sub));
         }
         auto e = std::make_shared<KeptEntity>(std::move(records));
+        if (type == "MLINE") multilines_.push_back({e, mlineStyle_.first, mlineStyle_.second});
         if (type == "DIMENSION" || type == "ARC_DIMENSION" || type == "LARGE_RADIAL_DIMENSION") {
             std::string block;
             for (auto& p : r)
@@ -1022,7 +1064,6 @@ private:
     void objects() {
         std::vector<std::pair<std::string, std::string>> names;  // name, handle
         std::map<std::string, std::vector<std::string>> groups;  // handle -> members
-        std::map<std::string, std::string> kinds;                // handle -> kind, of those not kept
         // Dictionaries by handle: their entries (name, handle); and the
         // pairs of variables (DICTIONARYVAR) by handle.
         std::map<std::string, std::vector<std::pair<std::string, std::string>>> dicts;
@@ -1041,6 +1082,9 @@ private:
                     handle = std::string(trim(q.value));
                     break;
                 }
+            // Every object but groups and layouts, which the host writes
+            // itself, may be kept as read (finish()).
+            if (v != "GROUP" && v != "LAYOUT") objects_.add(v, r, [this](const Pair& q) { return text(q); });
             if (v == "DICTIONARY" || v == "ACDBDICTIONARYWDFLT") {
                 std::string name;
                 std::vector<std::pair<std::string, std::string>> entries;
@@ -1054,6 +1098,7 @@ private:
                 }
                 // The first dictionary is the root one, which names the others.
                 if (v == "DICTIONARY" && root.empty()) root = handle.empty() ? "-" : handle;
+                if (v == "DICTIONARY" && objectsRoot_.empty()) objectsRoot_ = root;
                 if (v == "DICTIONARY" && !handle.empty() && dicts.size() < kMostEntities)
                     dicts[handle] = std::move(entries);
             } else if (v == "GROUP") {
@@ -1073,14 +1118,6 @@ private:
                         if (q.code == 1 && !fitsLine(kept.back().second))
                             outOfLimits(r, "la variable de diccionario");
                     }
-            } else if (kinds.size() < kMostEntities) {
-                // Dictionaries hold others; what they hold is told below.
-                std::string name;
-                for (auto& q : r)
-                    if ((v == "MATERIAL" && q.code == 1) || (v == "MLINESTYLE" && q.code == 2))
-                        name = text(q);
-                kinds[handle.empty() ? "#" + std::to_string(kinds.size()) : handle] =
-                    std::string(v) + "\n" + name;
             }
         }
         // The root's dictionaries that hold only variables are kept with
@@ -1097,14 +1134,14 @@ private:
                 KeptDictionary kept{name, {}};
                 for (auto& [n, vh] : d->second) {
                     kept.vars.push_back({n, vars[vh]});
-                    kinds.erase(vh);
+                    objects_.hostOwn(vh);
                 }
+                objects_.hostOwn(sub);
+                objects_.hostName(name);
                 doc_.state().keptDictionaries.push_back(std::move(kept));
             }
         }
         for (auto& [name, h] : names) {
-            auto k = kinds.find(h);
-            if (k != kinds.end() && k->second.back() == '\n') k->second += name;
             auto g = groups.find(h);
             if (g == groups.end()) continue;
             bool kept = validName(name) && name[0] != '*' && !doc_.state().groups.contains(name);
@@ -1121,17 +1158,6 @@ private:
         }
         lost_["OBJECTS/GROUP"] += groups.size();  // in no dictionary
         if (lost_["OBJECTS/GROUP"] == 0) lost_.erase("OBJECTS/GROUP");
-        // Every other object is the file's own and is not written back, but
-        // for the standard ones every drawing has, which a reader makes
-        // again when they are missing.
-        static const std::set<std::string> standard = {"MATERIAL\nBYBLOCK",      "MATERIAL\nBYLAYER",
-                                                       "MATERIAL\nGLOBAL",       "MLINESTYLE\nSTANDARD",
-                                                       "MLEADERSTYLE\nSTANDARD", "TABLESTYLE\nSTANDARD",
-                                                       "ACDBPLACEHOLDER\nNORMAL"};
-        for (auto& [h, kind] : kinds) {
-            if (standard.count(upper(kind))) continue;
-            ++lost_["OBJECTS/" + kind.substr(0, kind.find('\n'))];
-        }
     }
 
     // A layout: its name and plot settings as read; the active one is that
@@ -1295,13 +1321,11 @@ private:
         if (std::string fault = measureNesting(doc_, modelInserts_, &sizes); !fault.empty())
             fail(t_.lineNo(), fault);
         for (size_t i = 0; i < s.blocks.size(); ++i) s.blocks[i]->expanded = sizes[i];
-        // Only groups and hatch boundaries look entities up by their handles
-        // in the file: the index is made for them alone, the last entity
-        // read under a handle winning.
-        if (!pendingGroups_.empty() || !hatchSources_.empty() || !layoutViewports_.empty()) {
-            handles_.reserve(read_.size());
-            for (auto& [at, size, e] : read_) handles_[std::string_view(handleText_).substr(at, size)] = &e;
-        }
+        // Only groups, hatch boundaries, the layouts' viewports and kept
+        // objects look entities up by their handles in the file: the index
+        // is made for them alone, the last entity read under a handle
+        // winning.
+        if (!pendingGroups_.empty() || !hatchSources_.empty() || !layoutViewports_.empty()) indexHandles();
         for (auto& [g, members] : pendingGroups_)
             for (auto& h : members) {
                 auto it = handles_.find(h);
@@ -1318,6 +1342,7 @@ private:
             auto it = handles_.find(ref);
             if (it != handles_.end()) h->readSource(*it->second);
         }
+        keepObjects(orphans);
         // Texts and dimensions name styles the drawing has (those of the
         // drawing: in model space and kept blocks, references not dropped).
         const auto fixStyles = [this](std::string& style, bool dimStyle) {
@@ -1362,6 +1387,97 @@ private:
         if (auto t = s.textStyles.find(textStyle_)) s.activeTextStyle = t;
         if (auto d = s.dimStyles.find(dimStyle_)) s.activeDimStyle = d;
     }
+    // The entities read by their handles in the file, made once.
+    void indexHandles() {
+        if (indexed_) return;
+        indexed_ = true;
+        handles_.reserve(read_.size());
+        for (auto& [at, size, e] : read_) handles_[std::string_view(handleText_).substr(at, size)] = &e;
+    }
+    // The objects kept as read, their links to entities and table records
+    // by what they point to (ORPHANS: entities read that are dropped).
+    void keepObjects(const std::vector<const Entity*>& orphans) {
+        using To = KeptObject::To;
+        auto& s = doc_.state();
+        auto outside = [&](const std::string& h, KeptObject::Link& l) {
+            indexHandles();  // kept objects seldom link to entities: made when one does
+            if (auto it = handles_.find(h); it != handles_.end()) {
+                const EntityPtr& e = *it->second;
+                if (e->Handle().empty() || std::binary_search(orphans.begin(), orphans.end(), e.get()))
+                    return false;
+                l.to = To::entity;
+                l.entity = e;
+                return true;
+            }
+            auto named = [&](const std::map<std::string, std::string>& handles, To to, auto find) {
+                auto it = handles.find(h);
+                if (it == handles.end()) return false;
+                auto record = find(it->second);
+                if (!record) return false;
+                l.to = to;
+                l.name = record->Name();
+                return true;
+            };
+            return named(layerHandles_, To::layer,
+                         [&](const std::string& n) { return findLayer(doc_, n); }) ||
+                   named(linetypeHandles_, To::linetype,
+                         [&](const std::string& n) { return findLinetype(doc_, n); }) ||
+                   named(styleHandles_, To::textStyle,
+                         [&](const std::string& n) { return s.textStyles.find(n); }) ||
+                   named(dimStyleHandles_, To::dimStyle,
+                         [&](const std::string& n) { return s.dimStyles.find(n); }) ||
+                   named(blockRecordHandles_, To::block,
+                         [&](const std::string& n) { return findBlock(doc_, n); });
+        };
+        // The kinds of the entities kept as read, asked for the classes.
+        std::set<std::string> keptKinds;
+        bool surveyed = false;
+        auto entityKind = [&](const std::string& type) {
+            if (!surveyed) {
+                surveyed = true;
+                auto note = [&](const std::vector<EntityPtr>& v) {
+                    for (auto& e : v)
+                        if (typeid(*e) == typeid(KeptEntity))
+                            keptKinds.insert(static_cast<KeptEntity&>(*e).DxfName());
+                };
+                note(s.entities);
+                note(s.paper);
+                for (auto& b : s.blocks) note(b->entities);
+            }
+            return keptKinds.count(type) != 0;
+        };
+        objects_.finish(s, objectsRoot_, outside, entityKind, lost_);
+        // A multiline is drawn by its style: without it, it is not kept.
+        std::vector<const Entity*> unstyled;
+        for (auto& [e, pair, style] : multilines_) {
+            auto place = objects_.placeOf(style);
+            if (place && s.keptObjects[*place].type == "MLINESTYLE")
+                e->readObjectLink(pair, *place);
+            else
+                unstyled.push_back(e.get());
+        }
+        if (!unstyled.empty()) {
+            std::sort(unstyled.begin(), unstyled.end());
+            auto drop = [&](std::vector<EntityPtr>& v) {
+                std::erase_if(v, [&](const EntityPtr& e) {
+                    if (!std::binary_search(unstyled.begin(), unstyled.end(), e.get())) return false;
+                    ++lost_["MLINE"];
+                    e->readDropped();  // nothing written links to it
+                    return true;
+                });
+            };
+            drop(s.entities);
+            drop(s.paper);
+            for (auto& b : s.blocks) drop(b->entities);
+        }
+        for (auto& [name, code, handle] : headerLinks_) {
+            if (auto place = objects_.placeOf(handle))
+                s.keptHeaderLinks.push_back({name, code, *place});
+            else
+                ++lost_["(variable de cabecera)"];
+        }
+    }
+
     // What the user is told of a kind not kept.
     static std::string spanishKind(const std::string& kind) {
         static const std::map<std::string, std::string> names = {
@@ -1377,6 +1493,7 @@ private:
              "bloques de flecha o tipos de línea de estilos de cota que faltan"},
             {"(enlace de presentación)", "enlaces de la presentación a otros objetos"},
             {"(anotación de directriz)", "enlaces de directrices a su anotación"},
+            {"(enlace de objeto)", "enlaces de objetos guardados a lo que no se guarda"},
             {"OBJECTS/LAYOUT", "presentaciones (LAYOUT)"},
             {"OBJECTS/GROUP", "grupos sin nombre o de nombre repetido (GROUP)"},
             {"OBJECTS/XRECORD", "datos de extensión (XRECORD)"},
@@ -1423,11 +1540,20 @@ private:
     };
     std::unordered_map<std::string, std::string, Hash, std::equal_to<>> layerByValue_;
     std::string layerScratch_;
-    Record record_;           // room used again from record to record
-    bool inPicture_ = false;  // reading a dimension's picture block
-    bool inLayout_ = false;   // reading a layout's block
-    bool leader_ = false;     // keeping a leader's pairs
-    bool wipeout_ = false;    // keeping a wipeout's pairs
+    Record record_;                                // room used again from record to record
+    bool inPicture_ = false;                       // reading a dimension's picture block
+    bool inLayout_ = false;                        // reading a layout's block
+    bool leader_ = false;                          // keeping a leader's pairs
+    bool wipeout_ = false;                         // keeping a wipeout's pairs
+    bool mline_ = false;                           // keeping a multiline's pairs
+    std::pair<uint32_t, std::string> mlineStyle_;  // its style link: the pair's place, the handle read
+    // Multilines read and their style links, made once the objects are.
+    struct Multiline {
+        std::shared_ptr<KeptEntity> entity;
+        uint32_t pair;
+        std::string style;
+    };
+    std::vector<Multiline> multilines_;
     std::vector<Entity*> styledEntities_;
     std::vector<const BlockReference*> modelInserts_;  // references read into model space
     std::vector<std::pair<EntityPtr, std::string>> entityLinetypes_;
@@ -1441,6 +1567,7 @@ private:
     std::vector<ReadHandle> read_;
     std::string handleText_;
     std::unordered_map<std::string_view, const EntityPtr*> handles_;
+    bool indexed_ = false;  // HANDLES_ made
     std::vector<std::pair<std::shared_ptr<Group>, std::vector<std::string>>> pendingGroups_;
     std::vector<std::pair<std::shared_ptr<Hatch>, std::string>> hatchSources_;
     std::unordered_map<std::string, std::shared_ptr<BlockDefinition>> pictures_;  // "*D" blocks by name
@@ -1450,6 +1577,10 @@ private:
     std::map<std::string, size_t> lost_;         // what is not kept: DXF kind (or a note) -> count
     // Names by handle in the file: block records and linetypes.
     std::map<std::string, std::string> blockRecordHandles_, linetypeHandles_;
+    // And layers and dimension styles, which kept objects name by handle.
+    std::map<std::string, std::string> layerHandles_, dimStyleHandles_;
+    ObjectReader objects_;     // what the OBJECTS section holds, kept in finish()
+    std::string objectsRoot_;  // the root dictionary's handle there
     // Dimension styles' links to arrow blocks and linetypes (by handle or
     // by name), named once the tables and blocks are read.
     struct DimStyleLink {
@@ -1473,8 +1604,13 @@ private:
     // case), and the entities of the active one's block.
     std::map<std::string, std::shared_ptr<BlockDefinition>> layoutBlocks_;
     std::vector<EntityPtr> paperBlock_;
-    // Header variables that link to objects, by handle: name, handle.
-    std::vector<std::pair<std::string, std::string>> headerLinks_;
+    // Header variables that are a link to an object, by handle.
+    struct HeaderLink {
+        std::string name;  // without "$"
+        int code;
+        std::string handle;
+    };
+    std::vector<HeaderLink> headerLinks_;
 };
 
 namespace {

@@ -21,6 +21,7 @@
 #include "platform/acad/io/file_sink.h"
 #include "platform/acad/io/pool.h"
 #include "platform/acad/io/real_text.h"
+#include "platform/acad/kept_objects.h"
 #include "platform/acad/nesting.h"
 #include "platform/acad/state.h"
 
@@ -294,6 +295,10 @@ void Writer::head(const Entity& e, const char* type) {
         last_ = handleText(next++);
     else
         last_ = e.common_.handle;
+    if (extensions) [[unlikely]] {
+        if (auto x = extensions->find(&e); x != extensions->end())
+            return headWithExtension(e, type, x->second);
+    }
     // The type, the handle, the owner's and "AcDbEntity" in one go.
     const size_t typeLength = std::strlen(type);
     char* p = room(typeLength + last_.size() + owner.size() + 40);
@@ -309,6 +314,19 @@ void Writer::head(const Entity& e, const char* type) {
     p = putValue(p, owner);
     put("\n100\nAcDbEntity\n", 16);
     commit(p);
+    commonProperties(e);
+}
+void Writer::headWithExtension(const Entity& e, const char* type, const std::string& extension) {
+    pair(0, type);
+    pair(5, last_);
+    pair(102, "{ACAD_XDICTIONARY");
+    pair(360, extension);
+    pair(102, "}");
+    pair(330, owner);
+    pair(100, "AcDbEntity");
+    commonProperties(e);
+}
+void Writer::commonProperties(const Entity& e) {
     if (paper) pair(67, 1);
     text(8, e.common_.layer);
     if (e.common_.linetype != "ByLayer") text(6, e.common_.linetype);
@@ -378,9 +396,17 @@ void tableHead(Writer& w, const char* name, const std::string& handle, int count
         w.pair(71, 0);
     }
 }
-void record(Writer& w, const char* type, const std::string& table, const char* subclass, int handleCode = 5) {
+// A table record's head; EXTENSION: the handle of its extension dictionary
+// kept, if any.
+void record(Writer& w, const char* type, const std::string& table, const char* subclass, int handleCode = 5,
+            const std::string* extension = nullptr) {
     w.pair(0, type);
     w.pair(handleCode, w.newHandle());
+    if (extension) {
+        w.pair(102, "{ACAD_XDICTIONARY");
+        w.pair(360, *extension);
+        w.pair(102, "}");
+    }
     w.pair(330, table);
     w.pair(100, "AcDbSymbolTableRecord");
     w.pair(100, subclass);
@@ -476,7 +502,7 @@ class DrawingWriter {
 public:
     // Keeps the bytes in memory (write()).
     DrawingWriter(const Document& doc, unsigned threads)
-        : doc_(doc), s_(doc.state()), w_(doc, 0), threads_(threads) {}
+        : doc_(doc), s_(doc.state()), w_(doc, 0), threads_(threads), kept_(doc) {}
     // Hands them to SINK (writeThrough()).
     DrawingWriter(const Document& doc, unsigned threads, Writer::Sink sink, void* context)
         : doc_(doc),
@@ -484,7 +510,8 @@ public:
           w_(doc, 0, sink, context),
           threads_(threads),
           sink_(sink),
-          context_(context) {}
+          context_(context),
+          kept_(doc) {}
 
     std::string write() {
         prepare();
@@ -542,6 +569,12 @@ private:
         withinLimits();
         cutStretches();
         groupsWithMembers();
+        // Objects kept as read take their handles before anything is
+        // written: entities and table records name their extension
+        // dictionaries.
+        kept_.number(w_);
+        w_.extensions = kept_.extensions();
+        w_.objectHandles = kept_.handles();
     }
     // A drawing the reader would refuse is refused here, before a byte of
     // it is written: the counts it keeps, as this drawing's file has them.
@@ -558,6 +591,11 @@ private:
             limits::kMostTableRecords)
             refuse("tiene más de " + std::to_string(limits::kMostTableRecords) +
                    " capas, tipos de línea y estilos entre todos");
+        size_t pairs = 0;
+        for (auto& o : s_.keptObjects) pairs += o.pairs.size();
+        if (s_.keptObjects.size() > limits::kMostKeptObjects || pairs > limits::kMostKeptObjectPairs ||
+            s_.keptClasses.size() > limits::kMostKeptClasses)
+            refuse("tiene más objetos de otros programas de los que un archivo guarda");
         // Only references open blocks: a drawing without blocks has none.
         if (s_.blocks.empty()) return;
         std::vector<const BlockReference*> references;
@@ -787,6 +825,12 @@ private:
             w.pair(9, "$" + name);
             w.kept(pairs);
         }
+        // And those that point to an object kept, to where it is written.
+        for (auto& [name, code, object] : s_.keptHeaderLinks)
+            if (const std::string* h = kept_.handleOf(object); h && !written_.count(name)) {
+                w.pair(9, "$" + name);
+                w.pair(code, *h);
+            }
         var(w, "$HANDSEED");
         w.pair(5, handleText(seed));
         w.pair(0, "ENDSEC");
@@ -833,6 +877,14 @@ private:
             w.pair(90, 0);
             w.pair(280, 0);
             w.pair(281, 0);
+        }
+        // Those a drawing read gave the kinds it keeps.
+        for (auto& c : s_.keptClasses) {
+            if (!s_.keptDictionaries.empty() &&
+                std::find(c.begin(), c.end(), std::pair<int, std::string>{1, "DICTIONARYVAR"}) != c.end())
+                continue;
+            w.pair(0, "CLASS");
+            w.kept(c);
         }
         w.pair(0, "ENDSEC");
     }
@@ -895,7 +947,7 @@ private:
         tableHead(w_, "LTYPE", ltypeTable_, static_cast<int>(s_.linetypes.size()));
         styleBase_ = w_.next + s_.linetypes.size() + s_.layers.size();
         for (auto& lt : s_.linetypes) {
-            record(w_, "LTYPE", ltypeTable_, "AcDbLinetypeTableRecord");
+            record(w_, "LTYPE", ltypeTable_, "AcDbLinetypeTableRecord", 5, kept_.extensionOf(lt.get()));
             ltypeHandles_[upper(lt->Name())] = w_.lastHandle();
             w_.text(2, lt->Name());
             w_.pair(70, 0);
@@ -929,7 +981,8 @@ private:
     void layer() {
         tableHead(w_, "LAYER", layerTable_, static_cast<int>(s_.layers.size()));
         for (auto& l : s_.layers) {
-            record(w_, "LAYER", layerTable_, "AcDbLayerTableRecord");
+            record(w_, "LAYER", layerTable_, "AcDbLayerTableRecord", 5, kept_.extensionOf(l.get()));
+            if (!s_.keptObjects.empty()) layerHandles_[upper(l->Name())] = w_.lastHandle();
             w_.text(2, l->Name());
             w_.pair(70, l->flags_);
             const int colour = l->Color() >= 1 && l->Color() <= 255 ? l->Color() : 7;
@@ -952,7 +1005,7 @@ private:
     void style() {
         tableHead(w_, "STYLE", styleTable_, static_cast<int>(s_.textStyles.size()));
         for (auto& t : s_.textStyles) {
-            record(w_, "STYLE", styleTable_, "AcDbTextStyleTableRecord");
+            record(w_, "STYLE", styleTable_, "AcDbTextStyleTableRecord", 5, kept_.extensionOf(t.get()));
             styleHandles_[upper(t->Name())] = w_.lastHandle();
             // Flags, oblique angle, generation and big font as read, if read.
             const KeptProps* k = t->kept_.get();
@@ -1007,7 +1060,8 @@ private:
     void dimstyle() {
         tableHead(w_, "DIMSTYLE", dimTable_, static_cast<int>(s_.dimStyles.size()), true);
         for (auto& d : s_.dimStyles) {
-            record(w_, "DIMSTYLE", dimTable_, "AcDbDimStyleTableRecord", 105);
+            record(w_, "DIMSTYLE", dimTable_, "AcDbDimStyleTableRecord", 105, kept_.extensionOf(d.get()));
+            if (!s_.keptObjects.empty()) dimHandles_[upper(d->Name())] = w_.lastHandle();
             w_.text(2, d->Name());
             w_.pair(70, 0);
             const auto& v = d->Variables();
@@ -1035,16 +1089,24 @@ private:
         blockRecordEntry("*Paper_Space", psRecord_, psLayout_);
         for (size_t i = 0; i < layoutRecords_.size(); ++i)
             blockRecordEntry(layoutBlockName(i), layoutRecords_[i], layoutObjects_[i]);
-        for (auto& [name, handle] : records_) blockRecordEntry(name, handle, "0");
+        for (size_t i = 0; i < records_.size(); ++i)
+            blockRecordEntry(records_[i].first, records_[i].second, "0",
+                             i < s_.blocks.size() ? kept_.extensionOf(s_.blocks[i].get()) : nullptr);
         w_.pair(0, "ENDTAB");
     }
     // The block of the I-th other layout, numbered anew as written.
     static std::string layoutBlockName(size_t i) { return "*Paper_Space" + std::to_string(i); }
     // One a block and one a dimension: the handles and subclasses, which
     // never need mending, go as they are.
-    void blockRecordEntry(const std::string& name, const std::string& handle, const std::string& layout) {
+    void blockRecordEntry(const std::string& name, const std::string& handle, const std::string& layout,
+                          const std::string* extension = nullptr) {
         w_.raw("  0\nBLOCK_RECORD\n  5\n");
         w_.raw(handle);
+        if (extension) {
+            w_.raw("\n102\n{ACAD_XDICTIONARY\n360\n");
+            w_.raw(*extension);
+            w_.raw("\n102\n}");
+        }
         w_.raw("\n330\n");
         w_.raw(brTable_);
         w_.raw("\n100\nAcDbSymbolTableRecord\n100\nAcDbBlockTableRecord\n");
@@ -1150,7 +1212,9 @@ private:
             auto& hs = varHandles.emplace_back();
             for (size_t i = 0; i < d.vars.size(); ++i) hs.push_back(w_.newHandle());
         }
-        dictionary(root_, "0", rootEntries);
+        std::vector<std::pair<std::string, std::string>> entries = rootEntries;
+        kept_.rootEntries(entries);
+        dictionary(root_, "0", entries);
         std::vector<std::pair<std::string, std::string>> names;
         for (size_t i = 0; i < groups_.size(); ++i)
             names.push_back({groups_[i].first->Name(), groupHandles_[i]});
@@ -1182,6 +1246,8 @@ private:
                 w_.kept(d.vars[i].second);
             }
         }
+        kept_.write(w_, root_,
+                    [this](KeptObject::To to, const std::string& name) { return keptRecord(to, name); });
         end(w_);
     }
     // The handle of LAYOUT's viewport, or nothing.
@@ -1189,6 +1255,26 @@ private:
         if (auto v = layout ? layout->viewport.lock() : nullptr; v && v->Document() == &doc_)
             return v->Handle();
         return {};
+    }
+    // The handle written for the table record or block NAME a kept object
+    // points to.
+    const std::string* keptRecord(KeptObject::To to, const std::string& name) const {
+        using To = KeptObject::To;
+        const std::string u = upper(name);
+        switch (to) {
+            case To::layer:
+                return found(layerHandles_, u);
+            case To::linetype:
+                return found(ltypeHandles_, u);
+            case To::textStyle:
+                return found(styleHandles_, u);
+            case To::dimStyle:
+                return found(dimHandles_, u);
+            case To::block:
+                return recordOf(name);
+            default:
+                return nullptr;
+        }
     }
     void dictionary(const std::string& handle, const std::string& owner,
                     const std::vector<std::pair<std::string, std::string>>& entries) {
@@ -1237,6 +1323,9 @@ private:
     std::string msRecord_, psRecord_, root_, groupDict_, layoutDict_, msLayout_, psLayout_;
     std::map<std::string, std::string> styleHandles_;  // upper-case name -> handle
     std::map<std::string, std::string> ltypeHandles_;  // upper-case name -> handle
+    std::map<std::string, std::string> layerHandles_;  // upper-case name -> handle, when objects are kept
+    std::map<std::string, std::string> dimHandles_;    // the same
+    ObjectWriter kept_;                                // objects kept as read
     static const std::string* found(const std::map<std::string, std::string>& m, const std::string& k) {
         auto it = m.find(k);
         return it == m.end() ? nullptr : &it->second;

@@ -151,8 +151,13 @@ public:
         auto it = names_->find(e);
         return it == names_->end() ? nullptr : &it->second;
     }
-    // Reads the block names FROM gives (a writer of one stretch of its drawing).
-    void shareBlockNames(const Writer& from) { names_ = &from.dimBlocks; }
+    // Reads the block names and the extension dictionaries FROM gives (a
+    // writer of one stretch of its drawing).
+    void shareBlockNames(const Writer& from) {
+        names_ = &from.dimBlocks;
+        extensions = from.extensions;
+        objectHandles = from.objectHandles;
+    }
     // The bytes written so far (the writer is then done with).
     std::string take();
 
@@ -160,6 +165,12 @@ public:
     std::string owner;                                         // current block record
     bool paper = false;                                        // writing paper space's entities
     std::unordered_map<const Entity*, std::string> dimBlocks;  // dimension -> its *D block
+    // Entities' and table records' extension dictionaries kept, by their
+    // owners (null: the drawing has none).
+    const std::unordered_map<const void*, std::string>* extensions = nullptr;
+    // The handles written for the objects kept as read, by their places
+    // (empty: not written).
+    const std::vector<std::string>* objectHandles = nullptr;
     unsigned long next;
 
 private:
@@ -172,6 +183,10 @@ private:
     }
     void commit(const char* end) { used_ = static_cast<size_t>(end - buf_.get()); }
     void makeRoom(size_t n);
+    // head() of an entity with an extension dictionary, and what follows
+    // the subclass marker in either.
+    void headWithExtension(const Entity& e, const char* type, const std::string& extension);
+    void commonProperties(const Entity& e);
     static void keep(void* self, const char* bytes, size_t count);
 
     std::unique_ptr<char[]> buf_;  // not zeroed: only written bytes are read

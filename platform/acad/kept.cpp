@@ -20,6 +20,7 @@ bool isVector(const std::string& type, int code) {
     if (type == "ELLIPSE" || type == "XLINE") return code == 11;
     if (type == "SPLINE") return code == 12 || code == 13;
     if (isRaster(type)) return code == 11 || code == 12;
+    if (type == "MLINE") return code == 12 || code == 13;  // a segment's direction and its miter
     return false;
 }
 
@@ -151,8 +152,17 @@ void KeptEntity::writeDxf(dxf::Writer& w) const {
             w.pair(5, w.newHandle());
             w.pair(330, self);
         }
-        for (auto& [c, v] : r.pairs) {
-            if (k > 0 && c == 8) {
+        size_t link = 0;  // the next of OBJECTLINKS_
+        for (size_t n = 0; n < r.pairs.size(); ++n) {
+            const auto& [c, v] = r.pairs[n];
+            if (k == 0 && link < objectLinks_.size() && objectLinks_[link].first == n) {
+                // A link to an object kept: where it is written, or none.
+                const uint32_t object = objectLinks_[link++].second;
+                const auto* handles = w.objectHandles;
+                w.pair(c, handles && object < handles->size() && !(*handles)[object].empty()
+                              ? (*handles)[object]
+                              : std::string("0"));
+            } else if (k > 0 && c == 8) {
                 w.text(8, common_.layer);
             } else if (c == 2 && picture_) {
                 const std::string* block = w.dimBlock(this);
@@ -192,6 +202,14 @@ void ModelSpace::forgetKept(Document& src) {
     for (auto& e : s.entities) strip(e);
     for (auto& b : s.blocks)
         for (auto& e : b->entities) strip(e);
+    // Kept entities that link to objects of their file (a multiline to its
+    // style) cannot come into a drawing that has not those objects.
+    auto linked = [](const EntityPtr& e) {
+        auto k = dynamic_cast<const KeptEntity*>(e.get());
+        return k && !k->objectLinks_.empty();
+    };
+    std::erase_if(s.entities, linked);
+    for (auto& b : s.blocks) std::erase_if(b->entities, linked);
     for (auto& l : s.layers) {
         l->kept_ = nullptr;
         l->off_ = false;

@@ -57,6 +57,11 @@ constexpr size_t kMostKeptSettings = 1000;
 constexpr size_t kMostLayoutPairs = 1000;
 // Variables (DICTIONARYVAR) of a drawing kept as read.
 constexpr size_t kMostKeptVariables = 10'000;
+// Objects of a drawing (dictionaries, extension data, styles the host has
+// no model of) kept as read, and classes of a file kept with them.
+constexpr size_t kMostKeptObjects = 1'000'000;
+constexpr size_t kMostKeptObjectPairs = 20'000'000;  // of all of them together
+constexpr size_t kMostKeptClasses = 10'000;
 // Levels of blocks within blocks that a reference may open.
 constexpr size_t kDeepestNesting = 64;
 // Bytes of one line of a file: a text value as written, escapes and all.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -95,6 +96,41 @@ struct KeptDictionary {
     std::vector<std::pair<std::string, std::vector<std::pair<int, std::string>>>> vars;
 };
 
+// An object of a drawing read that the host has no model of (extension
+// data, a dictionary of them, a multiline, visual or table style, a
+// scale...), kept as read and written back under a new handle. Its links
+// (handles among its pairs) are kept by what they point to, so that they
+// point to the same once everything is numbered again.
+struct KeptObject {
+    enum class To : uint8_t {
+        none,  // what is not written: the link goes (see Role)
+        object,
+        entity,
+        root,  // the drawing's root dictionary
+        layer,
+        linetype,
+        textStyle,
+        dimStyle,
+        block  // a block record, by its block's name
+    };
+    // What the pair is to the object: a link that points to nothing written
+    // goes with its dictionary entry name (entry) or alone (reactor,
+    // extension dictionary); any other is written as no link ("0").
+    enum class Role : uint8_t { plain, owner, entry, reactor, extension };
+    struct Link {
+        uint32_t pair = 0;  // its place among PAIRS
+        To to = To::none;
+        Role role = Role::plain;
+        uint32_t object = 0;  // To::object: its place among the kept objects
+        std::string name;     // a table record's or block's name
+        std::weak_ptr<Entity> entity;
+    };
+    std::string type;                                // "XRECORD", "DICTIONARY", "VISUALSTYLE"...
+    std::vector<std::pair<int, std::string>> pairs;  // as read (texts in UTF-8) but its handle
+    std::vector<Link> links;                         // in the order of their pairs
+    uint32_t owner = 0;                              // its owner's place among LINKS
+};
+
 struct Document::State {
     std::vector<EntityPtr> entities;  // model space, in drawing order
     SymbolTable<acad::Layer> layers;
@@ -124,6 +160,20 @@ struct Document::State {
     std::vector<std::shared_ptr<KeptLayout>> otherLayouts;
     // Dictionaries of variables read, written back under the root one.
     std::vector<KeptDictionary> keptDictionaries;
+    // Other objects read, in the order read; the names under the root
+    // dictionary of those it names, with their places; and the classes
+    // the file gave the kinds of what is kept (their pairs as read).
+    std::vector<KeptObject> keptObjects;
+    std::vector<std::pair<std::string, uint32_t>> keptRoot;
+    std::vector<std::vector<std::pair<int, std::string>>> keptClasses;
+    // Header variables that link to one of them: name (without "$"), code
+    // and the object's place.
+    struct KeptHeaderLink {
+        std::string name;
+        int code;
+        uint32_t object;
+    };
+    std::vector<KeptHeaderLink> keptHeaderLinks;
     // The code page a drawing read was in, when not Windows-1252 and the
     // system can write it (upper case, as $DWGCODEPAGE names it).
     std::string codePage;

@@ -785,10 +785,14 @@ TEST_F(Dxf, HatchEdgesFollowTheHatchWhenMovedOrMirrored) {
 
 // What other programs' drawings hold beyond the host's model: every
 // layout's name, tab and plot settings with its entities and viewport, the
-// dimension styles' other settings (arrow blocks by handle among them) and
-// the dictionaries of variables are kept; extension dictionaries, XRECORDs
-// and other objects are named on opening. What is saved names nothing more
-// when opened, and saves to the same bytes again.
+// dimension styles' other settings (arrow blocks by handle among them), the
+// dictionaries of variables and the other objects under the root dictionary
+// (visual, multiline and multileader styles, scales, materials, a program's
+// own dictionary and its data, a header variable's link to one) are kept,
+// and so are the extension dictionaries of entities and table records; an
+// image's links are named on opening.
+// What is saved names nothing more when opened, and saves to the same
+// bytes again.
 TEST_F(Dxf, OtherProgramsSettingsAreKeptOrNamed) {
     const std::string tool = "/usr/bin/python3 " BREXO_SOURCE_DIR "/tests/tools/round_trip.py make ";
     ASSERT_EQ(std::system((tool + "'" + dir + "' >/dev/null").c_str()), 0);
@@ -801,15 +805,22 @@ TEST_F(Dxf, OtherProgramsSettingsAreKeptOrNamed) {
             auto it = dropped.find(kind);
             return it == dropped.end() ? size_t(0) : it->second;
         };
-        // A line's, a layer's and the root dictionary's data.
-        EXPECT_EQ(told("datos de extensión (XRECORD)"), 3u);
+        // The image definition's link to its image's reactor.
+        EXPECT_EQ(told("datos de extensión (XRECORD)"), 0u);
+        EXPECT_EQ(told("enlaces de objetos guardados a lo que no se guarda"), 1u);
+        EXPECT_EQ(told("objetos IMAGEDEF_REACTOR (IMAGEDEF_REACTOR)"), 1u);
+        for (const char* kept : {"estilos visuales (VISUALSTYLE)", "escalas de anotación (SCALE)",
+                                 "estilos de línea múltiple (MLINESTYLE)", "materiales (MATERIAL)",
+                                 "estilos de directriz múltiple (MLEADERSTYLE)", "líneas múltiples (MLINE)",
+                                 "variables de la cabecera que enlazan objetos"})
+            EXPECT_EQ(told(kept), 0u) << kept;
         EXPECT_EQ(told("presentaciones (LAYOUT)"), 0u);
         EXPECT_EQ(told("entidades de otras presentaciones"), 0u);
         EXPECT_EQ(told("bloques de flecha o tipos de línea de estilos de cota que faltan"), 0u);
         EXPECT_EQ(told("enlaces de la presentación a otros objetos"), 0u);
         EXPECT_EQ(told("variables guardadas en diccionarios (DICTIONARYVAR)"), 0u);
         EXPECT_EQ(told("directrices (LEADER)"), 0u);
-        EXPECT_NE(d.DroppedOnSaveText().find("datos de extensión (XRECORD): 3"), std::string::npos);
+        EXPECT_NE(d.DroppedOnSaveText().find("imágenes (IMAGE): 1"), std::string::npos);
 
         std::string first = saveAudited(d, std::string("uno_") + version + ".dxf");
         Document again;
@@ -823,6 +834,12 @@ TEST_F(Dxf, OtherProgramsSettingsAreKeptOrNamed) {
         // The drawing's variables (DICTIONARYVAR) under their dictionary.
         EXPECT_NE(bytes.find("DICTIONARYVAR\n  5\n"), std::string::npos);
         EXPECT_NE(bytes.find("  3\nAcDbVariableDictionary\n"), std::string::npos);
+        // The other objects under their names, and their classes.
+        for (const char* kept :
+             {"  3\nACAD_VISUALSTYLE\n", "  3\nOTRO_PROGRAMA\n", "  3\nAJUSTES\n", "  3\nENLACES\n",
+              "  3\nDOBLE\n", "  3\nA0\n", "300\n1:50\n", "  3\nDATOS_LINEA\n", "  3\nDATOS_CAPA\n",
+              "  1\nSCALE\n  2\nAcDbScale\n", "  0\nMLINESTYLE\n"})
+            EXPECT_NE(bytes.find(kept), std::string::npos) << kept;
         // The layout under its own name, its paper as read.
         EXPECT_NE(bytes.find("AcDbLayout\n  1\nPlano A\n"), std::string::npos);
         EXPECT_EQ(bytes.find("Layout1"), std::string::npos);
@@ -939,6 +956,289 @@ TEST_F(Dxf, LayoutsOfOtherWritersAreKeptOrNamed) {
     ASSERT_EQ(back.Groups().Item(0)->Count(), 1);
     EXPECT_EQ(back.Groups().Item(0)->Item(0), s.otherLayouts[0]->entities[0]);
     EXPECT_EQ(acadtest::readText(saveAudited(back, "hojas_otra_vez.dxf")), acadtest::readText(saved));
+}
+
+// The records of a saved drawing's text, in order: kind and pairs.
+struct SavedRecord {
+    std::string type;
+    std::vector<std::pair<int, std::string>> pairs;
+    std::vector<std::string> all(int code) const {
+        std::vector<std::string> out;
+        for (auto& [c, v] : pairs)
+            if (c == code) out.push_back(v);
+        return out;
+    }
+    std::string first(int code) const {
+        auto v = all(code);
+        return v.empty() ? std::string() : v.front();
+    }
+};
+std::vector<SavedRecord> savedRecords(const std::string& bytes) {
+    std::vector<SavedRecord> out;
+    std::istringstream in(bytes);
+    std::string c, v;
+    while (std::getline(in, c) && std::getline(in, v)) {
+        const int code = std::stoi(c);
+        if (code == 0)
+            out.push_back({v, {}});
+        else if (!out.empty())
+            out.back().pairs.push_back({code, v});
+    }
+    return out;
+}
+
+// Objects of another program are kept as read and written back with new
+// handles, their links following what they point to: the objects, entities
+// and table records written. A link to what is not written goes (a
+// dictionary's entry with its name, a reactor) or is written as none, and
+// opening names it; an object of no owner written, or with a value a
+// reader refuses, is named by its kind. An entity deleted before saving
+// leaves no link to it.
+TEST_F(Dxf, ObjectsOfOtherProgramsKeepTheirLinks) {
+    acadtest::writeText(
+        path("objetos.dxf"),
+        "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n"
+        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n5\n2\n70\n1\n"
+        "0\nLAYER\n5\n10\n330\n2\n100\nAcDbSymbolTableRecord\n100\nAcDbLayerTableRecord\n2\nmuro\n70\n0\n62\n"
+        "1\n"
+        "6\nContinuous\n0\nENDTAB\n0\nENDSEC\n"
+        "0\nSECTION\n2\nENTITIES\n"
+        "0\nLINE\n5\n20\n100\nAcDbEntity\n8\nmuro\n100\nAcDbLine\n10\n0\n20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n"
+        "0\nLINE\n5\n21\n100\nAcDbEntity\n8\n0\n100\nAcDbLine\n10\n5\n20\n5\n30\n0\n11\n6\n21\n5\n31\n0\n"
+        "0\nENDSEC\n0\nSECTION\n2\nOBJECTS\n"
+        "0\nDICTIONARY\n5\nC\n330\n0\n100\nAcDbDictionary\n281\n1\n3\nACAD_"
+        "GROUP\n350\nD\n3\nPROPIO\n350\n30\n"
+        "3\nHUERFANO\n350\n99\n"
+        "0\nDICTIONARY\n5\nD\n330\nC\n100\nAcDbDictionary\n281\n1\n"
+        "0\nDICTIONARY\n5\n30\n330\nC\n100\nAcDbDictionary\n281\n1\n3\nDATOS\n350\n31\n3\nFALTA\n350\n98\n"
+        "0\nXRECORD\n5\n31\n102\n{ACAD_REACTORS\n330\n30\n330\n97\n102\n}"
+        "\n330\n30\n100\nAcDbXrecord\n280\n1\n"
+        "1\ntexto\n340\n20\n340\n21\n340\n10\n340\n96\n40\n2.5\n"
+        "0\nXRECORD\n5\n40\n330\n95\n100\nAcDbXrecord\n1\nsuelto\n"
+        "0\nXRECORD\n5\n42\n330\n30\n100\nAcDbXrecord\n40\nno es un número\n"
+        "0\nENDSEC\n0\nEOF\n");
+    for (bool deleted : {false, true}) {
+        SCOPED_TRACE(deleted ? "a linked line deleted" : "as read");
+        Document d;
+        ASSERT_NO_THROW(d.Open(path("objetos.dxf")));
+        const std::map<std::string, size_t> named = {
+            {"datos de extensión (XRECORD)", 2}, {"enlaces de objetos guardados a lo que no se guarda", 3}};
+        EXPECT_EQ(d.DroppedOnSave(), named);
+        if (deleted) d.ModelSpace().Item(1)->Delete();
+        const std::string name = deleted ? "borrada" : "leida";
+        const std::string first = saveAudited(d, name + "_uno.dxf");
+        const std::string bytes = acadtest::readText(first);
+        const auto records = savedRecords(bytes);
+        std::string layer, line, other, own, root;
+        const SavedRecord* data = nullptr;
+        for (auto& r : records) {
+            if (r.type == "LAYER" && r.first(2) == "muro") layer = r.first(5);
+            if (r.type == "LINE" && r.first(10) == "0.0") line = r.first(5);
+            if (r.type == "LINE" && r.first(10) == "5.0") other = r.first(5);
+            if (r.type == "DICTIONARY" && root.empty()) root = r.first(5);
+            if (r.type == "DICTIONARY" && r.all(3) == std::vector<std::string>{"DATOS"}) own = r.first(5);
+            if (r.type == "XRECORD") data = &r;
+        }
+        ASSERT_FALSE(own.empty()) << "the dictionary keeps DATOS alone";
+        ASSERT_TRUE(data);
+        EXPECT_EQ(data->first(330), own);
+        EXPECT_EQ(data->all(330), (std::vector<std::string>{own, own}));  // its reactor and its owner
+        EXPECT_EQ(data->all(340), (std::vector<std::string>{line, deleted ? "0" : other, layer, "0"}));
+        EXPECT_EQ(data->first(40), "2.5");
+        EXPECT_EQ(data->first(1), "texto");
+        for (auto& r : records)
+            if (r.type == "DICTIONARY" && r.first(5) == root) {
+                auto names = r.all(3);
+                EXPECT_NE(std::find(names.begin(), names.end(), "PROPIO"), names.end());
+                EXPECT_EQ(std::find(names.begin(), names.end(), "HUERFANO"), names.end());
+            }
+        EXPECT_EQ(bytes.find("suelto"), std::string::npos);
+        EXPECT_EQ(bytes.find("no es un"), std::string::npos);
+
+        Document again;
+        ASSERT_NO_THROW(again.Open(first));
+        EXPECT_TRUE(again.DroppedOnSave().empty()) << again.DroppedOnSaveText();
+        // (A drawing changed numbers its entities anew when opened again.)
+        const std::string second = acadtest::readText(saveAudited(again, name + "_dos.dxf"));
+        if (!deleted) {
+            EXPECT_EQ(second, bytes);
+        }
+    }
+}
+
+// The extension dictionaries of entities (in model space and in a block)
+// and of table records (layer, linetype, text and dimension styles, block
+// record) are kept with what they hold: each owner names its own, which
+// names it as its owner. A second one claiming the same owner is not kept
+// (named by what it holds); an entity deleted takes its own with it; a
+// copy of an entity has none.
+TEST_F(Dxf, ExtensionDictionariesStayWithTheirOwners) {
+    // An extension dictionary X owned by OWNER, holding under "DATOS" the
+    // XRECORD R of text TEXT.
+    auto extension = [](const std::string& x, const std::string& owner, const std::string& r,
+                        const std::string& text) {
+        return "0\nDICTIONARY\n5\n" + x + "\n330\n" + owner +
+               "\n100\nAcDbDictionary\n281\n1\n3\nDATOS\n360\n" + r + "\n0\nXRECORD\n5\n" + r + "\n330\n" +
+               x + "\n100\nAcDbXrecord\n280\n1\n1\n" + text + "\n";
+    };
+    auto head = [](const std::string& h, const std::string& x) {
+        return "5\n" + h + "\n102\n{ACAD_XDICTIONARY\n360\n" + x + "\n102\n}\n";
+    };
+    auto line = [&](const std::string& h, const std::string& x, int y) {
+        return "0\nLINE\n" + head(h, x) + "100\nAcDbEntity\n8\n0\n100\nAcDbLine\n10\n0\n20\n" +
+               std::to_string(y) + "\n30\n0\n11\n1\n21\n" + std::to_string(y) + "\n31\n0\n";
+    };
+    const std::string record = "100\nAcDbSymbolTableRecord\n100\n";
+    acadtest::writeText(
+        path("extensiones.dxf"),
+        "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\nTABLES\n"
+        "0\nTABLE\n2\nLTYPE\n5\n3\n70\n1\n0\nLTYPE\n" +
+            head("11", "50") + record +
+            "AcDbLinetypeTableRecord\n2\nTRAZOS\n70\n0\n3\nTrazos\n72\n65\n73\n2\n40\n1.5\n"
+            "49\n1.0\n74\n0\n49\n-0.5\n74\n0\n0\nENDTAB\n"
+            "0\nTABLE\n2\nLAYER\n5\n2\n70\n1\n0\nLAYER\n" +
+            head("10", "51") + record +
+            "AcDbLayerTableRecord\n2\nmuro\n70\n0\n62\n1\n6\nContinuous\n0\nENDTAB\n"
+            "0\nTABLE\n2\nSTYLE\n5\n5\n70\n1\n0\nSTYLE\n" +
+            head("12", "52") + record +
+            "AcDbTextStyleTableRecord\n2\nletra\n70\n0\n40\n0\n41\n1\n50\n0\n71\n0\n42\n2.5\n3\ntxt\n4\n\n"
+            "0\nENDTAB\n0\nTABLE\n2\nDIMSTYLE\n5\n6\n70\n1\n0\nDIMSTYLE\n105\n13\n102\n{ACAD_"
+            "XDICTIONARY\n360\n53\n"
+            "102\n}\n" +
+            record +
+            "AcDbDimStyleTableRecord\n2\ncota\n70\n0\n0\nENDTAB\n"
+            "0\nTABLE\n2\nBLOCK_RECORD\n5\n7\n70\n1\n0\nBLOCK_RECORD\n" +
+            head("14", "54") + record +
+            "AcDbBlockTableRecord\n2\nPIEZA\n0\nENDTAB\n0\nENDSEC\n"
+            "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n5\n15\n330\n14\n100\nAcDbEntity\n8\n0\n100\nAcDbBlockBegin\n2\n"
+            "PIEZA\n"
+            "70\n0\n10\n0\n20\n0\n30\n0\n3\nPIEZA\n1\n\n0\nCIRCLE\n" +
+            head("22", "55") +
+            "330\n14\n100\nAcDbEntity\n8\n0\n100\nAcDbCircle\n10\n0\n20\n0\n30\n0\n40\n1\n"
+            "0\nENDBLK\n5\n16\n330\n14\n100\nAcDbEntity\n8\n0\n100\nAcDbBlockEnd\n0\nENDSEC\n"
+            "0\nSECTION\n2\nENTITIES\n" +
+            line("20", "56", 0) + line("21", "57", 10) + line("23", "58", 20) +
+            "0\nENDSEC\n0\nSECTION\n2\nOBJECTS\n"
+            "0\nDICTIONARY\n5\nC\n330\n0\n100\nAcDbDictionary\n281\n1\n" +
+            extension("50", "11", "60", "del tipo de linea") + extension("51", "10", "61", "de la capa") +
+            extension("52", "12", "62", "del estilo") + extension("53", "13", "63", "del estilo de cota") +
+            extension("54", "14", "64", "del bloque") + extension("55", "22", "65", "del circulo") +
+            extension("56", "20", "66", "de la linea") + extension("57", "21", "67", "de la linea borrada") +
+            extension("58", "23", "68", "de la tercera") +
+            extension("59", "23", "69", "de otra a la tercera") + "0\nENDSEC\n0\nEOF\n");
+    enum Change { none, deleted, copied };
+    for (Change change : {none, deleted, copied}) {
+        SCOPED_TRACE(change);
+        Document d;
+        ASSERT_NO_THROW(d.Open(path("extensiones.dxf")));
+        const std::map<std::string, size_t> named = {{"datos de extensión (XRECORD)", 1}};
+        EXPECT_EQ(d.DroppedOnSave(), named);
+        if (change == deleted) d.ModelSpace().Item(1)->Delete();
+        if (change == copied) d.ModelSpace().Item(0)->Mirror({0, 5, 0}, {1, 5, 0})->Layer("0");
+        const std::string saved = saveAudited(d, "extensiones_" + std::to_string(change) + ".dxf");
+        const auto records = savedRecords(acadtest::readText(saved));
+        // What each owner's extension dictionary holds, by the owner's kind
+        // and name (or first X for entities).
+        std::map<std::string, std::string> held;
+        size_t withOne = 0;
+        for (auto& owner : records) {
+            const auto x = owner.all(360);
+            if (x.empty() || owner.type == "DICTIONARY") continue;
+            ++withOne;
+            const std::string self = owner.first(owner.type == "DIMSTYLE" ? 105 : 5);
+            const std::string key =
+                owner.type + " " + (owner.first(2).empty() ? owner.first(20) : owner.first(2));
+            for (auto& dict : records) {
+                if (dict.type != "DICTIONARY" || dict.first(5) != x.front()) continue;
+                EXPECT_EQ(dict.first(330), self) << key;
+                for (auto& r : records)
+                    if (r.type == "XRECORD" && r.first(5) == dict.first(360)) {
+                        EXPECT_EQ(r.first(330), dict.first(5)) << key;
+                        held[key] = r.first(1);
+                    }
+            }
+        }
+        std::map<std::string, std::string> want = {
+            {"LTYPE TRAZOS", "del tipo de linea"}, {"LAYER muro", "de la capa"},
+            {"STYLE letra", "del estilo"},         {"DIMSTYLE cota", "del estilo de cota"},
+            {"BLOCK_RECORD PIEZA", "del bloque"},  {"CIRCLE 0.0", "del circulo"},
+            {"LINE 0.0", "de la linea"},           {"LINE 20.0", "de la tercera"}};
+        if (change != deleted) want["LINE 10.0"] = "de la linea borrada";
+        EXPECT_EQ(held, want);
+        EXPECT_EQ(withOne, want.size());  // the copy has none
+        Document again;
+        ASSERT_NO_THROW(again.Open(saved));
+        EXPECT_TRUE(again.DroppedOnSave().empty()) << again.DroppedOnSaveText();
+    }
+}
+
+// A multiline is kept with its style, an object of its drawing: written
+// back linked to the style written, its vertices and their directions
+// turned with it. One whose style the drawing has not is named.
+TEST_F(Dxf, MultilinesAreKeptWithTheirStyle) {
+    auto mline = [](const std::string& handle, const std::string& style) {
+        const std::string vertex =
+            "12\n1\n22\n0\n32\n0\n13\n0\n23\n1\n33\n0\n74\n2\n41\n0\n41\n0\n75\n0\n"
+            "74\n2\n41\n-1\n41\n0\n75\n0\n";
+        return "0\nMLINE\n5\n" + handle + "\n100\nAcDbEntity\n8\n0\n100\nAcDbMline\n2\nDOBLE\n340\n" + style +
+               "\n40\n1\n70\n0\n71\n1\n72\n2\n73\n2\n10\n0\n20\n0\n30\n0\n210\n0\n220\n0\n230\n1\n"
+               "11\n0\n21\n0\n31\n0\n" +
+               vertex + "11\n10\n21\n0\n31\n0\n" + vertex;
+    };
+    acadtest::writeText(
+        path("multilinea.dxf"),
+        "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" +
+            mline("20", "30") + mline("21", "99") +
+            "0\nENDSEC\n0\nSECTION\n2\nOBJECTS\n"
+            "0\nDICTIONARY\n5\nC\n330\n0\n100\nAcDbDictionary\n281\n1\n3\nACAD_MLINESTYLE\n350\n2F\n"
+            "0\nDICTIONARY\n5\n2F\n330\nC\n100\nAcDbDictionary\n281\n1\n3\nDOBLE\n350\n30\n"
+            "0\nMLINESTYLE\n5\n30\n330\n2F\n100\nAcDbMlineStyle\n2\nDOBLE\n70\n0\n3\n\n62\n256\n"
+            "51\n90.0\n52\n90.0\n71\n2\n49\n0.5\n62\n1\n6\nBYLAYER\n49\n-0.5\n62\n2\n6\nBYLAYER\n"
+            "0\nENDSEC\n0\nEOF\n");
+    Document d;
+    ASSERT_NO_THROW(d.Open(path("multilinea.dxf")));
+    EXPECT_EQ(d.DroppedOnSave(), (std::map<std::string, size_t>{{"líneas múltiples (MLINE)", 1}}));
+    ASSERT_EQ(d.ModelSpace().Count(), 1);
+    EXPECT_EQ(d.ModelSpace().Item(0)->ObjectName(), "AcDbMline");
+    d.ModelSpace().Item(0)->Rotate({0, 0, 0}, std::acos(-1.0) / 2);
+    const std::string saved = saveAudited(d, "multilinea_guardada.dxf");
+    const auto records = savedRecords(acadtest::readText(saved));
+    std::string style;
+    const SavedRecord* line = nullptr;
+    for (auto& r : records) {
+        if (r.type == "MLINESTYLE" && r.first(2) == "DOBLE") style = r.first(5);
+        if (r.type == "MLINE") line = &r;
+    }
+    ASSERT_FALSE(style.empty());
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->first(340), style);
+    auto numbers = [&](int code) {
+        std::vector<double> v;
+        for (auto& t : line->all(code)) v.push_back(std::atof(t.c_str()));
+        return v;
+    };
+    const auto x = numbers(11), y = numbers(21), dx = numbers(12), dy = numbers(22), mx = numbers(13),
+               my = numbers(23);
+    ASSERT_EQ(x.size(), 2u);
+    EXPECT_NEAR(x[1], 0, 1e-9);  // (10, 0) turned
+    EXPECT_NEAR(y[1], 10, 1e-9);
+    EXPECT_NEAR(dx[0], 0, 1e-9);  // along X, now along Y
+    EXPECT_NEAR(dy[0], 1, 1e-9);
+    EXPECT_NEAR(mx[0], -1, 1e-9);  // its miter, along Y, now along -X
+    EXPECT_NEAR(my[0], 0, 1e-9);
+    EXPECT_EQ(line->all(41).size(), 8u);  // the elements' parameters as read
+    Document again;
+    ASSERT_NO_THROW(again.Open(saved));
+    EXPECT_TRUE(again.DroppedOnSave().empty()) << again.DroppedOnSaveText();
+    EXPECT_EQ(again.ModelSpace().Count(), 1);
+
+    // Inserted as a block drawing, it would come without its style: it
+    // does not come, and the drawing saves sound.
+    Document host;
+    auto ref = host.ModelSpace().InsertBlock({0, 0, 0}, path("multilinea.dxf"), 1, 1, 1, 0);
+    ASSERT_TRUE(ref);
+    const std::string inserted = acadtest::readText(saveAudited(host, "multilinea_como_bloque.dxf"));
+    EXPECT_EQ(inserted.find("AcDbMline"), std::string::npos);
 }
 
 // A leader is kept with its dimension style; its link to an annotation (an

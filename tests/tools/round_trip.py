@@ -25,7 +25,10 @@ from collections import defaultdict
 import ezdxf
 import ezdxf.math
 import ezdxf.render.mleader
+from ezdxf.entities.dxfobj import DXFObject
 from ezdxf.lldxf import const
+from ezdxf.entities import DXFGraphic
+from ezdxf.lldxf.tagwriter import TagCollector
 from ezdxf.sections.headervars import HEADER_VAR_MAP
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -50,6 +53,40 @@ def with_common(e, n):
         e.dxf.transparency = 0x02000040
     e.set_xdata("OTRO_PROGRAMA", [(1000, f"dato {n}"), (1040, 2.5 + n), (1070, n)])
     return e
+
+
+class Scale(DXFObject):
+    """An annotation scale (ezdxf keeps them as read but makes none)."""
+    DXFTYPE = "SCALE"
+
+    def export_entity(self, tagwriter):
+        super().export_entity(tagwriter)
+        for code, value in [(100, "AcDbScale"), (70, 0), (300, "1:50"), (140, 1.0), (141, 50.0), (290, 0)]:
+            tagwriter.write_tag2(code, value)
+
+
+def objects(doc, line, layer):
+    """Objects of other programs: extension data on an entity and a layer,
+    a dictionary of the program's own whose data link to them, a multiline
+    style and multilines drawn with it, and an annotation scale."""
+    line.new_extension_dict().add_xrecord("DATOS_LINEA").extend([(1, "nota"), (40, 1.5)])
+    layer.new_extension_dict().add_xrecord("DATOS_CAPA").extend([(1, "capa")])
+    own = doc.rootdict.add_new_dict("OTRO_PROGRAMA")
+    own.add_xrecord("AJUSTES").extend([(70, 3)])
+    own.add_xrecord("ENLACES").extend([(1, "línea y capa"), (340, line.dxf.handle), (340, layer.dxf.handle)])
+    doble = doc.mline_styles.new("DOBLE")
+    doble.dxf.description = "Dos líneas"
+    doble.elements.append(0.5, 1)
+    doble.elements.append(-0.5, 2, "DASHED" if doc.linetypes.has_entry("DASHED") else "BYLAYER")
+    scales = doc.rootdict.get_required_dict("ACAD_SCALELIST")
+    scale = Scale.new(doc=doc)
+    doc.entitydb.add(scale)
+    doc.objects.add_object(scale)
+    scales.link_dxf_object("A0", scale)
+    scale.set_reactors([scales.dxf.handle])
+    # Multilines of the program's style, in model space and in a block.
+    doc.modelspace().add_mline([(20, 70), (30, 70), (30, 80)], dxfattribs={"style_name": "DOBLE"})
+    doc.blocks.get("PUERTA").add_mline([(0, 0), (1, 0)], dxfattribs={"style_name": "DOBLE"})
 
 
 def everything(doc, version):
@@ -137,10 +174,7 @@ def everything(doc, version):
     alzado.add_blockref("PUERTA", (250, 30))
     alzado.add_linear_dim(base=(0, -5), p1=(0, 0), p2=(50, 0)).render()
     alzado.add_radius_dim(center=(100, 100), radius=10, angle=45).render()
-    line = msp.add_line((0, 100), (10, 100))
-    line.new_extension_dict().add_xrecord("DATOS_LINEA").extend([(1, "nota"), (40, 1.5)])
-    fina.new_extension_dict().add_xrecord("DATOS_CAPA").extend([(1, "capa")])
-    doc.rootdict.add_new_dict("OTRO_PROGRAMA").add_xrecord("AJUSTES").extend([(70, 3)])
+    objects(doc, msp.add_line((0, 100), (10, 100)), fina)
     with_common(msp.add_lwpolyline([(0, 0), (4, 0, 0, 0, 0.5), (4, 4)], format="xyseb", close=True), 21)
     with_common(msp.add_mtext("Línea uno\\PLínea dos", dxfattribs={"char_height": 2}), 22)
     msp.add_spline([(0, 0), (2, 3), (5, 1), (8, 4)])
@@ -201,10 +235,17 @@ IGNORED_HEADER = {"$ACADVER", "$DWGCODEPAGE", "$HANDSEED", "$HANDLING", "$EXTMIN
 HEADER_LINKS = "variables de la cabecera que enlazan objetos"
 DIM_LINKS = "bloques de flecha o tipos de línea de estilos de cota que faltan"
 # Kinds the host keeps: they must come back, not be named as dropped.
-KEPT = {"WIPEOUT", "VIEWPORT"}
-# Objects that hold others (what they hold is compared) or that ezdxf makes
-# when a drawing lacks them.
+KEPT = {"WIPEOUT", "VIEWPORT", "MLINE"}
+# Objects that hold others: compared by their entries.
 CONTAINERS = {"DICTIONARY", "ACDBDICTIONARYWDFLT"}
+# Objects the host writes itself: its groups and layouts (compared by
+# count here, the active layout by its settings), and the dictionaries under
+# the root that hold them.
+HOST_OBJECTS = {"LAYOUT", "GROUP"}
+HOST_DICTIONARIES = {"ROOT", "ROOT/ACAD_GROUP", "ROOT/ACAD_LAYOUT"}
+# What the host tells of a kept object's link to what it does not keep.
+OBJECT_LINKS = "enlaces de objetos guardados a lo que no se guarda"
+TABLE_RECORDS = {"LAYER", "LTYPE", "STYLE", "DIMSTYLE", "BLOCK_RECORD", "APPID", "VPORT", "VIEW", "UCS"}
 # A layout's links to other objects, written anew.
 LAYOUT_LINKS = {"block_record_handle", "viewport_handle", "ucs_handle", "base_ucs_handle", "shade_plot_handle"}
 # Header variables of names the host writes itself from its own settings
@@ -214,6 +255,175 @@ NAMES = {"layer", "linetype", "style", "dimstyle", "name", "font", "text_style"}
 
 def is_pointer(code):
     return 320 <= code <= 369 or 390 <= code <= 399 or code in (5, 105, 480, 481)
+
+
+# ------------------------------------------------------------------ objects
+#
+# An object is compared as ezdxf writes it (its tags), its handle left out
+# and every link replaced by what it points to: a table record by kind and
+# name, an entity by kind, an object by its path of dictionary names from
+# the root ("ROOT/ACAD_MLINESTYLE/Standard"), or from the entity or record
+# that owns it.
+
+
+def entries_by_handle(doc):
+    """Each object a dictionary holds: the dictionary and its name there
+    (the first that holds it)."""
+    index = getattr(doc, "_entries_by_handle", None)
+    if index is None:
+        index = {}
+        for o in doc.objects:
+            if o.dxftype() in CONTAINERS:
+                for key, value in o.items():
+                    index.setdefault(value.dxf.handle if hasattr(value, "dxf") else value, (o, key))
+        doc._entries_by_handle = index
+    return index
+
+
+def object_path(doc, e, depth=0):
+    if e is None:
+        return "?"
+    if e is doc.rootdict:
+        return "ROOT"
+    if e.dxftype() in TABLE_RECORDS:
+        return f"{e.dxftype()}:{table_name(e.dxf.get('name', '')).upper()}"
+    if isinstance(e, DXFGraphic):
+        return e.dxftype()
+    if depth > 32:
+        return e.dxftype()
+    owner = doc.entitydb.get(e.dxf.get("owner", "0"))
+    held = entries_by_handle(doc).get(e.dxf.handle)
+    # Some writers name no owners: the dictionary that holds it then.
+    if held is not None and (owner is None or owner is held[0]):
+        return f"{object_path(doc, held[0], depth + 1)}/{held[1]}"
+    if owner is None:
+        return e.dxftype()
+    return f"{object_path(doc, owner, depth + 1)}/{e.dxftype()}"
+
+
+def link(doc, handle):
+    """What a handle points to, as object_path() names it."""
+    if handle in (None, "", "0"):
+        return "0"
+    return object_path(doc, doc.entitydb.get(handle))
+
+
+def object_tags(doc, o):
+    """O's tags as ezdxf writes them, handles aside, links by what they name."""
+    tags = TagCollector(dxfversion=const.DXF2018)
+    o.export_dxf(tags)
+    out = []
+    group = owner = False
+    for t in tags.tags:
+        if t.code == 5:
+            continue
+        if t.code == 102:
+            group = str(t.value).startswith("{")
+        if is_pointer(t.code):
+            value = link(doc, t.value)
+            # An owner not named is the dictionary's that holds it (which
+            # the host writes).
+            if t.code == 330 and not group and not owner:
+                owner = True
+                held = entries_by_handle(doc).get(o.dxf.handle)
+                if value == "?" and held is not None:
+                    value = object_path(doc, held[0])
+            out.append((t.code, value))
+        else:
+            out.append((t.code, str(t.value)))
+    return without_owner_reactor(out)
+
+
+def without_owner_reactor(tags):
+    """TAGS but for a reactor that is the owner, which some writers give
+    and others leave out, and the reactor group it leaves empty."""
+    group, owner = False, None
+    for code, value in tags:
+        if code == 102:
+            group = value.startswith("{")
+        elif code == 330 and not group:
+            owner = value
+            break
+    out, group = [], None
+    for code, value in tags:
+        if code == 102 and value == "{ACAD_REACTORS":
+            group = []
+            continue
+        if group is not None:
+            if code == 102:
+                if group:
+                    out += [(102, "{ACAD_REACTORS")] + group + [(102, "}")]
+                group = None
+            elif not (code == 330 and value == owner):
+                group.append((code, value))
+            continue
+        out.append((code, value))
+    return out
+
+
+def without_links(tags):
+    """The tags but for links and their 102 groups: what is left when links
+    to what is not kept go."""
+    return [t for t in tags if not is_pointer(t[0]) and t[0] != 102]
+
+
+def compare_objects(a, b, named, problems):
+    """Every object of A is in B as it was, but for those named as dropped
+    (by their kind) and links named as dropped."""
+    kinds_named = {k for k, n in named.items() if n > 0}
+    saved = defaultdict(list)
+    for o in b.objects:
+        if o.dxftype() not in HOST_OBJECTS:
+            saved[o.dxftype()].append(o)
+    signatures = {}
+    for kind, objects in saved.items():
+        signatures[kind] = defaultdict(int)
+        for o in objects:
+            signatures[kind][(object_path(b, o), tuple(object_tags(b, o)))] += 1
+    entries_b = {}
+    for o in b.objects:
+        if o.dxftype() in CONTAINERS:
+            entries_b[object_path(b, o)] = {k: link(b, v.dxf.handle if hasattr(v, "dxf") else v)
+                                            for k, v in o.items()}
+    relaxed = defaultdict(int)
+    for kind, objects in saved.items():
+        for o in objects:
+            if kind not in CONTAINERS:
+                relaxed[(kind, object_path(b, o), tuple(without_links(object_tags(b, o))))] += 1
+    for o in a.objects:
+        kind, where = o.dxftype(), object_path(a, o)
+        if kind in HOST_OBJECTS or where in HOST_DICTIONARIES:
+            continue
+        if kind in CONTAINERS:
+            entries = {k: link(a, v.dxf.handle if hasattr(v, "dxf") else v) for k, v in o.items()}
+            got = entries_b.get(where)
+            missing = [k for k, v in entries.items() if got is None or got.get(k) != v]
+            # An entry goes with its object, named by kind (or with none).
+            lost = [k for k in missing if entries[k] != "?" and kind_of(a, o, k) not in kinds_named]
+            if lost:
+                problems.append(f"objects: {kind} {where} entries {lost} lost or changed")
+            continue
+        key = (where, tuple(object_tags(a, o)))
+        if signatures.get(kind, {}).get(key, 0) > 0:
+            signatures[kind][key] -= 1
+            continue
+        if named.get(kind, 0) > 0:
+            named[kind] -= 1
+            continue
+        loose = (kind, where, tuple(without_links(key[1])))
+        if relaxed.get(loose, 0) > 0 and named.get(OBJECT_LINKS, 0) > 0:
+            relaxed[loose] -= 1
+            named[OBJECT_LINKS] -= 1
+            continue
+        problems.append(f"objects: {kind} {where} lost or changed, not named")
+
+
+def kind_of(doc, dictionary, key):
+    value = dictionary.get(key)
+    if hasattr(value, "dxftype"):
+        return value.dxftype()
+    e = doc.entitydb.get(value) if isinstance(value, str) else None
+    return e.dxftype() if e is not None else "?"
 
 
 def same(a, b):
@@ -286,6 +496,9 @@ def compare_entity(where, a, b, problems):
         problems.append(f"{where} {a.dxftype()} in a mirrored plane moved")
     for k, v in attribs(a).items():
         w = value(b, k)
+        # A link by what it points to.
+        if k.endswith("_handle") and isinstance(v, str) and isinstance(w, str) and a.doc and b.doc:
+            v, w = link(a.doc, v), link(b.doc, w)
         # A curve in a mirrored plane comes into the host's own plane.
         if plane and k in ("start_angle", "end_angle", "extrusion", "center"):
             continue
@@ -304,6 +517,12 @@ def compare_entity(where, a, b, problems):
             continue
         if not same(v, w):
             problems.append(f"{where} {a.dxftype()} {k}: {v!r} -> {w!r}")
+    # Its extension dictionary, by the names it holds.
+    if a.has_extension_dict:
+        names = sorted(a.get_extension_dict().keys())
+        got = sorted(b.get_extension_dict().keys()) if b.has_extension_dict else None
+        if got != names:
+            problems.append(f"{where} {a.dxftype()} extension dictionary {names} -> {got}")
     xa, xb = a.xdata.data if a.xdata else {}, b.xdata.data if b.xdata else {}
     for app, tags in xa.items():
         tb = xb.get(app)
@@ -437,15 +656,17 @@ def compare(original, saved, named):
             named[DIM_LINKS] -= 1
         else:
             problems.append(p)
-    # Every object, by kind: what the saved drawing lacks is named.
-    oa = by_kind(o for o in a.objects if o.dxftype() not in CONTAINERS)
-    ob = by_kind(o for o in b.objects if o.dxftype() not in CONTAINERS)
+    # The objects the host writes itself, by kind: what the saved drawing
+    # lacks is named; every other object comes back as it was.
+    oa = by_kind(o for o in a.objects if o.dxftype() in HOST_OBJECTS)
+    ob = by_kind(o for o in b.objects if o.dxftype() in HOST_OBJECTS)
     for kind, xs in oa.items():
         short = len(xs) - len(ob.get(kind, []))
         if short > 0 and named.get(kind, 0) >= short:
             named[kind] -= short
         elif short > 0:
             problems.append(f"objects: {kind} {len(xs)} -> {len(xs) - short}, not named")
+    compare_objects(a, b, named, problems)
     for lt in a.linetypes:
         if not b.linetypes.has_entry(lt.dxf.name) or not lt.pattern_tags:
             continue
@@ -466,9 +687,12 @@ def compare(original, saved, named):
             continue
         va = a.header.get(name)
         vb = b.header.get(name)
+        var = HEADER_VAR_MAP.get(name)
+        if var is not None and is_pointer(var.code) and isinstance(va, str) and isinstance(vb, str):
+            # A link: by what it points to.
+            va, vb = link(a, va), link(b, vb)
         if not same(va, vb):
             # A link to an object, named as dropped.
-            var = HEADER_VAR_MAP.get(name)
             if var is not None and is_pointer(var.code) and named.get(HEADER_LINKS, 0) > 0:
                 named[HEADER_LINKS] -= 1
                 continue
