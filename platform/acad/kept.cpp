@@ -177,6 +177,14 @@ void transformKept(std::vector<KeptEntity::Record>& records, const std::string& 
             xs = dxf::realText(q.x);
             ys = dxf::realText(q.y);
         });
+        // A multiline's width (its scale of the style's offsets) and the
+        // lengths along its elements (41, 42: from each vertex, and of
+        // breaks) scale with it.
+        if (type == "MLINE" && x.scale() != 1) {
+            const double k = x.scale();
+            for (auto& [c, v] : r.pairs)
+                if (c >= 40 && c <= 42) v = dxf::realText(number(v) * k);
+        }
         // A leader's hook direction and its offsets to the annotation turn
         // with it (211-213, with their Y at 221-223).
         if (type != "LEADER") continue;

@@ -1242,6 +1242,76 @@ TEST_F(Dxf, MultilinesAreKeptWithTheirStyle) {
     EXPECT_EQ(inserted.find("AcDbMline"), std::string::npos);
 }
 
+// A kept multiline exploded out of a reference scaled by 2 (or turned
+// with no scale): its width (the scale of its style's offsets) and the
+// lengths along its elements scale with its vertices, or stay.
+TEST_F(Dxf, KeptMultilineScalesWithAScaledReference) {
+    const std::string mline =
+        "0\nMLINE\n5\n20\n100\nAcDbEntity\n8\n0\n100\nAcDbMline\n2\nDOBLE\n340\n30\n"
+        "40\n1.5\n70\n0\n71\n1\n72\n2\n73\n2\n10\n0\n20\n0\n30\n0\n210\n0\n220\n0\n230\n1\n"
+        "11\n0\n21\n0\n31\n0\n12\n1\n22\n0\n32\n0\n13\n0\n23\n1\n33\n0\n"
+        "74\n2\n41\n0.25\n41\n3\n75\n1\n42\n0.5\n74\n2\n41\n-0.5\n41\n0\n75\n0\n"
+        "11\n10\n21\n0\n31\n0\n12\n1\n22\n0\n32\n0\n13\n0\n23\n1\n33\n0\n"
+        "74\n2\n41\n0\n41\n0\n75\n0\n74\n2\n41\n-1\n41\n0\n75\n0\n";
+    struct Case {
+        double scale, turn;
+        std::vector<double> forty, fortyOne, fortyTwo;
+        double endX, endY;
+    };
+    const double pi = std::acos(-1.0);
+    const Case cases[] = {
+        {2, 0, {3}, {0.5, 6, -1, 0, 0, 0, -2, 0}, {1}, 20, 0},
+        {1, pi / 2, {1.5}, {0.25, 3, -0.5, 0, 0, 0, -1, 0}, {0.5}, 0, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        acadtest::writeText(
+            path("multilinea_en_bloque.dxf"),
+            "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n"
+            "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nB\n70\n0\n10\n0\n20\n0\n30\n0\n" +
+                mline +
+                "0\nENDBLK\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n2\nB\n10\n0\n20\n0\n41\n" +
+                dxf::realText(c.scale) + "\n42\n" + dxf::realText(c.scale) + "\n50\n" +
+                dxf::realText(c.turn * 180 / pi) +
+                "\n0\nENDSEC\n0\nSECTION\n2\nOBJECTS\n"
+                "0\nDICTIONARY\n5\nC\n330\n0\n100\nAcDbDictionary\n281\n1\n3\nACAD_MLINESTYLE\n350\n2F\n"
+                "0\nDICTIONARY\n5\n2F\n330\nC\n100\nAcDbDictionary\n281\n1\n3\nDOBLE\n350\n30\n"
+                "0\nMLINESTYLE\n5\n30\n330\n2F\n100\nAcDbMlineStyle\n2\nDOBLE\n70\n0\n3\n\n62\n256\n"
+                "51\n90.0\n52\n90.0\n71\n2\n49\n0.5\n62\n1\n6\nBYLAYER\n49\n-0.5\n62\n2\n6\nBYLAYER\n"
+                "0\nENDSEC\n0\nEOF\n");
+        Document d;
+        ASSERT_NO_THROW(d.Open(path("multilinea_en_bloque.dxf")));
+        EXPECT_TRUE(d.DroppedOnSave().empty()) << d.DroppedOnSaveText();
+        ASSERT_EQ(d.ModelSpace().Count(), 1);
+        auto ref = std::dynamic_pointer_cast<BlockReference>(d.ModelSpace().Item(0));
+        ASSERT_TRUE(ref);
+        ASSERT_EQ(ref->Explode().size(), 1u);
+        ref->Delete();
+        const auto records = savedRecords(acadtest::readText(saveAudited(d, "multilinea_explotada.dxf")));
+        std::vector<const SavedRecord*> lines;
+        for (auto& r : records)
+            if (r.type == "MLINE") lines.push_back(&r);
+        ASSERT_EQ(lines.size(), 2u);  // in the block and exploded
+        auto numbers = [&](int code) {
+            std::vector<double> v;
+            for (auto& t : lines[1]->all(code)) v.push_back(std::atof(t.c_str()));
+            return v;
+        };
+        auto near = [](const std::vector<double>& got, const std::vector<double>& want) {
+            if (got.size() != want.size()) return false;
+            for (size_t i = 0; i < got.size(); ++i)
+                if (std::fabs(got[i] - want[i]) > 1e-9) return false;
+            return true;
+        };
+        EXPECT_TRUE(near(numbers(40), c.forty));
+        EXPECT_TRUE(near(numbers(41), c.fortyOne));
+        EXPECT_TRUE(near(numbers(42), c.fortyTwo));
+        ASSERT_EQ(numbers(11).size(), 2u);
+        EXPECT_NEAR(numbers(11)[1], c.endX, 1e-9);
+        EXPECT_NEAR(numbers(21)[1], c.endY, 1e-9);
+    }
+}
+
 // A multileader is kept with its style, an object of its drawing, and the
 // text style it names: written back linked to those written, its text as
 // read and its leader points, text place and directions moved, turned and
