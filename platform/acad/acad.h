@@ -603,6 +603,12 @@ public:
     // A link of its own record (the pair at PAIR) to the kept object at
     // OBJECT among those kept, renumbered on saving.
     void readObjectLink(uint32_t pair, uint32_t object) { objectLinks_.push_back({pair, object}); }
+    // A link of its own record (the pair at PAIR) to the table record or
+    // block NAME of kind TO (a KeptObject::To), written as the handle that
+    // record is given on saving, or none.
+    void readRecordLink(uint32_t pair, int to, std::string name) {
+        recordLinks_.push_back({pair, to, std::move(name)});
+    }
 
 protected:
     EntityPtr clone() const override;
@@ -617,6 +623,14 @@ protected:
     // Links of its own record to objects kept as read (a multiline's
     // style): the pair's place, and the object's among the kept ones.
     std::vector<std::pair<uint32_t, uint32_t>> objectLinks_;
+    // Links of its own record to table records and blocks by name (a
+    // multileader's text style and blocks), in the order of their pairs.
+    struct RecordLink {
+        uint32_t pair;
+        int to;  // a KeptObject::To
+        std::string name;
+    };
+    std::vector<RecordLink> recordLinks_;
 
 private:
     friend class acad::ModelSpace;  // drops those with such links from block drawings

@@ -14,6 +14,7 @@
 #include <map>
 #include <set>
 #include <string_view>
+#include <tuple>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -896,6 +897,7 @@ private:
     // host cannot keep with it (images, multileaders...).
     bool keepPairs(const Record& r, bool main, std::vector<std::pair<int, std::string>>& out) {
         bool sawEntity = false, ownPart = false, sawMarker = false;
+        bool mleaderPart = false, mleaderContext = false;  // in a multileader's own part, its context data
         for (auto& p : r) sawMarker = sawMarker || p.code == 100;
         for (size_t i = 0; i < r.size(); ++i) {
             const Pair& p = r[i];
@@ -925,6 +927,27 @@ private:
                 mlineStyle_ = {static_cast<uint32_t>(out.size()), std::string(trim(p.value))};
                 out.push_back({c, "0"});
                 continue;
+            }
+            // A multileader's links, made once the objects are read
+            // (keepObjects()): its style, a kept object; the linetype, text
+            // style and blocks it names, by name; any other (its block's
+            // attribute definitions) goes, written as none.
+            if (main && mleader_ && c == 100) mleaderPart = trim(p.value) == "AcDbMLeader";
+            if (main && mleader_ && mleaderPart) {
+                if (c == 300 || c == 301) mleaderContext = c == 300;
+                if (isPointer(c)) {
+                    const auto at = static_cast<uint32_t>(out.size());
+                    const KeptObject::To to = mleaderLinkTo(c, mleaderContext);
+                    std::string h(trim(p.value));
+                    if (c == 340 && !mleaderContext)
+                        mleaderStyle_ = {at, h};
+                    else if (to != KeptObject::To::none)
+                        mleaderLinks_.push_back({at, to, h});
+                    else if (!h.empty() && h != "0")
+                        ++lost_["(enlace de objeto)"];
+                    out.push_back({c, "0"});
+                    continue;
+                }
             }
             // A wipeout's links to an image definition and its reactor
             // point to nothing a wipeout needs: written as none.
@@ -961,6 +984,16 @@ private:
         }
         return true;
     }
+    // What a multileader's link of code C names (in its context data or
+    // not): a linetype, text style or block; none for its style and
+    // attribute definitions.
+    static KeptObject::To mleaderLinkTo(int c, bool context) {
+        using To = KeptObject::To;
+        if (context) return c == 340 ? To::textStyle : c == 341 ? To::block : To::none;
+        if (c == 341) return To::linetype;
+        if (c == 343) return To::textStyle;
+        return c == 342 || c == 344 || c == 345 ? To::block : To::none;
+    }
     // The drawing entities kept as read; anything else in an entity list
     // (table records, objects, section names out of place) is not one.
     static bool keptKind(const std::string& type) {
@@ -987,7 +1020,8 @@ private:
                                                     "VIEWPORT",
                                                     "LEADER",
                                                     "WIPEOUT",
-                                                    "MLINE"};
+                                                    "MLINE",
+                                                    "MULTILEADER"};
         return kinds.count(type) != 0;
     }
     // What a reader would refuse or mend of the kept kinds it checks.
@@ -1015,8 +1049,11 @@ private:
         wipeout_ = type == "WIPEOUT";
         mline_ = type == "MLINE";
         mlineStyle_ = {};
+        mleader_ = type == "MULTILEADER";
+        mleaderStyle_ = {};
+        mleaderLinks_.clear();
         bool sound = keepPairs(r, true, main.pairs);
-        leader_ = wipeout_ = mline_ = false;
+        leader_ = wipeout_ = mline_ = mleader_ = false;
         if (!sound) return nullptr;
         long flags = intOf(r, 70, 0);
         bool marked = hasMarker(main.pairs);
@@ -1049,6 +1086,8 @@ private:
         }
         auto e = std::make_shared<KeptEntity>(std::move(records));
         if (type == "MLINE") multilines_.push_back({e, mlineStyle_.first, mlineStyle_.second});
+        if (type == "MULTILEADER")
+            multileaders_.push_back({e, mleaderStyle_.first, mleaderStyle_.second, std::move(mleaderLinks_)});
         if (type == "DIMENSION" || type == "ARC_DIMENSION" || type == "LARGE_RADIAL_DIMENSION") {
             std::string block;
             for (auto& p : r)
@@ -1456,12 +1495,29 @@ private:
             else
                 unstyled.push_back(e.get());
         }
+        // So is a multileader; the records it names are linked by name,
+        // or the links go.
+        for (auto& [e, pair, style, links] : multileaders_) {
+            auto place = objects_.placeOf(style);
+            if (!place || s.keptObjects[*place].type != "MLEADERSTYLE") {
+                unstyled.push_back(e.get());
+                continue;
+            }
+            e->readObjectLink(pair, *place);
+            for (auto& [at, to, handle] : links) {
+                KeptObject::Link l;
+                if (outside(handle, l) && l.to == to)
+                    e->readRecordLink(at, static_cast<int>(to), l.name);
+                else if (!handle.empty() && handle != "0")
+                    ++lost_["(enlace de objeto)"];
+            }
+        }
         if (!unstyled.empty()) {
             std::sort(unstyled.begin(), unstyled.end());
             auto drop = [&](std::vector<EntityPtr>& v) {
                 std::erase_if(v, [&](const EntityPtr& e) {
                     if (!std::binary_search(unstyled.begin(), unstyled.end(), e.get())) return false;
-                    ++lost_["MLINE"];
+                    ++lost_[static_cast<const KeptEntity&>(*e).DxfName()];
                     e->readDropped();  // nothing written links to it
                     return true;
                 });
@@ -1554,6 +1610,18 @@ private:
         std::string style;
     };
     std::vector<Multiline> multilines_;
+    bool mleader_ = false;                           // keeping a multileader's pairs
+    std::pair<uint32_t, std::string> mleaderStyle_;  // its style link, as a multiline's
+    // Its links to table records and blocks: the pair's place, what it
+    // names, the handle read.
+    std::vector<std::tuple<uint32_t, KeptObject::To, std::string>> mleaderLinks_;
+    struct Multileader {
+        std::shared_ptr<KeptEntity> entity;
+        uint32_t pair;
+        std::string style;
+        std::vector<std::tuple<uint32_t, KeptObject::To, std::string>> links;
+    };
+    std::vector<Multileader> multileaders_;
     std::vector<Entity*> styledEntities_;
     std::vector<const BlockReference*> modelInserts_;  // references read into model space
     std::vector<std::pair<EntityPtr, std::string>> entityLinetypes_;

@@ -575,6 +575,9 @@ private:
         kept_.number(w_);
         w_.extensions = kept_.extensions();
         w_.objectHandles = kept_.handles();
+        w_.recordHandle = [this](int to, const std::string& name) {
+            return keptRecord(static_cast<KeptObject::To>(to), name);
+        };
     }
     // A drawing the reader would refuse is refused here, before a byte of
     // it is written: the counts it keeps, as this drawing's file has them.

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -157,6 +158,7 @@ public:
         names_ = &from.dimBlocks;
         extensions = from.extensions;
         objectHandles = from.objectHandles;
+        recordHandle = from.recordHandle;
     }
     // The bytes written so far (the writer is then done with).
     std::string take();
@@ -171,6 +173,9 @@ public:
     // The handles written for the objects kept as read, by their places
     // (empty: not written).
     const std::vector<std::string>* objectHandles = nullptr;
+    // The handle written for the table record or block of a name, by its
+    // kind (a KeptObject::To); null when none is written.
+    std::function<const std::string*(int to, const std::string& name)> recordHandle;
     unsigned long next;
 
 private:

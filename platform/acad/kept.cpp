@@ -43,6 +43,44 @@ void eachPoint(KeptEntity::Record& r, const std::string& type, F&& f) {
 
 double number(const std::string& s) { return std::strtod(s.c_str(), nullptr); }
 
+// What a multileader's value of code C is, by where it stands: outside its
+// context data only a block's scale (10), in it the content's places and
+// directions, each leader's landing point and dogleg, and each leader
+// line's vertices and breaks.
+enum class Role { none, place, direction };
+Role multileaderRole(int section, int c) {
+    enum { own, context, leader, line };
+    if (section == own) return Role::none;
+    if (section == context) {
+        if (c == 10 || c == 12 || c == 15 || c == 110) return Role::place;
+        if (c == 11 || c == 13 || c == 14 || c == 111 || c == 112) return Role::direction;
+        return Role::none;  // 16: the block's scale
+    }
+    if (section == leader && c == 11) return Role::direction;
+    return c >= 10 && c <= 13 ? Role::place : Role::none;
+}
+
+// Each place and direction of a multileader's record R, given to F with
+// its role, X and Y (by reference).
+template <class F>
+void eachMultileaderPoint(KeptEntity::Record& r, F&& f) {
+    auto& p = r.pairs;
+    int section = 0;  // as multileaderRole() numbers them
+    for (size_t i = 0; i < p.size(); ++i) {
+        const int c = p[i].first;
+        if (c == 300) section = 1;
+        if (c == 301) section = 0;
+        if (c == 302 && section == 1) section = 2;
+        if (c == 303 && section == 2) section = 1;
+        if (c == 304 && section == 2) section = 3;
+        if (c == 305 && section == 3) section = 2;
+        if (!((c >= 10 && c <= 18) || (c >= 110 && c <= 112))) continue;
+        if (i + 1 >= p.size() || p[i + 1].first != c + 10) continue;
+        const Role role = multileaderRole(section, c);
+        if (role != Role::none) f(role, p[i].second, p[i + 1].second);
+    }
+}
+
 }  // namespace
 
 std::string KeptEntity::ObjectName() const {
@@ -94,6 +132,13 @@ bool KeptEntity::GetBoundingBox(Point& mn, Point& mx) const {
                                   mn, mx, any);
         return any;
     }
+    if (type == "MULTILEADER" && !records_.empty()) {
+        auto r = records_[0];
+        eachMultileaderPoint(r, [&](Role role, std::string& xs, std::string& ys) {
+            if (role == Role::place) geom::extendPoint({number(xs), number(ys), 0}, mn, mx, any);
+        });
+        return any;
+    }
     for (auto r : records_) {
         eachPoint(r, type, [&](int code, std::string& xs, std::string& ys, std::string*) {
             Point p{number(xs), number(ys), 0};
@@ -117,12 +162,29 @@ void KeptEntity::transformBy(const geom::Xform& x) { transformKept(records_, Dxf
 
 void transformKept(std::vector<KeptEntity::Record>& records, const std::string& type, const geom::Xform& x) {
     for (auto& r : records) {
+        if (type == "MULTILEADER") {
+            eachMultileaderPoint(r, [&](Role role, std::string& xs, std::string& ys) {
+                Point p{number(xs), number(ys), 0};
+                Point q = role == Role::direction ? x.applyDir(p) : x.apply(p);
+                xs = dxf::realText(q.x);
+                ys = dxf::realText(q.y);
+            });
+            continue;
+        }
         eachPoint(r, type, [&](int code, std::string& xs, std::string& ys, std::string*) {
             Point p{number(xs), number(ys), 0};
             Point q = isVector(type, code) ? x.applyDir(p) : x.apply(p);
             xs = dxf::realText(q.x);
             ys = dxf::realText(q.y);
         });
+        // A multiline's width (its scale of the style's offsets) and the
+        // lengths along its elements (41, 42: from each vertex, and of
+        // breaks) scale with it.
+        if (type == "MLINE" && x.scale() != 1) {
+            const double k = x.scale();
+            for (auto& [c, v] : r.pairs)
+                if (c >= 40 && c <= 42) v = dxf::realText(number(v) * k);
+        }
         // A leader's hook direction and its offsets to the annotation turn
         // with it (211-213, with their Y at 221-223).
         if (type != "LEADER") continue;
@@ -152,7 +214,8 @@ void KeptEntity::writeDxf(dxf::Writer& w) const {
             w.pair(5, w.newHandle());
             w.pair(330, self);
         }
-        size_t link = 0;  // the next of OBJECTLINKS_
+        size_t link = 0;    // the next of OBJECTLINKS_
+        size_t record = 0;  // the next of RECORDLINKS_
         for (size_t n = 0; n < r.pairs.size(); ++n) {
             const auto& [c, v] = r.pairs[n];
             if (k == 0 && link < objectLinks_.size() && objectLinks_[link].first == n) {
@@ -162,6 +225,12 @@ void KeptEntity::writeDxf(dxf::Writer& w) const {
                 w.pair(c, handles && object < handles->size() && !(*handles)[object].empty()
                               ? (*handles)[object]
                               : std::string("0"));
+            } else if (k == 0 && record < recordLinks_.size() && recordLinks_[record].pair == n) {
+                // A link to a table record or block: the one of its name
+                // written, or none.
+                const RecordLink& l = recordLinks_[record++];
+                const std::string* h = w.recordHandle ? w.recordHandle(l.to, l.name) : nullptr;
+                w.pair(c, h ? *h : std::string("0"));
             } else if (k > 0 && c == 8) {
                 w.text(8, common_.layer);
             } else if (c == 2 && picture_) {

@@ -809,10 +809,11 @@ TEST_F(Dxf, OtherProgramsSettingsAreKeptOrNamed) {
         EXPECT_EQ(told("datos de extensión (XRECORD)"), 0u);
         EXPECT_EQ(told("enlaces de objetos guardados a lo que no se guarda"), 1u);
         EXPECT_EQ(told("objetos IMAGEDEF_REACTOR (IMAGEDEF_REACTOR)"), 1u);
-        for (const char* kept : {"estilos visuales (VISUALSTYLE)", "escalas de anotación (SCALE)",
-                                 "estilos de línea múltiple (MLINESTYLE)", "materiales (MATERIAL)",
-                                 "estilos de directriz múltiple (MLEADERSTYLE)", "líneas múltiples (MLINE)",
-                                 "variables de la cabecera que enlazan objetos"})
+        for (const char* kept :
+             {"estilos visuales (VISUALSTYLE)", "escalas de anotación (SCALE)",
+              "estilos de línea múltiple (MLINESTYLE)", "materiales (MATERIAL)",
+              "estilos de directriz múltiple (MLEADERSTYLE)", "líneas múltiples (MLINE)",
+              "directrices múltiples (MULTILEADER)", "variables de la cabecera que enlazan objetos"})
             EXPECT_EQ(told(kept), 0u) << kept;
         EXPECT_EQ(told("presentaciones (LAYOUT)"), 0u);
         EXPECT_EQ(told("entidades de otras presentaciones"), 0u);
@@ -1239,6 +1240,194 @@ TEST_F(Dxf, MultilinesAreKeptWithTheirStyle) {
     ASSERT_TRUE(ref);
     const std::string inserted = acadtest::readText(saveAudited(host, "multilinea_como_bloque.dxf"));
     EXPECT_EQ(inserted.find("AcDbMline"), std::string::npos);
+}
+
+// A kept multiline exploded out of a reference scaled by 2 (or turned
+// with no scale): its width (the scale of its style's offsets) and the
+// lengths along its elements scale with its vertices, or stay.
+TEST_F(Dxf, KeptMultilineScalesWithAScaledReference) {
+    const std::string mline =
+        "0\nMLINE\n5\n20\n100\nAcDbEntity\n8\n0\n100\nAcDbMline\n2\nDOBLE\n340\n30\n"
+        "40\n1.5\n70\n0\n71\n1\n72\n2\n73\n2\n10\n0\n20\n0\n30\n0\n210\n0\n220\n0\n230\n1\n"
+        "11\n0\n21\n0\n31\n0\n12\n1\n22\n0\n32\n0\n13\n0\n23\n1\n33\n0\n"
+        "74\n2\n41\n0.25\n41\n3\n75\n1\n42\n0.5\n74\n2\n41\n-0.5\n41\n0\n75\n0\n"
+        "11\n10\n21\n0\n31\n0\n12\n1\n22\n0\n32\n0\n13\n0\n23\n1\n33\n0\n"
+        "74\n2\n41\n0\n41\n0\n75\n0\n74\n2\n41\n-1\n41\n0\n75\n0\n";
+    struct Case {
+        double scale, turn;
+        std::vector<double> forty, fortyOne, fortyTwo;
+        double endX, endY;
+    };
+    const double pi = std::acos(-1.0);
+    const Case cases[] = {
+        {2, 0, {3}, {0.5, 6, -1, 0, 0, 0, -2, 0}, {1}, 20, 0},
+        {1, pi / 2, {1.5}, {0.25, 3, -0.5, 0, 0, 0, -1, 0}, {0.5}, 0, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        acadtest::writeText(
+            path("multilinea_en_bloque.dxf"),
+            "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n"
+            "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nB\n70\n0\n10\n0\n20\n0\n30\n0\n" +
+                mline +
+                "0\nENDBLK\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n2\nB\n10\n0\n20\n0\n41\n" +
+                dxf::realText(c.scale) + "\n42\n" + dxf::realText(c.scale) + "\n50\n" +
+                dxf::realText(c.turn * 180 / pi) +
+                "\n0\nENDSEC\n0\nSECTION\n2\nOBJECTS\n"
+                "0\nDICTIONARY\n5\nC\n330\n0\n100\nAcDbDictionary\n281\n1\n3\nACAD_MLINESTYLE\n350\n2F\n"
+                "0\nDICTIONARY\n5\n2F\n330\nC\n100\nAcDbDictionary\n281\n1\n3\nDOBLE\n350\n30\n"
+                "0\nMLINESTYLE\n5\n30\n330\n2F\n100\nAcDbMlineStyle\n2\nDOBLE\n70\n0\n3\n\n62\n256\n"
+                "51\n90.0\n52\n90.0\n71\n2\n49\n0.5\n62\n1\n6\nBYLAYER\n49\n-0.5\n62\n2\n6\nBYLAYER\n"
+                "0\nENDSEC\n0\nEOF\n");
+        Document d;
+        ASSERT_NO_THROW(d.Open(path("multilinea_en_bloque.dxf")));
+        EXPECT_TRUE(d.DroppedOnSave().empty()) << d.DroppedOnSaveText();
+        ASSERT_EQ(d.ModelSpace().Count(), 1);
+        auto ref = std::dynamic_pointer_cast<BlockReference>(d.ModelSpace().Item(0));
+        ASSERT_TRUE(ref);
+        ASSERT_EQ(ref->Explode().size(), 1u);
+        ref->Delete();
+        const auto records = savedRecords(acadtest::readText(saveAudited(d, "multilinea_explotada.dxf")));
+        std::vector<const SavedRecord*> lines;
+        for (auto& r : records)
+            if (r.type == "MLINE") lines.push_back(&r);
+        ASSERT_EQ(lines.size(), 2u);  // in the block and exploded
+        auto numbers = [&](int code) {
+            std::vector<double> v;
+            for (auto& t : lines[1]->all(code)) v.push_back(std::atof(t.c_str()));
+            return v;
+        };
+        auto near = [](const std::vector<double>& got, const std::vector<double>& want) {
+            if (got.size() != want.size()) return false;
+            for (size_t i = 0; i < got.size(); ++i)
+                if (std::fabs(got[i] - want[i]) > 1e-9) return false;
+            return true;
+        };
+        EXPECT_TRUE(near(numbers(40), c.forty));
+        EXPECT_TRUE(near(numbers(41), c.fortyOne));
+        EXPECT_TRUE(near(numbers(42), c.fortyTwo));
+        ASSERT_EQ(numbers(11).size(), 2u);
+        EXPECT_NEAR(numbers(11)[1], c.endX, 1e-9);
+        EXPECT_NEAR(numbers(21)[1], c.endY, 1e-9);
+    }
+}
+
+// A multileader is kept with its style, an object of its drawing, and the
+// text style it names: written back linked to those written, its text as
+// read and its leader points, text place and directions moved, turned and
+// mirrored with it. One whose style the drawing has not is named.
+TEST_F(Dxf, MultileadersAreKeptWithTheirStyleAndFollowTransforms) {
+    acadtest::writeText(path("directriz_multiple.py"), R"(import math, sys, ezdxf
+from ezdxf.math import Vec2
+from ezdxf.render.mleader import ConnectionSide
+if sys.argv[1] == "make":
+    for v in ("R2000", "R2018"):
+        doc = ezdxf.new(v)
+        doc.styles.new("Notas", dxfattribs={"font": "txt"})
+        msp = doc.modelspace()
+        for n, text in enumerate(["Nota", "Sin estilo"]):
+            ml = msp.add_multileader_mtext("Standard")
+            ml.set_content(text, style="Notas")
+            ml.add_leader_line(ConnectionSide.left, [Vec2(0, 0), Vec2(5, 8)])
+            ml.build(insert=Vec2(20, 10))
+            if n == 1:
+                ml.multileader.dxf.style_handle = "FFFF"  # a style the drawing has not
+        doc.saveas(sys.argv[2] + "/directriz_multiple_" + v + ".dxf")
+else:
+    # What a reader finds of the first multileader: its style, text style,
+    # text and the places of its leader, landing and text, the direction of
+    # the text; moved (dx dy), turned (degrees) or mirrored about X first
+    # for the source.
+    def read(f):
+        doc = ezdxf.readfile(f)
+        ms = doc.modelspace().query("MULTILEADER")
+        m = ms[0]
+        c = m.context
+        points = [v for leader in c.leaders for line in leader.lines for v in line.vertices]
+        points += [leader.last_leader_point for leader in c.leaders] + [c.mtext.insert, c.base_point]
+        return (len(ms), doc.entitydb[m.dxf.style_handle].dxftype(), doc.entitydb[m.dxf.text_style_handle].dxf.name,
+                doc.entitydb[c.mtext.style_handle].dxf.name, c.mtext.default_content), points, c.mtext.text_direction
+    a, pa, da = read(sys.argv[2])
+    b, pb, db = read(sys.argv[3])
+    how, args = sys.argv[4], [float(x) for x in sys.argv[5:]]
+    def place(p, direction=False):
+        if how == "move" and not direction:
+            return (p.x + args[0], p.y + args[1])
+        if how == "turn":
+            t = math.radians(args[0])
+            return (p.x * math.cos(t) - p.y * math.sin(t), p.x * math.sin(t) + p.y * math.cos(t))
+        if how == "mirror":
+            return (p.x, -p.y)
+        return (p.x, p.y)
+    want = [place(p) for p in pa] + [place(da, True)]
+    got = [(p.x, p.y) for p in pb] + [(db.x, db.y)]
+    near = len(want) == len(got) and all(math.isclose(x, y, abs_tol=1e-6) for w, g in zip(want, got) for x, y in zip(w, g))
+    print(a, b, "ok" if near else f"{want} -> {got}")
+)");
+    const std::string tool = "/usr/bin/python3 '" + path("directriz_multiple.py") + "' ";
+    ASSERT_EQ(std::system((tool + "make '" + dir + "'").c_str()), 0);
+    struct Case {
+        const char* how;
+        std::function<void(Entity&)> apply;
+        std::string args;
+    };
+    const double pi = std::acos(-1.0);
+    const Case cases[] = {
+        {"as", [](Entity&) {}, ""},
+        {"move",
+         [](Entity& e) {
+             e.Move({0, 0, 0}, {30, -4, 0});
+         },
+         "30 -4"},
+        {"turn",
+         [&](Entity& e) {
+             e.Rotate({0, 0, 0}, pi / 2);
+         },
+         "90"},
+        {"mirror", [](Entity&) {}, ""},
+    };
+    for (const char* version : {"R2000", "R2018"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(version) + " " + c.how);
+            const std::string source = path(std::string("directriz_multiple_") + version + ".dxf");
+            Document d;
+            ASSERT_NO_THROW(d.Open(source));
+            EXPECT_EQ(d.DroppedOnSave(),
+                      (std::map<std::string, size_t>{{"directrices múltiples (MULTILEADER)", 1}}))
+                << d.DroppedOnSaveText();
+            ASSERT_EQ(d.ModelSpace().Count(), 1);
+            EntityPtr e = d.ModelSpace().Item(0);
+            EXPECT_EQ(e->ObjectName(), "AcDbMLeader");
+            // Shown by its leader, landing and text places (not its block's
+            // scale).
+            Point mn, mx;
+            ASSERT_TRUE(e->GetBoundingBox(mn, mx));
+            EXPECT_NEAR(mn.x, 0, 1e-9);
+            EXPECT_NEAR(mn.y, 0, 1e-9);
+            EXPECT_NEAR(mx.x, 20, 1e-9);
+            EXPECT_NEAR(mx.y, 10, 1e-9);
+            c.apply(*e);
+            if (std::string(c.how) == "mirror") {
+                // The copy is the mirror image; the original goes.
+                e->Mirror({0, 0, 0}, {1, 0, 0});
+                e->Delete();
+                ASSERT_EQ(d.ModelSpace().Count(), 1);
+            }
+            const std::string saved =
+                saveAudited(d, std::string("directriz_multiple_") + version + "_" + c.how + ".dxf");
+            std::string out;
+            acadtest::shell(tool + "check '" + source + "' '" + saved + "' " + c.how + " " + c.args + " 2>&1",
+                            &out);
+            EXPECT_EQ(out,
+                      "(2, 'MLEADERSTYLE', 'Notas', 'Notas', 'Nota') (1, 'MLEADERSTYLE', 'Notas', 'Notas', "
+                      "'Nota') ok\n");
+            Document again;
+            ASSERT_NO_THROW(again.Open(saved));
+            EXPECT_TRUE(again.DroppedOnSave().empty()) << again.DroppedOnSaveText();
+            ASSERT_EQ(again.ModelSpace().Count(), 1);
+            EXPECT_EQ(again.ModelSpace().Item(0)->ObjectName(), "AcDbMLeader");
+        }
+    }
 }
 
 // A leader is kept with its dimension style; its link to an annotation (an

@@ -89,6 +89,21 @@ def objects(doc, line, layer):
     doc.blocks.get("PUERTA").add_mline([(0, 0), (1, 0)], dxfattribs={"style_name": "DOBLE"})
 
 
+def multileader(layout, text, at, points):
+    ml = layout.add_multileader_mtext("Standard")
+    ml.set_content(text)
+    ml.add_leader_line(ezdxf.render.mleader.ConnectionSide.left, [ezdxf.math.Vec2(p) for p in points])
+    ml.build(insert=ezdxf.math.Vec2(at))
+
+
+def multileaders(doc):
+    """Multileaders of the drawing's multileader style, in model space,
+    paper space and a block."""
+    multileader(doc.modelspace(), "Nota", (100, 100), [(90, 90)])
+    multileader(doc.active_layout(), "Cajetín", (380, 40), [(360, 20), (370, 30)])
+    multileader(doc.blocks.get("PUERTA"), "Hoja", (2, 2), [(0, 0)])
+
+
 def everything(doc, version):
     r12 = version == "R12"
     doc.appids.new("OTRO_PROGRAMA")
@@ -194,11 +209,8 @@ def everything(doc, version):
     msp.add_mline([(0, 70), (10, 70), (10, 80)])
     doc.add_image_def("plano.png", size_in_pixel=(100, 100))
     msp.add_wipeout([(50, 70), (60, 70), (60, 80)])
-    if version >= "R2010":
-        ml = msp.add_multileader_mtext()
-        ml.set_content("Nota")
-        ml.add_leader_line(ezdxf.render.mleader.ConnectionSide.left, [(90, 90)])
-        ml.build(insert=ezdxf.math.Vec2(100, 100))
+    if not r12:
+        multileaders(doc)
     image_def = doc.add_image_def("foto.png", size_in_pixel=(64, 64))
     msp.add_image(image_def, insert=(0, 90), size_in_units=(10, 10))
 
@@ -235,7 +247,7 @@ IGNORED_HEADER = {"$ACADVER", "$DWGCODEPAGE", "$HANDSEED", "$HANDLING", "$EXTMIN
 HEADER_LINKS = "variables de la cabecera que enlazan objetos"
 DIM_LINKS = "bloques de flecha o tipos de línea de estilos de cota que faltan"
 # Kinds the host keeps: they must come back, not be named as dropped.
-KEPT = {"WIPEOUT", "VIEWPORT", "MLINE"}
+KEPT = {"WIPEOUT", "VIEWPORT", "MLINE", "MULTILEADER"}
 # Objects that hold others: compared by their entries.
 CONTAINERS = {"DICTIONARY", "ACDBDICTIONARYWDFLT"}
 # Objects the host writes itself: its groups and layouts (compared by
@@ -536,6 +548,14 @@ def compare_entity(where, a, b, problems):
         else:
             for x, y in zip(a.attribs, b.attribs):
                 compare_entity(f"{where} INSERT", x, y, problems)
+    if a.dxftype() == "MULTILEADER":
+        ca, cb = a.context, b.context
+        if (ca.mtext and ca.mtext.default_content) != (cb.mtext and cb.mtext.default_content):
+            problems.append(f"{where} MULTILEADER text changed")
+        va = [list(v) for leader in ca.leaders for line in leader.lines for v in line.vertices]
+        vb = [list(v) for leader in cb.leaders for line in leader.lines for v in line.vertices]
+        if not same(va, vb):
+            problems.append(f"{where} MULTILEADER leader lines {va} -> {vb}")
     if a.dxftype() in ("WIPEOUT", "IMAGE") and not same(list(a.boundary_path), list(b.boundary_path)):
         problems.append(f"{where} {a.dxftype()} clip boundary changed")
     if a.dxftype() == "HATCH":
