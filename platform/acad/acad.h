@@ -603,6 +603,8 @@ public:
     // A link of its own record (the pair at PAIR) to the kept object at
     // OBJECT among those kept, renumbered on saving.
     void readObjectLink(uint32_t pair, uint32_t object) { objectLinks_.push_back({pair, object}); }
+    // Those links: the pair's place, the object's.
+    const std::vector<std::pair<uint32_t, uint32_t>>& objectLinks() const { return objectLinks_; }
 
 protected:
     EntityPtr clone() const override;

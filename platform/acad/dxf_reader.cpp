@@ -926,6 +926,14 @@ private:
                 out.push_back({c, "0"});
                 continue;
             }
+            // An image's definition: its handle in the file, linked once
+            // the objects are read; its reactor is made anew on saving.
+            if (main && image_ && (c == 340 || c == 360)) {
+                if (c == 340 && imageDef_.second.empty())
+                    imageDef_ = {static_cast<uint32_t>(out.size()), std::string(trim(p.value))};
+                out.push_back({c, "0"});
+                continue;
+            }
             // A wipeout's links to an image definition and its reactor
             // point to nothing a wipeout needs: written as none.
             if (main && wipeout_ && (c == 340 || c == 360)) {
@@ -987,7 +995,8 @@ private:
                                                     "VIEWPORT",
                                                     "LEADER",
                                                     "WIPEOUT",
-                                                    "MLINE"};
+                                                    "MLINE",
+                                                    "IMAGE"};
         return kinds.count(type) != 0;
     }
     // What a reader would refuse or mend of the kept kinds it checks.
@@ -1015,7 +1024,14 @@ private:
         wipeout_ = type == "WIPEOUT";
         mline_ = type == "MLINE";
         mlineStyle_ = {};
+        image_ = type == "IMAGE";
+        imageDef_ = {};
         bool sound = keepPairs(r, true, main.pairs);
+        image_ = false;
+        // Every image written names its reactor, made on saving.
+        if (sound && type == "IMAGE" && !imageDef_.second.empty() &&
+            std::none_of(main.pairs.begin(), main.pairs.end(), [](auto& q) { return q.first == 360; }))
+            main.pairs.insert(main.pairs.begin() + imageDef_.first + 1, {360, "0"});
         leader_ = wipeout_ = mline_ = false;
         if (!sound) return nullptr;
         long flags = intOf(r, 70, 0);
@@ -1049,6 +1065,7 @@ private:
         }
         auto e = std::make_shared<KeptEntity>(std::move(records));
         if (type == "MLINE") multilines_.push_back({e, mlineStyle_.first, mlineStyle_.second});
+        if (type == "IMAGE") images_.push_back({e, imageDef_.first, imageDef_.second});
         if (type == "DIMENSION" || type == "ARC_DIMENSION" || type == "LARGE_RADIAL_DIMENSION") {
             std::string block;
             for (auto& p : r)
@@ -1468,6 +1485,32 @@ private:
             };
             drop(s.entities);
             drop(s.paper);
+            for (auto& l : s.otherLayouts) drop(l->entities);
+            for (auto& b : s.blocks) drop(b->entities);
+        }
+        // An image shows its definition's picture: without it, it is not
+        // kept.
+        std::vector<const Entity*> undefined;
+        for (auto& [e, pair, def] : images_) {
+            auto place = objects_.placeOf(def);
+            if (place && s.keptObjects[*place].type == "IMAGEDEF")
+                e->readObjectLink(pair, *place);
+            else
+                undefined.push_back(e.get());
+        }
+        if (!undefined.empty()) {
+            std::sort(undefined.begin(), undefined.end());
+            auto drop = [&](std::vector<EntityPtr>& v) {
+                std::erase_if(v, [&](const EntityPtr& e) {
+                    if (!std::binary_search(undefined.begin(), undefined.end(), e.get())) return false;
+                    ++lost_["IMAGE"];
+                    e->readDropped();
+                    return true;
+                });
+            };
+            drop(s.entities);
+            drop(s.paper);
+            for (auto& l : s.otherLayouts) drop(l->entities);
             for (auto& b : s.blocks) drop(b->entities);
         }
         for (auto& [name, code, handle] : headerLinks_) {
@@ -1554,6 +1597,9 @@ private:
         std::string style;
     };
     std::vector<Multiline> multilines_;
+    bool image_ = false;                         // keeping an image's pairs
+    std::pair<uint32_t, std::string> imageDef_;  // its definition link, as MLINESTYLE_
+    std::vector<Multiline> images_;              // images read and their definitions
     std::vector<Entity*> styledEntities_;
     std::vector<const BlockReference*> modelInserts_;  // references read into model space
     std::vector<std::pair<EntityPtr, std::string>> entityLinetypes_;

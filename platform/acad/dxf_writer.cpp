@@ -575,6 +575,8 @@ private:
         kept_.number(w_);
         w_.extensions = kept_.extensions();
         w_.objectHandles = kept_.handles();
+        kept_.numberReactors(w_);
+        w_.imageReactors = kept_.reactors();
     }
     // A drawing the reader would refuse is refused here, before a byte of
     // it is written: the counts it keeps, as this drawing's file has them.

@@ -157,6 +157,7 @@ public:
         names_ = &from.dimBlocks;
         extensions = from.extensions;
         objectHandles = from.objectHandles;
+        imageReactors = from.imageReactors;
     }
     // The bytes written so far (the writer is then done with).
     std::string take();
@@ -171,6 +172,8 @@ public:
     // The handles written for the objects kept as read, by their places
     // (empty: not written).
     const std::vector<std::string>* objectHandles = nullptr;
+    // The reactors made for images, by their images (null: none).
+    const std::unordered_map<const void*, std::string>* imageReactors = nullptr;
     unsigned long next;
 
 private:
