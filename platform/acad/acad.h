@@ -609,6 +609,8 @@ public:
     void readRecordLink(uint32_t pair, int to, std::string name) {
         recordLinks_.push_back({pair, to, std::move(name)});
     }
+    // Those links: the pair's place, the object's.
+    const std::vector<std::pair<uint32_t, uint32_t>>& objectLinks() const { return objectLinks_; }
 
 protected:
     EntityPtr clone() const override;

@@ -949,6 +949,14 @@ private:
                     continue;
                 }
             }
+            // An image's definition: its handle in the file, linked once
+            // the objects are read; its reactor is made anew on saving.
+            if (main && image_ && (c == 340 || c == 360)) {
+                if (c == 340 && imageDef_.second.empty())
+                    imageDef_ = {static_cast<uint32_t>(out.size()), std::string(trim(p.value))};
+                out.push_back({c, "0"});
+                continue;
+            }
             // A wipeout's links to an image definition and its reactor
             // point to nothing a wipeout needs: written as none.
             if (main && wipeout_ && (c == 340 || c == 360)) {
@@ -1021,7 +1029,8 @@ private:
                                                     "LEADER",
                                                     "WIPEOUT",
                                                     "MLINE",
-                                                    "MULTILEADER"};
+                                                    "MULTILEADER",
+                                                    "IMAGE"};
         return kinds.count(type) != 0;
     }
     // What a reader would refuse or mend of the kept kinds it checks.
@@ -1052,8 +1061,14 @@ private:
         mleader_ = type == "MULTILEADER";
         mleaderStyle_ = {};
         mleaderLinks_.clear();
+        image_ = type == "IMAGE";
+        imageDef_ = {};
         bool sound = keepPairs(r, true, main.pairs);
-        leader_ = wipeout_ = mline_ = mleader_ = false;
+        // Every image written names its reactor, made on saving.
+        if (sound && type == "IMAGE" && !imageDef_.second.empty() &&
+            std::none_of(main.pairs.begin(), main.pairs.end(), [](auto& q) { return q.first == 360; }))
+            main.pairs.insert(main.pairs.begin() + imageDef_.first + 1, {360, "0"});
+        leader_ = wipeout_ = mline_ = mleader_ = image_ = false;
         if (!sound) return nullptr;
         long flags = intOf(r, 70, 0);
         bool marked = hasMarker(main.pairs);
@@ -1088,6 +1103,7 @@ private:
         if (type == "MLINE") multilines_.push_back({e, mlineStyle_.first, mlineStyle_.second});
         if (type == "MULTILEADER")
             multileaders_.push_back({e, mleaderStyle_.first, mleaderStyle_.second, std::move(mleaderLinks_)});
+        if (type == "IMAGE") images_.push_back({e, imageDef_.first, imageDef_.second});
         if (type == "DIMENSION" || type == "ARC_DIMENSION" || type == "LARGE_RADIAL_DIMENSION") {
             std::string block;
             for (auto& p : r)
@@ -1512,6 +1528,14 @@ private:
                     ++lost_["(enlace de objeto)"];
             }
         }
+        // And an image shows its definition's picture.
+        for (auto& [e, pair, def] : images_) {
+            auto place = objects_.placeOf(def);
+            if (place && s.keptObjects[*place].type == "IMAGEDEF")
+                e->readObjectLink(pair, *place);
+            else
+                unstyled.push_back(e.get());
+        }
         if (!unstyled.empty()) {
             std::sort(unstyled.begin(), unstyled.end());
             auto drop = [&](std::vector<EntityPtr>& v) {
@@ -1524,6 +1548,7 @@ private:
             };
             drop(s.entities);
             drop(s.paper);
+            for (auto& l : s.otherLayouts) drop(l->entities);
             for (auto& b : s.blocks) drop(b->entities);
         }
         for (auto& [name, code, handle] : headerLinks_) {
@@ -1622,6 +1647,9 @@ private:
         std::vector<std::tuple<uint32_t, KeptObject::To, std::string>> links;
     };
     std::vector<Multileader> multileaders_;
+    bool image_ = false;                         // keeping an image's pairs
+    std::pair<uint32_t, std::string> imageDef_;  // its definition link, as MLINESTYLE_
+    std::vector<Multiline> images_;              // images read and their definitions
     std::vector<Entity*> styledEntities_;
     std::vector<const BlockReference*> modelInserts_;  // references read into model space
     std::vector<std::pair<EntityPtr, std::string>> entityLinetypes_;

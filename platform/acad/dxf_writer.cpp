@@ -578,6 +578,8 @@ private:
         w_.recordHandle = [this](int to, const std::string& name) {
             return keptRecord(static_cast<KeptObject::To>(to), name);
         };
+        kept_.numberReactors(w_);
+        w_.imageReactors = kept_.reactors();
     }
     // A drawing the reader would refuse is refused here, before a byte of
     // it is written: the counts it keeps, as this drawing's file has them.

@@ -159,6 +159,7 @@ public:
         extensions = from.extensions;
         objectHandles = from.objectHandles;
         recordHandle = from.recordHandle;
+        imageReactors = from.imageReactors;
     }
     // The bytes written so far (the writer is then done with).
     std::string take();
@@ -176,6 +177,8 @@ public:
     // The handle written for the table record or block of a name, by its
     // kind (a KeptObject::To); null when none is written.
     std::function<const std::string*(int to, const std::string& name)> recordHandle;
+    // The reactors made for images, by their images (null: none).
+    const std::unordered_map<const void*, std::string>* imageReactors = nullptr;
     unsigned long next;
 
 private:

@@ -231,6 +231,8 @@ void KeptEntity::writeDxf(dxf::Writer& w) const {
                 const RecordLink& l = recordLinks_[record++];
                 const std::string* h = w.recordHandle ? w.recordHandle(l.to, l.name) : nullptr;
                 w.pair(c, h ? *h : std::string("0"));
+            } else if (k == 0 && c == 360 && w.imageReactors && w.imageReactors->count(this)) {
+                w.pair(360, w.imageReactors->at(this));  // an image's reactor, made for this save
             } else if (k > 0 && c == 8) {
                 w.text(8, common_.layer);
             } else if (c == 2 && picture_) {

@@ -80,6 +80,10 @@ bool keptPairs(const std::vector<io::Pair>& record, const ObjectReader::Text& te
 
 bool isDictionary(const std::string& type) { return type == "DICTIONARY" || type == "ACDBDICTIONARYWDFLT"; }
 
+// Objects the writer makes anew (an image's reactor, one for each image
+// written): neither kept nor told as dropped, and links to them go quietly.
+bool isRemade(const std::string& type) { return type == "IMAGEDEF_REACTOR"; }
+
 }  // namespace
 
 void ObjectReader::add(std::string_view type, const std::vector<io::Pair>& record, const Text& text) {
@@ -136,7 +140,8 @@ void ObjectReader::finish(Document::State& s, const std::string& root, const Out
     std::vector<uint32_t> kept;
     auto keep = [&](uint32_t i) {
         const Raw& o = raw_[i];
-        if (place[i] >= 0 || !o.sound || host_.count(o.handle) || kept.size() >= limits::kMostKeptObjects)
+        if (place[i] >= 0 || !o.sound || host_.count(o.handle) || isRemade(o.type) ||
+            kept.size() >= limits::kMostKeptObjects)
             return false;
         place[i] = static_cast<int64_t>(kept.size());
         kept.push_back(i);
@@ -250,7 +255,8 @@ void ObjectReader::finish(Document::State& s, const std::string& root, const Out
             } else if (!outside(v, l)) {
                 l.to = KO::To::none;
             }
-            if (l.to == KO::To::none) ++lost["(enlace de objeto)"];
+            const bool remade = l.to == KO::To::none && byHandle.count(v) && isRemade(raw_[byHandle[v]].type);
+            if (l.to == KO::To::none && !remade) ++lost["(enlace de objeto)"];
             if (l.role == KO::Role::owner) k.owner = static_cast<uint32_t>(k.links.size());
             k.links.push_back(std::move(l));
         }
@@ -261,14 +267,16 @@ void ObjectReader::finish(Document::State& s, const std::string& root, const Out
     // What is not kept is told by its kind; dictionaries hold others, told
     // themselves.
     for (uint32_t i = 0; i < raw_.size(); ++i)
-        if (place[i] < 0 && !host_.count(raw_[i].handle) && !isDictionary(raw_[i].type))
+        if (place[i] < 0 && !host_.count(raw_[i].handle) && !isDictionary(raw_[i].type) &&
+            !isRemade(raw_[i].type))
             ++lost["OBJECTS/" + raw_[i].type];
     // The classes of the kinds kept, which other readers look up.
     for (auto& c : classes_) {
         std::string name;
         for (auto& [code, v] : c)
             if (code == 1) name = v;
-        if (keptKinds.count(name) || (!name.empty() && entityKind(name)))
+        if (keptKinds.count(name) || (!name.empty() && entityKind(name)) ||
+            (isRemade(name) && entityKind("IMAGE")))
             s.keptClasses.push_back(std::move(c));
     }
     raw_.clear();
@@ -346,6 +354,24 @@ void ObjectWriter::number(Writer& w) {
     }
 }
 
+void ObjectWriter::numberReactors(Writer& w) {
+    auto image = [&](const EntityPtr& e) {
+        auto k = dynamic_cast<const KeptEntity*>(e.get());
+        if (!k || k->DxfName() != "IMAGE" || k->Handle().empty() || k->objectLinks().empty()) return;
+        const uint32_t definition = k->objectLinks()[0].second;
+        if (!handleOf(definition)) return;
+        reactors_.push_back({definition, k->Handle(), w.newHandle()});
+        reactorOf_.emplace(k, reactors_.back().handle);
+    };
+    if (s_.keptObjects.empty()) return;
+    for (auto& e : s_.entities) image(e);
+    for (auto& e : s_.paper) image(e);
+    for (auto& l : s_.otherLayouts)
+        for (auto& e : l->entities) image(e);
+    for (auto& b : s_.blocks)
+        for (auto& e : b->entities) image(e);
+}
+
 void ObjectWriter::rootEntries(std::vector<std::pair<std::string, std::string>>& out) const {
     for (auto& [name, i] : s_.keptRoot)
         if (i < handles_.size() && !handles_[i].empty()) out.push_back({name, handles_[i]});
@@ -390,6 +416,21 @@ void ObjectWriter::write(Writer& w, const std::string& root, const Named& named)
             else
                 w.pair(c, v);
         };
+        // An image definition's reactors are the images written that show
+        // it, in its group of reactors, or in one of its own.
+        bool inReactors = false;
+        auto imageReactors = [&]() {
+            for (auto& r : reactors_)
+                if (r.definition == i) put(330, r.handle);
+        };
+        if (o.type == "IMAGEDEF" &&
+            std::none_of(o.pairs.begin(), o.pairs.end(),
+                         [](auto& p) { return p.first == 102 && p.second == "{ACAD_REACTORS"; }) &&
+            std::any_of(reactors_.begin(), reactors_.end(), [&](auto& r) { return r.definition == i; })) {
+            w.text(102, "{ACAD_REACTORS");
+            imageReactors();
+            w.text(102, "}");
+        }
         for (size_t n = 0; n < o.pairs.size(); ++n) {
             const auto& [c, v] = o.pairs[n];
             if (next < o.links.size() && o.links[next].pair == n) {
@@ -408,14 +449,26 @@ void ObjectWriter::write(Writer& w, const std::string& root, const Named& named)
                 continue;
             if (c == 102 && !v.empty() && v[0] == '{') {
                 open = &v;
+                inReactors = v == "{ACAD_REACTORS";
                 continue;
             }
+            if (c == 102 && inReactors && o.type == "IMAGEDEF") imageReactors();
+            if (c == 102) inReactors = false;
             if (c == 102 && open) {
                 open = nullptr;
                 continue;
             }
             put(c, v);
         }
+    }
+    // Each image's reactor, owned by its image.
+    for (auto& r : reactors_) {
+        w.pair(0, "IMAGEDEF_REACTOR");
+        w.pair(5, r.handle);
+        w.pair(330, r.image);
+        w.pair(100, "AcDbRasterImageDefReactor");
+        w.pair(90, 2);
+        w.pair(330, r.image);
     }
 }
 

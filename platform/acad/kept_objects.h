@@ -100,6 +100,13 @@ public:
         return i < handles_.size() && !handles_[i].empty() ? &handles_[i] : nullptr;
     }
     const std::vector<std::string>* handles() const { return &handles_; }
+    // Gives each image written whose definition is written a reactor of its
+    // own, made anew: a handle of W.
+    void numberReactors(Writer& w);
+    // The reactors' handles by their images (null: none).
+    const std::unordered_map<const void*, std::string>* reactors() const {
+        return reactors_.empty() ? nullptr : &reactorOf_;
+    }
     // The root dictionary's entries of the objects written under it.
     void rootEntries(std::vector<std::pair<std::string, std::string>>& out) const;
     // The handle written for a table record or block of NAME (To::layer...
@@ -119,6 +126,12 @@ private:
     const Document::State& s_;
     std::vector<std::string> handles_;  // per kept object; empty: not written
     std::unordered_map<const void*, std::string> extensions_;
+    struct Reactor {
+        uint32_t definition;  // its place among the kept objects
+        std::string image, handle;
+    };
+    std::vector<Reactor> reactors_;  // in the order their images are written
+    std::unordered_map<const void*, std::string> reactorOf_;
 };
 
 }  // namespace acad::dxf

@@ -805,10 +805,11 @@ TEST_F(Dxf, OtherProgramsSettingsAreKeptOrNamed) {
             auto it = dropped.find(kind);
             return it == dropped.end() ? size_t(0) : it->second;
         };
-        // The image definition's link to its image's reactor.
+        // Images' reactors are made anew on saving: neither they nor the
+        // definitions' links to them are named.
         EXPECT_EQ(told("datos de extensión (XRECORD)"), 0u);
-        EXPECT_EQ(told("enlaces de objetos guardados a lo que no se guarda"), 1u);
-        EXPECT_EQ(told("objetos IMAGEDEF_REACTOR (IMAGEDEF_REACTOR)"), 1u);
+        EXPECT_EQ(told("enlaces de objetos guardados a lo que no se guarda"), 0u);
+        EXPECT_EQ(told("objetos IMAGEDEF_REACTOR (IMAGEDEF_REACTOR)"), 0u);
         for (const char* kept :
              {"estilos visuales (VISUALSTYLE)", "escalas de anotación (SCALE)",
               "estilos de línea múltiple (MLINESTYLE)", "materiales (MATERIAL)",
@@ -821,7 +822,7 @@ TEST_F(Dxf, OtherProgramsSettingsAreKeptOrNamed) {
         EXPECT_EQ(told("enlaces de la presentación a otros objetos"), 0u);
         EXPECT_EQ(told("variables guardadas en diccionarios (DICTIONARYVAR)"), 0u);
         EXPECT_EQ(told("directrices (LEADER)"), 0u);
-        EXPECT_NE(d.DroppedOnSaveText().find("imágenes (IMAGE): 1"), std::string::npos);
+        EXPECT_EQ(told("imágenes (IMAGE)"), 0u);
 
         std::string first = saveAudited(d, std::string("uno_") + version + ".dxf");
         Document again;
@@ -1428,6 +1429,116 @@ else:
             EXPECT_EQ(again.ModelSpace().Item(0)->ObjectName(), "AcDbMLeader");
         }
     }
+}
+
+// An image is kept with its definition, and each image written has a
+// reactor of its own, made on saving, that its definition names: as read,
+// with a copy, with the image deleted, moved. One without a definition is
+// named; in a block drawing inserted, images do not come.
+TEST_F(Dxf, ImagesAreKeptEachWithItsOwnReactor) {
+    const std::string image =
+        "0\nIMAGE\n5\n40\n100\nAcDbEntity\n8\n0\n100\nAcDbRasterImage\n90\n0\n10\n1\n20\n2\n30\n0\n"
+        "11\n0.01\n21\n0\n31\n0\n12\n0\n22\n0.01\n32\n0\n13\n640\n23\n480\n340\n50\n70\n7\n280\n0\n"
+        "281\n50\n282\n50\n283\n0\n360\n52\n71\n2\n91\n3\n14\n-0.5\n24\n-0.5\n14\n300\n24\n-0.5\n"
+        "14\n-0.5\n24\n479.5\n";
+    acadtest::writeText(
+        path("imagen.dxf"),
+        "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" + image +
+            "0\nIMAGE\n5\n41\n100\nAcDbEntity\n8\n0\n100\nAcDbRasterImage\n90\n0\n10\n0\n20\n0\n30\n0\n"
+            "11\n1\n21\n0\n31\n0\n12\n0\n22\n1\n32\n0\n13\n10\n23\n10\n340\n99\n70\n7\n"
+            "0\nENDSEC\n0\nSECTION\n2\nOBJECTS\n"
+            "0\nDICTIONARY\n5\nC\n330\n0\n100\nAcDbDictionary\n281\n1\n3\nACAD_IMAGE_DICT\n350\n4F\n"
+            "0\nDICTIONARY\n5\n4F\n330\nC\n100\nAcDbDictionary\n281\n1\n3\nplano\n350\n50\n"
+            "0\nIMAGEDEF\n5\n50\n102\n{ACAD_REACTORS\n330\n4F\n330\n52\n102\n}\n330\n4F\n"
+            "100\nAcDbRasterImageDef\n90\n0\n1\nplano.png\n10\n640\n20\n480\n11\n1\n21\n1\n280\n1\n281\n0\n"
+            "0\nIMAGEDEF_REACTOR\n5\n52\n330\n40\n100\nAcDbRasterImageDefReactor\n90\n2\n330\n40\n"
+            "0\nENDSEC\n0\nEOF\n");
+    struct Case {
+        const char* name;
+        std::function<void(Document&)> edit;
+        size_t images;
+        double x;  // the first image's insertion
+    };
+    const Case cases[] = {
+        {"leída", [](Document&) {}, 1, 1},
+        {"copiada",
+         [](Document& d) {
+             d.ModelSpace().Item(0)->Mirror({0, 0, 0}, {1, 0, 0});
+         },
+         2, 1},
+        {"borrada", [](Document& d) { d.ModelSpace().Item(0)->Delete(); }, 0, 0},
+        {"movida",
+         [](Document& d) {
+             d.ModelSpace().Item(0)->Move({0, 0, 0}, {5, 0, 0});
+         },
+         1, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Document d;
+        ASSERT_NO_THROW(d.Open(path("imagen.dxf")));
+        EXPECT_EQ(d.DroppedOnSave(), (std::map<std::string, size_t>{{"imágenes (IMAGE)", 1}}));
+        ASSERT_EQ(d.ModelSpace().Count(), 1);
+        EXPECT_EQ(d.ModelSpace().Item(0)->ObjectName(), "AcDbRasterImage");
+        c.edit(d);
+        const std::string first = saveAudited(d, std::string("imagen_") + c.name + ".dxf");
+        const auto records = savedRecords(acadtest::readText(first));
+        std::vector<const SavedRecord*> images;
+        std::map<std::string, std::vector<std::string>> reactors;  // handle -> its 330s
+        const SavedRecord* def = nullptr;
+        std::string dict;
+        for (auto& r : records) {
+            if (r.type == "IMAGE") images.push_back(&r);
+            if (r.type == "IMAGEDEF") def = &r;
+            if (r.type == "IMAGEDEF_REACTOR") reactors[r.first(5)] = r.all(330);
+            if (r.type == "DICTIONARY" && r.first(3) == "plano") dict = r.first(5);
+        }
+        ASSERT_TRUE(def);
+        ASSERT_EQ(images.size(), c.images);
+        EXPECT_EQ(reactors.size(), c.images);  // one each, the one read not written again
+        // The definition's reactors: its dictionary, then the images'.
+        std::vector<std::string> named, expected{dict};
+        bool in = false;
+        for (auto& [code, v] : def->pairs) {
+            if (code == 102) in = v == "{ACAD_REACTORS";
+            if (in && code == 330) named.push_back(v);
+        }
+        for (auto* i : images) {
+            EXPECT_EQ(i->first(340), def->first(5));
+            const std::string reactor = i->first(360);
+            ASSERT_TRUE(reactors.count(reactor)) << reactor;
+            EXPECT_EQ(reactors[reactor], (std::vector<std::string>{i->first(5), i->first(5)}));
+            expected.push_back(reactor);
+            EXPECT_EQ(i->all(14).size(), 3u);  // the clip in pixels as read
+            EXPECT_EQ(i->first(14), "-0.5");
+        }
+        EXPECT_EQ(named, expected);
+        if (!images.empty()) {
+            EXPECT_NEAR(std::atof(images[0]->first(10).c_str()), c.x, 1e-9);
+        }
+        if (images.size() == 2) {  // the copy, mirrored: its V vector downwards
+            EXPECT_NEAR(std::atof(images[1]->first(22).c_str()), -0.01, 1e-12);
+        }
+
+        Document again;
+        ASSERT_NO_THROW(again.Open(first));
+        EXPECT_TRUE(again.DroppedOnSave().empty()) << again.DroppedOnSaveText();
+        EXPECT_EQ(again.ModelSpace().Count(), static_cast<int>(c.images));
+        const std::string second = saveAudited(again, std::string("imagen_") + c.name + "_otra.dxf");
+        // The image not kept took a handle when read: from the second save
+        // on, the bytes are the same.
+        Document third;
+        ASSERT_NO_THROW(third.Open(second));
+        const std::string bytes = acadtest::readText(second);
+        EXPECT_EQ(bytes,
+                  acadtest::readText(saveAudited(third, std::string("imagen_") + c.name + "_tercera.dxf")));
+        EXPECT_EQ(savedRecords(bytes).size(), records.size());
+    }
+
+    Document host;
+    ASSERT_TRUE(host.ModelSpace().InsertBlock({0, 0, 0}, path("imagen.dxf"), 1, 1, 1, 0));
+    const std::string inserted = acadtest::readText(saveAudited(host, "imagen_como_bloque.dxf"));
+    EXPECT_EQ(inserted.find("AcDbRasterImage"), std::string::npos);
 }
 
 // A leader is kept with its dimension style; its link to an annotation (an

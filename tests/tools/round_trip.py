@@ -68,7 +68,8 @@ class Scale(DXFObject):
 def objects(doc, line, layer):
     """Objects of other programs: extension data on an entity and a layer,
     a dictionary of the program's own whose data link to them, a multiline
-    style and multilines drawn with it, and an annotation scale."""
+    style and multilines drawn with it, an annotation scale, and clipped
+    images of one definition."""
     line.new_extension_dict().add_xrecord("DATOS_LINEA").extend([(1, "nota"), (40, 1.5)])
     layer.new_extension_dict().add_xrecord("DATOS_CAPA").extend([(1, "capa")])
     own = doc.rootdict.add_new_dict("OTRO_PROGRAMA")
@@ -87,6 +88,11 @@ def objects(doc, line, layer):
     # Multilines of the program's style, in model space and in a block.
     doc.modelspace().add_mline([(20, 70), (30, 70), (30, 80)], dxfattribs={"style_name": "DOBLE"})
     doc.blocks.get("PUERTA").add_mline([(0, 0), (1, 0)], dxfattribs={"style_name": "DOBLE"})
+    # Images of one definition, clipped, in model space and in a block.
+    foto = doc.add_image_def(filename="ortofoto.png", size_in_pixel=(640, 480))
+    image = doc.modelspace().add_image(foto, insert=(60, 0), size_in_units=(6.4, 4.8), rotation=30)
+    image.set_boundary_path([(10, 10), (300, 20), (200, 400)])
+    doc.blocks.get("PUERTA").add_image(foto, insert=(0, 0), size_in_units=(1, 0.75))
 
 
 def multileader(layout, text, at, points):
@@ -247,7 +253,7 @@ IGNORED_HEADER = {"$ACADVER", "$DWGCODEPAGE", "$HANDSEED", "$HANDLING", "$EXTMIN
 HEADER_LINKS = "variables de la cabecera que enlazan objetos"
 DIM_LINKS = "bloques de flecha o tipos de línea de estilos de cota que faltan"
 # Kinds the host keeps: they must come back, not be named as dropped.
-KEPT = {"WIPEOUT", "VIEWPORT", "MLINE", "MULTILEADER"}
+KEPT = {"WIPEOUT", "VIEWPORT", "MLINE", "MULTILEADER", "IMAGE"}
 # Objects that hold others: compared by their entries.
 CONTAINERS = {"DICTIONARY", "ACDBDICTIONARYWDFLT"}
 # Objects the host writes itself: its groups and layouts (compared by
