@@ -210,6 +210,16 @@ private:
         if (p.code != 0) fail(p.line, "se esperaba el código 0");
         return p;
     }
+    // The next record of a section read: its first pair in P, its name in
+    // NAME; false at the section's end.
+    bool nextInSection(Pair& p, std::string_view& name) {
+        t_.release();
+        p = zero();
+        name = trim(p.value);
+        if (name == "ENDSEC") return false;
+        if (name == "EOF") fail(p.line, "sección sin ENDSEC (archivo truncado)");
+        return true;
+    }
     // A section the host does not read (classes, thumbnail image, others'
     // own), whatever its first code.
     void skipSection() {
@@ -224,12 +234,9 @@ private:
     // The classes of the objects' and entities' kinds, kept for those the
     // drawing keeps (finish()).
     void classes() {
-        for (;;) {
-            t_.release();
-            Pair p = zero();
-            std::string_view v = trim(p.value);
-            if (v == "ENDSEC") return;
-            if (v == "EOF") fail(p.line, "sección sin ENDSEC (archivo truncado)");
+        Pair p;
+        std::string_view v;
+        while (nextInSection(p, v)) {
             recordInto(skipped_);
             if (v == "CLASS") objects_.addClass(skipped_, [this](const Pair& q) { return text(q); });
         }
@@ -343,12 +350,9 @@ private:
     // ------------------------------------------------------------ tables
 
     void tables() {
-        for (;;) {
-            t_.release();
-            Pair p = zero();
-            std::string_view v = trim(p.value);
-            if (v == "ENDSEC") return;
-            if (v == "EOF") fail(p.line, "sección sin ENDSEC (archivo truncado)");
+        Pair p;
+        std::string_view v;
+        while (nextInSection(p, v)) {
             if (v == "TABLE" || v == "ENDTAB") {
                 recordInto(skipped_);
                 continue;
@@ -613,12 +617,9 @@ private:
     // ------------------------------------------------------------ blocks
 
     void blocks() {
-        for (;;) {
-            t_.release();
-            Pair p = zero();
-            std::string_view v = trim(p.value);
-            if (v == "ENDSEC") return;
-            if (v == "EOF") fail(p.line, "sección sin ENDSEC (archivo truncado)");
+        Pair p;
+        std::string_view v;
+        while (nextInSection(p, v)) {
             if (v != "BLOCK") {
                 recordInto(skipped_);
                 continue;
@@ -1124,12 +1125,9 @@ private:
         std::map<std::string, std::vector<std::pair<std::string, std::string>>> dicts;
         std::map<std::string, std::vector<std::pair<int, std::string>>> vars;
         std::string root;
-        for (;;) {
-            t_.release();
-            Pair p = zero();
-            std::string_view v = trim(p.value);
-            if (v == "ENDSEC") break;
-            if (v == "EOF") fail(p.line, "sección sin ENDSEC (archivo truncado)");
+        Pair p;
+        std::string_view v;
+        while (nextInSection(p, v)) {
             Record r = record();
             std::string handle;
             for (auto& q : r)
