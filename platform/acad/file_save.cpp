@@ -339,13 +339,22 @@ void saveOver(Fd target, const std::function<void(int)>& write) {
 }
 
 // The file a dangling link names, through as many links as the system
-// follows; empty when PATH is no dangling link.
+// follows; empty when PATH is no dangling link. As Linux's protected
+// links, whatever the system is set to: one in a folder anyone may write
+// in and only owners may delete from (as /tmp) is followed only if it is
+// the saver's or the folder's, so that another user's link cannot make the
+// saver create a file where it points.
 std::string danglingTarget(const std::string& path) {
     std::string at = path;
     for (int hops = 0; hops < 40; ++hops) {
-        struct stat link {};
+        struct stat link {
+        }, folder{};
         if (::lstat(at.c_str(), &link) != 0) return hops > 0 && errno == ENOENT ? at : std::string();
         if (!S_ISLNK(link.st_mode)) return {};
+        check(::stat(folderOf(at).c_str(), &folder) == 0);
+        if ((folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH) && link.st_uid != ::geteuid() &&
+            link.st_uid != folder.st_uid)
+            failed(EACCES);
         std::string to = readLink(at);
         if (to.empty()) failed(ENOENT);
         at = to[0] == '/' ? to : folderOf(at) + "/" + to;

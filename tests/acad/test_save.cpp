@@ -432,6 +432,20 @@ TEST_F(Save, ADanglingLinksFileIsMadeOnlyWhenTheDrawingIsComplete) {
         std::filesystem::remove(made);
     }
 
+    // Another user's link in a folder anyone may write in (as /tmp) is not
+    // followed to make a file, whatever the system is set to.
+    if (::geteuid() == 0) {
+        const std::string shared = path("comun");
+        std::filesystem::create_directory(shared);
+        ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+        ASSERT_EQ(::symlink("destino.dxf", (shared + "/enlace.dxf").c_str()), 0);
+        ASSERT_EQ(::lchown((shared + "/enlace.dxf").c_str(), 1234, 1234), 0);
+        const std::string said = saveWith(shared + "/enlace.dxf", "ajeno");
+        EXPECT_NE(said.find("no tiene permiso"), std::string::npos) << said;
+        EXPECT_FALSE(std::filesystem::exists(shared + "/destino.dxf"));
+        std::filesystem::remove_all(shared);
+    }
+
     // Killed while it writes: no empty file where the link points.
     ASSERT_EQ(::symlink("destino.dxf", path("enlace.dxf").c_str()), 0);
     for (int round = 0; round < 3; ++round) {
