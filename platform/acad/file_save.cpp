@@ -43,7 +43,7 @@ private:
 struct Failed {
     int err;
     const char* text = nullptr;
-    std::string note = {};  // what the user must know besides, with a full stop
+    std::string note = {};  // sentences the user must read besides, after the reason
 };
 [[noreturn]] void failed(int err, const char* text = nullptr) { throw Failed{err ? err : EIO, text}; }
 void check(bool ok) {
@@ -250,7 +250,7 @@ void rewriteInPlace(Temp& temp, int out, off_t oldSize, const std::string& copyP
         if (!changed) failed(err);
         temp.keep();
         throw Failed{err ? err : EIO, nullptr,
-                     " El archivo anterior puede haber quedado dañado; el dibujo completo está en \"" +
+                     ". El archivo anterior puede haber quedado dañado; el dibujo completo está en \"" +
                          copyPath + "\"."};
     };
     if (reserved == EOPNOTSUPP && length > oldSize && !copyRange(in, out, oldSize, length)) {

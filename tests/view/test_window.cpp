@@ -170,8 +170,8 @@ TEST_F(Ventana, OpenAndSaveRoundTripThroughTheMenu) {
     EXPECT_FALSE(w->saveTo(dir.filePath("no/existe/planta.dxf")));
     ASSERT_EQ(mensajes.shown().size(), 3);
     // The file named once, by its name, and the reason.
-    EXPECT_EQ(mensajes.shown()[2],
-              QString::fromUtf8("No se ha podido guardar el dibujo \"planta.dxf\":\nla carpeta no existe"));
+    EXPECT_EQ(mensajes.shown()[2].toStdString(),
+              "No se ha podido guardar el dibujo \"planta.dxf\":\nla carpeta no existe");
     EXPECT_FALSE(doc().Saved());
     EXPECT_TRUE(mensajes.failures().isEmpty()) << mensajes.failures().join("; ").toStdString();
 
