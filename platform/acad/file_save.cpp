@@ -111,9 +111,11 @@ struct Temp {
     ~Temp() {
         if (!name.empty()) ::unlinkat(folder, name.c_str(), 0);
     }
-    // The named file is removed now (the folder is then to be synced).
+    // The named file is removed now (the folder is then to be synced). The
+    // drawing is saved by then: a copy that cannot be removed does not fail
+    // the save.
     void remove() {
-        if (!name.empty()) check(::unlinkat(folder, name.c_str(), 0) == 0);
+        if (!name.empty()) ::unlinkat(folder, name.c_str(), 0);
         name.clear();
     }
     // The named file stays where it is, whatever happens next.
