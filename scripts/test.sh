@@ -26,7 +26,7 @@ cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBREXO_TSAN
       -DBREXO_WITH_QT=OFF -DBREXO_BENCHMARKS=OFF -DBREXO_WERROR=ON
 cmake --build build-tsan -j "$jobs" --target acad_tests save_helper
 ctest --test-dir build-tsan --output-on-failure -j "$jobs" --timeout 600 \
-      -R '^(DxfThreads|DxfPieces|DxfSlices|DxfStretchs)\.|^Save\.(Syncs|Keeps|Links|AFailed)|^Dxf\.LargeDrawingSavesAndAudits$'
+      -R '^(DxfThreads|DxfThreadCount|DxfPieces|DxfSlices|DxfStretchs)\.|^Save\.(Syncs|Keeps|Links|AFailed)|^Dxf\.LargeDrawingSavesAndAudits$'
 
 # The DXF reader fuzzed for a minute from its seed corpus, under the sanitizers.
 bash tests/fuzz/run.sh 60

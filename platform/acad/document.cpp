@@ -350,14 +350,26 @@ void Document::adopt(Document& other) {
     ++revision_;
 }
 
+namespace {
+// A drawing that cannot be read may be one whose save was stopped while it
+// rewrote the file in place: the complete drawing that save left beside it
+// is named, so that the user's work is not taken for lost.
+std::string withCompleteCopy(const std::string& message, const std::string& path) {
+    const std::string copy = files::completeCopyOf(path);
+    if (copy.empty()) return message;
+    return message + "\nUn guardado que no terminó dejó junto a él el dibujo completo: \"" + copy + "\"";
+}
+}  // namespace
+
 void Document::Open(const std::string& path) {
     Document fresh;
     try {
         dxf::readFile(path, fresh);
     } catch (const dxf::FileError& e) {
-        throw Error(e.error.what(), e.error.Number(), "Open");
+        throw Error(withCompleteCopy(e.error.what(), path), e.error.Number(), "Open");
     } catch (const Error& e) {
-        throw Error("No se puede abrir \"" + path + "\": " + e.what(), e.Number(), "Open");
+        throw Error(withCompleteCopy("No se puede abrir \"" + path + "\": " + e.what(), path), e.Number(),
+                    "Open");
     } catch (const std::bad_alloc&) {
         throw Error("No se puede abrir \"" + path + "\": no hay memoria suficiente", 0, "Open");
     }

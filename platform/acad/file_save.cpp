@@ -1,10 +1,13 @@
 #include "platform/acad/file_save.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <random>
@@ -40,6 +43,7 @@ private:
 struct Failed {
     int err;
     const char* text = nullptr;
+    std::string note = {};  // sentences the user must read besides, after the reason
 };
 [[noreturn]] void failed(int err, const char* text = nullptr) { throw Failed{err ? err : EIO, text}; }
 void check(bool ok) {
@@ -49,11 +53,18 @@ void check(bool ok) {
 // The file a descriptor holds, by a name that needs no search of its path.
 std::string procPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
 
-std::string tempName() {
+// A hidden name for the copy of the drawing to be saved as NAME, beside
+// it: ".brexo", eight random letters, a dot and NAME, so that whoever
+// opens NAME can find the copy a stopped save left; the name alone where
+// the whole would be too long for the system.
+constexpr char kCopyPrefix[] = ".brexo";
+constexpr size_t kCopyRandom = 8;
+std::string tempName(const std::string& target) {
     static thread_local std::mt19937_64 random{std::random_device{}()};
     static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::string name = ".brexo";
-    for (int i = 0; i < 8; ++i) name += letters[random() % 36];
+    std::string name = kCopyPrefix;
+    for (size_t i = 0; i < kCopyRandom; ++i) name += letters[random() % 36];
+    if (name.size() + 1 + target.size() <= NAME_MAX) name += "." + target;
     return name;
 }
 
@@ -81,13 +92,14 @@ struct Temp {
     Fd fd;
     std::string name;  // empty while unnamed
     int folder;
+    std::string target;  // the name the drawing is saved as
 
-    Temp(int inFolder, mode_t mode) : folder(inFolder) {
+    Temp(int inFolder, std::string forName, mode_t mode) : folder(inFolder), target(std::move(forName)) {
         fd = Fd(::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode));
         if (fd) return;
         if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) failed(errno);
         for (int tries = 0;; ++tries) {
-            std::string n = tempName();
+            std::string n = tempName(target);
             fd = Fd(::openat(folder, n.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC | O_NOFOLLOW, mode));
             if (fd) {
                 name = std::move(n);
@@ -99,10 +111,19 @@ struct Temp {
     ~Temp() {
         if (!name.empty()) ::unlinkat(folder, name.c_str(), 0);
     }
+    // The named file is removed now (the folder is then to be synced). The
+    // drawing is saved by then: a copy that cannot be removed does not fail
+    // the save.
+    void remove() {
+        if (!name.empty()) ::unlinkat(folder, name.c_str(), 0);
+        name.clear();
+    }
+    // The named file stays where it is, whatever happens next.
+    void keep() { name.clear(); }
     // Gives the complete file a short name of its own, if it has none yet.
     void nameIt() {
         for (int tries = 0; name.empty(); ++tries) {
-            std::string n = tempName();
+            std::string n = tempName(target);
             if (::linkat(AT_FDCWD, procPath(fd.get()).c_str(), folder, n.c_str(), AT_SYMLINK_FOLLOW) == 0)
                 name = std::move(n);
             else if (errno != EEXIST || tries > 100)
@@ -110,7 +131,7 @@ struct Temp {
         }
     }
     // The file takes NAME, which must not exist.
-    void linkAs(const std::string& target) {
+    void linkAs() {
         if (name.empty()) {
             check(::linkat(AT_FDCWD, procPath(fd.get()).c_str(), folder, target.c_str(), AT_SYMLINK_FOLLOW) ==
                   0);
@@ -120,8 +141,8 @@ struct Temp {
         ::unlinkat(folder, name.c_str(), 0);
         name.clear();
     }
-    // The file replaces NAME in one step.
-    void renameOver(const std::string& target) {
+    // The file replaces its target in one step.
+    void renameOver() {
         nameIt();
         check(::renameat(folder, name.c_str(), folder, target.c_str()) == 0);
         name.clear();
@@ -161,31 +182,90 @@ void keepAttributes(const std::string& from, int to) {
         ssize_t length = ::getxattr(from.c_str(), n, nullptr, 0);
         std::vector<char> value(length > 0 ? static_cast<size_t>(length) : 0);
         if (length >= 0) length = ::getxattr(from.c_str(), n, value.data(), value.size());
-        if (length < 0 || ::fsetxattr(to, n, value.data(), static_cast<size_t>(length), 0) != 0) {
-            if (mustKeep) failed(errno);
-        }
+        int err = length < 0 ? errno : 0;
+        if (!err && seams::faults.setAttribute) err = seams::faults.setAttribute(n);
+        if (!err && ::fsetxattr(to, n, value.data(), static_cast<size_t>(length), 0) != 0) err = errno;
+        if (err && mustKeep) failed(err);
     }
 }
 
-// Rewrites the file OUT with the bytes of IN, whole.
-void copyInto(int in, int out) {
+// Copies bytes [FROM, TO) of IN to the same place in OUT; false, with
+// errno set, when a write fails.
+bool copyRange(int in, int out, off_t from, off_t to) {
     std::vector<char> buffer(1 << 20);
-    off_t at = 0;
-    for (;;) {
-        ssize_t n = ::pread(in, buffer.data(), buffer.size(), at);
+    for (off_t at = from; at < to;) {
+        const size_t want = static_cast<size_t>(std::min<off_t>(to - at, static_cast<off_t>(buffer.size())));
+        ssize_t n = ::pread(in, buffer.data(), want, at);
         if (n < 0 && errno == EINTR) continue;
-        check(n >= 0);
-        if (n == 0) break;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;  // the copy is shorter than it was
+            return false;
+        }
         for (ssize_t done = 0; done < n;) {
+            if (seams::faults.rewrite) {
+                if (int err = seams::faults.rewrite(at + done)) {
+                    errno = err;
+                    return false;
+                }
+            }
             ssize_t w = ::pwrite(out, buffer.data() + done, static_cast<size_t>(n - done), at + done);
             if (w < 0 && errno == EINTR) continue;
-            if (w <= 0) failed(w < 0 ? errno : EIO);
+            if (w <= 0) {
+                if (w == 0) errno = EIO;
+                return false;
+            }
             done += w;
         }
         at += n;
     }
-    check(::ftruncate(out, at) == 0);
-    check(::fsync(out) == 0);
+    return true;
+}
+
+// Room on the disk for LENGTH bytes of OUT, its size and bytes unchanged:
+// 0 when had, EOPNOTSUPP where the file system cannot say, or why not.
+int reserve(int out, off_t length) {
+    if (seams::faults.reserve) {
+        if (int err = seams::faults.reserve()) return err;
+    }
+    while (::fallocate(out, FALLOC_FL_KEEP_SIZE, 0, length) != 0) {
+        if (errno == EINTR) continue;
+        return errno == ENOSYS ? EOPNOTSUPP : errno;
+    }
+    return 0;
+}
+
+// Rewrites OUT, of OLD_SIZE bytes, with the bytes of the complete copy
+// TEMP, whole. The room is had before the first old byte changes, so that a
+// full disk fails the save with the old file as it was; where the file
+// system cannot reserve it, the bytes past the old end are written first
+// and taken away again if they do not fit. A failure after the old bytes
+// began to change keeps the copy and says where it is.
+void rewriteInPlace(Temp& temp, int out, off_t oldSize, const std::string& copyPath) {
+    const int in = temp.fd.get();
+    struct stat st {};
+    check(::fstat(in, &st) == 0);
+    const off_t length = st.st_size;
+    const int reserved = reserve(out, length);
+    if (reserved != 0 && reserved != EOPNOTSUPP) failed(reserved);
+    bool changed = false;
+    const auto fail = [&](int err) {
+        if (!changed) failed(err);
+        temp.keep();
+        throw Failed{err ? err : EIO, nullptr,
+                     ". El archivo anterior puede haber quedado dañado; el dibujo completo está en \"" +
+                         copyPath + "\"."};
+    };
+    if (reserved == EOPNOTSUPP && length > oldSize && !copyRange(in, out, oldSize, length)) {
+        const int err = errno;
+        // Its old length back: the old bytes were never touched.
+        changed = ::ftruncate(out, oldSize) != 0;
+        fail(err);
+    }
+    const off_t head = reserved == EOPNOTSUPP ? std::min(length, oldSize) : length;
+    changed = true;
+    if (!copyRange(in, out, 0, head)) fail(errno);
+    if (::ftruncate(out, length) != 0) fail(errno);
+    if (::fsync(out) != 0) fail(errno);
 }
 
 std::string readLink(const std::string& link) {
@@ -198,23 +278,28 @@ std::string readLink(const std::string& link) {
     }
 }
 
+std::string folderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
 void saveNew(const std::string& path, const std::function<void(int)>& write) {
     Place place = placeOf(path);
-    Temp temp(place.folder.get(), 0666);  // the system applies the saver's umask, as to any new file
+    Temp temp(place.folder.get(), place.name,
+              0666);  // the system applies the saver's umask, as to any new file
     writeInto(temp.fd.get(), write);
-    temp.linkAs(place.name);  // refused if another file took the name meanwhile
+    temp.linkAs();  // refused if another file took the name meanwhile
     check(::fsync(place.folder.get()) == 0);
 }
 
-// TARGET holds the file opened through PATH, links followed; CREATED when
-// this save made it (through a dangling link) and removes it on failure.
-void saveOver(Fd target, bool created, const std::function<void(int)>& write) {
+// TARGET holds the file opened through PATH, links followed.
+void saveOver(Fd target, const std::function<void(int)>& write) {
     struct stat st {};
     check(::fstat(target.get(), &st) == 0);
     if (S_ISDIR(st.st_mode)) failed(EISDIR);
     if (!S_ISREG(st.st_mode)) failed(EINVAL, "no es un archivo normal");
     const std::string self = procPath(target.get());
-    if (!created && (::access(self.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0)) {
+    if (::access(self.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0) {
         if (errno == EROFS) failed(EROFS);
         failed(EACCES, "el archivo es de solo lectura");
     }
@@ -228,60 +313,112 @@ void saveOver(Fd target, bool created, const std::function<void(int)>& write) {
         return ::fstatat(place.folder.get(), place.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
                now.st_dev == st.st_dev && now.st_ino == st.st_ino;
     };
-    struct Undo {
-        int folder;
-        const std::string& name;
-        const decltype(stillThere)& same;
-        bool armed;
-        ~Undo() {
-            if (armed && same()) ::unlinkat(folder, name.c_str(), 0);
-        }
-    } undoCreated{place.folder.get(), place.name, stillThere, created};
     if (!stillThere()) failed(ESTALE);
 
-    Temp temp(place.folder.get(), 0600);
-    if (!created) {
-        keepOwner(temp.fd.get(), st);
-        check(::fchmod(temp.fd.get(), st.st_mode & 07777) == 0);
-        keepAttributes(self, temp.fd.get());
-    } else {
-        check(::fchmod(temp.fd.get(), st.st_mode & 07777) == 0);
-    }
+    Temp temp(place.folder.get(), place.name, 0600);
+    keepOwner(temp.fd.get(), st);
+    check(::fchmod(temp.fd.get(), st.st_mode & 07777) == 0);
+    keepAttributes(self, temp.fd.get());
     writeInto(temp.fd.get(), write);
-    if (st.st_nlink > 1 && !created) {
+    if (st.st_nlink > 1) {
         // Other names share the file: it is rewritten in place, so that they
         // all see the new drawing, once a complete copy is on the disk beside
-        // it: a stop while rewriting leaves that copy whole.
+        // it: a stop while rewriting leaves that copy whole, and whoever
+        // opens the file is told where it is (completeCopyOf).
         temp.nameIt();
         check(::fsync(place.folder.get()) == 0);
         Fd out(::open(self.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
         check(bool(out));
-        copyInto(temp.fd.get(), out.get());
+        rewriteInPlace(temp, out.get(), st.st_size, folderOf(real) + "/" + temp.name);
+        // The copy's removal is made to last as the save does: a power cut
+        // must not bring it back.
+        temp.remove();
     } else {
         if (!stillThere()) failed(ESTALE);
-        temp.renameOver(place.name);
+        temp.renameOver();
     }
-    undoCreated.armed = false;
     check(::fsync(place.folder.get()) == 0);
+}
+
+// The file a dangling link names, through as many links as the system
+// follows; empty when PATH is no dangling link. As Linux's protected
+// links, whatever the system is set to: one in a folder anyone may write
+// in and only owners may delete from (as /tmp) is followed only if it is
+// the saver's or the folder's, so that another user's link cannot make the
+// saver create a file where it points.
+std::string danglingTarget(const std::string& path) {
+    std::string at = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat link {
+        }, folder{};
+        if (::lstat(at.c_str(), &link) != 0) return hops > 0 && errno == ENOENT ? at : std::string();
+        if (!S_ISLNK(link.st_mode)) return {};
+        check(::stat(folderOf(at).c_str(), &folder) == 0);
+        if ((folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH) && link.st_uid != ::geteuid() &&
+            link.st_uid != folder.st_uid)
+            failed(EACCES);
+        std::string to = readLink(at);
+        if (to.empty()) failed(ENOENT);
+        at = to[0] == '/' ? to : folderOf(at) + "/" + to;
+    }
+    failed(ELOOP);
 }
 
 void saveOrFail(const std::string& path, const std::function<void(int)>& write) {
     // Opened as the system follows links; O_PATH reads nothing and opens no
     // device or pipe.
     Fd target(::open(path.c_str(), O_PATH | O_CLOEXEC));
-    if (target) return saveOver(std::move(target), false, write);
+    if (target) return saveOver(std::move(target), write);
     if (errno != ENOENT) failed(errno);
-    struct stat link {};
-    if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return saveNew(path, write);
-    // A dangling link: the file it names is made through it.
-    Fd made(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666));
-    check(bool(made));
-    Fd opened(::open(procPath(made.get()).c_str(), O_PATH | O_CLOEXEC));
-    check(bool(opened));
-    saveOver(std::move(opened), true, write);
+    // A dangling link: the file it names is made as any new file, once the
+    // drawing is complete, and the link stays a link.
+    const std::string named = danglingTarget(path);
+    saveNew(named.empty() ? path : named, write);
 }
 
 }  // namespace
+
+namespace seams {
+Faults faults;
+}
+
+std::string completeCopyOf(const std::string& path) {
+    const std::string folder = folderOf(path);
+    const auto slash = path.find_last_of('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const size_t prefix = sizeof kCopyPrefix - 1;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return {};
+    std::string found;
+    struct timespec newest {};
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string n = e->d_name;
+        if (n.size() != prefix + kCopyRandom + 1 + name.size() || n.compare(0, prefix, kCopyPrefix) != 0 ||
+            n[prefix + kCopyRandom] != '.' ||
+            n.compare(prefix + kCopyRandom + 1, std::string::npos, name) != 0)
+            continue;
+        const std::string copy = folder + "/" + n;
+        // Only a copy this program finished writing: a regular file ending
+        // as every drawing it writes ends.
+        struct stat st {};
+        if (::lstat(copy.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        static const std::string kEnd = "\n  0\nEOF\n";
+        Fd fd(::open(copy.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+        if (!fd || st.st_size < static_cast<off_t>(kEnd.size())) continue;
+        std::string end(kEnd.size(), '\0');
+        if (::pread(fd.get(), end.data(), end.size(), st.st_size - static_cast<off_t>(end.size())) !=
+                static_cast<ssize_t>(end.size()) ||
+            end != kEnd)
+            continue;
+        if (found.empty() || st.st_mtim.tv_sec > newest.tv_sec ||
+            (st.st_mtim.tv_sec == newest.tv_sec && st.st_mtim.tv_nsec > newest.tv_nsec)) {
+            found = copy;
+            newest = st.st_mtim;
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
 
 std::string reason(int err) {
     switch (err) {
@@ -319,7 +456,7 @@ void save(const std::string& path, const std::function<void(int)>& write) {
     try {
         saveOrFail(path, write);
     } catch (const Failed& f) {
-        throw Error("No se puede guardar \"" + path + "\": " + (f.text ? f.text : reason(f.err)), 0,
+        throw Error("No se puede guardar \"" + path + "\": " + (f.text ? f.text : reason(f.err)) + f.note, 0,
                     "SaveAs");
     }
 }

@@ -321,12 +321,30 @@ QString DrawingWindow::fileDialogStart(FileQuestion q) const {
     return QDir::homePath();
 }
 
+namespace {
+// The drawing host's messages name the file by the path they were given;
+// the window names it once, by its name, and gives the reason alone.
+QString reasonAlone(const std::string& what, const QString& file) {
+    const std::string path = file.toStdString();
+    const std::string named = "\"" + path + "\"";
+    for (const std::string& lead :
+         {"No se puede guardar " + named + ": ", "No se puede abrir " + named + ": ",
+          "No se puede leer " + named + ": ", std::string("No se puede guardar el dibujo: ")})
+        if (what.compare(0, lead.size(), lead) == 0) return QString::fromStdString(what.substr(lead.size()));
+    if (what.compare(0, ("No se encuentra el archivo " + named).size(),
+                     "No se encuentra el archivo " + named) == 0)
+        return QString::fromUtf8("el archivo no existe") +
+               QString::fromStdString(what.substr(("No se encuentra el archivo " + named).size()));
+    return QString::fromStdString(what);
+}
+}  // namespace
+
 bool DrawingWindow::openFile(const QString& path) {
     try {
         document().Open(path.toStdString());
     } catch (const std::exception& e) {
         forms::mostrarMensaje(QString::fromUtf8("No se ha podido abrir el dibujo \"%1\":\n%2")
-                                  .arg(QFileInfo(path).fileName(), QString::fromUtf8(e.what())));
+                                  .arg(QFileInfo(path).fileName(), reasonAlone(e.what(), path)));
         return false;
     }
     // The document was replaced in place: same object, new contents.
@@ -357,7 +375,7 @@ bool DrawingWindow::saveTo(const QString& path) {
         document().SaveAs(target.toStdString());
     } catch (const std::exception& e) {
         forms::mostrarMensaje(QString::fromUtf8("No se ha podido guardar el dibujo \"%1\":\n%2")
-                                  .arg(QFileInfo(target).fileName(), QString::fromUtf8(e.what())));
+                                  .arg(QFileInfo(target).fileName(), reasonAlone(e.what(), target)));
         return false;
     }
     updateTitle();

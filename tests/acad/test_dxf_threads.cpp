@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -225,6 +226,69 @@ TEST(DxfSlices, EverySliceOnceWhetherTheThreadsAreBusyOrAsleep) {
             << "round " << round;
         EXPECT_EQ(ran.load(), 8) << "round " << round;  // the others still ran, once each
     }
+}
+
+// The threads of a large save follow the processors this process may use:
+// its affinity and its control group's quota, less the machine's load that
+// its other processors cannot take; the load of work pinned elsewhere does
+// not leave it alone on the processors it has.
+TEST(DxfThreadCount, FollowsTheProcessorsThisProcessMayUse) {
+    struct Case {
+        const char* name;
+        io::Processors p;
+        unsigned threads;
+    } cases[] = {
+        {"uno", {1, 0, 8, 0}, 1},
+        {"dos libres", {2, 0, 8, 0}, 2},
+        {"tres, el resto ocupado", {3, 0, 8, 5.3}, 2},
+        {"tres, el resto ocupado y uno de los suyos", {3, 0, 8, 6.4}, 2},
+        {"tres, todos ocupados", {3, 0, 8, 8.2}, 1},
+        {"todos libres", {8, 0, 8, 0.2}, 7},
+        {"todos, media carga", {8, 0, 8, 4.1}, 3},
+        {"todos ocupados", {8, 0, 8, 9}, 1},
+        {"cuota de uno y medio", {8, 1.5, 8, 0}, 2},
+        {"cuota de medio", {8, 0.5, 8, 0}, 1},
+        {"cuota mayor que la afinidad", {4, 16, 8, 0}, 3},
+        {"muchos", {64, 0, 64, 0}, 8},
+    };
+    for (const Case& c : cases) EXPECT_EQ(io::threadsFor(100000, c.p), c.threads) << c.name;
+    EXPECT_EQ(io::threadsFor(500, io::Processors{8, 0, 8, 0}), 1u) << "a small drawing";
+    EXPECT_EQ(io::threadsFor(1536, io::Processors{8, 0, 8, 0}), 3u) << "a drawing worth three";
+    const io::Processors now = io::processorsNow();
+    EXPECT_GE(now.allowed, 1u);
+    EXPECT_LE(now.allowed, now.online);
+}
+
+// The quota is the tightest cpu.max of the process's control group and of
+// those above it; "max" bounds nothing, and a file missing or unreadable
+// neither.
+TEST(DxfThreadCount, TheQuotaIsTheTightestOfTheControlGroups) {
+    const std::string root = acadtest::scratchDir();
+    std::filesystem::create_directories(root + "/fs/a/b");
+    const std::string self = root + "/cgroup";
+    struct Case {
+        const char* name;
+        std::string group, top, a, b;  // "" where there is no cpu.max
+        double quota;
+    } cases[] = {
+        {"sin límite", "0::/a/b\n", "", "max 100000", "max 100000", 0},
+        {"en el grupo", "0::/a/b\n", "", "max 100000", "150000 100000", 1.5},
+        {"más arriba", "0::/a/b\n", "", "50000 100000", "300000 100000", 0.5},
+        {"en la raíz vista", "0::/\n", "200000 100000", "", "", 2},
+        {"solo v1", "4:memory:/a\n1:cpu:/a\n", "", "100000 100000", "", 0},
+        {"mal escrito", "0::/a/b\n", "", "", "mucho 100000", 0},
+        {"hibrido", "1:cpu:/\n0::/a\n", "", "250000 100000", "", 2.5},
+    };
+    for (const Case& c : cases) {
+        acadtest::writeText(self, c.group);
+        for (auto [at, text] : {std::pair{"/fs", &c.top}, {"/fs/a", &c.a}, {"/fs/a/b", &c.b}}) {
+            std::filesystem::remove(root + at + "/cpu.max");
+            if (!text->empty()) acadtest::writeText(root + at + "/cpu.max", *text + "\n");
+        }
+        EXPECT_DOUBLE_EQ(io::cpuQuota(root + "/fs", self), c.quota) << c.name;
+    }
+    EXPECT_EQ(io::cpuQuota(root + "/fs", root + "/no_existe"), 0);
+    std::filesystem::remove_all(root);
 }
 
 // The engine under the writer: stretches that give more or fewer handles than

@@ -279,3 +279,263 @@ TEST_F(Save, AFailedSaveSaysWhy) {
     EXPECT_EQ(acadtest::readText(path("viejo.dxf")), "viejo");
     EXPECT_EQ(listing(dir), (std::vector<std::string>{"lleno", "solo_lectura", "viejo.dxf"}));
 }
+
+namespace {
+
+// A drawing of N lines, as the program saves it.
+void saveLines(const std::string& path, int n) {
+    Document d;
+    for (int i = 0; i < n; ++i) d.ModelSpace().AddLine({1.0 * i, 0, 0}, {1.0 * i, 1, 0});
+    d.SaveAs(path);
+}
+
+std::string saveLinesSays(const std::string& path, int n) {
+    try {
+        saveLines(path, n);
+    } catch (const Error& e) {
+        return e.what();
+    }
+    return {};
+}
+
+std::string openSays(const std::string& path) {
+    try {
+        Document d;
+        d.Open(path);
+    } catch (const Error& e) {
+        return e.what();
+    }
+    return {};
+}
+
+// The test's faults are taken away whatever the test does.
+struct Faults {
+    files::seams::Faults& operator*() { return files::seams::faults; }
+    ~Faults() { files::seams::faults = {}; }
+};
+
+}  // namespace
+
+// A drawing of several names is rewritten in place: when the disk cannot
+// hold the new drawing twice, the save fails before the old bytes change,
+// whether the file system reserves the room or not, and leaves nothing
+// behind.
+TEST_F(Save, AFullDiskFailsTheRewriteInPlaceWithTheOldDrawingWhole) {
+    const std::string small = path("pequeno");
+    std::filesystem::create_directory(small);
+    if (::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=3m") != 0)
+        GTEST_SKIP() << "mounting is not allowed here";
+    struct Case {
+        const char* name;
+        int reserve;  // what reserving the room gives
+    } cases[] = {{"con reserva", 0}, {"sin reserva", EOPNOTSUPP}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Faults faults;
+        (*faults).reserve = [&] { return c.reserve; };
+        const std::string p = small + "/plano.dxf", other = small + "/otro_nombre.dxf";
+        ASSERT_EQ(saveLinesSays(p, 10), "");
+        ASSERT_EQ(::link(p.c_str(), other.c_str()), 0);
+        const std::string old = acadtest::readText(p);
+        const std::string said = saveLinesSays(p, 15000);
+        EXPECT_NE(said.find("no queda espacio en el disco"), std::string::npos) << said;
+        EXPECT_EQ(said.find("dañado"), std::string::npos) << said;
+        EXPECT_EQ(acadtest::readText(p), old);
+        EXPECT_EQ(acadtest::readText(other), old);
+        EXPECT_EQ(openSays(other), "");
+        EXPECT_EQ(listing(small), (std::vector<std::string>{"otro_nombre.dxf", "plano.dxf"}));
+        std::filesystem::remove(p);
+        std::filesystem::remove(other);
+    }
+    ::umount(small.c_str());
+}
+
+// A rewrite in place that fails after the old bytes began to change keeps
+// the complete drawing beside the file and says where; opening the file
+// cut short names that copy, and only a complete copy of this program's
+// saves of that file.
+TEST_F(Save, ARewriteStoppedHalfwayKeepsTheCompleteDrawingAndOpeningNamesIt) {
+    const std::string p = path("plano.dxf"), other = path("otro_nombre.dxf");
+    ASSERT_EQ(saveLinesSays(p, 10), "");
+    ASSERT_EQ(::link(p.c_str(), other.c_str()), 0);
+    {
+        Faults faults;
+        (*faults).rewrite = [](off_t at) { return at > 0 ? EIO : 0; };
+        const std::string said = saveLinesSays(p, 15000);
+        EXPECT_NE(said.find("error de entrada/salida"), std::string::npos) << said;
+        EXPECT_NE(said.find("El archivo anterior puede haber quedado dañado"), std::string::npos) << said;
+        const std::regex copyNamed("\"(" + dir + "/\\.brexo[a-z0-9]{8}\\.plano\\.dxf)\"\\.$");
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(said, m, copyNamed)) << said;
+        const std::string copy = m[1];
+        Document whole;
+        whole.Open(copy);
+        EXPECT_EQ(whole.ModelSpace().Count(), 15000);
+
+        const std::string opening = openSays(p);
+        EXPECT_NE(opening.find("archivo truncado"), std::string::npos) << opening;
+        EXPECT_NE(opening.find("dejó junto a él el dibujo completo: \"" + copy + "\""), std::string::npos)
+            << opening;
+    }
+
+    // Not named: a copy cut short, one of another file, one not of this
+    // program's saves.
+    const std::string cut = path("roto.dxf");
+    acadtest::writeText(cut, "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n");
+    acadtest::writeText(path(".brexoabcd1234.roto.dxf"), "  0\nSECTION\n  2\nENTITIES\n");
+    acadtest::writeText(path(".brexoabcd1234.otro.dxf"), "  0\nEOF\n");
+    acadtest::writeText(path(".copia.roto.dxf"), "  0\nEOF\n");
+    acadtest::writeText(path(".brexoabcd12.roto.dxf"), "  0\nEOF\n");
+    const std::string opening = openSays(cut);
+    EXPECT_NE(opening.find("archivo truncado"), std::string::npos) << opening;
+    EXPECT_EQ(opening.find("dibujo completo"), std::string::npos) << opening;
+}
+
+// A save through a dangling link makes the file the link names only once
+// the drawing is complete: a save that fails or is killed leaves no empty
+// file there.
+TEST_F(Save, ADanglingLinksFileIsMadeOnlyWhenTheDrawingIsComplete) {
+    std::filesystem::create_directory(path("sub"));
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links;  // link, what it names
+        std::string made;                                        // the file the save makes
+    } cases[] = {
+        {"relativo", {{"enlace.dxf", "destino.dxf"}}, "destino.dxf"},
+        {"absoluto", {{"enlace.dxf", path("destino.dxf")}}, "destino.dxf"},
+        {"cadena", {{"enlace.dxf", "sub/medio.dxf"}, {"sub/medio.dxf", "final.dxf"}}, "sub/final.dxf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (auto& [link, to] : c.links) ASSERT_EQ(::symlink(to.c_str(), path(link).c_str()), 0);
+        const std::string made = path(c.made);
+        // Failing while it writes: nothing made.
+        std::string said;
+        try {
+            files::save(path("enlace.dxf"), [&](int fd) {
+                EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(made)));
+                ASSERT_EQ(::write(fd, "mitad", 5), 5);
+                throw std::system_error(ENOSPC, std::generic_category());
+            });
+        } catch (const Error& e) {
+            said = e.what();
+        }
+        EXPECT_NE(said.find("no queda espacio"), std::string::npos) << said;
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(made)));
+        // Saved: the file named holds the drawing, the links stay links.
+        EXPECT_EQ(saveWith(path("enlace.dxf"), "por el enlace"), "");
+        EXPECT_EQ(acadtest::readText(made), "por el enlace");
+        for (auto& [link, to] : c.links) {
+            EXPECT_TRUE(std::filesystem::is_symlink(path(link)));
+            std::filesystem::remove(path(link));
+        }
+        std::filesystem::remove(made);
+    }
+
+    // Another user's link in a folder anyone may write in (as /tmp) is not
+    // followed to make a file, whatever the system is set to.
+    if (::geteuid() == 0) {
+        const std::string shared = path("comun");
+        std::filesystem::create_directory(shared);
+        ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+        ASSERT_EQ(::symlink("destino.dxf", (shared + "/enlace.dxf").c_str()), 0);
+        ASSERT_EQ(::lchown((shared + "/enlace.dxf").c_str(), 1234, 1234), 0);
+        const std::string said = saveWith(shared + "/enlace.dxf", "ajeno");
+        EXPECT_NE(said.find("no tiene permiso"), std::string::npos) << said;
+        EXPECT_FALSE(std::filesystem::exists(shared + "/destino.dxf"));
+        std::filesystem::remove_all(shared);
+    }
+
+    // Killed while it writes: no empty file where the link points.
+    ASSERT_EQ(::symlink("destino.dxf", path("enlace.dxf").c_str()), 0);
+    for (int round = 0; round < 3; ++round) {
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            const std::string link = path("enlace.dxf");
+            ::execl(kHelper.c_str(), kHelper.c_str(), "200000", link.c_str(), (char*)nullptr);
+            ::_exit(127);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20 + 30 * round));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        if (std::filesystem::exists(path("destino.dxf"))) {
+            EXPECT_GT(std::filesystem::file_size(path("destino.dxf")), 0u) << "round " << round;
+            EXPECT_EQ(openSays(path("destino.dxf")), "") << "round " << round;
+            std::filesystem::remove(path("destino.dxf"));
+        }
+        EXPECT_EQ(listing(dir), (std::vector<std::string>{"enlace.dxf", "sub"})) << "round " << round;
+    }
+}
+
+// Saved over a file of several names, the complete copy rewritten from is
+// removed before the save returns, and the removal is synced as the rest:
+// a power cut then does not bring it back.
+TEST_F(Save, TheCopyOfARewriteInPlaceIsRemovedForGood) {
+    if (shell("strace -o /dev/null true 2>/dev/null") != 0) GTEST_SKIP() << "strace cannot trace here";
+    const std::string target = path("plano.dxf"), log = path("trace.log");
+    ASSERT_EQ(saveLinesSays(target, 10), "");
+    ASSERT_EQ(::link(target.c_str(), path("otro_nombre.dxf").c_str()), 0);
+    ASSERT_EQ(shell("ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" strace -f -e "
+                    "trace=openat,fsync,unlinkat,linkat -o '" +
+                    log + "' '" + kHelper + "' 2000 '" + target + "'"),
+              0);
+    std::ifstream in(log);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    std::filesystem::remove(log);
+    std::smatch m;
+    std::string folderFd;
+    size_t removed = lines.size();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (std::regex_search(lines[i], m,
+                              std::regex("openat\\(AT_FDCWD, \"" + dir + "\", .*O_DIRECTORY.*\\) = (\\d+)")))
+            folderFd = m[1];
+        if (!folderFd.empty() && std::regex_search(lines[i], std::regex("unlinkat\\(" + folderFd +
+                                                                        ", \"\\.brexo[^\"]*\", 0\\)\\s+= 0")))
+            removed = i;
+    }
+    ASSERT_LT(removed, lines.size()) << "the copy was not removed";
+    bool synced = false;
+    for (size_t i = removed; i < lines.size(); ++i)
+        synced = synced || std::regex_search(lines[i], std::regex("fsync\\(" + folderFd + "\\)\\s+= 0"));
+    EXPECT_TRUE(synced) << "the folder is not synced after the copy is removed";
+    EXPECT_EQ(listing(dir), (std::vector<std::string>{"otro_nombre.dxf", "plano.dxf"}));
+    EXPECT_EQ(openSays(path("otro_nombre.dxf")), "");
+}
+
+// An extended attribute of the user's that cannot be copied fails the save
+// rather than lose it; one of the system's (its security modules', trusted
+// ones) is the system's to set, and does not.
+TEST_F(Save, AnAttributeThatCannotBeCopiedFailsTheSaveOnlyIfItIsTheUsers) {
+    struct Case {
+        const char* attribute;
+        bool fails;
+    } cases[] = {{"user.proyecto", true}, {"security.brexo_prueba", false}, {"trusted.brexo_prueba", false}};
+    const std::string p = path("plano.dxf");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attribute);
+        std::filesystem::remove(p);
+        acadtest::writeText(p, "viejo");
+        if (::setxattr(p.c_str(), c.attribute, "nave 7", 6, 0) != 0) {
+            std::printf("%s: not tried, the file system or the user cannot set it\n", c.attribute);
+            continue;
+        }
+        Faults faults;
+        (*faults).setAttribute = [&](const char* name) {
+            return std::string(name) == c.attribute ? ENOTSUP : 0;
+        };
+        const std::string said = saveWith(p, "nuevo");
+        if (c.fails) {
+            EXPECT_NE(said.find("No se puede guardar"), std::string::npos) << said;
+            EXPECT_EQ(acadtest::readText(p), "viejo");
+            char value[16] = {};
+            EXPECT_EQ(::getxattr(p.c_str(), c.attribute, value, sizeof value), 6);
+        } else {
+            EXPECT_EQ(said, "");
+            EXPECT_EQ(acadtest::readText(p), "nuevo");
+        }
+        EXPECT_EQ(listing(dir), std::vector<std::string>{"plano.dxf"});
+    }
+}

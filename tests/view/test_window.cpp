@@ -162,13 +162,16 @@ TEST_F(Ventana, OpenAndSaveRoundTripThroughTheMenu) {
     EXPECT_FALSE(w->openFile(roto));
     ASSERT_EQ(mensajes.shown().size(), 2);
     EXPECT_TRUE(mensajes.shown()[1].startsWith("No se ha podido abrir el dibujo \"roto.dxf\""));
+    EXPECT_EQ(mensajes.shown()[1].count("roto.dxf"), 1) << mensajes.shown()[1].toStdString();
     EXPECT_EQ(doc().ModelSpace().Count(), 3);
 
     // A save that cannot be written: a message; the drawing stays unsaved.
     mensajes.answer(forms::Answer::Ok);
     EXPECT_FALSE(w->saveTo(dir.filePath("no/existe/planta.dxf")));
     ASSERT_EQ(mensajes.shown().size(), 3);
-    EXPECT_TRUE(mensajes.shown()[2].startsWith("No se ha podido guardar el dibujo"));
+    // The file named once, by its name, and the reason.
+    EXPECT_EQ(mensajes.shown()[2].toStdString(),
+              "No se ha podido guardar el dibujo \"planta.dxf\":\nla carpeta no existe");
     EXPECT_FALSE(doc().Saved());
     EXPECT_TRUE(mensajes.failures().isEmpty()) << mensajes.failures().join("; ").toStdString();
 

@@ -2,11 +2,15 @@
 
 #include <sched.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <condition_variable>
+#include <cstdlib>
 #include <exception>
+#include <fstream>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -164,31 +168,65 @@ void releaseLater(std::shared_ptr<void> what) {
     releases->run([what = std::move(what)]() mutable { what.reset(); });
 }
 
-// The processors this program may run on, less those the machine's other
-// work keeps busy (its load over the last minute): threads beyond them would
-// only wait for a processor, and take it from the user's other programs.
-namespace {
-unsigned freeProcessors() {
+Processors processorsNow() {
+    Processors p;
+    const long online = ::sysconf(_SC_NPROCESSORS_ONLN);
+    p.online = online > 0 ? static_cast<unsigned>(online) : std::max(std::thread::hardware_concurrency(), 1u);
     cpu_set_t set;
     CPU_ZERO(&set);
-    unsigned processors = ::sched_getaffinity(0, sizeof set, &set) == 0
-                              ? static_cast<unsigned>(CPU_COUNT(&set))
-                              : std::thread::hardware_concurrency();
+    p.allowed =
+        ::sched_getaffinity(0, sizeof set, &set) == 0 ? static_cast<unsigned>(CPU_COUNT(&set)) : p.online;
+    p.quota = cpuQuota();
     double load[1] = {0};
-    if (::getloadavg(load, 1) == 1 && load[0] > 0)
-        processors -= std::min(processors, static_cast<unsigned>(load[0]));
-    return std::max(processors, 1u);
+    if (::getloadavg(load, 1) == 1 && load[0] > 0) p.load = load[0];
+    return p;
 }
-}  // namespace
 
-unsigned threadsFor(size_t weight) {
+double cpuQuota(const std::string& root, const std::string& self) {
+    std::ifstream groups(self);
+    std::string group;
+    for (std::string line; std::getline(groups, line);)
+        if (line.compare(0, 3, "0::") == 0) group = line.substr(3);
+    if (group.empty() || group[0] != '/' || group.find("/..") != std::string::npos) return 0;
+    // The tightest bound of the group and of those above it.
+    double quota = 0;
+    for (std::string at = group;;) {
+        std::ifstream max(root + (at == "/" ? "" : at) + "/cpu.max");
+        std::string limit;
+        double period = 0;
+        if (max >> limit >> period && limit != "max" && period > 0) {
+            char* end = nullptr;
+            const double granted = std::strtod(limit.c_str(), &end) / period;
+            if (end && *end == '\0' && granted > 0 && (quota == 0 || granted < quota)) quota = granted;
+        }
+        if (at == "/") break;
+        const auto slash = at.find_last_of('/');
+        at = slash == 0 ? "/" : at.substr(0, slash);
+    }
+    return quota;
+}
+
+// The processors this program may run on (its affinity, bounded by its
+// control group's quota), less those the machine's other work keeps busy:
+// its load beyond what the processors this program may not run on take.
+// Threads beyond them would only wait for a processor, and take it from
+// the user's other programs.
+unsigned threadsFor(size_t weight, const Processors& p) {
     if (weight < kParallelFrom) return 1;
+    unsigned usable = std::max(p.allowed, 1u);
+    if (p.quota > 0) usable = std::min(usable, static_cast<unsigned>(std::max(std::ceil(p.quota), 1.0)));
+    const unsigned elsewhere = p.online > p.allowed ? p.online - p.allowed : 0;
+    const double busyHere = std::max(p.load - elsewhere, 0.0);
+    const unsigned processors = std::max(usable - std::min(usable, static_cast<unsigned>(busyHere)), 1u);
     // One processor is left to the system, which copies the text written
     // into its cache: the writing thread must not wait for a processor while
     // the others format ahead of it.
-    const unsigned processors = freeProcessors();
     const auto most = std::clamp(processors > 2 ? processors - 1 : processors, 1u, 8u);
     return static_cast<unsigned>(std::clamp<size_t>(weight / kWeightPerThread, 1, most));
+}
+
+unsigned threadsFor(size_t weight) {
+    return weight < kParallelFrom ? 1 : threadsFor(weight, processorsNow());
 }
 
 void eachSlice(size_t n, unsigned threads, const std::function<void(size_t, size_t)>& f) {

@@ -3,7 +3,8 @@
 // one writes it (a 100,000-entity save: 23 ms on eight processors, 33 ms on
 // one), its extents surveyed in slices, and memory let go of off the user's
 // way. They sleep between jobs, and no more of them work than there are
-// processors free (Linux's sched_getaffinity, glibc's getloadavg). Tested
+// processors free to this process (Linux's sched_getaffinity, its control
+// group's cpu.max, and the machine's load, glibc's getloadavg). Tested
 // by tests/acad/test_dxf_threads.cpp (every slice and piece once, failures
 // reach the caller, two saves at once), in CI also under ThreadSanitizer.
 #pragma once
@@ -15,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <utility>
 
 namespace acad::io {
@@ -28,6 +30,23 @@ bool runOnThreads(unsigned n, const std::function<void(unsigned)>& f);
 // The threads work of WEIGHT entities is worth: 1 for small drawings, and no
 // more than the processors free.
 unsigned threadsFor(size_t weight);
+
+// What the choice of threads weighs.
+struct Processors {
+    unsigned allowed = 1;  // those this process may run on (its affinity)
+    double quota = 0;      // the processors' time its control group grants, in processors; 0: no bound
+    unsigned online = 1;   // the machine's
+    double load = 0;       // the machine's load over the last minute
+};
+// Now, as the system tells them.
+Processors processorsNow();
+// As threadsFor(WEIGHT), with the processors given.
+unsigned threadsFor(size_t weight, const Processors& p);
+// The processors' time granted by the cgroup v2 control group this process
+// is in (the "cpu.max" of it and every group above it under ROOT, the group
+// read from SELF as /proc/self/cgroup tells it), in processors; 0 when
+// nothing bounds it.
+double cpuQuota(const std::string& root = "/sys/fs/cgroup", const std::string& self = "/proc/self/cgroup");
 // Calls F(begin, end) on THREADS slices of [0, N), on as many threads (the
 // calling one among them); returns once all are done, rethrowing the first
 // failure.
