@@ -1143,6 +1143,13 @@ private:
             // Every object but groups and layouts, which the host writes
             // itself, may be kept as read (finish()).
             if (v != "GROUP" && v != "LAYOUT") objects_.add(v, r, [this](const Pair& q) { return text(q); });
+            // The applications its extended data names are registered, as
+            // an entity's are.
+            for (auto& q : r)
+                if (q.code == 1001 && appids_.size() < kMostTableRecords) {
+                    std::string a = symbol(q);
+                    appids_.emplace(upper(a), a);
+                }
             if (v == "DICTIONARY" || v == "ACDBDICTIONARYWDFLT") {
                 std::string name;
                 std::vector<std::pair<std::string, std::string>> entries;

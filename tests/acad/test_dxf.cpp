@@ -2853,34 +2853,55 @@ doc.saveas(sys.argv[2])
     }
 }
 
-// Extended data of an attribute whose application nothing else names keeps
-// the application's APPID record.
-TEST_F(Dxf, ExtendedDataOfAnAttributeKeepsItsApplication) {
-    acadtest::writeText(
-        path("atributo.dxf"),
-        "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n"
-        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nPUERTA\n70\n2\n10\n0\n20\n0\n30\n0\n"
-        "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n0\nENDBLK\n8\n0\n0\nENDSEC\n"
-        "0\nSECTION\n2\nENTITIES\n"
-        "0\nINSERT\n5\n21\n100\nAcDbEntity\n8\n0\n100\nAcDbBlockReference\n66\n1\n2\nPUERTA\n10\n5\n20\n5\n30"
-        "\n0\n"
-        "0\nATTRIB\n5\n22\n100\nAcDbEntity\n8\n0\n100\nAcDbText\n10\n5\n20\n4\n30\n0\n40\n0.5\n1\nP-1\n"
-        "100\nAcDbAttribute\n2\nNUMERO\n70\n0\n1001\nSOLO_ATRIBUTO\n1000\nhoja 3\n"
-        "0\nSEQEND\n5\n23\n100\nAcDbEntity\n8\n0\n0\nENDSEC\n0\nEOF\n");
-    Document d;
-    ASSERT_NO_THROW(d.Open(path("atributo.dxf")));
-    EXPECT_TRUE(d.DroppedOnSave().empty()) << d.DroppedOnSaveText();
-    const std::string saved = acadtest::readText(saveAudited(d, "atributo_guardado.dxf"));
-    EXPECT_NE(saved.find("1001\nSOLO_ATRIBUTO\n1000\nhoja 3\n"), std::string::npos);
-    const std::string record = "AcDbRegAppTableRecord\n  2\nSOLO_ATRIBUTO\n";
-    ASSERT_NE(saved.find(record), std::string::npos);
-    // Without it the audit refuses the file, naming what names it.
-    std::string unregistered = saved;
-    unregistered.replace(unregistered.find(record), record.size(), "AcDbRegAppTableRecord\n  2\nOTRA\n");
-    acadtest::writeText(path("sin_registro.dxf"), unregistered);
-    EXPECT_NE(auditDxf(path("sin_registro.dxf")).find("ATTRIB names application 'SOLO_ATRIBUTO'"),
-              std::string::npos)
-        << auditDxf(path("sin_registro.dxf"));
+// Extended data whose application nothing else names keeps the
+// application's APPID record: an attribute's, an object's.
+TEST_F(Dxf, ExtendedDataKeepsItsApplicationWhereverItIs) {
+    const std::string head = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n";
+    const struct {
+        const char* name;
+        std::string text;
+        const char* owner;
+        const char* application;
+    } cases[] = {
+        {"attribute",
+         head +
+             "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nPUERTA\n70\n2\n10\n0\n20\n0\n30\n0\n"
+             "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n0\nENDBLK\n8\n0\n0\nENDSEC\n"
+             "0\nSECTION\n2\nENTITIES\n"
+             "0\nINSERT\n5\n21\n100\nAcDbEntity\n8\n0\n100\nAcDbBlockReference\n66\n1\n2\nPUERTA\n10\n5\n20\n"
+             "5\n30\n0\n"
+             "0\nATTRIB\n5\n22\n100\nAcDbEntity\n8\n0\n100\nAcDbText\n10\n5\n20\n4\n30\n0\n40\n0.5\n1\nP-1\n"
+             "100\nAcDbAttribute\n2\nNUMERO\n70\n0\n1001\nSOLO_ATRIBUTO\n1000\nhoja 3\n"
+             "0\nSEQEND\n5\n23\n100\nAcDbEntity\n8\n0\n0\nENDSEC\n0\nEOF\n",
+         "ATTRIB", "SOLO_ATRIBUTO"},
+        {"object",
+         head +
+             "0\nSECTION\n2\nENTITIES\n0\nLINE\n5\n21\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n0\nENDSEC\n"
+             "0\nSECTION\n2\nOBJECTS\n"
+             "0\nDICTIONARY\n5\nC\n330\n0\n100\nAcDbDictionary\n281\n1\n3\nMIS_DATOS\n350\n4F\n"
+             "0\nXRECORD\n5\n4F\n330\nC\n100\nAcDbXrecord\n280\n1\n1\nhola\n1001\nSOLO_OBJETO\n1000\nhoja 3\n"
+             "0\nENDSEC\n0\nEOF\n",
+         "XRECORD", "SOLO_OBJETO"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        acadtest::writeText(path("ajeno.dxf"), c.text);
+        Document d;
+        ASSERT_NO_THROW(d.Open(path("ajeno.dxf")));
+        EXPECT_TRUE(d.DroppedOnSave().empty()) << d.DroppedOnSaveText();
+        const std::string saved = acadtest::readText(saveAudited(d, "guardado.dxf"));
+        EXPECT_NE(saved.find("1001\n" + std::string(c.application) + "\n1000\nhoja 3\n"), std::string::npos);
+        const std::string record = "AcDbRegAppTableRecord\n  2\n" + std::string(c.application) + "\n";
+        ASSERT_NE(saved.find(record), std::string::npos);
+        // Without it the audit refuses the file, naming what names it.
+        std::string unregistered = saved;
+        unregistered.replace(unregistered.find(record), record.size(), "AcDbRegAppTableRecord\n  2\nOTRA\n");
+        acadtest::writeText(path("sin_registro.dxf"), unregistered);
+        const std::string report = auditDxf(path("sin_registro.dxf"));
+        EXPECT_NE(report.find(std::string(c.owner) + " names application '" + c.application + "'"),
+                  std::string::npos)
+            << report;
+    }
 }
 
 namespace {
