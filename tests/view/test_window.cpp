@@ -328,7 +328,10 @@ TEST_F(Ventana, AMiddleButtonDragKeepsTheGrabbedPointUnderTheCursor) {
     QTest::mouseRelease(v, Qt::MiddleButton, {}, inicio);
     // Released: moving the mouse no longer pans.
     const view::ViewTransform quieto = v->transform();
-    QTest::mouseMove(v, inicio + QPoint(50, 50));
+    const QPointF lejos = QPointF(inicio + QPoint(50, 50));
+    QMouseEvent suelto(QEvent::MouseMove, lejos, v->mapToGlobal(lejos), Qt::NoButton, Qt::NoButton,
+                       Qt::NoModifier);
+    QCoreApplication::sendEvent(v, &suelto);
     EXPECT_EQ(v->transform().center, quieto.center);
 }
 
