@@ -110,6 +110,16 @@ std::string fromCodePage(const std::string& bytes) {
     return decodeEscapes(out);
 }
 
+std::string strayBytesAsLatin1(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+    if (i == text.size()) return text;
+    std::string out(text, 0, i);
+    out.reserve(text.size() + 8);
+    while (i < text.size()) putUtf8(out, nextUtf8(text, i));
+    return out;
+}
+
 std::string decodeEscapes(const std::string& s) {
     if (s.find("\\U+") == std::string::npos && s.find("\\u+") == std::string::npos) return s;
     std::string out;

@@ -57,7 +57,7 @@ std::string Reading::symbol(const Pair& p, bool anonymous) const {
 }
 
 std::string Reading::decoded(const std::string& raw) const {
-    if (utf8_) return decodeEscapes(raw);
+    if (utf8_) return decodeEscapes(strayBytesAsLatin1(raw));
     return codePage_ ? codePage_->toUtf8(raw) : fromCodePage(raw);
 }
 
@@ -637,6 +637,8 @@ private:
             std::string u = upper(b->name);
             inPicture_ = u.rfind("*D", 0) == 0;
             inLayout_ = u.rfind("*PAPER_SPACE", 0) == 0;
+            blockName_ = b->name;
+            blockLine_ = p.line;
             entities(b->entities, false, styled);
             inPicture_ = inLayout_ = false;
             // Layout blocks and dimension pictures are made again on saving;
@@ -693,8 +695,11 @@ private:
                 recordInto(skipped_);
                 return;
             }
-            if (type == "ENDSEC" || type == "EOF")
-                fail(p.line, modelSpace ? "sección sin ENDSEC" : "bloque sin ENDBLK");
+            // A block cut short is told at its own line: the next block
+            // or the section's end would otherwise be taken as its.
+            if (!modelSpace && (type == "ENDSEC" || type == "EOF" || type == "BLOCK"))
+                fail(blockLine_, "el bloque \"" + blockName_ + "\" no termina (falta su ENDBLK)");
+            if (type == "ENDSEC" || type == "EOF") fail(p.line, "sección sin ENDSEC");
             recordInto(r);
             namesStyle_ = false;
             EntityPtr e = entity(type, r, p.line);
@@ -1138,6 +1143,13 @@ private:
             // Every object but groups and layouts, which the host writes
             // itself, may be kept as read (finish()).
             if (v != "GROUP" && v != "LAYOUT") objects_.add(v, r, [this](const Pair& q) { return text(q); });
+            // The applications its extended data names are registered, as
+            // an entity's are.
+            for (auto& q : r)
+                if (q.code == 1001 && appids_.size() < kMostTableRecords) {
+                    std::string a = symbol(q);
+                    appids_.emplace(upper(a), a);
+                }
             if (v == "DICTIONARY" || v == "ACDBDICTIONARYWDFLT") {
                 std::string name;
                 std::vector<std::pair<std::string, std::string>> entries;
@@ -1622,6 +1634,8 @@ private:
     Record record_;                                // room used again from record to record
     bool inPicture_ = false;                       // reading a dimension's picture block
     bool inLayout_ = false;                        // reading a layout's block
+    std::string blockName_;                        // the block being read, and
+    size_t blockLine_ = 0;                         // the line of its BLOCK
     bool leader_ = false;                          // keeping a leader's pairs
     bool wipeout_ = false;                         // keeping a wipeout's pairs
     bool mline_ = false;                           // keeping a multiline's pairs

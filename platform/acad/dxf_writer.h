@@ -21,6 +21,9 @@ std::string toCodePage(const std::string& utf8);
 std::string fromCodePage(const std::string& bytes);
 // Turns \U+XXXX escapes of UTF-8 text into their characters.
 std::string decodeEscapes(const std::string& utf8);
+// UTF-8 text with each byte that is no part of a UTF-8 character read as
+// the Latin-1 letter it is (a stray 0xE9 is "é"), as the writer reads it.
+std::string strayBytesAsLatin1(const std::string& text);
 
 // Text of a drawing written in another code page (its $DWGCODEPAGE:
 // "ANSI_1251", "ANSI_932", "DOS850"...), turned into UTF-8 by the system's

@@ -543,18 +543,21 @@ EntityPtr Hatch::readDxf(dxf::Reading& in) {
         if (r[i].code == 71) e->associative_ = in.integer(r[i]) != 0;
     }
     if (i >= n) return nullptr;
-    long loops = in.integer(r[i++]);
+    // A count out of range is told at its own line.
+    const Pair& loopCount = r[i++];
+    long loops = in.integer(loopCount);
     if (loops < 0 || loops > static_cast<long>(limits::kMostLoops))
-        in.fail(line, "número de contornos no válido: " + std::to_string(loops));
+        in.fail(loopCount.line, "número de contornos no válido: " + std::to_string(loops));
     size_t total = 0;
     for (long k = 0; k < loops; ++k) {
         long flags = in.integer(need(92));
         HatchLoop loop;
         std::vector<HatchEdge> edges;
         if (flags & 2) {
-            long nv = in.integer(need(93));
+            const Pair& count = need(93);
+            long nv = in.integer(count);
             if (nv < 0 || nv > static_cast<long>(limits::kMostVertices))
-                in.fail(line, "número de vértices no válido: " + std::to_string(nv));
+                in.fail(count.line, "número de vértices no válido: " + std::to_string(nv));
             for (long v = 0; v < nv; ++v) {
                 HatchVertex hv;
                 hv.x = in.real(need(10));
@@ -563,18 +566,20 @@ EntityPtr Hatch::readDxf(dxf::Reading& in) {
                 loop.push_back(hv);
             }
         } else {
-            long ne = in.integer(need(93));
+            const Pair& count = need(93);
+            long ne = in.integer(count);
             if (ne < 0 || ne > static_cast<long>(limits::kMostVertices))
-                in.fail(line, "número de bordes no válido: " + std::to_string(ne));
+                in.fail(count.line, "número de bordes no válido: " + std::to_string(ne));
             for (long ed = 0; ed < ne; ++ed) {
                 edges.push_back(edge(in.integer(need(72)), need, take, next, line));
                 approximate(edges.back(), loop);
                 if (loop.size() > limits::kMostVertices) in.fail(line, "demasiados vértices de sombreado");
             }
         }
-        long ns = in.integer(need(97));
+        const Pair& sources = need(97);
+        long ns = in.integer(sources);
         if (ns < 0 || ns > static_cast<long>(limits::kMostVertices))
-            in.fail(line, "número de objetos de contorno no válido");
+            in.fail(sources.line, "número de objetos de contorno no válido: " + std::to_string(ns));
         for (long s = 0; s < ns; ++s) {
             std::string h(io::trim(need(330).value));
             if (k == 0) in.boundarySource(e, h);

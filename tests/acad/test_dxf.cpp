@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <chrono>
@@ -377,6 +378,17 @@ TEST_F(Dxf, TheAuditRefusesFilesALoaderWouldMend) {
         {"handle seed too low",
          std::regex_replace(sound, std::regex("\\$HANDSEED\n  5\n[0-9A-F]+\n"), "$$HANDSEED\n  5\n1\n"),
          "not above the highest handle"},
+        {"extended data of an application without its record",
+         std::regex_replace(sound, std::regex("(  0\nLINE\n(?:(?!  0\n)[^\n]*\n)*)"),
+                            "$011001\nNO_REGISTRADA\n1000\nx\n"),
+         "LINE names application 'NO_REGISTRADA', which has no APPID record"},
+        {"minimal file naming an application without its record",
+         "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n  9\n$HANDSEED\n  5\n10\n  0\nENDSEC\n"
+         "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nAPPID\n  5\n1\n 70\n1\n"
+         "  0\nAPPID\n  5\n2\n  2\nACAD\n 70\n0\n  0\nENDTAB\n  0\nENDSEC\n"
+         "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  5\n3\n  8\n0\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n"
+         "1001\nACAD\n1000\nbien\n1001\nAjena\n1070\n1\n  0\nENDSEC\n  0\nEOF\n",
+         "LINE names application 'Ajena'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -2804,4 +2816,242 @@ TEST_F(Dxf, WhatSavingWouldDropIsNamedByKindAndCount) {
     // Saved, the file holds what the drawing holds: nothing is named any more.
     saveAudited(d, "otro_guardado.dxf");
     EXPECT_TRUE(d.DroppedOnSave().empty());
+}
+
+// A kept kind that only a block, or only paper space, holds keeps the
+// CLASS record other readers look its kind up by.
+TEST_F(Dxf, AKeptKindOutsideModelSpaceKeepsItsClass) {
+    acadtest::writeText(path("tapas.py"), R"(import sys, ezdxf
+doc = ezdxf.new("R2000")
+doc.modelspace().add_line((0, 0), (100, 100))
+if sys.argv[1] == "block":
+    doc.blocks.new("TAPA").add_wipeout([(50, 70), (60, 70), (60, 80)])
+    doc.modelspace().add_blockref("TAPA", (5, 5))
+else:
+    doc.layout().add_wipeout([(50, 70), (60, 70), (60, 80)])
+doc.saveas(sys.argv[2])
+)");
+    const std::string classRecord = "  0\nCLASS\n  1\nWIPEOUT\n  2\nAcDbWipeout\n";
+    for (const char* where : {"block", "paper"}) {
+        SCOPED_TRACE(where);
+        const std::string source = path(std::string("tapa_") + where + ".dxf");
+        ASSERT_EQ(std::system(
+                      ("/usr/bin/python3 '" + path("tapas.py") + "' " + where + " '" + source + "'").c_str()),
+                  0);
+        ASSERT_NE(acadtest::readText(source).find(classRecord), std::string::npos);
+        Document d;
+        ASSERT_NO_THROW(d.Open(source));
+        EXPECT_EQ(d.ModelSpace().Count(), std::string(where) == "block" ? 2 : 1);
+        const std::string once = acadtest::readText(saveAudited(d, std::string("uno_") + where + ".dxf"));
+        EXPECT_NE(once.find(classRecord), std::string::npos);
+        EXPECT_NE(once.find("  0\nWIPEOUT\n"), std::string::npos);
+        Document again;
+        ASSERT_NO_THROW(again.Open(path(std::string("uno_") + where + ".dxf")));
+        const std::string twice =
+            acadtest::readText(saveAudited(again, std::string("dos_") + where + ".dxf"));
+        EXPECT_NE(twice.find(classRecord), std::string::npos);
+    }
+}
+
+// Extended data whose application nothing else names keeps the
+// application's APPID record: an attribute's, an object's.
+TEST_F(Dxf, ExtendedDataKeepsItsApplicationWhereverItIs) {
+    const std::string head = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n";
+    const struct {
+        const char* name;
+        std::string text;
+        const char* owner;
+        const char* application;
+    } cases[] = {
+        {"attribute",
+         head +
+             "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nPUERTA\n70\n2\n10\n0\n20\n0\n30\n0\n"
+             "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n0\nENDBLK\n8\n0\n0\nENDSEC\n"
+             "0\nSECTION\n2\nENTITIES\n"
+             "0\nINSERT\n5\n21\n100\nAcDbEntity\n8\n0\n100\nAcDbBlockReference\n66\n1\n2\nPUERTA\n10\n5\n20\n"
+             "5\n30\n0\n"
+             "0\nATTRIB\n5\n22\n100\nAcDbEntity\n8\n0\n100\nAcDbText\n10\n5\n20\n4\n30\n0\n40\n0.5\n1\nP-1\n"
+             "100\nAcDbAttribute\n2\nNUMERO\n70\n0\n1001\nSOLO_ATRIBUTO\n1000\nhoja 3\n"
+             "0\nSEQEND\n5\n23\n100\nAcDbEntity\n8\n0\n0\nENDSEC\n0\nEOF\n",
+         "ATTRIB", "SOLO_ATRIBUTO"},
+        {"object",
+         head +
+             "0\nSECTION\n2\nENTITIES\n0\nLINE\n5\n21\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n0\nENDSEC\n"
+             "0\nSECTION\n2\nOBJECTS\n"
+             "0\nDICTIONARY\n5\nC\n330\n0\n100\nAcDbDictionary\n281\n1\n3\nMIS_DATOS\n350\n4F\n"
+             "0\nXRECORD\n5\n4F\n330\nC\n100\nAcDbXrecord\n280\n1\n1\nhola\n1001\nSOLO_OBJETO\n1000\nhoja 3\n"
+             "0\nENDSEC\n0\nEOF\n",
+         "XRECORD", "SOLO_OBJETO"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        acadtest::writeText(path("ajeno.dxf"), c.text);
+        Document d;
+        ASSERT_NO_THROW(d.Open(path("ajeno.dxf")));
+        EXPECT_TRUE(d.DroppedOnSave().empty()) << d.DroppedOnSaveText();
+        const std::string saved = acadtest::readText(saveAudited(d, "guardado.dxf"));
+        EXPECT_NE(saved.find("1001\n" + std::string(c.application) + "\n1000\nhoja 3\n"), std::string::npos);
+        const std::string record = "AcDbRegAppTableRecord\n  2\n" + std::string(c.application) + "\n";
+        ASSERT_NE(saved.find(record), std::string::npos);
+        // Without it the audit refuses the file, naming what names it.
+        std::string unregistered = saved;
+        unregistered.replace(unregistered.find(record), record.size(), "AcDbRegAppTableRecord\n  2\nOTRA\n");
+        acadtest::writeText(path("sin_registro.dxf"), unregistered);
+        const std::string report = auditDxf(path("sin_registro.dxf"));
+        EXPECT_NE(report.find(std::string(c.owner) + " names application '" + c.application + "'"),
+                  std::string::npos)
+            << report;
+    }
+}
+
+namespace {
+// TEXT with "@" at the start of one line: the text without it, and that
+// line's number.
+std::pair<std::string, size_t> markedLine(std::string text) {
+    const size_t at = text.find('@');
+    const size_t line = 1 + static_cast<size_t>(std::count(text.begin(), text.begin() + at, '\n'));
+    text.erase(at, 1);
+    return {text, line};
+}
+// The message of opening the file TEXT into a drawing that holds a line of
+// its own, which must be left as it was; "" when it opened.
+std::string refusal(const std::string& file, const std::string& text) {
+    acadtest::writeText(file, text);
+    Document d;
+    auto keep = d.ModelSpace().AddLine({1, 2, 0}, {3, 4, 0});
+    const unsigned long rev = d.Revision();
+    try {
+        d.Open(file);
+    } catch (const Error& e) {
+        EXPECT_EQ(d.Revision(), rev);
+        EXPECT_EQ(d.ModelSpace().Count(), 1);
+        EXPECT_EQ(d.ModelSpace().Item(0), keep);
+        return e.what();
+    }
+    return "";
+}
+}  // namespace
+
+// A hatch's count of loops, of a polyline loop's vertices, of an edge loop's
+// edges or of a loop's boundary objects that is negative or beyond what a
+// drawing holds is refused at the count's own line.
+TEST_F(Dxf, HatchCountsOutOfRangeAreRefusedAtTheirLine) {
+    auto hatch = [](const std::string& loops) {
+        return "0\nSECTION\n2\nENTITIES\n0\nHATCH\n8\n0\n2\nSOLID\n70\n1\n71\n0\n" + loops +
+               "0\nENDSEC\n0\nEOF\n";
+    };
+    auto polyline = [](const std::string& vertices, const std::string& sources) {
+        return "92\n2\n72\n0\n73\n1\n" + vertices + "10\n0\n20\n0\n10\n1\n20\n0\n10\n1\n20\n1\n" + sources;
+    };
+    auto edges = [](const std::string& count) {
+        return "92\n1\n" + count +
+               "72\n1\n10\n0\n20\n0\n11\n1\n21\n0\n72\n1\n10\n1\n20\n0\n11\n1\n21\n1\n"
+               "72\n1\n10\n1\n20\n1\n11\n0\n21\n0\n97\n0\n";
+    };
+    const std::string most = std::to_string(limits::kMostVertices + 1);
+    const struct {
+        const char* name;
+        std::string text;  // "@" marks the count's line
+        std::string says;
+    } cases[] = {
+        {"negative loops", hatch("@91\n-1\n" + polyline("93\n3\n", "97\n0\n")),
+         "número de contornos no válido: -1"},
+        {"too many loops", hatch("@91\n" + std::to_string(limits::kMostLoops + 1) + "\n"),
+         "número de contornos no válido: " + std::to_string(limits::kMostLoops + 1)},
+        {"negative vertices", hatch("91\n1\n" + polyline("@93\n-1\n", "97\n0\n")),
+         "número de vértices no válido: -1"},
+        {"too many vertices", hatch("91\n1\n" + polyline("@93\n" + most + "\n", "97\n0\n")),
+         "número de vértices no válido: " + most},
+        {"negative edges", hatch("91\n1\n" + edges("@93\n-1\n")), "número de bordes no válido: -1"},
+        {"least edges", hatch("91\n1\n" + edges("@93\n-2147483648\n")),
+         "número de bordes no válido: -2147483648"},
+        {"too many edges", hatch("91\n1\n" + edges("@93\n" + most + "\n")),
+         "número de bordes no válido: " + most},
+        {"edges in a later loop", hatch("91\n2\n" + polyline("93\n3\n", "97\n0\n") + edges("@93\n-5\n")),
+         "número de bordes no válido: -5"},
+        {"negative boundary objects", hatch("91\n1\n" + polyline("93\n3\n", "@97\n-1\n")),
+         "número de objetos de contorno no válido: -1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto [text, line] = markedLine(c.text);
+        const std::string msg = refusal(path("sombreado.dxf"), text);
+        EXPECT_NE(msg.find("(línea " + std::to_string(line) + "): " + c.says), std::string::npos) << msg;
+    }
+    // Sound counts open.
+    EXPECT_EQ(
+        refusal(path("sombreado.dxf"), hatch("91\n2\n" + polyline("93\n3\n", "97\n0\n") + edges("93\n3\n"))),
+        "");
+}
+
+// A block whose ENDBLK is missing is refused naming it, at its own line,
+// whatever follows it: the section's end, the file's end or another block
+// (which would otherwise be read as its).
+TEST_F(Dxf, ABlockWithoutEndIsRefusedAtItsLine) {
+    const std::string line = "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n";
+    const std::string entities =
+        "0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n2\nB\n10\n0\n20\n0\n0\nENDSEC\n0\nEOF\n";
+    auto block = [&](const std::string& name) {
+        return "0\nBLOCK\n8\n0\n2\n" + name + "\n70\n0\n10\n0\n20\n0\n" + line;
+    };
+    const struct {
+        const char* name;
+        std::string text;
+        const char* block;
+    } cases[] = {
+        {"at the section's end", "0\nSECTION\n2\nBLOCKS\n@" + block("PUERTA") + "0\nENDSEC\n" + entities,
+         "PUERTA"},
+        {"at the file's end", "0\nSECTION\n2\nBLOCKS\n@" + block("PUERTA") + "0\nEOF\n", "PUERTA"},
+        {"before another block",
+         "0\nSECTION\n2\nBLOCKS\n" + block("A") + "0\nENDBLK\n8\n0\n@" + block("VENTANA") + block("B") +
+             "0\nENDBLK\n8\n0\n0\nENDSEC\n" + entities,
+         "VENTANA"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto [text, at] = markedLine(c.text);
+        const std::string msg = refusal(path("bloque.dxf"), text);
+        EXPECT_NE(msg.find("(línea " + std::to_string(at) + "): el bloque \"" + c.block + "\" no termina"),
+                  std::string::npos)
+            << msg;
+    }
+}
+
+// A drawing in UTF-8 (R2007 on) may hold a byte that is no part of a UTF-8
+// character: it is read as the Latin-1 letter it is, and so it is saved and
+// read again.
+TEST_F(Dxf, StrayBytesOfAUtf8DrawingAreTheirLatin1Letters) {
+    const struct {
+        const char* name;
+        std::string raw;   // as the file holds it
+        std::string text;  // as the drawing holds it
+    } cases[] = {
+        {"at the end", "caf\xE9", "café"},
+        {"between letters", "a\xF1o y \xE9tico", "año y ético"},
+        {"before a character", "\xE9\xC3\xA1", "éá"},
+        {"a lead byte alone", "\xC3 x \xFF", "Ã x ÿ"},
+        {"beside an escape", "\xE9\\U+03A9", "éΩ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        acadtest::writeText(path("utf8.dxf"),
+                            "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1021\n0\nENDSEC\n"
+                            "0\nSECTION\n2\nENTITIES\n0\nTEXT\n8\n0\n10\n0\n20\n0\n40\n1\n1\n" +
+                                c.raw + "\n0\nMTEXT\n8\n0\n10\n0\n20\n5\n40\n1\n1\n" + c.raw +
+                                "\n0\nENDSEC\n0\nEOF\n");
+        Document d;
+        ASSERT_NO_THROW(d.Open(path("utf8.dxf")));
+        ASSERT_EQ(d.ModelSpace().Count(), 2);
+        auto text = std::dynamic_pointer_cast<Text>(d.ModelSpace().Item(0));
+        auto mtext = std::dynamic_pointer_cast<MText>(d.ModelSpace().Item(1));
+        ASSERT_TRUE(text && mtext);
+        EXPECT_EQ(text->TextString(), c.text);
+        EXPECT_EQ(mtext->TextString(), c.text);
+        saveAudited(d, "utf8_guardado.dxf");
+        Document back;
+        ASSERT_NO_THROW(back.Open(path("utf8_guardado.dxf")));
+        ASSERT_EQ(back.ModelSpace().Count(), 2);
+        EXPECT_EQ(std::dynamic_pointer_cast<Text>(back.ModelSpace().Item(0))->TextString(), c.text);
+        EXPECT_EQ(std::dynamic_pointer_cast<MText>(back.ModelSpace().Item(1))->TextString(), c.text);
+    }
 }

@@ -35,7 +35,8 @@ def _pairs(path):
 
 def structure(path):
     """Problems with what ezdxf's loader would silently mend: a missing or
-    other version, missing or repeated handles, a handle seed too low."""
+    other version, missing or repeated handles, a handle seed too low,
+    extended data of an application without its APPID record."""
     try:
         pairs = list(_pairs(path))
     except (OSError, ValueError) as exc:
@@ -46,6 +47,8 @@ def structure(path):
     kind = None  # the structure whose tags are being read
     handle = None
     var = None
+    registered = set()  # the APPID records' names, in upper case
+    named = {}  # application named by extended data (upper case) -> (name, kind)
 
     def close():
         if kind is not None and kind not in _NO_HANDLE and handle is None:
@@ -62,6 +65,10 @@ def structure(path):
         if kind == "SECTION" and code == 2 and section is None:
             section = value
             continue
+        if code == 1001:
+            named.setdefault(value.upper(), (value, kind))
+        if kind == "APPID" and section == "TABLES" and code == 2:
+            registered.add(value.upper())
         if section == "HEADER":
             if code == 9:
                 var = value
@@ -74,6 +81,10 @@ def structure(path):
                 problems.append(f"{path}: handle {value} used by {handles[value]} and {kind}")
             handles[value] = kind
     close()
+    for upper, (name, owner) in sorted(named.items()):
+        if upper not in registered:
+            problems.append(f"{path}: extended data of {owner} names application {name!r}, "
+                            "which has no APPID record")
     if header.get("$ACADVER") != "AC1015":
         problems.append(f"{path}: $ACADVER is {header.get('$ACADVER')!r}, not 'AC1015'")
     seed = header.get("$HANDSEED")

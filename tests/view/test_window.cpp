@@ -309,6 +309,35 @@ TEST_F(Ventana, HostRequestsReachTheWindow) {
     EXPECT_NEAR(ahora.y(), exacto.y(), 0.51);
 }
 
+// A drag made of many moves: each move pans by what the mouse moved since the
+// last one, so the point grabbed stays under the cursor all the way.
+TEST_F(Ventana, AMiddleButtonDragKeepsTheGrabbedPointUnderTheCursor) {
+    view::DrawingView* v = w->view();
+    const QPoint inicio = device(50, 5);
+    const QPointF agarrado = v->transform().toDrawing(QPointF(inicio));
+    QTest::mousePress(v, Qt::MiddleButton, {}, inicio);
+    const QPoint recorrido[] = {{10, 0},   {25, 5},    {40, 20}, {40, 60},
+                                {-30, 60}, {-80, -15}, {-5, -5}, {0, 0}};
+    for (const QPoint& d : recorrido) {
+        const QPointF cursor = QPointF(inicio + d);
+        SCOPED_TRACE(QStringLiteral("cursor %1,%2").arg(cursor.x()).arg(cursor.y()).toStdString());
+        QMouseEvent move(QEvent::MouseMove, cursor, v->mapToGlobal(cursor), Qt::NoButton, Qt::MiddleButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(v, &move);
+        const QPointF bajo = v->transform().toDrawing(cursor);
+        EXPECT_NEAR(bajo.x(), agarrado.x(), 1e-9);
+        EXPECT_NEAR(bajo.y(), agarrado.y(), 1e-9);
+    }
+    QTest::mouseRelease(v, Qt::MiddleButton, {}, inicio);
+    // Released: moving the mouse no longer pans.
+    const view::ViewTransform quieto = v->transform();
+    const QPointF lejos = QPointF(inicio + QPoint(50, 50));
+    QMouseEvent suelto(QEvent::MouseMove, lejos, v->mapToGlobal(lejos), Qt::NoButton, Qt::NoButton,
+                       Qt::NoModifier);
+    QCoreApplication::sendEvent(v, &suelto);
+    EXPECT_EQ(v->transform().center, quieto.center);
+}
+
 TEST_F(Ventana, TheWindowRedrawsWhenTheDrawingChanges) {
     auto inked = [&](QRectF area) {
         const QImage img = w->view()->grab().toImage();
