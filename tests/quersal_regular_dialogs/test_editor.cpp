@@ -39,7 +39,8 @@ TEST_F(Editor, SinModulosAnadirComprobarYBorrar) {
         EXPECT_EQ(estado.quersal.numModulos, 1);
         EXPECT_EQ(texto("Prquersal3a", "1A"), "0");
         EXPECT_EQ(texto("Prquersal3a", "1b"), "0");
-        EXPECT_EQ(control("Prquersal3a", "1A")->y(), forms::twips(700));
+        EXPECT_EQ(control("Prquersal3a", "1A")->mapTo(&e, QPoint(0, 0)).y(),
+                  forms::twips(700));  // on the form
         EXPECT_EQ(control("Prquersal3a", "1b")->x(), forms::twips(1700));
         EXPECT_TRUE(activo("Prquersal3a", "CommandButton2"));
 
