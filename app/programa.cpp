@@ -49,7 +49,8 @@ std::unique_ptr<Programa> iniciar(const Opciones& opciones) {
         } catch (const std::exception& e) {
             forms::mostrarMensaje(QString::fromUtf8("No se ha podido abrir el dibujo \"%1\":\n%2\n"
                                                     "Se empieza con un dibujo vacío.")
-                                      .arg(opciones.dxf, QString::fromUtf8(e.what())));
+                                      .arg(opciones.dxf, QString::fromUtf8(e.what())),
+                                  forms::Buttons::Ok, forms::kBoxWarning);
         }
     }
     for (const QString& id : progIdsPara(QString::fromStdString(p->app->Version())))

@@ -48,7 +48,7 @@ std::string mensajeAnchoContorno(double ancho) {
     return "la suma total de las luces debe ser igual a  " + escribirNumero(std::nearbyint(ancho));
 }
 
-SeleccionContorno seleccionarContorno(EstadoPrograma& estado) {
+SeleccionContorno seleccionarContorno(EstadoPrograma& estado, bool anunciarAncho) {
     acad::Document& doc = documentoDibujo(estado);
     acad::EntityPtr entidad;
     acad::Point punto;
@@ -94,7 +94,7 @@ SeleccionContorno seleccionarContorno(EstadoPrograma& estado) {
     c.yMinContorno = l.yMin;
     c.yMaxContorno = l.yMax;
     c.anchoContorno = std::fabs(l.yMax - l.yMin);
-    mostrarAviso(mensajeAnchoContorno(c.anchoContorno));
+    if (anunciarAncho) mostrarAviso(mensajeAnchoContorno(c.anchoContorno));
     return SeleccionContorno::Hecha;
 }
 

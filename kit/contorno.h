@@ -21,12 +21,14 @@ enum class SeleccionContorno {
 // with kPromptContorno. A lightweight polyline ("AcDbPolyline", x,y pairs) or
 // an old-style 2D polyline ("AcDb2dPolyline", x,y,z triples) is set closed in
 // the drawing, the drawing is regenerated, and estado.contorno receives the
-// polyline, its vertices, extents and Y extent; then the message
-// "la suma total de las luces debe ser igual a  " and the Y extent rounded
-// half to even is shown. Anything else picked shows kMensajeNoEsPolilinea; a
-// cancelled pick shows nothing; in both cases estado.contorno is untouched.
-// Nothing is drawn. acad::Error passes when no drawing is attached.
-SeleccionContorno seleccionarContorno(EstadoPrograma& estado);
+// polyline, its vertices, extents and Y extent; then, with ANUNCIARANCHO,
+// the message "la suma total de las luces debe ser igual a  " and the Y
+// extent rounded half to even is shown (a caller that may still refuse the
+// outline shows it itself once the outline is accepted). Anything else
+// picked shows kMensajeNoEsPolilinea; a cancelled pick shows nothing; in both
+// cases estado.contorno is untouched. Nothing is drawn. acad::Error passes
+// when no drawing is attached.
+SeleccionContorno seleccionarContorno(EstadoPrograma& estado, bool anunciarAncho = true);
 
 // The text of the Y-extent message for ANCHO.
 std::string mensajeAnchoContorno(double ancho);

@@ -156,6 +156,7 @@ void Fa::onLoad() {
     cas->addItems(
         {"Frente sur", "Frente norte", "Fachada lateral 'canalon'", "Fachada lateral 'viga portante'"});
     cas->setCurrentIndex(3);
+    anchoDeCasos();
     mostrarCaso();
     ComboBox4->clear();
     ComboBox4->addItems({"Si", "No"});
@@ -171,6 +172,19 @@ void Fa::onLoad() {
 bool Fa::onQueryUnload(forms::CloseReason) {
     mostrarInicio();
     return true;
+}
+
+// The chosen case shows whole when the list is closed: the list takes the
+// width its longest case needs, growing to the left, over the sketches of
+// the cases (the section's sketch lies right of it).
+void Fa::anchoDeCasos() {
+    const auto politica = cas->sizeAdjustPolicy();
+    cas->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    const int necesario = cas->sizeHint().width();
+    cas->setSizeAdjustPolicy(politica);
+    if (necesario <= cas->width()) return;
+    const int derecha = cas->x() + cas->width();
+    cas->setGeometry(std::max(0, derecha - necesario), cas->y(), std::min(necesario, derecha), cas->height());
 }
 
 void Fa::mostrarCaso() {

@@ -18,6 +18,7 @@ protected:
 
 private:
     void mostrarCaso();
+    void anchoDeCasos();
     void elegirPerfil();
     void dibujar();
     void volver();

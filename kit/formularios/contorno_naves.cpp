@@ -4,6 +4,7 @@
 
 #include "kit/contorno.h"
 #include "kit/formularios/error_dibujo.h"
+#include "kit/mensajes.h"
 #include "kit/numeros.h"
 
 namespace {
@@ -14,7 +15,9 @@ constexpr double kMaxNavesOutline = 10;
 bool elegirContornoParaNaves(forms::Form& dialogo, EstadoPrograma& estado, int naves) {
     dialogo.Hide();
     SeleccionContorno r = SeleccionContorno::Cancelada;
-    if (!ejecutarDibujo([&] { r = seleccionarContorno(estado); }) || r != SeleccionContorno::Hecha) {
+    // The spans' total is announced only for an outline the naves can take:
+    // a refused outline gets its refusal alone.
+    if (!ejecutarDibujo([&] { r = seleccionarContorno(estado, false); }) || r != SeleccionContorno::Hecha) {
         dialogo.Show();
         return false;
     }
@@ -43,6 +46,7 @@ bool elegirContornoParaNaves(forms::Form& dialogo, EstadoPrograma& estado, int n
         dialogo.Show();
         return false;
     }
+    mostrarAviso(mensajeAnchoContorno(k.anchoContorno));
     return true;
 }
 

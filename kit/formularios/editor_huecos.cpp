@@ -21,17 +21,19 @@ int alturaMaximaPantalla() {
     return pantalla->availableGeometry().height() * forms::kTwipsPerPixel - kMarcoVentana;
 }
 
-PaginaFilas PaginaFilas::crear(QWidget* form, int ancho, int alto) {
+PaginaFilas PaginaFilas::crear(QWidget* form, int ancho, int alto, int arriba) {
     PaginaFilas p;
+    p.arriba = arriba;
     p.area = new QScrollArea(form);
     p.area->setObjectName("Filas");
     p.area->setFrameShape(QFrame::NoFrame);
     p.area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    p.area->setGeometry(forms::twipsRect(0, 0, ancho, alto));
+    p.area->setGeometry(0, forms::twips(arriba), forms::twips(ancho),
+                        forms::twips(alto) - forms::twips(arriba));
     p.pagina = new QWidget;
     p.pagina->setObjectName("PaginaFilas");
     p.pagina->resize(forms::twips(ancho) - p.area->verticalScrollBar()->sizeHint().width(),
-                     forms::twips(alto));
+                     forms::twips(alto) - forms::twips(arriba));
     p.area->setWidget(p.pagina);
     return p;
 }
@@ -39,8 +41,9 @@ PaginaFilas PaginaFilas::crear(QWidget* form, int ancho, int alto) {
 int PaginaFilas::alturaPara(int filas) const {
     const int regla = alturaEditorFilas(filas);
     const int altura = std::min(regla, alturaMaximaPantalla());
-    pagina->resize(pagina->width(), forms::twips(regla));
-    area->resize(area->width(), forms::twips(altura));
+    // Measured on the form: the page ends where the rule's form would.
+    pagina->resize(pagina->width(), forms::twips(regla) - forms::twips(arriba));
+    area->resize(area->width(), forms::twips(altura) - forms::twips(arriba));
     return altura;
 }
 
@@ -69,12 +72,18 @@ int EditorHuecos::filasMayor() const {
     return filas_.empty() ? 0 : *std::max_element(filas_.begin(), filas_.end());
 }
 
+QLineEdit* EditorHuecos::nuevaCaja(int k, int columna, int ancho, const QString& texto) {
+    auto* caja = forms::createControl<QLineEdit>(padreCajas(), nombreCaja(k, columna),
+                                                 columnas_[columna].left, topFilaHueco(k), ancho, 300);
+    if (contenedor_) caja->move(caja->x(), caja->y() - forms::twips(arribaContenedor_));
+    caja->setText(texto);
+    return caja;
+}
+
 QLineEdit* EditorHuecos::crearCaja(int k, int columna, double valor) {
     const auto& c = columnas_[columna];
-    auto* caja =
-        forms::createControl<QLineEdit>(padreCajas(), nombreCaja(k, columna), c.left, topFilaHueco(k),
-                                        c.anchoAlCargar ? c.anchoAlCargar : c.ancho, 300);
-    caja->setText(QString::fromStdString(escribirNumero(valor)));
+    auto* caja = nuevaCaja(k, columna, c.anchoAlCargar ? c.anchoAlCargar : c.ancho,
+                           QString::fromStdString(escribirNumero(valor)));
     filas_[columna] = std::max(filas_[columna], k);
     return caja;
 }
@@ -94,10 +103,7 @@ bool EditorHuecos::anadir(int columna) {
     if (!puedeAnadir(columna)) return false;
     const int k = ++filas_[columna];
     form_.HeightTwips(reglas_.trasAnadir(filasMayor(), columna));
-    const auto& c = columnas_[columna];
-    forms::createControl<QLineEdit>(padreCajas(), nombreCaja(k, columna), c.left, topFilaHueco(k), c.ancho,
-                                    300)
-        ->setText("0");
+    nuevaCaja(k, columna, columnas_[columna].ancho, "0");
     return true;
 }
 

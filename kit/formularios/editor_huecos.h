@@ -30,14 +30,17 @@
 int alturaMaximaPantalla();
 
 // The page the editors' rows lie on: a scroll area "Filas" over the form's
-// left ANCHO twips holding the page "PaginaFilas", which scrolls only when
-// the form, as tall as the height rule makes it, would not fit the screen.
+// left ANCHO twips, from ARRIBA twips down, holding the page "PaginaFilas",
+// which scrolls only when the form, as tall as the height rule makes it,
+// would not fit the screen. A heading above ARRIBA stays clear of the area
+// and of its scroll bar.
 struct PaginaFilas {
     QScrollArea* area = nullptr;
     QWidget* pagina = nullptr;
+    int arriba = 0;  // twips, the area's top on the form
 
-    // Made on FORM, ALTO twips high until the first rows are set.
-    static PaginaFilas crear(QWidget* form, int ancho, int alto);
+    // Made on FORM, ALTO twips high (the form's, until the first rows are set).
+    static PaginaFilas crear(QWidget* form, int ancho, int alto, int arriba = 0);
     // The form's height for FILAS rows, twips: the height rule, at most the
     // screen's; the page keeps the rule's whole height.
     int alturaPara(int filas) const;
@@ -65,9 +68,14 @@ public:
     EditorHuecos(forms::Form& form, std::vector<ColumnaHuecos> columnas, int minFilas, int maxFilas,
                  ReglasAltura reglas = {});
 
-    // Boxes are made inside CONTENEDOR (a scrolled page of the form, at the
-    // same twips) instead of the form itself; found by name either way.
-    void ponerContenedor(QWidget* contenedor) { contenedor_ = contenedor; }
+    // Boxes are made inside CONTENEDOR (a scrolled page of the form whose
+    // top lies ARRIBA twips down the form, so that unscrolled each box stands
+    // at its twips on the form) instead of the form itself; found by name
+    // either way.
+    void ponerContenedor(QWidget* contenedor, int arriba = 0) {
+        contenedor_ = contenedor;
+        arribaContenedor_ = arriba;
+    }
 
     // Makes box K of COLUMNA showing VALOR (rows are counted up to K).
     QLineEdit* crearCaja(int k, int columna, double valor);
@@ -106,9 +114,12 @@ public:
 
 private:
     QWidget* padreCajas() const;
+    // Box K of COLUMNA made at its place, showing TEXTO, WIDTH twips wide.
+    QLineEdit* nuevaCaja(int k, int columna, int ancho, const QString& texto);
 
     forms::Form& form_;
     QWidget* contenedor_ = nullptr;
+    int arribaContenedor_ = 0;
     std::vector<ColumnaHuecos> columnas_;
     std::vector<int> filas_;
     int minFilas_;

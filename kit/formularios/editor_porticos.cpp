@@ -3,8 +3,11 @@
 #include "kit/huecos.h"
 
 namespace {
-// The scrolled page: the column of boxes and a vertical scroll bar.
+// The scrolled page: the column of boxes and a vertical scroll bar, from
+// below the heading (which ends at 615 twips) to the form's foot; the first
+// row stands at 700.
 constexpr int kAnchoPagina = 1900;
+constexpr int kArribaPagina = 660;
 }  // namespace
 
 EditorPorticos::EditorPorticos(EstadoPrograma& estado, const DisenoEditorPorticos& d)
@@ -19,8 +22,8 @@ EditorPorticos::EditorPorticos(EstadoPrograma& estado, const DisenoEditorPortico
 
     // The boxes lie on a page that scrolls only when the form, as tall as
     // the height rule makes it, would not fit the screen.
-    filas_ = PaginaFilas::crear(this, kAnchoPagina, d.alto);
-    editor_.ponerContenedor(filas_.pagina);
+    filas_ = PaginaFilas::crear(this, kAnchoPagina, d.alto, kArribaPagina);
+    editor_.ponerContenedor(filas_.pagina, kArribaPagina);
 
     auto* texto =
         forms::addLabel(this, "Texto", "DISTANCIAS ENTRE PORTICOS INTERMEDIOS", d.leftTexto, 240, 5535, 375);

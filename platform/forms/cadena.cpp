@@ -1,7 +1,6 @@
 #include "platform/forms/cadena.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 
 #include "platform/forms/wait.h"
 
@@ -86,15 +85,6 @@ DialogoCadena::DialogoCadena(const QString& name) : Form(name) { CloseBox(false)
 void DialogoCadena::closeEvent(QCloseEvent* event) {
     event->ignore();
     Cadena::cancelar(objectName());
-}
-
-void DialogoCadena::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        Cadena::cancelar(objectName());
-        return;
-    }
-    Form::keyPressEvent(event);
 }
 
 }  // namespace forms

@@ -16,7 +16,7 @@
 // The chain owns the "in progress" and "cancelled by the user" state. What
 // `guardar` copied is put back when the chain object goes unless
 // `confirmar()` was called, so every early return leaves the program's state
-// as it found it. When the user closes a sub-dialog (close command, Esc),
+// as it found it. When the user closes a sub-dialog (its close command),
 // the waiting `esperar` returns false after the chain's dialogs, the main
 // one included, are unloaded and the start menu is shown: nothing stored,
 // nothing drawn. When the program quits during a wait, `esperar` returns
@@ -92,7 +92,7 @@ private:
 };
 
 // A dialog of a chain: no close box; a close that still reaches it (the
-// window's close command, Esc without modifiers) abandons the chain.
+// window's close command) abandons the chain. Esc is no close (forms.h).
 class DialogoCadena : public Form {
     Q_OBJECT
 public:
@@ -100,7 +100,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace forms

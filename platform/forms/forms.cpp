@@ -272,9 +272,13 @@ void Form::closeEvent(QCloseEvent* event) {
     closeByUser();
 }
 
+void Form::CancelButton(QAbstractButton* button) { cancelButton_ = button; }
+
 void Form::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        UserClose();
+        // Only a cancel button gives Esc a meaning; the form stays either way
+        // unless that button's own handler closes it.
+        if (cancelButton_ && cancelButton_->isVisible() && cancelButton_->isEnabled()) cancelButton_->click();
         event->accept();
         return;
     }

@@ -15,11 +15,15 @@
 //     an unloaded instance (Show, Hide, Visible, ...) go to the form's
 //     current instance by name, loading it again, as the dialogs expect.
 //
-// Closes: the title bar's close box, Alt+F4 and Esc are a close by the user;
+// Closes: the title bar's close box and Alt+F4 are a close by the user;
 // Unload() is a close by the program. Both call onQueryUnload(reason) first,
 // so each form reacts as it must (show the start menu, end the program...).
-// A form built without a close box ignores its title bar and Esc, but the
-// window's own close command (Alt+F4) still reaches its onQueryUnload.
+// A form built without a close box ignores its title bar, but the window's
+// own close command (Alt+F4) still reaches its onQueryUnload.
+//
+// Esc is no close: it clicks the form's cancel button (CancelButton), and a
+// form without one ignores it, so a stray Esc (one too many after a
+// cancelled pick) never throws away what was typed.
 //
 // Controls: named with setObjectName, placed and sized in twips (15 twips a
 // pixel); see controls.h. Handlers: wire them with forms::onClick / forms::on
@@ -27,7 +31,9 @@
 // box. Message boxes: messages.h. Waiting for a dialog chain: wait.h.
 #pragma once
 
+#include <QAbstractButton>
 #include <QFont>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -53,7 +59,7 @@ QFont fuente(const QString& family, double points, bool bold = false);
 
 enum class CloseReason {
     Program,  // Unload() by the code
-    User,     // title bar's close box, Alt+F4 or Esc
+    User,     // title bar's close box or Alt+F4
 };
 
 enum class WindowState { Normal, Minimized, Maximized };
@@ -84,6 +90,10 @@ public:
     void Caption(const QString& caption);
     forms::WindowState WindowState() const;
     void WindowState(forms::WindowState state);
+
+    // The button Esc clicks (nullptr: none, Esc does nothing).
+    void CancelButton(QAbstractButton* button);
+    QAbstractButton* CancelButton() const { return cancelButton_; }
 
     // Form size in twips (the client area).
     void SizeTwips(int width, int height);
@@ -140,6 +150,7 @@ private:
     // be lost, and activation waits for the exposure).
     bool porExponer_ = false;
     QWindow* ventanaVigilada_ = nullptr;
+    QPointer<QAbstractButton> cancelButton_;
 };
 
 // ---------------------------------------------------------------- registry

@@ -18,27 +18,57 @@ QString normalizeLines(const QString& text) {
     return t;
 }
 
-static Answer showBox(const QString& text, Buttons buttons) {
+static QMessageBox::StandardButton botonDe(Answer a) {
+    switch (a) {
+        case Answer::Ok:
+            return QMessageBox::Ok;
+        case Answer::Yes:
+            return QMessageBox::Yes;
+        case Answer::No:
+            return QMessageBox::No;
+        case Answer::Cancel:
+            return QMessageBox::Cancel;
+    }
+    return QMessageBox::NoButton;
+}
+
+static Answer showBox(const QString& text, Buttons buttons, const BoxStyle& style) {
     QMessageBox box;
     box.setWindowTitle(QApplication::applicationName());
     box.setText(text);
     box.setTextFormat(Qt::PlainText);
+    QMessageBox::Icon icono = QMessageBox::Question;
     switch (buttons) {
         case Buttons::Ok:
-            box.setIcon(QMessageBox::Information);
+            icono = QMessageBox::Information;
             box.setStandardButtons(QMessageBox::Ok);
             break;
         case Buttons::YesNo:
-            box.setIcon(QMessageBox::Question);
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
             box.setEscapeButton(QMessageBox::No);
             break;
         case Buttons::YesNoCancel:
-            box.setIcon(QMessageBox::Question);
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             box.setEscapeButton(QMessageBox::Cancel);
             break;
     }
+    switch (style.icon) {
+        case Icon::Auto:
+            break;
+        case Icon::Information:
+            icono = QMessageBox::Information;
+            break;
+        case Icon::Question:
+            icono = QMessageBox::Question;
+            break;
+        case Icon::Warning:
+            icono = QMessageBox::Warning;
+            break;
+    }
+    box.setIcon(icono);
+    // A default the box does not offer is no default: the box's own stays.
+    if (style.defaultAnswer)
+        if (box.button(botonDe(*style.defaultAnswer))) box.setDefaultButton(botonDe(*style.defaultAnswer));
     switch (box.exec()) {
         case QMessageBox::Yes:
             return Answer::Yes;
@@ -51,18 +81,18 @@ static Answer showBox(const QString& text, Buttons buttons) {
     }
 }
 
-Answer mostrarMensaje(const QString& text, Buttons buttons) {
+Answer mostrarMensaje(const QString& text, Buttons buttons, BoxStyle style) {
     const QString t = normalizeLines(text);
     if (const MessageHandler& h = currentHandler()) return h(t, buttons);
-    return showBox(t, buttons);
+    return showBox(t, buttons, style);
 }
 
-Answer mostrarMensaje(const std::string& text, Buttons buttons) {
-    return mostrarMensaje(QString::fromStdString(text), buttons);
+Answer mostrarMensaje(const std::string& text, Buttons buttons, BoxStyle style) {
+    return mostrarMensaje(QString::fromStdString(text), buttons, style);
 }
 
-Answer mostrarMensaje(const char* text, Buttons buttons) {
-    return mostrarMensaje(QString::fromUtf8(text), buttons);
+Answer mostrarMensaje(const char* text, Buttons buttons, BoxStyle style) {
+    return mostrarMensaje(QString::fromUtf8(text), buttons, style);
 }
 
 QString answerName(Answer a) {

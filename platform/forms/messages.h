@@ -18,9 +18,23 @@ namespace forms {
 enum class Buttons { Ok, YesNo, YesNoCancel };
 enum class Answer { Ok, Yes, No, Cancel };
 
-Answer mostrarMensaje(const QString& text, Buttons buttons = Buttons::Ok);
-Answer mostrarMensaje(const std::string& text, Buttons buttons = Buttons::Ok);  // UTF-8
-Answer mostrarMensaje(const char* text, Buttons buttons = Buttons::Ok);         // UTF-8
+// How a box looks beyond its text and buttons. Icon: by default information
+// with OK alone, a question mark with Yes and No; a warning for what failed.
+// defaultAnswer: the button Enter presses, which has the focus when the box
+// opens (by default Yes, or OK); a question whose Yes destroys something
+// (replaces a file, drops part of a drawing) makes it No.
+enum class Icon { Auto, Information, Question, Warning };
+struct BoxStyle {
+    Icon icon = Icon::Auto;
+    std::optional<Answer> defaultAnswer;
+};
+// A failure told; a question whose Yes destroys something.
+inline const BoxStyle kBoxWarning{Icon::Warning, std::nullopt};
+inline const BoxStyle kBoxDefaultNo{Icon::Auto, Answer::No};
+
+Answer mostrarMensaje(const QString& text, Buttons buttons = Buttons::Ok, BoxStyle style = {});
+Answer mostrarMensaje(const std::string& text, Buttons buttons = Buttons::Ok, BoxStyle style = {});  // UTF-8
+Answer mostrarMensaje(const char* text, Buttons buttons = Buttons::Ok, BoxStyle style = {});         // UTF-8
 
 // TEXT with CR LF, CR and LF line breaks all turned into "\n".
 QString normalizeLines(const QString& text);

@@ -344,7 +344,8 @@ bool DrawingWindow::openFile(const QString& path) {
         document().Open(path.toStdString());
     } catch (const std::exception& e) {
         forms::mostrarMensaje(QString::fromUtf8("No se ha podido abrir el dibujo \"%1\":\n%2")
-                                  .arg(QFileInfo(path).fileName(), reasonAlone(e.what(), path)));
+                                  .arg(QFileInfo(path).fileName(), reasonAlone(e.what(), path)),
+                              forms::Buttons::Ok, forms::kBoxWarning);
         return false;
     }
     // The document was replaced in place: same object, new contents.
@@ -369,13 +370,14 @@ bool DrawingWindow::saveTo(const QString& path) {
         (own.isEmpty() || QFileInfo(own) != QFileInfo(target)) &&
         forms::mostrarMensaje(QString::fromUtf8("El archivo \"%1\" ya existe.\n¿Desea reemplazarlo?")
                                   .arg(QFileInfo(target).fileName()),
-                              forms::Buttons::YesNo) != forms::Answer::Yes)
+                              forms::Buttons::YesNo, forms::kBoxDefaultNo) != forms::Answer::Yes)
         return false;
     try {
         document().SaveAs(target.toStdString());
     } catch (const std::exception& e) {
         forms::mostrarMensaje(QString::fromUtf8("No se ha podido guardar el dibujo \"%1\":\n%2")
-                                  .arg(QFileInfo(target).fileName(), reasonAlone(e.what(), target)));
+                                  .arg(QFileInfo(target).fileName(), reasonAlone(e.what(), target)),
+                              forms::Buttons::Ok, forms::kBoxWarning);
         return false;
     }
     updateTitle();
@@ -398,7 +400,7 @@ bool DrawingWindow::save() {
             QString::fromUtf8("Al guardar \"%1\" se perderán los elementos del dibujo que este "
                               "programa no puede conservar.\n¿Desea guardarlo de todos modos?")
                 .arg(QFileInfo(QString::fromStdString(full)).fileName()),
-            forms::Buttons::YesNo) != forms::Answer::Yes)
+            forms::Buttons::YesNo, forms::kBoxDefaultNo) != forms::Answer::Yes)
         return false;
     return saveTo(QString::fromStdString(full));
 }

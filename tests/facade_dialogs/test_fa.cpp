@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -106,6 +108,26 @@ TEST_F(Dialogo, ValoresIniciales) {
     EXPECT_EQ(lista("ComboBox2")->count(), 12);
     EXPECT_EQ(lista("ComboBox3")->count(), 4);
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(control(QString("c%1").arg(i))->isVisible(), i == 4) << i;
+}
+
+// Closed, the list of gable cases shows each case whole, as the style draws
+// its text field; it stays on the form, left of the section's sketch.
+TEST_F(Dialogo, CasoElegidoSeVeEntero) {
+    QComboBox* cas = lista("cas");
+    for (int i = 0; i < cas->count(); ++i) {
+        SCOPED_TRACE(cas->itemText(i).toStdString());
+        QStyleOptionComboBox opt;
+        opt.initFrom(cas);
+        opt.editable = false;
+        opt.frame = true;
+        opt.currentText = cas->itemText(i);
+        const QRect campo =
+            cas->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, cas);
+        EXPECT_LE(cas->fontMetrics().horizontalAdvance(cas->itemText(i)), campo.width());
+    }
+    EXPECT_GE(cas->x(), 0);
+    EXPECT_LE(cas->geometry().right(), control("Picture1")->x());
+    EXPECT_EQ(cas->y(), forms::twips(3360));
 }
 
 TEST_F(Dialogo, TamanosPorPerfil) {

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTest>
 #include <QTimer>
 #include <array>
 #include <functional>
@@ -115,27 +116,21 @@ TEST_F(CadenaTest, SinConfirmarDevuelveElEstado) {
 struct CasoCierre {
     const char* nombre;
     bool enSegundo;  // closed in the second sub-dialog
-    bool conEsc;
 };
 // Test names show the case, not its bytes.
 void PrintTo(const CasoCierre& c, std::ostream* os) { *os << c.nombre; }
 
 class CierreUsuario : public CadenaTest, public ::testing::WithParamInterface<CasoCierre> {};
 
-// The user's close of a sub-dialog (close command or Esc) cancels the chain:
+// The user's close of a sub-dialog (its close command) cancels the chain:
 // state back, the chain's dialogs unloaded, the start menu shown.
 TEST_P(CierreUsuario, CancelaLaCadena) {
     const auto c = GetParam();
     auto cerrar = [c] {
         const char* sub = c.enSegundo ? "SUB2" : "SUB1";
         ASSERT_TRUE(visible(sub));
-        if (c.conEsc) {
-            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QCoreApplication::sendEvent(&forms::form(sub), &esc);
-        } else {
-            QCloseEvent cierre;
-            QCoreApplication::sendEvent(&forms::form(sub), &cierre);
-        }
+        QCloseEvent cierre;
+        QCoreApplication::sendEvent(&forms::form(sub), &cierre);
     };
     if (c.enSegundo)
         luego([cerrar] {
@@ -154,11 +149,32 @@ TEST_P(CierreUsuario, CancelaLaCadena) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, CierreUsuario,
-                         ::testing::Values(CasoCierre{"primero_cerrado", false, false},
-                                           CasoCierre{"primero_con_esc", false, true},
-                                           CasoCierre{"segundo_cerrado", true, false},
-                                           CasoCierre{"segundo_con_esc", true, true}),
+                         ::testing::Values(CasoCierre{"primero_cerrado", false},
+                                           CasoCierre{"segundo_cerrado", true}),
                          [](const auto& info) { return std::string(info.param.nombre); });
+
+// Esc on a sub-dialog (no cancel button) is no close: the chain goes on
+// waiting for that dialog and ends as if Esc had never been pressed.
+TEST_F(CadenaTest, EscNoCancelaLaCadena) {
+    auto esc = [](const char* sub) {
+        ASSERT_TRUE(visible(sub));
+        QTest::keyClick(&forms::form(sub), Qt::Key_Escape);
+        EXPECT_TRUE(visible(sub));
+        EXPECT_TRUE(forms::Cadena::enCurso());
+        EXPECT_FALSE(visible("INICIO"));
+    };
+    luego([esc] {
+        esc("SUB1");
+        continuar("SUB1");
+        luego([esc] {
+            esc("SUB2");
+            continuar("SUB2");
+        });
+    });
+    EXPECT_EQ(correrCadena(estado, true), 3);
+    EXPECT_EQ(estado.cuenta, 7);
+    EXPECT_TRUE(visible("PRINCIPAL"));
+}
 
 // The program ending during a wait (every wait cancelled) puts the state
 // back and touches no dialog.

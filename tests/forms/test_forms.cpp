@@ -69,12 +69,12 @@ TEST_F(FormsTest, UserClosesAreToldApartFromProgramCloses) {
     };
     const Caso casos[] = {
         {"close event", true, true, true, {"load", "close-user"}},
-        {"escape", true, true, true, {"load", "close-user"}},
         {"close event refused", true, false, false, {"load", "close-user"}},
-        {"escape refused", true, false, false, {"load", "close-user"}},
-        // Alt+F4 still reaches a form without a close box; Esc does not.
+        // Alt+F4 still reaches a form without a close box.
         {"close event, no close box", false, true, true, {"load", "close-user"}},
         {"close event refused, no close box", false, false, false, {"load", "close-user"}},
+        // Esc is no close, with a close box or without (no cancel button).
+        {"escape", true, true, false, {"load"}},
         {"escape, no close box", false, true, false, {"load"}},
     };
     for (const Caso& c : casos) {
@@ -93,6 +93,31 @@ TEST_F(FormsTest, UserClosesAreToldApartFromProgramCloses) {
             EXPECT_TRUE(prueba().Visible());
         }
         EXPECT_EQ(log, c.log);
+    }
+}
+
+// Esc, pressed where the user's focus is, keeps the form and what was typed
+// unless the form has a cancel button: then it is that button's click.
+TEST_F(FormsTest, EscClicksTheCancelButtonOrNothing) {
+    for (const bool conCancelar : {false, true}) {
+        SCOPED_TRACE(conCancelar ? "cancel button" : "no cancel button");
+        forms::registry().clear();
+        log.clear();
+        registrar();
+        prueba().Show();
+        int clics = 0;
+        QObject::connect(prueba().salir, &QPushButton::clicked, [&clics] { ++clics; });
+        if (conCancelar) prueba().CancelButton(prueba().salir);
+        prueba().caja->setFocus();
+        QTest::keyClick(prueba().caja, Qt::Key_A);
+        ASSERT_EQ(prueba().caja->text(), "10000a");
+        QTest::keyClick(prueba().caja, Qt::Key_Escape);
+        EXPECT_EQ(clics, conCancelar ? 1 : 0);
+        EXPECT_TRUE(prueba().Visible());
+        // SALIR unloads the form and shows it again with its defaults.
+        EXPECT_EQ(prueba().caja->text(), conCancelar ? "10000" : "10000a");
+        EXPECT_EQ(log, conCancelar ? (QStringList{"load", "close-program", "load", "salir-continua"})
+                                   : QStringList{"load"});
     }
 }
 

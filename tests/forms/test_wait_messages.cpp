@@ -1,5 +1,10 @@
 // The wait of the dialog chains and the message-box service.
+#include <QAbstractButton>
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <ctime>
 
@@ -101,4 +106,59 @@ TEST(Messages, UnexpectedBoxFailsAndTheScopeRestoresThePreviousHandler) {
     EXPECT_EQ(forms::mostrarMensaje(std::string("otra vez"), forms::Buttons::YesNo), forms::Answer::Yes);
     EXPECT_TRUE(exterior.failures().isEmpty());
     EXPECT_EQ(exterior.shown(), QStringList{"otra vez"});
+}
+
+// The real box (no handler) with its style: the icon, and the button that
+// has the focus on opening and that Enter, pressed there, answers with.
+TEST(Messages, RealBoxShowsItsIconAndEnterPressesItsDefault) {
+    using forms::Answer;
+    using forms::Buttons;
+    using forms::Icon;
+    struct Caso {
+        const char* como;
+        Buttons botones;
+        forms::BoxStyle estilo;
+        QMessageBox::Icon icono;
+        Answer intro;  // what Enter answers
+    };
+    const Caso casos[] = {
+        {"ok", Buttons::Ok, {}, QMessageBox::Information, Answer::Ok},
+        {"ok, warning", Buttons::Ok, {Icon::Warning, std::nullopt}, QMessageBox::Warning, Answer::Ok},
+        {"yes/no", Buttons::YesNo, {}, QMessageBox::Question, Answer::Yes},
+        {"yes/no, No by default",
+         Buttons::YesNo,
+         {Icon::Auto, Answer::No},
+         QMessageBox::Question,
+         Answer::No},
+        {"yes/no/cancel, No by default",
+         Buttons::YesNoCancel,
+         {Icon::Auto, Answer::No},
+         QMessageBox::Question,
+         Answer::No},
+        {"ok, a default it lacks",
+         Buttons::Ok,
+         {Icon::Auto, Answer::No},
+         QMessageBox::Information,
+         Answer::Ok},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.como);
+        QMessageBox::Icon icono = QMessageBox::NoIcon;
+        bool focoEnDefecto = false;
+        QTimer::singleShot(0, [&] {
+            auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!m) return;
+            icono = m->icon();
+            QWidget* foco = m->focusWidget() ? m->focusWidget() : m;
+            focoEnDefecto = foco == m->defaultButton();
+            QTest::keyClick(foco, Qt::Key_Return);
+            if (m->isVisible()) m->reject();
+        });
+        EXPECT_EQ(forms::mostrarMensaje("texto", c.botones, c.estilo), c.intro);
+        EXPECT_EQ(icono, c.icono);
+        // A default the box offers has the focus as the box opens.
+        if (c.estilo.defaultAnswer && c.botones != Buttons::Ok) {
+            EXPECT_TRUE(focoEnDefecto);
+        }
+    }
 }

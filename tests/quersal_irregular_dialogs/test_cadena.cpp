@@ -197,7 +197,7 @@ TEST_F(Cadena, ContornoDemasiadoPequenoDevuelveElDialogo) {
     abrirPrincipal();
     escribir("Prquersalb", "nnaves", "3");
     elegir(estrecho);
-    responder(Answer::Ok, "la suma total de las luces debe ser igual a  2");
+    // The refusal alone: no spans' total for an outline refused.
     responder(Answer::Ok, "El contorno seleccionado es demasiado pequeño para dibujar las naves");
     pulsar("Prquersalb", "CommandButton1");
     EXPECT_TRUE(visible("Prquersalb"));

@@ -125,21 +125,23 @@ TEST_F(Cadena, DialogoDeNaveRechazaYSigue) {
     EXPECT_TRUE(visible("INICIO"));
 }
 
-// Closing any dialog of the chain (close command or Esc) abandons it:
+// Closing any dialog of the chain (its close command; an Esc before it
+// changes nothing) abandons it:
 // nothing stored, nothing drawn, every dialog of the chain unloaded, the
 // start menu back; a new chain then starts from the defaults.
 TEST_F(Cadena, CerrarUnSubdialogoCancelaLaCadena) {
     const struct {
         const char* cerrado;
         int naveCerrada;  // 0: the editor
-        bool conEsc;
+        bool escAntes;
     } casos[] = {{"Prquersal2a", 1, false},
                  {"Prquersal2a", 1, true},
                  {"Prquersal2a", 2, false},
                  {"Prquersal3a", 0, false},
                  {"Prquersal3a", 0, true}};
     for (const auto& c : casos) {
-        SCOPED_TRACE(std::string(c.cerrado) + " " + std::to_string(c.naveCerrada) + (c.conEsc ? " Esc" : ""));
+        SCOPED_TRACE(std::string(c.cerrado) + " " + std::to_string(c.naveCerrada) +
+                     (c.escAntes ? " tras Esc" : ""));
         estado.comun.lucesNave[0] = 111;
         estado.comun.numNaves = 7;
         estado.quersal.longitudTotal = 222;
@@ -147,7 +149,7 @@ TEST_F(Cadena, CerrarUnSubdialogoCancelaLaCadena) {
         estado.quersal.numModulos = 3;
         if (c.naveCerrada != 1) nave(1, "20000");
         if (c.naveCerrada == 0) nave(2);
-        guion.paso([&c] { cerrarPorUsuario(c.cerrado, c.conEsc); });
+        guion.paso([&c] { cerrarPorUsuario(c.cerrado, c.escAntes); });
         abrirPrincipal();
         escribir("Prquersala", "nnaves", "2");
         continuar();

@@ -39,7 +39,8 @@ TEST_F(Editor, SinModulosAnadirComprobarYBorrar) {
         EXPECT_EQ(estado.quersal.numModulos, 1);
         EXPECT_EQ(texto("Prquersal3a", "1A"), "0");
         EXPECT_EQ(texto("Prquersal3a", "1b"), "0");
-        EXPECT_EQ(control("Prquersal3a", "1A")->y(), forms::twips(700));
+        EXPECT_EQ(control("Prquersal3a", "1A")->mapTo(&e, QPoint(0, 0)).y(),
+                  forms::twips(700));  // on the form
         EXPECT_EQ(control("Prquersal3a", "1b")->x(), forms::twips(1700));
         EXPECT_TRUE(activo("Prquersal3a", "CommandButton2"));
 
@@ -128,8 +129,21 @@ TEST_F(Editor, LimiteDeCienModulosYAltura) {
         auto* filas = qobject_cast<QScrollArea*>(control("Prquersal3a", "Filas"));
         ASSERT_NE(filas, nullptr);
         EXPECT_TRUE(filas->widget()->isAncestorOf(control("Prquersal3a", "100b")));
-        EXPECT_NEAR(filas->widget()->height(), forms::twips(31250), 1);
-        EXPECT_NEAR(filas->height(), forms::twips(enPantalla(31250)), 1);
+        // Measured on the form: the page ends where the rule's form would.
+        EXPECT_NEAR(filas->y() + filas->widget()->height(), forms::twips(31250), 1);
+        EXPECT_NEAR(filas->y() + filas->height(), forms::twips(enPantalla(31250)), 1);
+        // The heading stands above the scrolling rows, clear of their scroll
+        // bar; the captions and boxes stand at their twips on the form, the
+        // page unscrolled.
+        QScrollBar* barra = filas->verticalScrollBar();
+        const QRect rBarra(barra->mapTo(&e, QPoint(0, 0)), barra->size());
+        const QRect rTexto = control("Prquersal3a", "Texto")->geometry();
+        EXPECT_LT(rTexto.bottom(), filas->y());
+        EXPECT_FALSE(barra->isVisibleTo(&e) && rTexto.intersects(rBarra)) << rBarra.y();
+        EXPECT_EQ(control("Prquersal3a", "Label1")->mapTo(&e, QPoint(0, barra->value())),
+                  QPoint(0, forms::twips(360)));
+        EXPECT_EQ(control("Prquersal3a", "1A")->mapTo(&e, QPoint(0, barra->value())),
+                  QPoint(forms::twips(100), forms::twips(700)));
         pulsar("Prquersal3a", "CommandButton1");
         EXPECT_EQ(control("Prquersal3a", "101A"), nullptr);
 

@@ -8,12 +8,14 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <functional>
@@ -356,6 +358,7 @@ private:
             {"tick", &Reproductor::marcar},
             {"close", &Reproductor::cerrar},
             {"close-window", &Reproductor::cerrarVentana},
+            {"key", &Reproductor::tecla},
             {"answer", &Reproductor::responder},
             {"pick-at", &Reproductor::pickEn},
             {"pick-point", &Reproductor::pickPunto},
@@ -475,6 +478,20 @@ private:
     void cerrarVentana(const Paso& p) {
         argumentos(p, 1, 1);
         formaVisible(p.palabras[1]).close();
+    }
+
+    // The user presses KEY (a key's name: Esc, Return, Tab, Alt+F4...) on
+    // FORM: a real key event to the control that has the form's focus, or
+    // to the form when none has.
+    void tecla(const Paso& p) {
+        argumentos(p, 2, 2);
+        forms::Form& f = formaVisible(p.palabras[1]);
+        const QKeySequence k = QKeySequence::fromString(p.palabras[2], QKeySequence::PortableText);
+        if (k.count() != 1 || k[0].key() == Qt::Key_unknown)
+            throw Fallo{QString("\"%1\" is not the name of a key").arg(p.palabras[2])};
+        QWidget* foco = f.focusWidget();
+        if (!foco || !foco->isVisibleTo(&f)) foco = &f;
+        QTest::keyClick(foco, k[0].key(), k[0].keyboardModifiers());
     }
 
     void responder(const Paso& p) {

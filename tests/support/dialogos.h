@@ -182,17 +182,19 @@ struct ProgramaDialogos : ::testing::Test {
         abrir(form);
         EXPECT_EQ(texto(form, caja), defecto);
     }
-    // The user closes FORM, which must be showing: with Esc (CONESC) or from
-    // its title bar.
-    static void cerrarPorUsuario(const char* form, bool conEsc) {
+    // The user closes FORM, which must be showing, from its window (title
+    // bar, Alt+F4). With ESCANTES the user first presses Esc where the focus
+    // is, which is no close: FORM stays as it was.
+    static void cerrarPorUsuario(const char* form, bool escAntes) {
         ASSERT_TRUE(visible(form));
         auto& f = forms::form(form);
-        if (conEsc) {
+        if (escAntes) {
+            QWidget* foco = f.focusWidget() ? f.focusWidget() : &f;
             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QCoreApplication::sendEvent(&f, &esc);
-        } else {
-            f.close();
+            QCoreApplication::sendEvent(foco, &esc);
+            ASSERT_TRUE(visible(form)) << form << " closed by Esc";
         }
+        f.close();
     }
     // A main dialog's AYUDA opens DOCUMENTO from the program's folder and its
     // web link the web address; the dialog stays open.

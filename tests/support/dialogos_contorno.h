@@ -84,8 +84,8 @@ struct ProgramaContorno : ProgramaDialogos {
         guion.correr([principal] { pulsar(principal, "CommandButton1"); });
     }
 
-    // A sub-dialog closed by the user, from its title bar or with Esc,
-    // cancels the chain: nothing stored or drawn, the chain's forms
+    // A sub-dialog closed by the user from its window (after an Esc that
+    // changes nothing, or straight away) cancels the chain: nothing stored or drawn, the chain's forms
     // unloaded, the start menu shown. MARCAR sets values that a stored run
     // would overwrite and SINCAMBIOS checks they are still there; HASTAEDITOR
     // queues the steps that take the chain to its editor.
@@ -95,13 +95,13 @@ struct ProgramaContorno : ProgramaDialogos {
         const auto f = formularios();
         const struct {
             const char* cerrado;
-            bool conEsc;
+            bool escAntes;
         } casos[] = {{f.nave, false}, {f.nave, true}, {f.editor, false}};
         for (const auto& c : casos) {
-            SCOPED_TRACE(std::string(c.cerrado) + (c.conEsc ? " con Esc" : ""));
+            SCOPED_TRACE(std::string(c.cerrado) + (c.escAntes ? " tras Esc" : ""));
             marcar();
             if (c.cerrado == f.editor) hastaEditor();
-            guion.paso([&c] { cerrarPorUsuario(c.cerrado, c.conEsc); });
+            guion.paso([&c] { cerrarPorUsuario(c.cerrado, c.escAntes); });
             const int antes = entidades();
             continuarPrincipal("1", rectangulo, "30000");
             ASSERT_TRUE(guion.terminado());
@@ -117,27 +117,27 @@ struct ProgramaContorno : ProgramaDialogos {
 
     // An outline wider than the naves' spans can reach together (a box
     // takes no span beyond 1 km) is refused right after the pick, with one
-    // nave or several; the main dialog stays with what was typed.
+    // nave or several, by its refusal alone (no spans' total announced
+    // first); the main dialog stays with what was typed.
     void comprobarContornoDemasiadoAncho() {
         const char* principal = formularios().principal;
         const struct {
             const char* naves;
             double ancho;
-            const char* anuncio;
-        } anchos[] = {{"1", 1000001, "1000001"}, {"2", 2000000.6, "2000001"}};
+        } anchos[] = {{"1", 1000001}, {"1", 2000000}, {"2", 2000000.6}};
         for (const auto& a : anchos) {
-            SCOPED_TRACE(a.naves);
+            SCOPED_TRACE(std::string(a.naves) + " " + std::to_string(a.ancho));
             auto ancho = contorno({0, 0, 50000, 0, 50000, a.ancho, 0, a.ancho});
             abrir(principal);
             escribir(principal, "nnaves", a.naves);
             elegir(ancho);
-            responder(forms::Answer::Ok,
-                      QString("la suma total de las luces debe ser igual a  ") + a.anuncio);
+            const auto vistos = mensajes->shown().size();
             responder(
                 forms::Answer::Ok,
                 "El contorno seleccionado es demasiado ancho para dibujar las naves: la luz de cada nave "
                 "no puede pasar de 1000000 mm");
             pulsar(principal, "CommandButton1");
+            EXPECT_EQ(mensajes->shown().size(), vistos + 1);
             EXPECT_TRUE(visible(principal));
             EXPECT_EQ(texto(principal, "nnaves"), a.naves);
             EXPECT_EQ(cargado(formularios().nave), nullptr);

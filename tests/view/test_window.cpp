@@ -495,7 +495,8 @@ TEST_F(Ventana, FileDialogsStartBesideTheDrawingAndSpeakSpanish) {
         const Visto v = mirar(q);
         EXPECT_EQ(v.carpeta, carpeta);
         EXPECT_EQ(v.boton, q == Q::Open ? "Abrir" : "Guardar");
-        EXPECT_EQ(v.etiquetas, "Ver en:|Nombre de fichero:|");
+        // One word for files: the program's own, "archivo".
+        EXPECT_EQ(v.etiquetas, "Ver en:|Nombre de archivo:|");
     }
 }
 
@@ -538,6 +539,7 @@ TEST_F(Ventana, SavingNeverReplacesAnotherDrawingWithoutAsking) {
         });
         const bool guardado = w->saveAs();
         EXPECT_TRUE(pregunta.contains("plano.dxf")) << pregunta.toStdString();
+        EXPECT_TRUE(pregunta.startsWith("El archivo ")) << pregunta.toStdString();
         EXPECT_EQ(guardado, respuesta == QMessageBox::Yes);
         EXPECT_EQ(leer(plano) == "el dibujo de otro", respuesta == QMessageBox::No);
     }
@@ -558,4 +560,111 @@ TEST_F(Ventana, SavingNeverReplacesAnotherDrawingWithoutAsking) {
     EXPECT_TRUE(w->save());  // now the drawing's own file: no question
     EXPECT_EQ(mensajes.pending(), 0);
     EXPECT_TRUE(mensajes.failures().isEmpty()) << mensajes.failures().join("; ").toStdString();
+}
+
+namespace {
+
+// The real message box the window shows next (no scripted handler): what it
+// showed, and the user's Enter pressed where the box's focus is.
+struct CajaVista {
+    bool vista = false;
+    QString texto;
+    QMessageBox::Icon icono = QMessageBox::NoIcon;
+    QMessageBox::StandardButton porDefecto = QMessageBox::NoButton;  // Enter's button
+    QMessageBox::StandardButton foco = QMessageBox::NoButton;        // focused on opening
+};
+
+void mirarYPulsarIntro(CajaVista& v) {
+    QTimer::singleShot(0, [&v] {
+        auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!m) return;
+        v.vista = true;
+        v.texto = m->text();
+        v.icono = m->icon();
+        if (QPushButton* d = m->defaultButton()) v.porDefecto = m->standardButton(d);
+        QWidget* foco = m->focusWidget() ? m->focusWidget() : m;
+        if (auto* b = qobject_cast<QAbstractButton*>(foco)) v.foco = m->standardButton(b);
+        QTest::keyClick(foco, Qt::Key_Return);
+        if (m->isVisible()) {
+            ADD_FAILURE() << "Enter did not answer the box";
+            m->reject();
+        }
+    });
+}
+
+}  // namespace
+
+// The window's destructive questions open with "No" as the button Enter
+// presses: Enter replaces no file and drops nothing. A failed open or save
+// is told with the warning icon.
+TEST_F(Ventana, EnterNeverReplacesNorDropsAndFailuresWarn) {
+    ASSERT_TRUE(forms::instalarTraduccionesQt());
+    auto escribir = [](const QString& ruta, const QByteArray& texto) {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texto);
+    };
+    auto leer = [](const QString& ruta) {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+
+    // "Guardar" of a drawing opened as "plano" writes "plano.dxf": asked first.
+    const QString plano = dir.filePath("plano.dxf");
+    const QString sinSufijo = dir.filePath("plano");
+    doc().SaveAs(sinSufijo.toStdString());
+    ASSERT_TRUE(w->openFile(sinSufijo));
+    escribir(plano, "el dibujo de otro");
+    CajaVista reemplazar;
+    mirarYPulsarIntro(reemplazar);
+    EXPECT_FALSE(w->save());
+    ASSERT_TRUE(reemplazar.vista);
+    EXPECT_EQ(reemplazar.texto,
+              QString::fromUtf8("El archivo \"plano.dxf\" ya existe.\n¿Desea reemplazarlo?"));
+    EXPECT_EQ(reemplazar.porDefecto, QMessageBox::No);
+    EXPECT_EQ(reemplazar.foco, QMessageBox::No);
+    EXPECT_EQ(reemplazar.icono, QMessageBox::Question);
+    EXPECT_EQ(leer(plano), "el dibujo de otro");
+
+    // "Guardar" over a drawing holding what the host cannot keep.
+    const QString ajeno = dir.filePath("ajeno.dxf");
+    const QByteArray original =
+        "0\nSECTION\n2\nENTITIES\n"
+        "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n5\n21\n5\n"
+        "0\nIMAGE\n8\n0\n100\nAcDbEntity\n100\nAcDbRasterImage\n10\n0\n20\n0\n340\n2A\n"
+        "0\nENDSEC\n0\nEOF\n";
+    escribir(ajeno, original);
+    {
+        forms::ScriptedMessages aviso;  // what opening tells is not the point here
+        aviso.answer(forms::Answer::Ok);
+        ASSERT_TRUE(w->openFile(ajeno));
+    }
+    CajaVista perder;
+    mirarYPulsarIntro(perder);
+    EXPECT_FALSE(w->save());
+    ASSERT_TRUE(perder.vista);
+    EXPECT_TRUE(perder.texto.startsWith(QString::fromUtf8("Al guardar \"ajeno.dxf\" se perderán")))
+        << perder.texto.toStdString();
+    EXPECT_EQ(perder.porDefecto, QMessageBox::No);
+    EXPECT_EQ(perder.foco, QMessageBox::No);
+    EXPECT_EQ(leer(ajeno), original);
+
+    // Failures: an open of what is no drawing, a save into a missing folder.
+    const QString roto = dir.filePath("roto.dxf");
+    escribir(roto, "esto no es un dibujo");
+    CajaVista abrir;
+    mirarYPulsarIntro(abrir);
+    EXPECT_FALSE(w->openFile(roto));
+    ASSERT_TRUE(abrir.vista);
+    EXPECT_TRUE(abrir.texto.startsWith(QString::fromUtf8("No se ha podido abrir el dibujo \"roto.dxf\"")))
+        << abrir.texto.toStdString();
+    EXPECT_EQ(abrir.icono, QMessageBox::Warning);
+    CajaVista guardar;
+    mirarYPulsarIntro(guardar);
+    EXPECT_FALSE(w->saveTo(dir.filePath("no/existe/nuevo.dxf")));
+    ASSERT_TRUE(guardar.vista);
+    EXPECT_TRUE(
+        guardar.texto.startsWith(QString::fromUtf8("No se ha podido guardar el dibujo \"nuevo.dxf\"")))
+        << guardar.texto.toStdString();
+    EXPECT_EQ(guardar.icono, QMessageBox::Warning);
 }

@@ -136,7 +136,7 @@ struct CasoCierre {
     const char* nombre;
     int pasosAntes;       // dialogs passed before the close
     const char* cerrado;  // the sub-dialog the user closes
-    bool conEsc;
+    bool escAntes;        // Esc pressed first (no close)
 };
 // Test output names the case, not its bytes.
 void PrintTo(const CasoCierre& c, std::ostream* os) { *os << c.nombre; }
@@ -161,7 +161,7 @@ TEST_P(CierreSubdialogo, AbandonaLaCadena) {
             pulsar(f, QString(f) == "przentariko2" ? "CommandButton1" : "CommandButton3");
         });
     }
-    guion.paso([&c] { cerrarPorUsuario(c.cerrado, c.conEsc); });
+    guion.paso([&c] { cerrarPorUsuario(c.cerrado, c.escAntes); });
     continuarPrincipal("2");
     ASSERT_TRUE(guion.terminado());
     forms::registry().purge();
@@ -189,7 +189,7 @@ TEST_P(CierreSubdialogo, AbandonaLaCadena) {
 
 INSTANTIATE_TEST_SUITE_P(Casos, CierreSubdialogo,
                          ::testing::Values(CasoCierre{"primera_nave", 0, "przentariko2", false},
-                                           CasoCierre{"segunda_nave_con_esc", 2, "przentariko2", true},
+                                           CasoCierre{"segunda_nave_tras_esc", 2, "przentariko2", true},
                                            CasoCierre{"editor_fachada", 3, "Przentariko4", false},
                                            CasoCierre{"editor_porticos", 4, "Przentariko3", true}),
                          [](const auto& info) { return std::string(info.param.nombre); });

@@ -245,7 +245,8 @@ TEST_F(EditorPorticos, MuchosPorticosAgrandanElFormulario) {
     EXPECT_EQ(forms::form("Przentariko3").height(), forms::twips(std::min(regla, alturaMaximaPantalla())));
     auto* filas = qobject_cast<QScrollArea*>(control("Przentariko3", "Filas"));
     ASSERT_NE(filas, nullptr);
-    EXPECT_EQ(filas->widget()->height(), forms::twips(regla));
+    // The page, from the area's top down, ends where the rule's form would.
+    EXPECT_EQ(filas->y() + filas->widget()->height(), forms::twips(regla));
 }
 
 struct CasoSuma {

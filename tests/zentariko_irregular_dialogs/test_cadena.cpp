@@ -217,8 +217,17 @@ TEST_F(Cadena, EditorDeCincuentaHuecosSeDesplaza) {
         auto* ultima = control("Przentariko3a", "50A");
         ASSERT_NE(ultima, nullptr);
         EXPECT_TRUE(filas->widget()->isAncestorOf(ultima));
-        EXPECT_NEAR(filas->widget()->height(), forms::twips(regla), 1);
+        EXPECT_NEAR(filas->y() + filas->widget()->height(), forms::twips(regla), 1);
         EXPECT_LE(filas->geometry().bottom(), f.height());
+        // The heading stands above the scrolling rows, clear of their scroll
+        // bar; unscrolled, the first box is at its place on the form.
+        QScrollBar* barra = filas->verticalScrollBar();
+        const QRect rBarra(barra->mapTo(&f, QPoint(0, 0)), barra->size());
+        const QRect rTexto = control("Przentariko3a", "Texto")->geometry();
+        EXPECT_LT(rTexto.bottom(), filas->y());
+        EXPECT_FALSE(barra->isVisibleTo(&f) && rTexto.intersects(rBarra)) << rBarra.y();
+        EXPECT_EQ(control("Przentariko3a", "1A")->mapTo(&f, QPoint(0, barra->value())),
+                  forms::twipsRect(100, 700, 0, 0).topLeft());
         // The last box can be reached: scrolled into view, it lies inside the form.
         filas->ensureWidgetVisible(ultima);
         const QRect r(ultima->mapTo(&f, QPoint(0, 0)), ultima->size());

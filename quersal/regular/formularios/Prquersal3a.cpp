@@ -12,6 +12,7 @@ constexpr int kLucernario = 0;
 constexpr int kCiego = 1;
 // The scrolled page: both columns of boxes and a vertical scroll bar.
 constexpr int kAnchoPagina = 3900;
+constexpr int kAltoTexto = 255;  // twips, of the heading
 
 }  // namespace
 
@@ -28,19 +29,22 @@ Prquersal3a::Prquersal3a(EstadoPrograma& estado, const PlanEditorModulos& plan)
     MinMaxButtons(false);
     setFont(forms::fuente("MS Sans Serif", 9.75, true));
 
-    // The rows, with their headings, on a page that scrolls when the form
-    // would not fit the screen.
-    filas_ = PaginaFilas::crear(this, kAnchoPagina, 7500);
-    editor_.ponerContenedor(filas_.pagina);
+    // The rows, with their captions, on a page that scrolls when the form
+    // would not fit the screen; the page starts between the heading and the
+    // captions, so the heading stays clear of the scroll bar.
+    const int arriba = (plan.texto.y() + kAltoTexto + plan.etiquetaLucernario.y()) / 2;
+    filas_ = PaginaFilas::crear(this, kAnchoPagina, 7500, arriba);
+    editor_.ponerContenedor(filas_.pagina, arriba);
 
     auto* texto = forms::addLabel(this, "Texto", "MODIFICACION MODULOS QUERSAL", plan.texto.x(),
-                                  plan.texto.y(), 5655, 255);
+                                  plan.texto.y(), 5655, kAltoTexto);
     forms::bannerStyle(texto, plan.azul);
     const QPoint& e1 = plan.etiquetaLucernario;
     const QPoint& e2 = plan.etiquetaCiego;
     auto* l1 = forms::addLabel(filas_.pagina, "Label1", "sem. lucernario", e1.x(), e1.y(), 1575, 255);
     auto* l2 = forms::addLabel(filas_.pagina, "Label2", "sem. ciego", e2.x(), e2.y(), 1575, 255);
     for (auto* l : {l1, l2}) {
+        l->move(l->x(), l->y() - forms::twips(arriba));  // at their twips on the form
         l->setAlignment(Qt::AlignCenter);
         if (plan.etiquetasEnAzul) {
             forms::bannerStyle(l, plan.azul);
