@@ -879,6 +879,8 @@ public:
     void readFlags(int flags) { flags_ = flags; }
     void readKept(std::shared_ptr<const KeptProps> kept) { kept_ = std::move(kept); }
     void readLinetype(const std::string& name) { linetype_ = name; }
+    // Its material, a kept object (its place among them).
+    void readMaterial(uint32_t place) { material_ = place; }
 
 private:
     ACAD_HOST_TABLE_RECORD
@@ -892,6 +894,7 @@ private:
     bool off_ = false;
     int flags_ = 0;
     std::shared_ptr<const KeptProps> kept_;
+    long material_ = -1;  // none
 };
 
 class Layers : public Table<acad::Layer> {

@@ -368,6 +368,10 @@ private:
                 }
                 auto& to = v == "LTYPE" ? linetypeHandles_ : blockRecordHandles_;
                 if (!h.empty() && to.size() < kMostTableRecords) to[h] = n;
+                // A block's record's extended data, kept with its block.
+                if (v == "BLOCK_RECORD" && recordXdata_.size() < kMostTableRecords)
+                    if (auto k = keptProps(r, false); k && !k->xdata.empty())
+                        recordXdata_[upper(n)] = k->xdata;
             }
             // Kept objects name layers and dimension styles by handle too.
             if (v == "LAYER" || v == "DIMSTYLE") {
@@ -497,6 +501,9 @@ private:
             }
             if (p.code == 6) layerLinetypes_[l.get()] = symbol(p);
             if (p.code == 70) l->readFlags(static_cast<int>(integer(p) & 0x7F));
+            // Its material, a kept object once the objects are read.
+            if (p.code == 347 && trim(p.value) != "0" && layerMaterials_.size() < kMostTableRecords)
+                layerMaterials_.push_back({l.get(), std::string(trim(p.value))});
         }
         l->readKept(keptProps(r, false));
     }
@@ -633,6 +640,9 @@ private:
                 if (q.code == 30) b->base.z = real(q);
             }
             if (!limits::point(b->base)) outOfLimits(r, "el bloque \"" + b->name + "\"");
+            if (auto k = keptProps(r, false)) b->blockXdata = k->xdata;
+            if (auto x = recordXdata_.find(upper(b->name)); x != recordXdata_.end())
+                b->recordXdata = x->second;
             std::vector<Entity*> styled;
             std::string u = upper(b->name);
             inPicture_ = u.rfind("*D", 0) == 0;
@@ -791,7 +801,7 @@ private:
             if (entity && own && (c == 390 || c == 347))
                 ++lost_[c == 390 ? "(estilo de trazado)" : "(material)"];
             if (!own || !keptProp(c, entity)) continue;
-            integer(p);
+            if (!isTextCode(c)) integer(p);  // a colour book's colour is named (430)
             add(&KeptProps::props, p);
         }
         for (; i < r.size(); ++i) {
@@ -958,6 +968,18 @@ private:
                 out.push_back({c, "0"});
                 continue;
             }
+            // A viewport's frozen layers: linked by name, to the handle the
+            // layer is written under.
+            if (main && viewport_ && (c == 331 || c == 341)) {
+                auto layer = layerHandles_.find(std::string(trim(p.value)));
+                if (layer == layerHandles_.end() || !validName(layer->second)) {
+                    ++lost_["(capa congelada en ventana)"];
+                    continue;
+                }
+                frozenLayers_.push_back({static_cast<uint32_t>(out.size()), layer->second});
+                out.push_back({c, "0"});
+                continue;
+            }
             // A wipeout's links to an image definition and its reactor
             // point to nothing a wipeout needs: written as none.
             if (main && wipeout_ && (c == 340 || c == 360)) {
@@ -1064,7 +1086,10 @@ private:
         mleaderLinks_.clear();
         image_ = type == "IMAGE";
         imageDef_ = {};
+        viewport_ = type == "VIEWPORT";
+        frozenLayers_.clear();
         bool sound = keepPairs(r, true, main.pairs);
+        viewport_ = false;
         // Every image written names its reactor, made on saving.
         if (sound && type == "IMAGE" && !imageDef_.second.empty() &&
             std::none_of(main.pairs.begin(), main.pairs.end(), [](auto& q) { return q.first == 360; }))
@@ -1101,6 +1126,8 @@ private:
             records.push_back(std::move(sub));
         }
         auto e = std::make_shared<KeptEntity>(std::move(records));
+        for (auto& [at, layer] : frozenLayers_)
+            e->readRecordLink(at, static_cast<int>(KeptObject::To::layer), layer);
         if (type == "MLINE") multilines_.push_back({e, mlineStyle_.first, mlineStyle_.second});
         if (type == "MULTILEADER")
             multileaders_.push_back({e, mleaderStyle_.first, mleaderStyle_.second, std::move(mleaderLinks_)});
@@ -1555,6 +1582,12 @@ private:
             else
                 ++lost_["(variable de cabecera)"];
         }
+        for (auto& [layer, handle] : layerMaterials_) {
+            if (auto place = objects_.placeOf(handle))
+                layer->readMaterial(*place);
+            else
+                ++lost_["(material de capa)"];
+        }
     }
 
     // What the user is told of a kind not kept.
@@ -1562,6 +1595,8 @@ private:
         static const std::map<std::string, std::string> names = {
             {"(estilo de trazado)", "estilos de trazado de entidades"},
             {"(material)", "materiales de entidades"},
+            {"(material de capa)", "materiales de capas"},
+            {"(capa congelada en ventana)", "capas congeladas en ventanas que faltan"},
             {"(forma de tipo de línea)", "formas de tipos de línea complejos"},
             {"(texto de tipo de línea)", "textos de tipos de línea complejos"},
             {"(otras presentaciones)", "entidades de otras presentaciones"},
@@ -1611,7 +1646,8 @@ private:
     size_t count_ = 0, records_ = 0;
     std::string clayer_ = "0", textStyle_ = "Standard", dimStyle_ = "Standard";
     std::map<acad::Layer*, std::string> layerLinetypes_;
-    std::map<std::string, std::string> styleHandles_;  // STYLE handle -> name
+    std::vector<std::pair<acad::Layer*, std::string>> layerMaterials_;  // and their handles in the file
+    std::map<std::string, std::string> styleHandles_;                   // STYLE handle -> name
     // Layer names by code 8 values as written (see layerNamed).
     struct Hash {
         using is_transparent = void;
@@ -1619,12 +1655,14 @@ private:
     };
     std::unordered_map<std::string, std::string, Hash, std::equal_to<>> layerByValue_;
     std::string layerScratch_;
-    Record record_;                                // room used again from record to record
-    bool inPicture_ = false;                       // reading a dimension's picture block
-    bool inLayout_ = false;                        // reading a layout's block
-    bool leader_ = false;                          // keeping a leader's pairs
-    bool wipeout_ = false;                         // keeping a wipeout's pairs
-    bool mline_ = false;                           // keeping a multiline's pairs
+    Record record_;                                               // room used again from record to record
+    bool inPicture_ = false;                                      // reading a dimension's picture block
+    bool inLayout_ = false;                                       // reading a layout's block
+    bool leader_ = false;                                         // keeping a leader's pairs
+    bool wipeout_ = false;                                        // keeping a wipeout's pairs
+    bool viewport_ = false;                                       // keeping a viewport's pairs
+    std::vector<std::pair<uint32_t, std::string>> frozenLayers_;  // its frozen layers: pair, name
+    bool mline_ = false;                                          // keeping a multiline's pairs
     std::pair<uint32_t, std::string> mlineStyle_;  // its style link: the pair's place, the handle read
     // Multilines read and their style links, made once the objects are.
     struct Multiline {
@@ -1671,6 +1709,8 @@ private:
     std::map<std::string, size_t> lost_;         // what is not kept: DXF kind (or a note) -> count
     // Names by handle in the file: block records and linetypes.
     std::map<std::string, std::string> blockRecordHandles_, linetypeHandles_;
+    // Block records' extended data, by their names in upper case.
+    std::map<std::string, std::vector<std::pair<int, std::string>>> recordXdata_;
     // And layers and dimension styles, which kept objects name by handle.
     std::map<std::string, std::string> layerHandles_, dimStyleHandles_;
     ObjectReader objects_;     // what the OBJECTS section holds, kept in finish()
