@@ -167,6 +167,9 @@ public:
                 skipSection();
         }
         if (!sawEof) fail(t_.lineNo(), "falta el final del archivo EOF (archivo truncado)");
+        // A drawing that does not give its units (R12 has no variable for
+        // them) is saved without: not in a new drawing's millimetres.
+        if (!sawUnits_) doc_.state().vars["INSUNITS"] = int16_t(0);
         finish();
     }
 
@@ -272,6 +275,7 @@ private:
         for (auto& [n, ps] : values) {
             if (ps.empty()) continue;
             const Pair& p = ps[0];
+            if (n == "$INSUNITS") sawUnits_ = true;
             if (n == "$INSBASE") {
                 for (auto& q : ps) {
                     if (q.code == 10) doc_.state().insBase.x = real(q);
@@ -424,7 +428,7 @@ private:
         return {};
     }
     static bool validName(const std::string& n) {
-        if (n.empty() || n.size() > 255) return false;
+        if (n.empty() || !limits::nameLength(n)) return false;
         for (unsigned char c : n)
             if (c < 32) return false;
         return true;
@@ -489,7 +493,10 @@ private:
     }
     void layer(const Record& r) {
         std::string n = nameOf(r);
-        if (!validName(n)) return;
+        if (!validName(n)) {
+            if (!n.empty() && longLayers_.size() < kMostTableRecords) longLayers_.insert(upper(n));
+            return;
+        }
         bool isNew = false;
         auto l = tableRecord(doc_.state().layers, n, &isNew);
         if (isNew) added(lineOf(r));
@@ -825,7 +832,11 @@ private:
         auto it = layerByValue_.find(p.value);
         if (it != layerByValue_.end()) return it->second;
         std::string n = symbol(p);
-        if (!validName(n)) n = "0";
+        if (!validName(n)) {
+            // Its entities go to layer 0, told once the drawing is read.
+            if (!n.empty() && longLayers_.size() < kMostTableRecords) longLayers_.insert(upper(n));
+            n = "0";
+        }
         bool isNew = false;
         const std::string& name = tableRecord(doc_.state().layers, n, &isNew)->Name();
         // A layer named only by its entities is a table record all the same.
@@ -1582,6 +1593,7 @@ private:
             else
                 ++lost_["(variable de cabecera)"];
         }
+        if (!longLayers_.empty()) lost_["(capa de nombre largo)"] += longLayers_.size();
         for (auto& [layer, handle] : layerMaterials_) {
             if (auto place = objects_.placeOf(handle))
                 layer->readMaterial(*place);
@@ -1597,6 +1609,8 @@ private:
             {"(material)", "materiales de entidades"},
             {"(material de capa)", "materiales de capas"},
             {"(capa congelada en ventana)", "capas congeladas en ventanas que faltan"},
+            {"(capa de nombre largo)",
+             "capas de nombre demasiado largo o no válido (sus entidades pasan a la capa 0)"},
             {"(forma de tipo de línea)", "formas de tipos de línea complejos"},
             {"(texto de tipo de línea)", "textos de tipos de línea complejos"},
             {"(otras presentaciones)", "entidades de otras presentaciones"},
@@ -1655,12 +1669,16 @@ private:
     };
     std::unordered_map<std::string, std::string, Hash, std::equal_to<>> layerByValue_;
     std::string layerScratch_;
-    Record record_;                                               // room used again from record to record
-    bool inPicture_ = false;                                      // reading a dimension's picture block
-    bool inLayout_ = false;                                       // reading a layout's block
-    bool leader_ = false;                                         // keeping a leader's pairs
-    bool wipeout_ = false;                                        // keeping a wipeout's pairs
-    bool viewport_ = false;                                       // keeping a viewport's pairs
+    Record record_;           // room used again from record to record
+    bool inPicture_ = false;  // reading a dimension's picture block
+    bool inLayout_ = false;   // reading a layout's block
+    bool leader_ = false;     // keeping a leader's pairs
+    bool wipeout_ = false;    // keeping a wipeout's pairs
+    bool viewport_ = false;   // keeping a viewport's pairs
+    bool sawUnits_ = false;   // the header gives $INSUNITS
+    // Layers of names no table holds (too long or with control
+    // characters), in upper case.
+    std::set<std::string> longLayers_;
     std::vector<std::pair<uint32_t, std::string>> frozenLayers_;  // its frozen layers: pair, name
     bool mline_ = false;                                          // keeping a multiline's pairs
     std::pair<uint32_t, std::string> mlineStyle_;  // its style link: the pair's place, the handle read
