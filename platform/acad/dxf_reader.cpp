@@ -780,7 +780,32 @@ private:
         }
         // Some writers put the common properties after the kind's own
         // marker: the host's kinds have no codes of their own among them.
-        e.readCommon(*layer, color, ltscale, keptProps(r, true, dynamic_cast<KeptEntity*>(&e) == nullptr));
+        auto kept = keptProps(r, true, dynamic_cast<KeptEntity*>(&e) == nullptr);
+        planeOf(e, r, kept);
+        e.readCommon(*layer, color, ltscale, std::move(kept));
+    }
+    // The thickness and plane of the kinds that have them, and a text's
+    // oblique angle, into K when not the plain ones. A mirrored plane
+    // (0,0,-1) is brought into ours (fromMirroredPlane()): the thickness
+    // then goes the other way.
+    void planeOf(const Entity& e, const Record& r, std::shared_ptr<KeptProps>& k) {
+        const bool text = dynamic_cast<const Text*>(&e) != nullptr;
+        if (!text && !dynamic_cast<const Line*>(&e) && !dynamic_cast<const Circle*>(&e) &&
+            !dynamic_cast<const Arc*>(&e) && !dynamic_cast<const PolylineBase*>(&e))
+            return;
+        double thickness = realOf(r, 39, 0), oblique = text ? realOf(r, 51, 0) : 0;
+        const Point x{realOf(r, 210, 0), realOf(r, 220, 0), realOf(r, 230, 1)};
+        const bool flat = x.x == 0 && x.y == 0;
+        if (flat && x.z < 0) thickness = -thickness;
+        const bool tilted = !flat;
+        if (thickness == 0 && oblique == 0 && !tilted) return;
+        if (!limits::coordinate(thickness) || !limits::angle(oblique * kRad) || !limits::point(x))
+            outOfLimits(r, "la entidad");
+        if (!k) k = std::make_shared<KeptProps>();
+        k->thickness = thickness;
+        k->oblique = oblique;
+        k->tilted = tilted;
+        if (tilted) k->extrusion = x;
     }
 
     // Common properties of an entity's (ENTITY) or a table record's own
@@ -792,7 +817,7 @@ private:
     // Those of R, and its extended data (from the first 1001 on); null when
     // it has neither. Plot style and material links are the file's own
     // objects, which the host does not keep: they are told as dropped.
-    std::shared_ptr<const KeptProps> keptProps(const Record& r, bool entity, bool anywhere = false) {
+    std::shared_ptr<KeptProps> keptProps(const Record& r, bool entity, bool anywhere = false) {
         std::shared_ptr<KeptProps> k;
         auto add = [&](std::vector<std::pair<int, std::string>> KeptProps::*to, const Pair& p) {
             if (!k) k = std::make_shared<KeptProps>();
