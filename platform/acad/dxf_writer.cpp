@@ -988,7 +988,7 @@ private:
         tableHead(w_, "LAYER", layerTable_, static_cast<int>(s_.layers.size()));
         for (auto& l : s_.layers) {
             record(w_, "LAYER", layerTable_, "AcDbLayerTableRecord", 5, kept_.extensionOf(l.get()));
-            if (!s_.keptObjects.empty()) layerHandles_[upper(l->Name())] = w_.lastHandle();
+            layerHandles_[upper(l->Name())] = w_.lastHandle();
             w_.text(2, l->Name());
             w_.pair(70, l->flags_);
             const int colour = l->Color() >= 1 && l->Color() <= 255 ? l->Color() : 7;
@@ -1340,7 +1340,7 @@ private:
     std::string msRecord_, psRecord_, root_, groupDict_, layoutDict_, msLayout_, psLayout_;
     std::map<std::string, std::string> styleHandles_;  // upper-case name -> handle
     std::map<std::string, std::string> ltypeHandles_;  // upper-case name -> handle
-    std::map<std::string, std::string> layerHandles_;  // upper-case name -> handle, when objects are kept
+    std::map<std::string, std::string> layerHandles_;  // upper-case name -> handle
     std::map<std::string, std::string> dimHandles_;    // the same
     ObjectWriter kept_;                                // objects kept as read
     static const std::string* found(const std::map<std::string, std::string>& m, const std::string& k) {
