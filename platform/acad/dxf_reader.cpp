@@ -509,7 +509,8 @@ private:
             if (p.code == 6) layerLinetypes_[l.get()] = symbol(p);
             if (p.code == 70) l->readFlags(static_cast<int>(integer(p) & 0x7F));
             // Its material, a kept object once the objects are read.
-            if (p.code == 347 && trim(p.value) != "0" && layerMaterials_.size() < kMostTableRecords)
+            if (p.code == 347 && !trim(p.value).empty() && trim(p.value) != "0" &&
+                layerMaterials_.size() < kMostTableRecords)
                 layerMaterials_.push_back({l.get(), std::string(trim(p.value))});
         }
         l->readKept(keptProps(r, false));
