@@ -47,6 +47,13 @@ using EntityPtr = std::shared_ptr<Entity>;
 // and its extended data.
 struct KeptProps {
     std::vector<std::pair<int, std::string>> props, xdata;
+    // Of the kinds that have them, those the host draws no differently:
+    // the thickness (39), the extrusion of a plane not the drawing's (210,
+    // tilted: its points are in that plane's coordinates), and a text's
+    // oblique angle in degrees (51). Written only when read so.
+    double thickness = 0, oblique = 0;
+    bool tilted = false;
+    Point extrusion{0, 0, 1};
 };
 
 namespace geom {
@@ -180,6 +187,16 @@ public:
     // Dropped once all is read (a kept kind without what it needs): erased,
     // so that nothing written links to it.
     void readDropped() { common_.erased = true; }
+    // What a drawing read gave the entity (KeptProps): its thickness, the
+    // tilted plane it lies in (null: the drawing's own), a text's oblique angle.
+    double keptThickness() const { return common_.kept ? common_.kept->thickness : 0; }
+    const Point* tiltedPlane() const {
+        return common_.kept && common_.kept->tilted ? &common_.kept->extrusion : nullptr;
+    }
+    double keptOblique() const { return common_.kept ? common_.kept->oblique : 0; }
+    // Refuses to move, turn or mirror an entity in a tilted plane: the
+    // host's transforms work in the drawing's own plane.
+    void checkOwnPlane(const char* source) const;
     // Whether what the entity writes lies within the drawing's limits.
     bool fitsLimits() const { return withinLimits(); }
     // Calls F on each style name the entity holds (DIMSTYLE: a dimension
@@ -879,6 +896,8 @@ public:
     void readFlags(int flags) { flags_ = flags; }
     void readKept(std::shared_ptr<const KeptProps> kept) { kept_ = std::move(kept); }
     void readLinetype(const std::string& name) { linetype_ = name; }
+    // Its material, a kept object (its place among them).
+    void readMaterial(uint32_t place) { material_ = place; }
 
 private:
     ACAD_HOST_TABLE_RECORD
@@ -892,6 +911,7 @@ private:
     bool off_ = false;
     int flags_ = 0;
     std::shared_ptr<const KeptProps> kept_;
+    long material_ = -1;  // none
 };
 
 class Layers : public Table<acad::Layer> {

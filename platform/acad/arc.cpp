@@ -83,8 +83,10 @@ void Arc::primitives(std::vector<geom::Prim>& out, bool) const {
 void Arc::writeDxf(dxf::Writer& w) const {
     w.head(*this, "ARC");
     w.pair(100, "AcDbCircle");
+    if (double t = keptThickness()) w.real(39, t);
     w.point(10, center_);
     w.real(40, radius_);
+    if (const Point* x = tiltedPlane()) w.point(210, *x);
     w.pair(100, "AcDbArc");
     w.real(50, start_ * kDeg);
     w.real(51, end_ * kDeg);

@@ -68,6 +68,11 @@ std::vector<EntityPtr> BlockReference::Explode() {
     check();
     if (std::fabs(std::fabs(sx_) - std::fabs(sy_)) > 1e-12 * std::max(std::fabs(sx_), std::fabs(sy_)))
         throw Error("No se puede descomponer un bloque con escalas distintas en X e Y", 0, "Explode");
+    if (auto def = common_.doc ? findBlock(*common_.doc, name_) : nullptr)
+        for (auto& e : def->entities)
+            if (e->tiltedPlane())
+                throw Error("No se puede descomponer un bloque con entidades en un plano inclinado", 0,
+                            "Explode");
     std::vector<EntityPtr> out = placedEntities();
     // Placed, a block's entities may reach beyond what the drawing holds:
     // then none comes into model space.

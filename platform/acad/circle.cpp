@@ -45,8 +45,10 @@ void Circle::primitives(std::vector<geom::Prim>& out, bool) const {
 void Circle::writeDxf(dxf::Writer& w) const {
     w.head(*this, "CIRCLE");
     w.pair(100, "AcDbCircle");
+    if (double t = keptThickness()) w.real(39, t);
     w.point(10, center_);
     w.real(40, radius_);
+    if (const Point* x = tiltedPlane()) w.point(210, *x);
 }
 
 EntityPtr Circle::readDxf(dxf::Reading& in) {

@@ -480,7 +480,7 @@ std::string findFileNoCase(const std::string& path) {
 
 void checkSymbolName(const std::string& name, const char* what) {
     // A leading "*" marks the anonymous records the drawing makes itself.
-    if (name.empty() || name.size() > 255 || name[0] == '*')
+    if (name.empty() || !limits::nameLength(name) || name[0] == '*')
         throw Error(std::string("Nombre de ") + what + " no válido");
     for (unsigned char c : name)
         if (c < 32 || std::string("<>/\\\":;?*|,=`").find(static_cast<char>(c)) != std::string::npos)

@@ -167,6 +167,9 @@ public:
                 skipSection();
         }
         if (!sawEof) fail(t_.lineNo(), "falta el final del archivo EOF (archivo truncado)");
+        // A drawing that does not give its units (R12 has no variable for
+        // them) is saved without: not in a new drawing's millimetres.
+        if (!sawUnits_) doc_.state().vars["INSUNITS"] = int16_t(0);
         finish();
     }
 
@@ -272,6 +275,7 @@ private:
         for (auto& [n, ps] : values) {
             if (ps.empty()) continue;
             const Pair& p = ps[0];
+            if (n == "$INSUNITS") sawUnits_ = true;
             if (n == "$INSBASE") {
                 for (auto& q : ps) {
                     if (q.code == 10) doc_.state().insBase.x = real(q);
@@ -368,6 +372,10 @@ private:
                 }
                 auto& to = v == "LTYPE" ? linetypeHandles_ : blockRecordHandles_;
                 if (!h.empty() && to.size() < kMostTableRecords) to[h] = n;
+                // A block's record's extended data, kept with its block.
+                if (v == "BLOCK_RECORD" && recordXdata_.size() < kMostTableRecords)
+                    if (auto k = keptProps(r, false); k && !k->xdata.empty())
+                        recordXdata_[upper(n)] = k->xdata;
             }
             // Kept objects name layers and dimension styles by handle too.
             if (v == "LAYER" || v == "DIMSTYLE") {
@@ -420,7 +428,7 @@ private:
         return {};
     }
     static bool validName(const std::string& n) {
-        if (n.empty() || n.size() > 255) return false;
+        if (n.empty() || !limits::nameLength(n)) return false;
         for (unsigned char c : n)
             if (c < 32) return false;
         return true;
@@ -485,7 +493,10 @@ private:
     }
     void layer(const Record& r) {
         std::string n = nameOf(r);
-        if (!validName(n)) return;
+        if (!validName(n)) {
+            if (!n.empty() && longLayers_.size() < kMostTableRecords) longLayers_.insert(upper(n));
+            return;
+        }
         bool isNew = false;
         auto l = tableRecord(doc_.state().layers, n, &isNew);
         if (isNew) added(lineOf(r));
@@ -497,6 +508,10 @@ private:
             }
             if (p.code == 6) layerLinetypes_[l.get()] = symbol(p);
             if (p.code == 70) l->readFlags(static_cast<int>(integer(p) & 0x7F));
+            // Its material, a kept object once the objects are read.
+            if (p.code == 347 && !trim(p.value).empty() && trim(p.value) != "0" &&
+                layerMaterials_.size() < kMostTableRecords)
+                layerMaterials_.push_back({l.get(), std::string(trim(p.value))});
         }
         l->readKept(keptProps(r, false));
     }
@@ -633,6 +648,9 @@ private:
                 if (q.code == 30) b->base.z = real(q);
             }
             if (!limits::point(b->base)) outOfLimits(r, "el bloque \"" + b->name + "\"");
+            if (auto k = keptProps(r, false)) b->blockXdata = k->xdata;
+            if (auto x = recordXdata_.find(upper(b->name)); x != recordXdata_.end())
+                b->recordXdata = x->second;
             std::vector<Entity*> styled;
             std::string u = upper(b->name);
             inPicture_ = u.rfind("*D", 0) == 0;
@@ -768,7 +786,32 @@ private:
         }
         // Some writers put the common properties after the kind's own
         // marker: the host's kinds have no codes of their own among them.
-        e.readCommon(*layer, color, ltscale, keptProps(r, true, dynamic_cast<KeptEntity*>(&e) == nullptr));
+        auto kept = keptProps(r, true, dynamic_cast<KeptEntity*>(&e) == nullptr);
+        planeOf(e, r, kept);
+        e.readCommon(*layer, color, ltscale, std::move(kept));
+    }
+    // The thickness and plane of the kinds that have them, and a text's
+    // oblique angle, into K when not the plain ones. A mirrored plane
+    // (0,0,-1) is brought into ours (fromMirroredPlane()): the thickness
+    // then goes the other way.
+    void planeOf(const Entity& e, const Record& r, std::shared_ptr<KeptProps>& k) {
+        const bool text = dynamic_cast<const Text*>(&e) != nullptr;
+        if (!text && !dynamic_cast<const Line*>(&e) && !dynamic_cast<const Circle*>(&e) &&
+            !dynamic_cast<const Arc*>(&e) && !dynamic_cast<const PolylineBase*>(&e))
+            return;
+        double thickness = realOf(r, 39, 0), oblique = text ? realOf(r, 51, 0) : 0;
+        const Point x{realOf(r, 210, 0), realOf(r, 220, 0), realOf(r, 230, 1)};
+        const bool flat = x.x == 0 && x.y == 0;
+        if (flat && x.z < 0) thickness = -thickness;
+        const bool tilted = !flat;
+        if (thickness == 0 && oblique == 0 && !tilted) return;
+        if (!limits::coordinate(thickness) || !limits::angle(oblique * kRad) || !limits::point(x))
+            outOfLimits(r, "la entidad");
+        if (!k) k = std::make_shared<KeptProps>();
+        k->thickness = thickness;
+        k->oblique = oblique;
+        k->tilted = tilted;
+        if (tilted) k->extrusion = x;
     }
 
     // Common properties of an entity's (ENTITY) or a table record's own
@@ -780,7 +823,7 @@ private:
     // Those of R, and its extended data (from the first 1001 on); null when
     // it has neither. Plot style and material links are the file's own
     // objects, which the host does not keep: they are told as dropped.
-    std::shared_ptr<const KeptProps> keptProps(const Record& r, bool entity, bool anywhere = false) {
+    std::shared_ptr<KeptProps> keptProps(const Record& r, bool entity, bool anywhere = false) {
         std::shared_ptr<KeptProps> k;
         auto add = [&](std::vector<std::pair<int, std::string>> KeptProps::*to, const Pair& p) {
             if (!k) k = std::make_shared<KeptProps>();
@@ -796,7 +839,7 @@ private:
             if (entity && own && (c == 390 || c == 347))
                 ++lost_[c == 390 ? "(estilo de trazado)" : "(material)"];
             if (!own || !keptProp(c, entity)) continue;
-            integer(p);
+            if (!isTextCode(c)) integer(p);  // a colour book's colour is named (430)
             add(&KeptProps::props, p);
         }
         for (; i < r.size(); ++i) {
@@ -820,7 +863,11 @@ private:
         auto it = layerByValue_.find(p.value);
         if (it != layerByValue_.end()) return it->second;
         std::string n = symbol(p);
-        if (!validName(n)) n = "0";
+        if (!validName(n)) {
+            // Its entities go to layer 0, told once the drawing is read.
+            if (!n.empty() && longLayers_.size() < kMostTableRecords) longLayers_.insert(upper(n));
+            n = "0";
+        }
         bool isNew = false;
         const std::string& name = tableRecord(doc_.state().layers, n, &isNew)->Name();
         // A layer named only by its entities is a table record all the same.
@@ -963,6 +1010,18 @@ private:
                 out.push_back({c, "0"});
                 continue;
             }
+            // A viewport's frozen layers: linked by name, to the handle the
+            // layer is written under.
+            if (main && viewport_ && (c == 331 || c == 341)) {
+                auto layer = layerHandles_.find(std::string(trim(p.value)));
+                if (layer == layerHandles_.end() || !validName(layer->second)) {
+                    ++lost_["(capa congelada en ventana)"];
+                    continue;
+                }
+                frozenLayers_.push_back({static_cast<uint32_t>(out.size()), layer->second});
+                out.push_back({c, "0"});
+                continue;
+            }
             // A wipeout's links to an image definition and its reactor
             // point to nothing a wipeout needs: written as none.
             if (main && wipeout_ && (c == 340 || c == 360)) {
@@ -1069,7 +1128,10 @@ private:
         mleaderLinks_.clear();
         image_ = type == "IMAGE";
         imageDef_ = {};
+        viewport_ = type == "VIEWPORT";
+        frozenLayers_.clear();
         bool sound = keepPairs(r, true, main.pairs);
+        viewport_ = false;
         // Every image written names its reactor, made on saving.
         if (sound && type == "IMAGE" && !imageDef_.second.empty() &&
             std::none_of(main.pairs.begin(), main.pairs.end(), [](auto& q) { return q.first == 360; }))
@@ -1106,6 +1168,8 @@ private:
             records.push_back(std::move(sub));
         }
         auto e = std::make_shared<KeptEntity>(std::move(records));
+        for (auto& [at, layer] : frozenLayers_)
+            e->readRecordLink(at, static_cast<int>(KeptObject::To::layer), layer);
         if (type == "MLINE") multilines_.push_back({e, mlineStyle_.first, mlineStyle_.second});
         if (type == "MULTILEADER")
             multileaders_.push_back({e, mleaderStyle_.first, mleaderStyle_.second, std::move(mleaderLinks_)});
@@ -1567,6 +1631,13 @@ private:
             else
                 ++lost_["(variable de cabecera)"];
         }
+        if (!longLayers_.empty()) lost_["(capa de nombre largo)"] += longLayers_.size();
+        for (auto& [layer, handle] : layerMaterials_) {
+            if (auto place = objects_.placeOf(handle))
+                layer->readMaterial(*place);
+            else
+                ++lost_["(material de capa)"];
+        }
     }
 
     // What the user is told of a kind not kept.
@@ -1574,6 +1645,10 @@ private:
         static const std::map<std::string, std::string> names = {
             {"(estilo de trazado)", "estilos de trazado de entidades"},
             {"(material)", "materiales de entidades"},
+            {"(material de capa)", "materiales de capas"},
+            {"(capa congelada en ventana)", "capas congeladas en ventanas que faltan"},
+            {"(capa de nombre largo)",
+             "capas de nombre demasiado largo o no válido (sus entidades pasan a la capa 0)"},
             {"(forma de tipo de línea)", "formas de tipos de línea complejos"},
             {"(texto de tipo de línea)", "textos de tipos de línea complejos"},
             {"(otras presentaciones)", "entidades de otras presentaciones"},
@@ -1623,7 +1698,8 @@ private:
     size_t count_ = 0, records_ = 0;
     std::string clayer_ = "0", textStyle_ = "Standard", dimStyle_ = "Standard";
     std::map<acad::Layer*, std::string> layerLinetypes_;
-    std::map<std::string, std::string> styleHandles_;  // STYLE handle -> name
+    std::vector<std::pair<acad::Layer*, std::string>> layerMaterials_;  // and their handles in the file
+    std::map<std::string, std::string> styleHandles_;                   // STYLE handle -> name
     // Layer names by code 8 values as written (see layerNamed).
     struct Hash {
         using is_transparent = void;
@@ -1631,14 +1707,20 @@ private:
     };
     std::unordered_map<std::string, std::string, Hash, std::equal_to<>> layerByValue_;
     std::string layerScratch_;
-    Record record_;                                // room used again from record to record
-    bool inPicture_ = false;                       // reading a dimension's picture block
-    bool inLayout_ = false;                        // reading a layout's block
-    std::string blockName_;                        // the block being read, and
-    size_t blockLine_ = 0;                         // the line of its BLOCK
-    bool leader_ = false;                          // keeping a leader's pairs
-    bool wipeout_ = false;                         // keeping a wipeout's pairs
-    bool mline_ = false;                           // keeping a multiline's pairs
+    Record record_;           // room used again from record to record
+    bool inPicture_ = false;  // reading a dimension's picture block
+    bool inLayout_ = false;   // reading a layout's block
+    std::string blockName_;   // the block being read, and
+    size_t blockLine_ = 0;    // the line of its BLOCK
+    bool leader_ = false;     // keeping a leader's pairs
+    bool wipeout_ = false;    // keeping a wipeout's pairs
+    bool viewport_ = false;   // keeping a viewport's pairs
+    bool sawUnits_ = false;   // the header gives $INSUNITS
+    // Layers of names no table holds (too long or with control
+    // characters), in upper case.
+    std::set<std::string> longLayers_;
+    std::vector<std::pair<uint32_t, std::string>> frozenLayers_;  // its frozen layers: pair, name
+    bool mline_ = false;                                          // keeping a multiline's pairs
     std::pair<uint32_t, std::string> mlineStyle_;  // its style link: the pair's place, the handle read
     // Multilines read and their style links, made once the objects are.
     struct Multiline {
@@ -1685,6 +1767,8 @@ private:
     std::map<std::string, size_t> lost_;         // what is not kept: DXF kind (or a note) -> count
     // Names by handle in the file: block records and linetypes.
     std::map<std::string, std::string> blockRecordHandles_, linetypeHandles_;
+    // Block records' extended data, by their names in upper case.
+    std::map<std::string, std::vector<std::pair<int, std::string>>> recordXdata_;
     // And layers and dimension styles, which kept objects name by handle.
     std::map<std::string, std::string> layerHandles_, dimStyleHandles_;
     ObjectReader objects_;     // what the OBJECTS section holds, kept in finish()

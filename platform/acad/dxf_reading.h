@@ -81,8 +81,10 @@ public:
             if (p.code == code) return integer(p);
         return fallback;
     }
-    // Drawn in a mirrored plane (extrusion 0,0,-1).
-    static bool upsideDown(const Record& r) { return realOf(r, 230, 1) < 0; }
+    // Drawn in a mirrored plane (extrusion 0,0,-1); a tilted plane is not.
+    static bool upsideDown(const Record& r) {
+        return realOf(r, 230, 1) < 0 && realOf(r, 210, 0) == 0 && realOf(r, 220, 0) == 0;
+    }
 
     // Text of the file in UTF-8: escapes decoded, and older files' text
     // read in their code page.

@@ -413,7 +413,7 @@ void record(Writer& w, const char* type, const std::string& table, const char* s
 }
 
 void blockBegin(Writer& w, const std::string& name, const std::string& record, Point base, int flags,
-                bool paper) {
+                bool paper, const std::vector<std::pair<int, std::string>>* xdata = nullptr) {
     w.pair(0, "BLOCK");
     w.pair(5, w.newHandle());
     w.pair(330, record);
@@ -426,6 +426,7 @@ void blockBegin(Writer& w, const std::string& name, const std::string& record, P
     w.point(10, base);
     w.text(3, name);
     w.pair(1, "");
+    if (xdata) w.kept(*xdata);
 }
 void blockEnd(Writer& w, const std::string& record, bool paper) {
     w.pair(0, "ENDBLK");
@@ -987,7 +988,7 @@ private:
         tableHead(w_, "LAYER", layerTable_, static_cast<int>(s_.layers.size()));
         for (auto& l : s_.layers) {
             record(w_, "LAYER", layerTable_, "AcDbLayerTableRecord", 5, kept_.extensionOf(l.get()));
-            if (!s_.keptObjects.empty()) layerHandles_[upper(l->Name())] = w_.lastHandle();
+            layerHandles_[upper(l->Name())] = w_.lastHandle();
             w_.text(2, l->Name());
             w_.pair(70, l->flags_);
             const int colour = l->Color() >= 1 && l->Color() <= 255 ? l->Color() : 7;
@@ -998,10 +999,16 @@ private:
             bool weight = false;
             if (k)
                 for (auto& [c, v] : k->props) {
-                    w_.pair(c, v);
+                    if (isTextCode(c))
+                        w_.text(c, v);
+                    else
+                        w_.pair(c, v);
                     weight = weight || c == 370;
                 }
             if (!weight) w_.pair(370, -3);
+            if (l->material_ >= 0)
+                if (const std::string* h = kept_.handleOf(static_cast<size_t>(l->material_)))
+                    w_.pair(347, *h);
             if (k) w_.kept(k->xdata);
         }
         w_.pair(0, "ENDTAB");
@@ -1096,7 +1103,8 @@ private:
             blockRecordEntry(layoutBlockName(i), layoutRecords_[i], layoutObjects_[i]);
         for (size_t i = 0; i < records_.size(); ++i)
             blockRecordEntry(records_[i].first, records_[i].second, "0",
-                             i < s_.blocks.size() ? kept_.extensionOf(s_.blocks[i].get()) : nullptr);
+                             i < s_.blocks.size() ? kept_.extensionOf(s_.blocks[i].get()) : nullptr,
+                             i < s_.blocks.size() ? &s_.blocks[i]->recordXdata : nullptr);
         w_.pair(0, "ENDTAB");
     }
     // The block of the I-th other layout, numbered anew as written.
@@ -1104,7 +1112,8 @@ private:
     // One a block and one a dimension: the handles and subclasses, which
     // never need mending, go as they are.
     void blockRecordEntry(const std::string& name, const std::string& handle, const std::string& layout,
-                          const std::string* extension = nullptr) {
+                          const std::string* extension = nullptr,
+                          const std::vector<std::pair<int, std::string>>* xdata = nullptr) {
         w_.raw("  0\nBLOCK_RECORD\n  5\n");
         w_.raw(handle);
         if (extension) {
@@ -1119,6 +1128,7 @@ private:
         w_.raw("340\n");
         w_.raw(layout);
         w_.raw("\n");
+        if (xdata) w_.kept(*xdata);
     }
 
     // ------------------------------------------------------------ blocks and entities
@@ -1149,9 +1159,10 @@ private:
                                  2 + handlesOf(entities.begin(), entities.end()), 1 + entities.size()});
         }
         auto block = [&](const std::string& name, const std::string& rec, Point base, int flags,
-                         const std::vector<EntityPtr>& entities) {
-            stretches.push_back({[&name, &rec, base, flags, &entities](Writer& w) {
-                                     blockBegin(w, name, rec, base, flags, false);
+                         const std::vector<EntityPtr>& entities,
+                         const std::vector<std::pair<int, std::string>>* xdata) {
+            stretches.push_back({[&name, &rec, base, flags, &entities, xdata](Writer& w) {
+                                     blockBegin(w, name, rec, base, flags, false, xdata);
                                      w.owner = rec;
                                      for (auto& e : entities) w.entity(*e);
                                      blockEnd(w, rec, false);
@@ -1159,7 +1170,8 @@ private:
                                  2 + handlesOf(entities.begin(), entities.end()), 1 + entities.size()});
         };
         for (size_t i = 0; i < s_.blocks.size(); ++i)
-            block(s_.blocks[i]->name, records_[i].second, s_.blocks[i]->base, 0, s_.blocks[i]->entities);
+            block(s_.blocks[i]->name, records_[i].second, s_.blocks[i]->base, 0, s_.blocks[i]->entities,
+                  &s_.blocks[i]->blockXdata);
         for (auto& a : anon_)
             stretches.push_back({[&a](Writer& w) {
                                      blockBegin(w, a.name, a.record, {0, 0, 0}, 1, false);
@@ -1168,7 +1180,7 @@ private:
                                      blockEnd(w, a.record, false);
                                  },
                                  2 + handlesOf(a.geometry.begin(), a.geometry.end()), 1 + a.geometry.size()});
-        for (auto& pic : pictures_) block(pic.name, pic.record, {0, 0, 0}, 1, pic.block->entities);
+        for (auto& pic : pictures_) block(pic.name, pic.record, {0, 0, 0}, 1, pic.block->entities, nullptr);
         stretches.push_back({[](Writer& w) {
                                  end(w);
                                  begin(w, "ENTITIES");
@@ -1328,7 +1340,7 @@ private:
     std::string msRecord_, psRecord_, root_, groupDict_, layoutDict_, msLayout_, psLayout_;
     std::map<std::string, std::string> styleHandles_;  // upper-case name -> handle
     std::map<std::string, std::string> ltypeHandles_;  // upper-case name -> handle
-    std::map<std::string, std::string> layerHandles_;  // upper-case name -> handle, when objects are kept
+    std::map<std::string, std::string> layerHandles_;  // upper-case name -> handle
     std::map<std::string, std::string> dimHandles_;    // the same
     ObjectWriter kept_;                                // objects kept as read
     static const std::string* found(const std::map<std::string, std::string>& m, const std::string& k) {

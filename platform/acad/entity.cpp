@@ -93,18 +93,27 @@ void Entity::Delete() {
 void Entity::Erase() { Delete(); }
 bool Entity::Erased() const { return common_.erased; }
 
+void Entity::checkOwnPlane(const char* source) const {
+    if (tiltedPlane())
+        throw Error("La entidad está dibujada en un plano inclinado: no se puede mover, girar ni reflejar", 0,
+                    source);
+}
+
 void Entity::Move(Point from, Point to) {
     check();
+    checkOwnPlane("Move");
     transformWithin(geom::Xform::move(from, to));
     touch();
 }
 void Entity::Rotate(Point base, double angle) {
     check();
+    checkOwnPlane("Rotate");
     transformWithin(geom::Xform::rotate(base, angle));
     touch();
 }
 void Entity::Rotate3D(Point p1, Point p2, double angle) {
     check();
+    checkOwnPlane("Rotate3D");
     bool inPlane = std::fabs(p1.z - p2.z) < 1e-12 && geom::dist(p1, p2) > 0;
     bool alongZ = geom::samePlace(p1, p2) && p1.z != p2.z;
     if (alongZ) {
@@ -125,6 +134,7 @@ EntityPtr Entity::Mirror(Point p1, Point p2) {
     check();
     if (geom::samePlace(p1, p2))
         throw Error("Eje de simetría no válido: los dos puntos coinciden", 0, "Mirror");
+    checkOwnPlane("Mirror");
     EntityPtr copy = clone();
     copy->transformBy(geom::Xform::mirror(p1, p2));
     if (!copy->withinLimits()) refuseResult();

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <string>
 
 #include "platform/acad/types.h"
 
@@ -66,6 +67,14 @@ constexpr size_t kMostKeptClasses = 10'000;
 constexpr size_t kDeepestNesting = 64;
 // Bytes of one line of a file: a text value as written, escapes and all.
 constexpr size_t kLongestLine = 1'000'000;
+
+// Characters (not bytes: a name is UTF-8) of a table record's or block's name.
+constexpr size_t kLongestName = 255;
+inline bool nameLength(const std::string& utf8) {
+    size_t chars = 0;
+    for (unsigned char c : utf8) chars += (c & 0xC0) != 0x80;
+    return chars <= kLongestName;
+}
 
 }  // namespace acad::limits
 

@@ -57,8 +57,10 @@ void Line::primitives(std::vector<geom::Prim>& out, bool extended) const {
 void Line::writeDxf(dxf::Writer& w) const {
     w.head(*this, "LINE");
     w.pair(100, "AcDbLine");
+    if (double t = keptThickness()) w.real(39, t);
     w.point(10, a_);
     w.point(11, b_);
+    if (const Point* x = tiltedPlane()) w.point(210, *x);
 }
 
 EntityPtr Line::readDxf(dxf::Reading& in) {

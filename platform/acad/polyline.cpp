@@ -149,11 +149,13 @@ void Polyline::writeDxf(dxf::Writer& w) const {
     w.pair(100, "AcDb2dPolyline");
     w.pair(66, 1);
     w.point(10, {0, 0, vertices_.empty() ? 0 : vertices_[0].p.z});
+    if (double t = keptThickness()) w.real(39, t);
     w.pair(70, closed_ ? 1 : 0);
     if (constantWidth_ != 0) {
         w.real(40, constantWidth_);
         w.real(41, constantWidth_);
     }
+    if (const Point* x = tiltedPlane()) w.point(210, *x);
     w.tail();
     // What every vertex repeats, made once.
     const std::string same = "330\n" + self + "\n100\nAcDbEntity\n  8\n" + w.value(layer) +
@@ -239,6 +241,7 @@ void LWPolyline::writeDxf(dxf::Writer& w) const {
     w.pair(70, closed_ ? 1 : 0);
     if (constantWidth_ != 0) w.real(43, constantWidth_);
     if (!vertices_.empty() && vertices_[0].p.z != 0) w.real(38, vertices_[0].p.z);
+    if (double t = keptThickness()) w.real(39, t);
     for (auto& v : vertices_) {
         w.point(10, v.p, false);
         if (constantWidth_ == 0 && (v.startWidth != 0 || v.endWidth != 0)) {
@@ -247,6 +250,7 @@ void LWPolyline::writeDxf(dxf::Writer& w) const {
         }
         if (v.bulge != 0) w.real(42, v.bulge);
     }
+    if (const Point* x = tiltedPlane()) w.point(210, *x);
 }
 
 unsigned long changeStamp(const PolylineBase& pl) { return static_cast<const Entity&>(pl).version_; }

@@ -22,6 +22,9 @@ struct BlockDefinition {
     std::string name;
     Point base;
     std::vector<EntityPtr> entities;
+    // Extended data a drawing read gave the block's record and its BLOCK,
+    // written back as read.
+    std::vector<std::pair<int, std::string>> recordXdata, blockXdata;
     // Worked out once (a block never changes once made): how many plain
     // entities one reference stands for, nested blocks expanded, and the
     // block's extents in its own coordinates (has: 0 unknown, 1 none, 2 some).

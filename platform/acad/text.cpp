@@ -219,14 +219,17 @@ void Text::writeDxf(dxf::Writer& w) const {
     int a = (align_ >= 0 && align_ <= 14) ? align_ : 0;
     w.head(*this, "TEXT");
     w.pair(100, "AcDbText");
+    if (double t = keptThickness()) w.real(39, t);
     w.point(10, insertion_);
     w.real(40, height_);
     w.text(1, text_);
     if (rotation_ != 0) w.real(50, rotation_ * kDeg);
     if (widthFactor_ != 1) w.real(41, widthFactor_);
+    if (double o = keptOblique()) w.real(51, o);
     w.text(7, style_);
     if (h72[a]) w.pair(72, h72[a]);
     if (a != acAlignmentLeft) w.point(11, alignment_);
+    if (const Point* x = tiltedPlane()) w.point(210, *x);
     w.pair(100, "AcDbText");
     if (v73[a]) w.pair(73, v73[a]);
 }

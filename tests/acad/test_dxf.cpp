@@ -3055,3 +3055,203 @@ TEST_F(Dxf, StrayBytesOfAUtf8DrawingAreTheirLatin1Letters) {
         EXPECT_EQ(std::dynamic_pointer_cast<MText>(back.ModelSpace().Item(1))->TextString(), c.text);
     }
 }
+
+// What another program gives an entity, a block or a layer that the host
+// draws no differently is kept as read and written back where it belongs:
+// a colour book's colour (a name, not a number), thickness, a tilted plane,
+// a text's oblique angle, block records' and blocks' extended data, the
+// layers a viewport freezes (linked to the layer as written), the units a
+// drawing gives or leaves out. Nothing is named as dropped, and a second
+// save writes the same bytes.
+TEST_F(Dxf, PropertiesTheHostDoesNotDrawAreKeptAsRead) {
+    struct Case {
+        const char* name;
+        std::string sections;  // the file but for its end
+        std::vector<std::string> saved;
+    };
+    const std::string tilted = "210\n0.6\n220\n0\n230\n0.8\n";
+    const std::string entities = "0\nSECTION\n2\nENTITIES\n";
+    const std::string end = "0\nENDSEC\n";
+    const Case cases[] = {
+        {"colour book",
+         entities +
+             "0\nLINE\n100\nAcDbEntity\n8\n0\n420\n13111342\n430\nRAL CLASSIC$RAL 3020\n100\nAcDbLine\n"
+             "10\n0\n20\n0\n11\n1\n21\n0\n" +
+             end,
+         {"420\n13111342\n430\nRAL CLASSIC$RAL 3020\n"}},
+        {"thickness",
+         entities +
+             "0\nLINE\n8\n0\n39\n2.5\n10\n0\n20\n0\n11\n1\n21\n0\n"
+             "0\nCIRCLE\n8\n0\n39\n1.5\n10\n5\n20\n5\n40\n2\n"
+             "0\nARC\n8\n0\n39\n0.5\n10\n5\n20\n5\n40\n3\n50\n10\n51\n170\n"
+             "0\nLWPOLYLINE\n8\n0\n90\n2\n39\n2\n10\n0\n20\n0\n10\n1\n20\n0\n"
+             "0\nPOLYLINE\n8\n0\n66\n1\n39\n3\n10\n0\n20\n0\n30\n0\n0\nVERTEX\n8\n0\n10\n0\n20\n0\n"
+             "0\nVERTEX\n8\n0\n10\n1\n20\n1\n0\nSEQEND\n"
+             // Extruded down: the same, upwards from our plane.
+             "0\nLINE\n8\n0\n39\n4\n10\n0\n20\n0\n11\n1\n21\n0\n230\n-1\n" +
+             end,
+         {"AcDbLine\n 39\n2.5\n", "AcDbCircle\n 39\n1.5\n", "AcDbCircle\n 39\n0.5\n",
+          " 90\n2\n 70\n0\n 39\n2.0\n", " 30\n0.0\n 39\n3.0\n", "AcDbLine\n 39\n-4.0\n"}},
+        {"tilted plane",
+         entities + "0\nCIRCLE\n8\n0\n10\n20\n20\n5\n30\n1\n40\n2\n" + tilted +
+             "0\nARC\n8\n0\n10\n30\n20\n5\n30\n1\n40\n3\n50\n10\n51\n170\n" + tilted +
+             "0\nTEXT\n8\n0\n10\n40\n20\n5\n30\n1\n40\n2\n1\nInclinado\n" + tilted +
+             "0\nLWPOLYLINE\n8\n0\n90\n2\n38\n1\n10\n0\n20\n0\n10\n1\n20\n0\n" + tilted +
+             "0\nPOLYLINE\n8\n0\n66\n1\n10\n0\n20\n0\n30\n0\n" + tilted +
+             "0\nVERTEX\n8\n0\n10\n0\n20\n0\n0\nVERTEX\n8\n0\n10\n1\n20\n1\n0\nSEQEND\n" + end,
+         {" 10\n20.0\n 20\n5.0\n 30\n1.0\n 40\n2.0\n210\n0.6\n220\n0.0\n230\n0.8\n",
+          " 10\n30.0\n 20\n5.0\n 30\n1.0\n 40\n3.0\n210\n0.6\n220\n0.0\n230\n0.8\n100\nAcDbArc\n",
+          " 10\n40.0\n 20\n5.0\n 30\n1.0\n", "Inclinado\n  7\nStandard\n210\n0.6\n",
+          " 10\n1.0\n 20\n0.0\n210\n0.6\n220\n0.0\n230\n0.8\n", " 70\n0\n210\n0.6\n220\n0.0\n230\n0.8\n"}},
+        {"oblique text",
+         entities + "0\nTEXT\n8\n0\n10\n0\n20\n30\n40\n2\n1\nOblicuo\n51\n15\n" + end,
+         {"Oblicuo\n 51\n15.0\n"}},
+        {"block data",
+         "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nAPPID\n70\n1\n0\nAPPID\n2\nOTRO\n70\n0\n0\nENDTAB\n"
+         "0\nTABLE\n2\nBLOCK_RECORD\n70\n2\n0\nBLOCK_RECORD\n5\n30\n100\nAcDbSymbolTableRecord\n"
+         "100\nAcDbBlockTableRecord\n2\nMARCA\n1001\nOTRO\n1000\nregistro\n1070\n3\n"
+         "0\nBLOCK_RECORD\n5\n31\n100\nAcDbSymbolTableRecord\n100\nAcDbBlockTableRecord\n2\n*U1\n"
+         "1001\nOTRO\n1000\nanonimo\n0\nENDTAB\n0\nENDSEC\n"
+         "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nMARCA\n70\n0\n10\n0\n20\n0\n30\n0\n1001\nOTRO\n1000\nbloq"
+         "ue\n"
+         "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n0\n0\nENDBLK\n8\n0\n"
+         "0\nBLOCK\n8\n0\n2\n*U1\n70\n1\n10\n0\n20\n0\n30\n0\n1001\nOTRO\n1040\n1.25\n"
+         "0\nCIRCLE\n8\n0\n10\n0\n20\n0\n40\n1\n0\nENDBLK\n8\n0\n0\nENDSEC\n" +
+             entities + "0\nINSERT\n8\n0\n2\nMARCA\n10\n5\n20\n5\n0\nINSERT\n8\n0\n2\n*U1\n10\n9\n20\n5\n" +
+             end,
+         {"  2\nMARCA\n340\n0\n1001\nOTRO\n1000\nregistro\n1070\n3\n",
+          "  2\n*U1\n340\n0\n1001\nOTRO\n1000\nanonimo\n", "  3\nMARCA\n  1\n\n1001\nOTRO\n1000\nbloque\n",
+          "  3\n*U1\n  1\n\n1001\nOTRO\n1040\n1.25\n"}},
+        {"units given",
+         "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n9\n$INSUNITS\n70\n6\n" + end,
+         {"$INSUNITS\n 70\n6\n"}},
+        // R12 has no variable for them: none, not a new drawing's millimetres.
+        {"units left out", "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n" + end, {"$INSUNITS\n 70\n0\n"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        acadtest::writeText(path("ajeno.dxf"), c.sections + "0\nEOF\n");
+        Document d;
+        ASSERT_NO_THROW(d.Open(path("ajeno.dxf")));
+        EXPECT_TRUE(d.DroppedOnSave().empty()) << d.DroppedOnSaveText();
+        const std::string saved = saveAudited(d, "guardado.dxf");
+        const std::string bytes = acadtest::readText(saved);
+        for (const std::string& s : c.saved) EXPECT_NE(bytes.find(s), std::string::npos) << s;
+        Document back;
+        ASSERT_NO_THROW(back.Open(saved));
+        EXPECT_TRUE(back.DroppedOnSave().empty()) << back.DroppedOnSaveText();
+        EXPECT_EQ(acadtest::readText(saveAudited(back, "otra_vez.dxf")), bytes);
+    }
+}
+
+// A viewport's frozen layers (by handle in the file) are kept by name and
+// written as the handles those layers are written under; one that names no
+// layer is told as dropped.
+TEST_F(Dxf, ViewportsKeepTheLayersTheyFreeze) {
+    const std::string tables =
+        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n70\n2\n"
+        "0\nLAYER\n5\nA1\n100\nAcDbSymbolTableRecord\n100\nAcDbLayerTableRecord\n2\ncotas\n70\n0\n62\n1\n6\n"
+        "Continuous\n0\nLAYER\n5\nA2\n100\nAcDbSymbolTableRecord\n100\nAcDbLayerTableRecord\n2\nejes\n70\n0\n"
+        "62\n3\n6\nContinuous\n0\nENDTAB\n0\nENDSEC\n";
+    auto viewport = [](const std::string& frozen) {
+        return "0\nVIEWPORT\n100\nAcDbEntity\n67\n1\n8\n0\n100\nAcDbViewport\n10\n200\n20\n150\n30\n0\n40\n30"
+               "0\n"
+               "41\n200\n68\n2\n69\n2\n12\n5\n22\n5\n45\n20\n" +
+               frozen;
+    };
+    acadtest::writeText(path("hojas.dxf"), tables + "0\nSECTION\n2\nENTITIES\n" +
+                                               viewport("331\nA1\n341\nA2\n") + viewport("331\nFF\n") +
+                                               "0\nENDSEC\n0\nEOF\n");
+    Document d;
+    ASSERT_NO_THROW(d.Open(path("hojas.dxf")));
+    ASSERT_EQ(d.state().paper.size(), 2u);
+    EXPECT_EQ(d.DroppedOnSaveText(),
+              "El dibujo contiene elementos que este programa no puede conservar:\n"
+              "- capas congeladas en ventanas que faltan: 1\nSi lo guarda, se perderán.");
+    const std::string bytes = acadtest::readText(saveAudited(d, "hojas_guardado.dxf"));
+    auto handleOf = [&](const std::string& layer) {
+        const size_t at = bytes.find("AcDbLayerTableRecord\n  2\n" + layer + "\n");
+        const size_t h = bytes.rfind("\n  5\n", at);
+        return bytes.substr(h + 5, bytes.find('\n', h + 5) - h - 5);
+    };
+    EXPECT_NE(bytes.find("331\n" + handleOf("cotas") + "\n341\n" + handleOf("ejes") + "\n"),
+              std::string::npos);
+    Document back;
+    ASSERT_NO_THROW(back.Open(path("hojas_guardado.dxf")));
+    EXPECT_TRUE(back.DroppedOnSave().empty()) << back.DroppedOnSaveText();
+    ASSERT_EQ(back.state().paper.size(), 2u);
+}
+
+// Layer names are up to 255 characters, however many bytes they take; a
+// longer one cannot be kept: its entities go to layer 0, told on opening.
+TEST_F(Dxf, LongLayerNamesAreKeptOrNamed) {
+    std::string accented = "capa_";
+    for (int i = 0; i < 200; ++i) accented += "ñ";
+    const std::string tooLong(300, 'x');
+    acadtest::writeText(path("capas.dxf"), "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n" + accented +
+                                               "\n10\n0\n20\n0\n11\n1\n21\n0\n0\nLINE\n8\n" + tooLong +
+                                               "\n10\n0\n20\n0\n11\n1\n21\n0\n0\nENDSEC\n0\nEOF\n");
+    Document d;
+    ASSERT_NO_THROW(d.Open(path("capas.dxf")));
+    ASSERT_EQ(d.ModelSpace().Count(), 2);
+    EXPECT_EQ(d.ModelSpace().Item(0)->Layer(), accented);
+    EXPECT_EQ(d.ModelSpace().Item(1)->Layer(), "0");
+    EXPECT_EQ(d.DroppedOnSaveText(),
+              "El dibujo contiene elementos que este programa no puede conservar:\n"
+              "- capas de nombre demasiado largo o no válido (sus entidades pasan a la capa 0): 1\n"
+              "Si lo guarda, se perderán.");
+    EXPECT_NO_THROW(d.Layers().Add(accented));
+    EXPECT_THROW(d.Layers().Add(tooLong), Error);
+    Document back;
+    ASSERT_NO_THROW(back.Open(saveAudited(d, "capas_guardado.dxf")));
+    EXPECT_EQ(back.ModelSpace().Item(0)->Layer(), accented);
+}
+
+// An entity in a tilted plane keeps its place on saving; the host's
+// transforms, which work in the drawing's own plane, refuse it clearly, and
+// so does exploding a block that holds one. One with thickness alone moves.
+TEST_F(Dxf, EntitiesInATiltedPlaneRefuseTransforms) {
+    acadtest::writeText(
+        path("plano.dxf"),
+        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nINCLINADO\n70\n0\n10\n0\n20\n0\n30\n0\n"
+        "0\nCIRCLE\n8\n0\n10\n0\n20\n0\n40\n1\n210\n1\n220\n0\n230\n0\n0\nENDBLK\n8\n0\n0\nENDSEC\n"
+        "0\nSECTION\n2\nENTITIES\n"
+        "0\nCIRCLE\n8\n0\n10\n20\n20\n5\n40\n2\n210\n0.6\n220\n0\n230\n0.8\n"
+        "0\nLINE\n8\n0\n39\n2\n10\n0\n20\n0\n11\n1\n21\n0\n"
+        "0\nINSERT\n8\n0\n2\nINCLINADO\n10\n5\n20\n5\n0\nENDSEC\n0\nEOF\n");
+    Document d;
+    ASSERT_NO_THROW(d.Open(path("plano.dxf")));
+    ASSERT_EQ(d.ModelSpace().Count(), 3);
+    EntityPtr circle = d.ModelSpace().Item(0);
+    const std::string refusal =
+        "La entidad está dibujada en un plano inclinado: no se puede mover, girar ni reflejar";
+    for (auto& transform : std::vector<std::function<void()>>{[&] {
+                                                                  circle->Move({0, 0, 0}, {1, 0, 0});
+                                                              },
+                                                              [&] {
+                                                                  circle->Rotate({0, 0, 0}, 1);
+                                                              },
+                                                              [&] {
+                                                                  circle->Rotate3D({0, 0, 0}, {0, 0, 1}, 1);
+                                                              },
+                                                              [&] {
+                                                                  circle->Mirror({0, 0, 0}, {0, 1, 0});
+                                                              }}) {
+        try {
+            transform();
+            ADD_FAILURE() << "transformed";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.what(), refusal);
+        }
+    }
+    EXPECT_EQ(std::dynamic_pointer_cast<Circle>(circle)->Center().x, 20);
+    EXPECT_EQ(d.ModelSpace().Count(), 3);  // no mirrored copy
+    auto ref = std::dynamic_pointer_cast<BlockReference>(d.ModelSpace().Item(2));
+    EXPECT_THROW(ref->Explode(), Error);
+    EXPECT_EQ(d.ModelSpace().Count(), 3);
+    d.ModelSpace().Item(1)->Move({0, 0, 0}, {10, 0, 0});
+    const std::string bytes = acadtest::readText(saveAudited(d, "plano_guardado.dxf"));
+    EXPECT_NE(bytes.find("AcDbLine\n 39\n2.0\n 10\n10.0\n"), std::string::npos);
+    EXPECT_NE(bytes.find(" 10\n20.0\n 20\n5.0\n 30\n0.0\n 40\n2.0\n210\n0.6\n220\n0.0\n230\n0.8\n"),
+              std::string::npos);
+}

@@ -90,5 +90,87 @@ def count(path):
         print("HATCH-EDGES", " ".join(f"{k}={edges[k]}" for k in sorted(edges)))
 
 
+# ------------------------------------------------------------ properties
+#
+# Properties the host has no field of its own for, which it keeps as read:
+# for round_trip.py, which compares them one by one.
+
+TILTED = (0.6, 0.0, 0.8)  # a plane turned about Y
+COLOUR_BOOK = "RAL CLASSIC$RAL 3020"
+# Longer than 255 bytes, not than 255 characters.
+LONG_LAYER = "capa_" + "ñ" * 200
+
+
+def properties(doc, version):
+    r12 = version == "R12"
+    msp = doc.modelspace()
+    doc.appids.new("OTRO_PROGRAMA")
+    doc.layers.add(LONG_LAYER, color=2)
+    # Thickness, of each kind that has it.
+    msp.add_line((0, 0), (10, 0), dxfattribs={"thickness": 2.5, "layer": LONG_LAYER})
+    msp.add_circle((5, 5), 2, dxfattribs={"thickness": 1.5})
+    msp.add_arc((5, 5), 3, 10, 170, dxfattribs={"thickness": 0.5})
+    msp.add_polyline2d([(0, 10), (5, 10), (5, 15)], dxfattribs={"thickness": 3})
+    # Curves and texts in a tilted plane (their points in its coordinates).
+    msp.add_circle((20, 5, 1), 2, dxfattribs={"extrusion": TILTED})
+    msp.add_arc((30, 5, 1), 3, 10, 170, dxfattribs={"extrusion": TILTED})
+    msp.add_text("Inclinado", dxfattribs={"height": 2, "extrusion": TILTED, "insert": (40, 5, 1)})
+    msp.add_polyline2d([(0, 20), (5, 20), (5, 25)], dxfattribs={"extrusion": TILTED})
+    # An oblique text.
+    msp.add_text("Oblicuo", dxfattribs={"height": 2, "oblique": 15, "insert": (0, 30)})
+    # Extended data of a block's record and of its BLOCK, named and anonymous.
+    blk = doc.blocks.new("MARCA")
+    blk.add_line((0, 0), (1, 0))
+    blk.block_record.set_xdata("OTRO_PROGRAMA", [(1000, "registro"), (1070, 3)])
+    blk.block.set_xdata("OTRO_PROGRAMA", [(1000, "bloque"), (1040, 1.25)])
+    msp.add_blockref("MARCA", (50, 50))
+    anon = doc.blocks.new_anonymous_block("U")
+    anon.add_circle((0, 0), 1)
+    anon.block.set_xdata("OTRO_PROGRAMA", [(1000, "anónimo")])
+    if not r12:
+        anon.block_record.set_xdata("OTRO_PROGRAMA", [(1000, "registro anónimo")])
+    msp.add_blockref(anon.name, (60, 50))
+    if r12:
+        return
+    msp.add_lwpolyline([(0, 40), (5, 40), (5, 45)], dxfattribs={"thickness": 2})
+    msp.add_lwpolyline([(10, 40), (15, 40), (15, 45)], dxfattribs={"extrusion": TILTED, "elevation": 1})
+    # A layer's material.
+    steel = doc.materials.new("Acero galvanizado")
+    doc.layers.add("acero", color=5).dxf.material_handle = steel.dxf.handle
+    # A colour-book colour (with its true colour).
+    if version >= "R2004":
+        line = msp.add_line((0, 60), (10, 60))
+        line.dxf.true_color = 0xC8102E
+        line.dxf.color_name = COLOUR_BOOK
+    # Three sheets, each with a viewport that freezes layers in it.
+    doc.layers.add("cotas", color=1)
+    doc.layers.add("ejes", color=3)
+    for n, name in enumerate(["Hoja 1", "Hoja 2", "Hoja 3"]):
+        sheet = doc.layouts.new(name) if name not in doc.layouts else doc.layout(name)
+        vp = sheet.add_viewport(center=(150, 100), size=(200, 150), view_center_point=(5 * n, 5), view_height=20)
+        vp.frozen_layers = ["cotas", "ejes"][: n + 1] + (["acero"] if n == 2 else [])
+
+
+def units_r12(path):
+    """An R12 drawing in metres: its writers put $INSUNITS in the header
+    all the same (ezdxf leaves it out of R12)."""
+    doc = ezdxf.new("R12")
+    doc.modelspace().add_line((0, 0), (1, 1))
+    doc.saveas(path)
+    with open(path, encoding="cp1252") as f:
+        text = f.read()
+    text = text.replace("$ACADVER\n  1\nAC1009\n", "$ACADVER\n  1\nAC1009\n  9\n$INSUNITS\n 70\n     6\n", 1)
+    with open(path, "w", encoding="cp1252") as f:
+        f.write(text)
+
+
+def make_properties(folder, versions):
+    for v in versions:
+        doc = ezdxf.new(v, setup=True)
+        properties(doc, v)
+        doc.saveas(f"{folder}/propiedades_{v}.dxf")
+    units_r12(f"{folder}/metros_R12.dxf")
+
+
 if __name__ == "__main__":
     {"make": make, "count": count}[sys.argv[1]](sys.argv[2])

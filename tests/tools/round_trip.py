@@ -33,6 +33,7 @@ from ezdxf.sections.headervars import HEADER_VAR_MAP
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import audit_dxf  # noqa: E402
+import other_drawings  # noqa: E402
 
 VERSIONS = ["R12", "R2000", "R2004", "R2010", "R2018"]
 # The parts library of Debian's librecad-data package, and which of its
@@ -237,6 +238,7 @@ def make(folder):
         doc.encoding = "cp1251"
         coded(doc, v)
         doc.saveas(f"{folder}/cirilico_{v}.dxf")
+    other_drawings.make_properties(folder, VERSIONS)
 
 
 # ------------------------------------------------------------------ comparing
@@ -562,6 +564,11 @@ def compare_entity(where, a, b, problems):
         vb = [list(v) for leader in cb.leaders for line in leader.lines for v in line.vertices]
         if not same(va, vb):
             problems.append(f"{where} MULTILEADER leader lines {va} -> {vb}")
+    if a.dxftype() == "VIEWPORT":
+        fa = sorted(table_name(n).upper() for n in a.frozen_layers)
+        fb = sorted(n.upper() for n in b.frozen_layers)
+        if fa != fb:
+            problems.append(f"{where} VIEWPORT frozen layers {fa} -> {fb}")
     if a.dxftype() in ("WIPEOUT", "IMAGE") and not same(list(a.boundary_path), list(b.boundary_path)):
         problems.append(f"{where} {a.dxftype()} clip boundary changed")
     if a.dxftype() == "HATCH":
@@ -631,6 +638,27 @@ def user_blocks(doc):
     return out
 
 
+def extended_data(e):
+    return {app: [(t.code, t.value) for t in tags] for app, tags in (e.xdata.data if e.xdata else {}).items()}
+
+
+def compare_block_data(a, b, problems):
+    """The extended data of each block's record and BLOCK, anonymous blocks
+    found through the references that name them."""
+    pairs = [(x, b.blocks.get(n)) for n, x in user_blocks(a).items()]
+    refs_a = [r for r in a.modelspace().query("INSERT") if r.dxf.name.startswith("*")]
+    refs_b = [r for r in b.modelspace().query("INSERT") if r.dxf.name.startswith("*")]
+    pairs += [(a.blocks.get(x.dxf.name), b.blocks.get(y.dxf.name)) for x, y in zip(refs_a, refs_b)]
+    for x, y in pairs:
+        if x is None or y is None:
+            continue
+        for part in ("block_record", "block"):
+            xa, xb = extended_data(getattr(x, part)), extended_data(getattr(y, part))
+            for app, tags in xa.items():
+                if not same(tags, xb.get(app)):
+                    problems.append(f"block {x.name} {part} extended data {app}: {tags} -> {xb.get(app)}")
+
+
 def compare_layouts(a, b, named, problems):
     """Every layout: the active one's name, each one's tab order, plot
     settings and entities, and the order of the tabs."""
@@ -658,8 +686,33 @@ def compare_layouts(a, b, named, problems):
         problems.append(f"layout tabs {a.layouts.names_in_taborder()} -> {b.layouts.names_in_taborder()}")
 
 
+def layer_materials(path):
+    """Each layer's material by name, as the file has it (ezdxf gives every
+    layer the standard one on loading)."""
+    records, current = [], None
+    with open(path, "rb") as f:
+        data = f.read()
+    version = re.search(rb"\$ACADVER\s+1\s+(AC\d+)", data[:4000])
+    encoding = "utf-8" if version and version.group(1) >= b"AC1021" else "cp1252"
+    lines = data.decode(encoding, errors="replace").splitlines()
+    for i in range(0, len(lines) - 1, 2):
+        code, value = int(lines[i]), lines[i + 1].strip()
+        if code == 0:
+            current = {"type": value}
+            records.append(current)
+        elif current is not None:
+            current.setdefault(code, value)
+    names = {r.get(5): r.get(1) for r in records if r["type"] == "MATERIAL"}
+    return {table_name(r.get(2, "")).upper(): names.get(r.get(347)) for r in records
+            if r["type"] == "LAYER" and 347 in r}
+
+
 def compare(original, saved, named):
     problems = []
+    ma, mb = layer_materials(original), layer_materials(saved)
+    for layer, material in ma.items():
+        if material not in (None, "Global") and mb.get(layer) != material:
+            problems.append(f"layer {layer} material {material!r} -> {mb.get(layer)!r}")
     a, b = ezdxf.readfile(original), ezdxf.readfile(saved)
     named = dict(named)
     compare_space("model space", a.modelspace(), b.modelspace(), named, problems)
@@ -670,6 +723,10 @@ def compare(original, saved, named):
             problems.append(f"block {n} lost")
             continue
         compare_space(f"block {n}", blk, bb[n], named, problems)
+    compare_block_data(a, b, problems)
+    # The drawing's units, which an R12 header may give or leave out.
+    if a.units != b.units:
+        problems.append(f"units {a.units} -> {b.units}")
     compare_table("layer", a.layers, b.layers, problems)
     compare_table("text style", a.styles, b.styles, problems, skip={""})
     compare_table("linetype", a.linetypes, b.linetypes, problems)
@@ -740,14 +797,14 @@ def named_kinds(lines):
     return named
 
 
-def check(tool, folder, files, quiet=False):
+def check(tool, folder, files, quiet=False, refusals=True):
     failed = 0
     for f in files:
         out = os.path.join(folder, "rt_" + os.path.basename(f))
         run = subprocess.run([tool, f, out], capture_output=True, text=True)
         if run.returncode != 0:
             # Drawings the host refuses to open are told so: nothing lost.
-            if run.returncode == 2:
+            if run.returncode == 2 and refusals:
                 if not quiet:
                     print(f"{f}: refused: {run.stderr.strip()}")
                 continue
@@ -791,7 +848,8 @@ def main(argv):
         make(folder)
         made = sorted(os.path.join(folder, n) for n in os.listdir(folder)
                       if n.endswith(".dxf") and not n.startswith("rt_"))
-        failed = check(argv[2], folder, made)
+        # Every drawing made here is a valid one: none may be refused.
+        failed = check(argv[2], folder, made, refusals=False)
         if os.path.isdir(LIBRARY):
             lib = os.path.join(folder, "biblioteca")
             os.makedirs(lib, exist_ok=True)
