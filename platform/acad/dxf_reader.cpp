@@ -245,8 +245,11 @@ private:
     // ------------------------------------------------------------ header
 
     void header() {
-        std::string name;
-        std::map<std::string, std::vector<Pair>> values;
+        // Each variable as the file gives it, in its order: a variable may
+        // come more than once (custom properties come as pairs of a name and
+        // a value), and each time is a variable of its own.
+        std::vector<std::pair<std::string, std::vector<Pair>>> values;
+        bool named = false;
         for (;;) {
             Pair p = t_.need();
             if (p.code == 0) {
@@ -254,14 +257,18 @@ private:
                 fail(p.line, "se esperaba ENDSEC en la cabecera");
             }
             if (p.code == 9) {
-                name = std::string(trim(p.value));
+                std::string name(trim(p.value));
+                named = !name.empty() && values.size() < 10000;
+                if (named) values.push_back({std::move(name), {}});
                 continue;
             }
-            if (!name.empty() && values.size() < 10000) values[name].push_back(p);
+            if (named) values.back().second.push_back(p);
         }
         auto& vars = doc_.state().vars;
         // Texts of files before R2007 are in the drawing's code page.
-        if (auto cp = values.find("$DWGCODEPAGE"); cp != values.end() && !utf8_ && !cp->second.empty()) {
+        auto cp =
+            std::find_if(values.begin(), values.end(), [](auto& v) { return v.first == "$DWGCODEPAGE"; });
+        if (cp != values.end() && !utf8_ && !cp->second.empty()) {
             std::string name = upper(std::string(trim(cp->second[0].value)));
             auto c = std::make_unique<CodePage>(name);
             if (c->other()) {

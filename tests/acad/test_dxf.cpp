@@ -2847,3 +2847,29 @@ TEST_F(Dxf, ArrayReferenceKeepsItsColumnsAndRows) {
         }
     }
 }
+
+// Custom drawing properties come as pairs of header variables, a name then
+// its value, as often as there are properties: saved, each pair stays a
+// pair, in the order read.
+TEST_F(Dxf, CustomPropertiesStayPairsInTheirOrder) {
+    const std::string properties =
+        "9\n$CUSTOMPROPERTYTAG\n1\nProyecto\n9\n$CUSTOMPROPERTY\n1\nNave 7\n"
+        "9\n$CUSTOMPROPERTYTAG\n1\nAutor\n9\n$CUSTOMPROPERTY\n1\nAna\n";
+    acadtest::writeText(path("propiedades.dxf"),
+                        "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1018\n" + properties +
+                            "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n");
+    Document d;
+    d.Open(path("propiedades.dxf"));
+    for (int save = 1; save <= 2; ++save) {
+        SCOPED_TRACE(save);
+        const std::string saved = saveAudited(d, "guardado" + std::to_string(save) + ".dxf");
+        std::string text;
+        std::istringstream lines(acadtest::readText(saved));
+        for (std::string line; std::getline(lines, line);) {
+            line.erase(0, line.find_first_not_of(' '));
+            text += line + "\n";
+        }
+        EXPECT_NE(text.find(properties), std::string::npos) << text.substr(0, 3000);
+        d.Open(saved);
+    }
+}
