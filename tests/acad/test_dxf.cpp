@@ -2873,3 +2873,53 @@ TEST_F(Dxf, CustomPropertiesStayPairsInTheirOrder) {
         d.Open(saved);
     }
 }
+
+// Dictionaries that name each other, with no root dictionary of their own or
+// in a ring of their own: saved, every object written is owned by the
+// dictionary that names it (an entry naming another's object goes, told as
+// a link that goes), and the file passes the strict audit.
+TEST_F(Dxf, DictionariesThatNameEachOtherSaveAValidOwnership) {
+    auto dictionary = [](const std::string& handle, const std::string& owner, const std::string& entries) {
+        return "0\nDICTIONARY\n5\n" + handle + (owner.empty() ? "" : "\n330\n" + owner) +
+               "\n100\nAcDbDictionary\n" + entries;
+    };
+    struct Case {
+        const char* name;
+        std::string objects;
+        size_t linksGone;
+    };
+    const std::vector<Case> cases = {
+        {"EachOthersOwner",
+         dictionary("1A", "1B", "3\nB\n350\n1B\n") + dictionary("1B", "1A", "3\nA\n350\n1A\n"), 1},
+        {"WithARecord",
+         dictionary("1A", "1B", "3\nB\n350\n1B\n") +
+             dictionary("1B", "1A", "3\nA\n350\n1A\n3\nX\n350\n1C\n") +
+             "0\nXRECORD\n5\n1C\n330\n1B\n100\nAcDbXrecord\n1\nhola\n",
+         1},
+        {"RingUnderNoRoot",
+         dictionary("1A", "", "") + dictionary("1B", "1C", "3\nA\n350\n1C\n") +
+             dictionary("1C", "1B", "3\nB\n350\n1B\n"),
+         0},
+        {"TwoNamingOneRecord",
+         dictionary("1A", "", "3\nP\n350\n1B\n3\nQ\n350\n1C\n") + dictionary("1B", "1A", "3\nX\n350\n1D\n") +
+             dictionary("1C", "1A", "3\nY\n350\n1D\n") +
+             "0\nXRECORD\n5\n1D\n330\n1B\n100\nAcDbXrecord\n1\nhola\n",
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        acadtest::writeText(path(std::string(c.name) + ".dxf"),
+                            "0\nSECTION\n2\nOBJECTS\n" + c.objects + "0\nENDSEC\n0\nEOF\n");
+        Document d;
+        ASSERT_NO_THROW(d.Open(path(std::string(c.name) + ".dxf")));
+        const auto dropped = d.DroppedOnSave();
+        auto gone = std::find_if(dropped.begin(), dropped.end(), [](auto& k) {
+            return k.first.find("enlaces de objetos") != std::string::npos;
+        });
+        EXPECT_EQ(gone == dropped.end() ? 0 : gone->second, c.linksGone) << d.DroppedOnSaveText();
+        const std::string saved = saveAudited(d, std::string(c.name) + "_guardado.dxf");
+        Document back;
+        ASSERT_NO_THROW(back.Open(saved));
+        EXPECT_EQ(dxf::write(back), dxf::write(d));
+    }
+}
