@@ -254,7 +254,7 @@ EntityPtr BlockReference::readDxf(dxf::Reading& in) {
     e->sx_ = in.realOf(r, 41, 1);
     e->sy_ = in.realOf(r, 42, 1);
     e->sz_ = in.realOf(r, 43, 1);
-    e->rotation_ = geom::normAngle(in.realOf(r, 50, 0) * dxf::kRad);
+    e->rotation_ = in.angleOf(r, 50, 0);
     for (auto& p : r)
         if (p.code == 70 || p.code == 71) {
             long n = in.integer(p);

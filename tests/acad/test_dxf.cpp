@@ -2923,3 +2923,38 @@ TEST_F(Dxf, DictionariesThatNameEachOtherSaveAValidOwnership) {
         EXPECT_EQ(dxf::write(back), dxf::write(d));
     }
 }
+
+// Opened and saved, then opened and saved again, a drawing comes out the
+// same to the byte: an angle read in degrees is kept as the radians whose
+// degrees read back as themselves, so neither it nor the extents worked out
+// from it move by a bit on each trip.
+TEST_F(Dxf, AnglesKeepTheirLastBitFromSaveToSave) {
+    const std::string angle = "100.003831841";
+    struct Case {
+        const char* name;
+        std::string entity;
+    };
+    const std::vector<Case> cases = {
+        {"Arc", "0\nARC\n8\n0\n10\n7\n20\n0\n30\n0\n40\n8\n50\n" + angle + "\n51\n129.97980548\n"},
+        {"ArcEnd", "0\nARC\n8\n0\n10\n7\n20\n0\n30\n0\n40\n8\n50\n0\n51\n" + angle + "\n"},
+        {"Text", "0\nTEXT\n8\n0\n10\n0\n20\n0\n30\n0\n40\n2.5\n1\nPlano\n50\n" + angle + "\n"},
+        {"Mtext", "0\nMTEXT\n8\n0\n10\n0\n20\n0\n30\n0\n40\n2.5\n1\nPlano\n50\n" + angle + "\n"},
+        {"Insert", "0\nINSERT\n8\n0\n2\nB\n10\n0\n20\n0\n30\n0\n50\n" + angle + "\n"},
+    };
+    const std::string block =
+        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nB\n70\n0\n10\n0\n20\n0\n30\n0\n"
+        "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n10\n21\n3\n0\nENDBLK\n0\nENDSEC\n";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name(c.name);
+        acadtest::writeText(path(name + ".dxf"),
+                            block + "0\nSECTION\n2\nENTITIES\n" + c.entity + "0\nENDSEC\n0\nEOF\n");
+        Document d;
+        ASSERT_NO_THROW(d.Open(path(name + ".dxf")));
+        const std::string first = saveAudited(d, name + "_1.dxf");
+        Document again;
+        ASSERT_NO_THROW(again.Open(first));
+        const std::string second = saveAudited(again, name + "_2.dxf");
+        EXPECT_TRUE(acadtest::readText(first) == acadtest::readText(second));
+    }
+}
