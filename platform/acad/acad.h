@@ -836,6 +836,7 @@ protected:
     size_t handlesOnSave() const override;  // and its attributes and end marker
 
     bool blockExtents(const BlockDefinition& def, Point& min, Point& max) const;
+    bool attributesFit() const;
 
     std::string name_;
     Point insertion_;

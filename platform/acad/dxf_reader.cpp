@@ -315,6 +315,9 @@ private:
                     (q.code >= 270 && q.code <= 299) || (q.code >= 370 && q.code <= 389))
                     integer(q);
                 kept.push_back({q.code, isTextCode(q.code) ? text(q) : std::string(trim(q.value))});
+                if (isTextCode(q.code) && !fitsLine(kept.back().second))
+                    fail(q.line,
+                         "la variable de cabecera " + n + " tiene un valor fuera de los límites del dibujo");
             }
             if (links && ps.size() == 1 && isPointer(ps[0].code) && headerLinks_.size() < 10000) {
                 // A link alone, kept if it points to an object kept
@@ -482,10 +485,13 @@ private:
             elements.clear();
             elementStyles.clear();
         }
+        bool textsFit = true;  // of the elements' texts
+        for (auto& element : elements)
+            for (auto& [c, v] : element) textsFit = textsFit && (c != 9 || fitsLine(v));
         auto lt = LinetypeRecord::read(n, description, std::move(pattern), length, std::move(elements),
                                        std::move(elementStyles));
         if (complex) linetypeStyles_.push_back(lt.get());
-        if (!fitsLine(lt->Description()) || !(lt->PatternLength() <= limits::kLargestCoordinate))
+        if (!textsFit || !fitsLine(lt->Description()) || !(lt->PatternLength() <= limits::kLargestCoordinate))
             outOfLimits(r, "el tipo de línea \"" + n + "\"");
         added(lineOf(r));
         doc_.state().linetypes.push_back(lt);
@@ -532,8 +538,11 @@ private:
                 k->props.push_back({p.code, p.code == 4 ? text(p) : std::string(trim(p.value))});
         }
         if (auto x = keptProps(r, false)) k->xdata = x->xdata;
+        bool textsFit = true;  // the big font's
+        for (auto& [c, v] : k->props) textsFit = textsFit && (c != 4 || fitsLine(v));
         st->readKept(std::move(k));
-        if (!limits::width(st->Height()) || !limits::size(st->Width()) || !fitsLine(st->fontFile()))
+        textsFit = textsFit && fitsLine(st->fontFile());
+        if (!limits::width(st->Height()) || !limits::size(st->Width()) || !textsFit)
             outOfLimits(r, "el estilo de texto \"" + n + "\"");
     }
     void dimstyle(const Record& r) {
@@ -713,10 +722,12 @@ private:
             for (auto& q : r)
                 if (q.code == 67 && integer(q) != 0) paper = true;
             if (++count_ > kMostEntities) fail(p.line, "demasiadas entidades");
+            keptTooLong_ = false;
             common(e, r);
             // Dimension pictures are drawn again on saving, or written back
-            // as read: only what a file holds is asked of them.
-            if (!inPicture_ && !e->fitsLimits()) entityOutOfLimits(type, r, p.line);
+            // as read: only what a file holds is asked of them (their texts
+            // among it).
+            if ((!inPicture_ && !e->fitsLimits()) || keptTooLong_) entityOutOfLimits(type, r, p.line);
             // A picture's entities are the drawing's only through their
             // dimension and take no handle of their own: a drawing saved
             // and opened again then numbers what it holds as it did.
@@ -787,6 +798,13 @@ private:
         auto add = [&](std::vector<std::pair<int, std::string>> KeptProps::*to, const Pair& p) {
             if (!k) k = std::make_shared<KeptProps>();
             (k.get()->*to).push_back({p.code, isTextCode(p.code) ? text(p) : std::string(trim(p.value))});
+            // A text (extended data's 1000 among them) that would not fit
+            // on a line once written: an entity's is refused by its kind
+            // (entities()), a table record's here.
+            if (isTextCode(p.code) && !fitsLine((k.get()->*to).back().second)) {
+                if (!entity) outOfLimits(r, "el registro de tabla \"" + nameOf(r) + "\"");
+                keptTooLong_ = true;
+            }
         };
         bool own = true;  // in the entity's common part
         size_t i = 0;
@@ -1680,8 +1698,9 @@ private:
     std::map<std::string, std::string> blockRecordHandles_, linetypeHandles_;
     // And layers and dimension styles, which kept objects name by handle.
     std::map<std::string, std::string> layerHandles_, dimStyleHandles_;
-    ObjectReader objects_;     // what the OBJECTS section holds, kept in finish()
-    std::string objectsRoot_;  // the root dictionary's handle there
+    ObjectReader objects_;      // what the OBJECTS section holds, kept in finish()
+    std::string objectsRoot_;   // the root dictionary's handle there
+    bool keptTooLong_ = false;  // an entity's kept text would not fit on a line (keptProps())
     // Dimension styles' links to arrow blocks and linetypes (by handle or
     // by name), named once the tables and blocks are read.
     struct DimStyleLink {
