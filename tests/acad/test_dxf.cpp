@@ -713,9 +713,11 @@ TEST_F(Dxf, EachKindBringsItsMirroredPlaneIntoOurs) {
 }
 
 // Drawings written by another DXF library, of each version the host reads,
-// with every common entity kind and hatches with every kind of boundary edge:
-// opened, saved and audited, they keep the same entities by kind and count,
-// and every hatch keeps its boundary edges.
+// with every common entity kind, hatches with every kind of boundary edge,
+// an array reference and custom drawing properties: opened, saved and
+// audited, they keep the same entities by kind and count, every hatch its
+// boundary edges, the array its columns, rows and spacings, and the
+// properties their names and values in order.
 TEST_F(Dxf, DrawingsOfAnotherLibraryKeepEveryEntityWhenSaved) {
     const std::string tool = "/usr/bin/python3 " BREXO_SOURCE_DIR "/tests/tools/other_drawings.py";
     ASSERT_EQ(std::system((tool + " make '" + dir + "'").c_str()), 0);
