@@ -813,7 +813,8 @@ public:
     // The block's entities placed as this reference places them (not in model space).
     std::vector<EntityPtr> placedEntities() const;
     // How many plain entities this reference stands for, nested blocks
-    // expanded (0 when its block is missing).
+    // expanded and every copy of an array counted (0 when its block is
+    // missing).
     double ExpandedCount() const;
     const std::string& Name() const;
     Point InsertionPoint() const;
@@ -822,6 +823,16 @@ public:
     double YScaleFactor() const;
     double ZScaleFactor() const;
     double Rotation() const;
+    // An array reference draws its block COLUMNS × ROWS times, each copy
+    // offset by the spacings along the reference's rotated X and Y axes
+    // (not scaled by its scale factors). A plain reference is 1 × 1.
+    int columnCount() const;
+    int rowCount() const;
+    double columnSpacing() const;
+    double rowSpacing() const;
+    // Copies of its block it draws: columns by rows, a count of none
+    // taken as one.
+    double copyCount() const;
     // Copies of the block's entities placed in model space; the reference stays.
     std::vector<EntityPtr> Explode();
     // ---- host-internal: the block's name as the drawing read has it, once
@@ -842,13 +853,18 @@ protected:
     size_t handlesOnSave() const override;  // and its attributes and end marker
 
     bool blockExtents(const BlockDefinition& def, Point& min, Point& max) const;
+    bool attributesFit() const;
 
     std::string name_;
     Point insertion_;
     double sx_ = 1, sy_ = 1, sz_ = 1, rotation_ = 0;
-    // Read from a drawing, written back as read: the array's counts and
-    // spacings (codes 70, 71, 44, 45) and the attributes that follow it.
+    // The array (codes 70, 71, 44, 45), read from a drawing, and its codes
+    // as read: written back as read unless a transform changed the spacings.
+    int columns_ = 1, rows_ = 1;
+    double columnSpacing_ = 0, rowSpacing_ = 0;
+    bool spacingsChanged_ = false;
     std::vector<std::pair<int, std::string>> array_;
+    // Read from a drawing, written back as read: the attributes that follow it.
     std::vector<KeptEntity::Record> attributes_;
 
 private:

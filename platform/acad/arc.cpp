@@ -99,8 +99,8 @@ EntityPtr Arc::readDxf(dxf::Reading& in) {
     auto e = std::make_shared<Arc>();
     e->center_ = in.pointOf(r, 10);
     e->radius_ = rad;
-    e->start_ = geom::normAngle(in.realOf(r, 50, 0) * dxf::kRad);
-    e->end_ = geom::normAngle(in.realOf(r, 51, 360) * dxf::kRad);
+    e->start_ = in.angleOf(r, 50, 0);
+    e->end_ = in.angleOf(r, 51, 360);
     e->fromMirroredPlane(in);
     return e;
 }

@@ -49,6 +49,25 @@ double BlockReference::Rotation() const {
     check();
     return rotation_;
 }
+int BlockReference::columnCount() const {
+    check();
+    return columns_;
+}
+int BlockReference::rowCount() const {
+    check();
+    return rows_;
+}
+double BlockReference::columnSpacing() const {
+    check();
+    return columnSpacing_;
+}
+double BlockReference::rowSpacing() const {
+    check();
+    return rowSpacing_;
+}
+double BlockReference::copyCount() const {
+    return static_cast<double>(std::max(columns_, 1)) * std::max(rows_, 1);
+}
 
 std::vector<EntityPtr> BlockReference::placedEntities() const {
     std::vector<EntityPtr> out;
@@ -90,7 +109,7 @@ double expandedOf(const BlockDefinition& def, const Document* doc, int depth) {
     for (auto& e : def.entities) {
         auto ref = dynamic_cast<const BlockReference*>(e.get());
         auto inner = ref && doc && depth < 64 ? findBlock(*doc, ref->Name()) : nullptr;
-        n += inner ? expandedOf(*inner, doc, depth + 1) : 1;
+        n += inner ? expandedOf(*inner, doc, depth + 1) * ref->copyCount() : 1;
     }
     def.expanded.store(n, std::memory_order_release);
     return n;
@@ -106,7 +125,7 @@ void placedBox(Point mn, Point mx, const geom::Xform& x, Point& out0, Point& out
 
 double BlockReference::ExpandedCount() const {
     auto def = common_.doc ? findBlock(*common_.doc, name_) : nullptr;
-    return def ? expandedOf(*def, common_.doc, 0) : 0;
+    return def ? expandedOf(*def, common_.doc, 0) * copyCount() : 0;
 }
 
 // The block's extents in its own coordinates, worked out once: entity by
@@ -165,10 +184,19 @@ bool BlockReference::GetBoundingBox(Point& mn, Point& mx) const {
     return true;
 }
 EntityPtr BlockReference::clone() const { return std::make_shared<BlockReference>(*this); }
+// Attributes are written as read: their texts (extended data's among them)
+// must fit on a line once written.
+bool BlockReference::attributesFit() const {
+    for (auto& a : attributes_)
+        for (auto& [c, v] : a.pairs)
+            if (dxf::isTextCode(c) && !dxf::fitsLine(v)) return false;
+    return true;
+}
 // A scale of 0 (a flat drawing's Z) is the reader's to keep or drop.
 bool BlockReference::withinLimits() const {
     return Entity::withinLimits() && limits::point(insertion_) && limits::coordinate(sx_) &&
-           limits::coordinate(sy_) && limits::coordinate(sz_) && limits::angle(rotation_);
+           limits::coordinate(sy_) && limits::coordinate(sz_) && limits::angle(rotation_) &&
+           limits::coordinate(columnSpacing_) && limits::coordinate(rowSpacing_) && attributesFit();
 }
 void BlockReference::transformBy(const geom::Xform& x) {
     insertion_ = x.apply(insertion_);
@@ -178,6 +206,13 @@ void BlockReference::transformBy(const geom::Xform& x) {
     double s = x.scale();
     sx_ *= s;
     sy_ *= s;
+    // The spacings run along the reference's own axes: a mirror turns its
+    // Y axis over, so the rows run the other way.
+    if (s != 1 || x.mirrors()) {
+        columnSpacing_ *= s;
+        rowSpacing_ *= x.mirrors() ? -s : s;
+        spacingsChanged_ = true;
+    }
     transformKept(attributes_, "ATTRIB", x);
 }
 double BlockReference::distanceTo(Point p) const {
@@ -200,7 +235,13 @@ void BlockReference::writeDxf(dxf::Writer& w) const {
     if (sy_ != 1) w.real(42, sy_);
     if (sz_ != 1) w.real(43, sz_);
     if (rotation_ != 0) w.real(50, rotation_ * kDeg);
-    w.kept(array_);
+    for (auto& [c, v] : array_)
+        if (c == 44 && spacingsChanged_)
+            w.real(c, columnSpacing_);
+        else if (c == 45 && spacingsChanged_)
+            w.real(c, rowSpacing_);
+        else
+            w.pair(c, v);
     if (attributes_.empty()) return;
     w.tail();
     const std::string self = w.lastHandle();
@@ -226,15 +267,15 @@ EntityPtr BlockReference::readDxf(dxf::Reading& in) {
     e->sx_ = in.realOf(r, 41, 1);
     e->sy_ = in.realOf(r, 42, 1);
     e->sz_ = in.realOf(r, 43, 1);
-    e->rotation_ = geom::normAngle(in.realOf(r, 50, 0) * dxf::kRad);
+    e->rotation_ = in.angleOf(r, 50, 0);
     for (auto& p : r)
-        if (p.code == 70 || p.code == 71 || p.code == 44 || p.code == 45) {
-            if (p.code >= 70) {
-                long n = in.integer(p);
-                if (n < 0 || n > 32767) in.fail(p.line, "número de filas o columnas no válido");
-            } else {
-                in.real(p);
-            }
+        if (p.code == 70 || p.code == 71) {
+            long n = in.integer(p);
+            if (n < 0 || n > 32767) in.fail(p.line, "número de filas o columnas no válido");
+            (p.code == 70 ? e->columns_ : e->rows_) = static_cast<int>(n);
+            e->array_.push_back({p.code, std::string(io::trim(p.value))});
+        } else if (p.code == 44 || p.code == 45) {
+            (p.code == 44 ? e->columnSpacing_ : e->rowSpacing_) = in.real(p);
             e->array_.push_back({p.code, std::string(io::trim(p.value))});
         }
     if (in.intOf(r, 66, 0) != 0) {

@@ -335,7 +335,7 @@ EntityPtr Dimension::readDxf(dxf::Reading& in) {
     e->linePoint_ = in.pointOf(r, 10);
     e->textPos_ = in.pointOf(r, 11);
     if (type == 0) {
-        e->rotation_ = geom::normAngle(in.realOf(r, 50, 0) * dxf::kRad);
+        e->rotation_ = in.angleOf(r, 50, 0);
     } else {
         e->rotation_ = geom::dist(e->ext1_, e->ext2_) > 0
                            ? std::atan2(e->ext2_.y - e->ext1_.y, e->ext2_.x - e->ext1_.x)

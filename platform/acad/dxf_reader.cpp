@@ -248,8 +248,11 @@ private:
     // ------------------------------------------------------------ header
 
     void header() {
-        std::string name;
-        std::map<std::string, std::vector<Pair>> values;
+        // Each variable as the file gives it, in its order: a variable may
+        // come more than once (custom properties come as pairs of a name and
+        // a value), and each time is a variable of its own.
+        std::vector<std::pair<std::string, std::vector<Pair>>> values;
+        bool named = false;
         for (;;) {
             Pair p = t_.need();
             if (p.code == 0) {
@@ -257,14 +260,18 @@ private:
                 fail(p.line, "se esperaba ENDSEC en la cabecera");
             }
             if (p.code == 9) {
-                name = std::string(trim(p.value));
+                std::string name(trim(p.value));
+                named = !name.empty() && values.size() < 10000;
+                if (named) values.push_back({std::move(name), {}});
                 continue;
             }
-            if (!name.empty() && values.size() < 10000) values[name].push_back(p);
+            if (named) values.back().second.push_back(p);
         }
         auto& vars = doc_.state().vars;
         // Texts of files before R2007 are in the drawing's code page.
-        if (auto cp = values.find("$DWGCODEPAGE"); cp != values.end() && !utf8_ && !cp->second.empty()) {
+        auto cp =
+            std::find_if(values.begin(), values.end(), [](auto& v) { return v.first == "$DWGCODEPAGE"; });
+        if (cp != values.end() && !utf8_ && !cp->second.empty()) {
             std::string name = upper(std::string(trim(cp->second[0].value)));
             auto c = std::make_unique<CodePage>(name);
             if (c->other()) {
@@ -312,6 +319,9 @@ private:
                     (q.code >= 270 && q.code <= 299) || (q.code >= 370 && q.code <= 389))
                     integer(q);
                 kept.push_back({q.code, isTextCode(q.code) ? text(q) : std::string(trim(q.value))});
+                if (isTextCode(q.code) && !fitsLine(kept.back().second))
+                    fail(q.line,
+                         "la variable de cabecera " + n + " tiene un valor fuera de los límites del dibujo");
             }
             if (links && ps.size() == 1 && isPointer(ps[0].code) && headerLinks_.size() < 10000) {
                 // A link alone, kept if it points to an object kept
@@ -483,10 +493,13 @@ private:
             elements.clear();
             elementStyles.clear();
         }
+        bool textsFit = true;  // of the elements' texts
+        for (auto& element : elements)
+            for (auto& [c, v] : element) textsFit = textsFit && (c != 9 || fitsLine(v));
         auto lt = LinetypeRecord::read(n, description, std::move(pattern), length, std::move(elements),
                                        std::move(elementStyles));
         if (complex) linetypeStyles_.push_back(lt.get());
-        if (!fitsLine(lt->Description()) || !(lt->PatternLength() <= limits::kLargestCoordinate))
+        if (!textsFit || !fitsLine(lt->Description()) || !(lt->PatternLength() <= limits::kLargestCoordinate))
             outOfLimits(r, "el tipo de línea \"" + n + "\"");
         added(lineOf(r));
         doc_.state().linetypes.push_back(lt);
@@ -540,8 +553,11 @@ private:
                 k->props.push_back({p.code, p.code == 4 ? text(p) : std::string(trim(p.value))});
         }
         if (auto x = keptProps(r, false)) k->xdata = x->xdata;
+        bool textsFit = true;  // the big font's
+        for (auto& [c, v] : k->props) textsFit = textsFit && (c != 4 || fitsLine(v));
         st->readKept(std::move(k));
-        if (!limits::width(st->Height()) || !limits::size(st->Width()) || !fitsLine(st->fontFile()))
+        textsFit = textsFit && fitsLine(st->fontFile());
+        if (!limits::width(st->Height()) || !limits::size(st->Width()) || !textsFit)
             outOfLimits(r, "el estilo de texto \"" + n + "\"");
     }
     void dimstyle(const Record& r) {
@@ -729,10 +745,12 @@ private:
             for (auto& q : r)
                 if (q.code == 67 && integer(q) != 0) paper = true;
             if (++count_ > kMostEntities) fail(p.line, "demasiadas entidades");
+            keptTooLong_ = false;
             common(e, r);
             // Dimension pictures are drawn again on saving, or written back
-            // as read: only what a file holds is asked of them.
-            if (!inPicture_ && !e->fitsLimits()) entityOutOfLimits(type, r, p.line);
+            // as read: only what a file holds is asked of them (their texts
+            // among it).
+            if ((!inPicture_ && !e->fitsLimits()) || keptTooLong_) entityOutOfLimits(type, r, p.line);
             // A picture's entities are the drawing's only through their
             // dimension and take no handle of their own: a drawing saved
             // and opened again then numbers what it holds as it did.
@@ -828,6 +846,13 @@ private:
         auto add = [&](std::vector<std::pair<int, std::string>> KeptProps::*to, const Pair& p) {
             if (!k) k = std::make_shared<KeptProps>();
             (k.get()->*to).push_back({p.code, isTextCode(p.code) ? text(p) : std::string(trim(p.value))});
+            // A text (extended data's 1000 among them) that would not fit
+            // on a line once written: an entity's is refused by its kind
+            // (entities()), a table record's here.
+            if (isTextCode(p.code) && !fitsLine((k.get()->*to).back().second)) {
+                if (!entity) outOfLimits(r, "el registro de tabla \"" + nameOf(r) + "\"");
+                keptTooLong_ = true;
+            }
         };
         bool own = true;  // in the entity's common part
         size_t i = 0;
@@ -1771,8 +1796,9 @@ private:
     std::map<std::string, std::vector<std::pair<int, std::string>>> recordXdata_;
     // And layers and dimension styles, which kept objects name by handle.
     std::map<std::string, std::string> layerHandles_, dimStyleHandles_;
-    ObjectReader objects_;     // what the OBJECTS section holds, kept in finish()
-    std::string objectsRoot_;  // the root dictionary's handle there
+    ObjectReader objects_;      // what the OBJECTS section holds, kept in finish()
+    std::string objectsRoot_;   // the root dictionary's handle there
+    bool keptTooLong_ = false;  // an entity's kept text would not fit on a line (keptProps())
     // Dimension styles' links to arrow blocks and linetypes (by handle or
     // by name), named once the tables and blocks are read.
     struct DimStyleLink {

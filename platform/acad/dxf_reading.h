@@ -25,6 +25,20 @@ class CodePage;
 // Degrees as files write angles, to the host's radians.
 inline constexpr double kRad = geom::kPi / 180.0;
 
+// An angle of a file, in degrees, as the host keeps it: in radians, from 0
+// to a turn, and the one value near it whose degrees, as a save writes them,
+// read back as that same value. Otherwise each open and save would move it
+// by a bit, and what is worked out from it (an arc's extents) with it.
+inline double angleFromDegrees(double degrees) {
+    double r = geom::normAngle(degrees * kRad);
+    for (int i = 0; i < 4; ++i) {
+        const double back = geom::normAngle(r * (180.0 / geom::kPi) * kRad);
+        if (back == r) break;
+        r = back;
+    }
+    return r;
+}
+
 class Reading {
 public:
     using Pair = io::Pair;
@@ -75,6 +89,10 @@ public:
         for (auto& p : r)
             if (p.code == code) return real(p);
         return fallback;
+    }
+    // The angle of CODE (degrees in the file) in radians (angleFromDegrees).
+    static double angleOf(const Record& r, int code, double fallbackDegrees) {
+        return angleFromDegrees(realOf(r, code, fallbackDegrees));
     }
     static long intOf(const Record& r, int code, long fallback) {
         for (auto& p : r)

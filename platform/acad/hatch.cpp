@@ -148,6 +148,9 @@ bool Hatch::withinLimits() const {
         if ((i >= edges_.size() || edges_[i].empty()) && !withinLimits(loops_[i])) return false;
     }
     if (vertices > limits::kMostVertices) return false;
+    if (!dxf::fitsLine(pattern_)) return false;
+    for (auto& [c, v] : tail_)
+        if (c == 470 && !dxf::fitsLine(v)) return false;
     // The pattern and seeds read, as a move or scale left them.
     for (auto& [c, v] : tail_)
         if ((c == 10 || c == 20 || c == 41 || (c >= 43 && c <= 46) || c == 49) &&

@@ -263,6 +263,27 @@ void ObjectReader::finish(Document::State& s, const std::string& root, const Out
         keptKinds.insert(k.type);
         s.keptObjects.push_back(std::move(k));
     }
+    // A dictionary holds what it owns: an entry naming an object another
+    // owns (the root dictionary, or one of a ring of dictionaries that name
+    // each other) would be written under an owner that is not its
+    // dictionary. It goes, told as a link that goes.
+    const size_t first = s.keptObjects.size() - kept.size();
+    for (size_t d = first; d < s.keptObjects.size(); ++d) {
+        KO& dict = s.keptObjects[d];
+        if (!isDictionary(dict.type)) continue;
+        for (KO::Link& l : dict.links) {
+            if (l.role != KO::Role::entry || (l.to != KO::To::root && l.to != KO::To::object)) continue;
+            bool owned = false;
+            if (l.to == KO::To::object && first + l.object < s.keptObjects.size()) {
+                const KO& o = s.keptObjects[first + l.object];
+                owned = o.owner < o.links.size() && o.links[o.owner].role == KO::Role::owner &&
+                        o.links[o.owner].to == KO::To::object && first + o.links[o.owner].object == d;
+            }
+            if (owned) continue;
+            l.to = KO::To::none;
+            ++lost["(enlace de objeto)"];
+        }
+    }
     for (auto& [name, i] : rootEntries) s.keptRoot.push_back({name, static_cast<uint32_t>(place[i])});
     // What is not kept is told by its kind; dictionaries hold others, told
     // themselves.

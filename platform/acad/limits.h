@@ -39,7 +39,8 @@ inline bool angle(double radians) {
 // ---- counts and sizes of a file
 
 // Entity records of a file, and the plain entities its references to
-// blocks stand for, nested blocks expanded.
+// blocks stand for, nested blocks expanded and every copy of an array
+// reference counted.
 constexpr size_t kMostEntities = 20'000'000;
 // Vertices of one polyline or one hatch.
 constexpr size_t kMostVertices = 1'000'000;
@@ -65,7 +66,8 @@ constexpr size_t kMostKeptObjectPairs = 20'000'000;  // of all of them together
 constexpr size_t kMostKeptClasses = 10'000;
 // Levels of blocks within blocks that a reference may open.
 constexpr size_t kDeepestNesting = 64;
-// Bytes of one line of a file: a text value as written, escapes and all.
+// Bytes of one line of a file: a text value as written, escapes and all
+// (the reader refuses a text it keeps that would be longer once written).
 constexpr size_t kLongestLine = 1'000'000;
 
 // Characters (not bytes: a name is UTF-8) of a table record's or block's name.

@@ -129,7 +129,7 @@ EntityPtr MText::readDxf(dxf::Reading& in) {
     for (auto& p : r)
         if (p.code == 1) raw += std::string(p.value);
     e->text_ = in.decoded(raw);
-    e->rotation_ = geom::normAngle(in.realOf(r, 50, 0) * dxf::kRad);
+    e->rotation_ = in.angleOf(r, 50, 0);
     for (auto& p : r)
         if (p.code == 11) {
             Point d = in.pointOf(r, 11);

@@ -246,7 +246,7 @@ EntityPtr Text::readDxf(dxf::Reading& in) {
     e->height_ = h > 0 ? h : 1;
     for (auto& p : r)
         if (p.code == 1) e->text_ = in.text(p);
-    e->rotation_ = geom::normAngle(in.realOf(r, 50, 0) * dxf::kRad);
+    e->rotation_ = in.angleOf(r, 50, 0);
     double wf = in.realOf(r, 41, 1);
     e->widthFactor_ = wf > 0 ? wf : 1;
     for (auto& p : r)

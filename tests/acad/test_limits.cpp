@@ -430,6 +430,51 @@ TEST_F(Limits, NestingDepth) {
     EXPECT_EQ(acadtest::readText(path("anfitrion.dxf")), before);
 }
 
+// Array references count every copy they make towards the expanded
+// entities, at every level, as nested references do: a drawing whose
+// arrays make more is refused; one within the limit opens and saves, its
+// references measured copies and all.
+TEST_F(Limits, ArrayReferencesCountEveryCopy) {
+    const std::string line = "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n";
+    // B0 one line; B1 an array of B0 (INNER); model space an array of B1 (OUTER).
+    auto drawing = [&](const std::string& inner, const std::string& outer) {
+        return "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB0\n70\n0\n10\n0\n20\n0\n" + line +
+               "0\nENDBLK\n0\nBLOCK\n2\nB1\n70\n0\n10\n0\n20\n0\n0\nINSERT\n2\nB0\n10\n0\n20\n0\n" + inner +
+               "0\nENDBLK\n0\nENDSEC\n" + kHead + "0\nINSERT\n2\nB1\n10\n0\n20\n0\n" + outer + kTail;
+    };
+    auto array = [](int columns, int rows) {
+        return "70\n" + std::to_string(columns) + "\n71\n" + std::to_string(rows) + "\n44\n2\n45\n2\n";
+    };
+    struct Case {
+        const char* name;
+        std::string inner, outer;
+        double expanded;  // 0: refused
+    };
+    const std::vector<Case> cases = {
+        {"TwoLevelsOfAThousandByAThousand", array(1000, 1000), array(1000, 1000), 0},
+        {"InnerArrayBeyond", array(5000, 5000), "", 0},
+        {"OuterArrayBeyond", "", array(5000, 5000), 0},
+        {"BothWithin", array(100, 100), array(10, 10), 1'000'000},
+        {"CountsOfNoneAreOne", array(0, 0), array(0, 7), 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = drawing(c.inner, c.outer);
+        if (c.expanded == 0) {
+            const std::string says = refusalOf(std::string(c.name) + ".dxf", text);
+            EXPECT_NE(says.find("demasiadas entidades"), std::string::npos) << says;
+            continue;
+        }
+        acadtest::writeText(path(std::string(c.name) + ".dxf"), text);
+        Document d;
+        ASSERT_NO_THROW(d.Open(path(std::string(c.name) + ".dxf")));
+        auto ref = std::dynamic_pointer_cast<BlockReference>(d.ModelSpace().Item(0));
+        ASSERT_TRUE(ref);
+        EXPECT_EQ(ref->ExpandedCount(), c.expanded);
+        EXPECT_EQ(saveAndOpen(d, std::string(c.name) + "_2.dxf"), dxf::write(d));
+    }
+}
+
 // What the writer would refuse, read from a file, is refused on opening with
 // the entity or record that holds it named, never found later on saving.
 TEST_F(Limits, ValuesBeyondTheLimitsAreRefusedOnOpeningByName) {
@@ -475,6 +520,89 @@ TEST_F(Limits, ValuesBeyondTheLimitsAreRefusedOnOpeningByName) {
         const std::string says = refusalOf(std::string(c.name) + ".dxf", c.text);
         EXPECT_NE(says.find(c.says), std::string::npos) << says;
         EXPECT_NE(says.find("fuera de los límites del dibujo"), std::string::npos) << says;
+    }
+}
+
+// A text that fits in a UTF-8 drawing but not on a line once written with
+// the escapes of the code page a save writes (145,000 "Ω", seven bytes each
+// escaped): wherever the drawing keeps it, it is refused on opening, naming
+// what holds it, or kept in a form that saves (an object kept as read goes,
+// told; a multiline text is written in pieces). Never opened and then
+// refused on every save.
+TEST_F(Limits, TextsTooLongOnceEscapedNeverOpenUnsaveable) {
+    std::string omega;
+    for (int i = 0; i < 145'000; ++i) omega += "\xCE\xA9";
+    const std::string utf8Head = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1021\n";
+    const std::string head = utf8Head + "0\nENDSEC\n";
+    const std::string block =
+        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n70\n2\n10\n0\n20\n0\n0\nENDBLK\n0\nENDSEC\n";
+    const std::string appid =
+        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nAPPID\n0\nAPPID\n2\nOTRO\n70\n0\n0\nENDTAB\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string says;  // what the refusal names; empty: opens and saves
+    };
+    const std::vector<Case> cases = {
+        {"Header", utf8Head + "9\n$PROJECTNAME\n1\n" + omega + "\n0\nENDSEC\n" + kHead + kTail,
+         "la variable de cabecera $PROJECTNAME"},
+        {"Attribute",
+         head + block + kHead +
+             "0\nINSERT\n5\n2B\n8\n0\n66\n1\n2\nB\n10\n0\n20\n0\n0\nATTRIB\n8\n0\n10\n0\n20\n0\n"
+             "40\n1\n1\n" +
+             omega + "\n2\nETIQUETA\n70\n0\n0\nSEQEND\n8\n0\n" + kTail,
+         "la entidad INSERT de identificador 2B"},
+        {"AttributeExtendedData",
+         head + block + kHead +
+             "0\nINSERT\n5\n2C\n8\n0\n66\n1\n2\nB\n10\n0\n20\n0\n0\nATTRIB\n8\n0\n10\n0\n20\n0\n"
+             "40\n1\n1\nA\n2\nETIQUETA\n70\n0\n1001\nOTRO\n1000\n" +
+             omega + "\n0\nSEQEND\n8\n0\n" + kTail,
+         "la entidad INSERT de identificador 2C"},
+        {"ExtendedData",
+         head + kHead + "0\nLINE\n5\n2D\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n1001\nOTRO\n1000\n" + omega +
+             "\n" + kTail,
+         "la entidad LINE de identificador 2D"},
+        {"KeptEntityExtendedData",
+         head + kHead + "0\nPOINT\n5\n2E\n8\n0\n10\n0\n20\n0\n1001\nOTRO\n1000\n" + omega + "\n" + kTail,
+         "la entidad POINT de identificador 2E"},
+        {"KeptEntityText",
+         head + kHead +
+             "0\nTOLERANCE\n5\n2F\n8\n0\n100\nAcDbEntity\n100\nAcDbFcf\n3\nStandard\n10\n0\n20\n0\n1\n" +
+             omega + "\n" + kTail,
+         "la entidad TOLERANCE de identificador 2F"},
+        {"LayerExtendedData",
+         utf8Head + "0\nENDSEC\n" + appid +
+             "0\nTABLE\n2\nLAYER\n0\nLAYER\n2\nmuros\n70\n0\n62\n1\n6\nContinuous\n"
+             "1001\nOTRO\n1000\n" +
+             omega + "\n0\nENDTAB\n0\nENDSEC\n" + kHead + kTail,
+         "el registro de tabla \"muros\""},
+        {"HatchPattern",
+         head + kHead + "0\nHATCH\n5\n30\n8\n0\n2\n" + omega +
+             "\n70\n1\n71\n0\n91\n1\n92\n2\n72\n0\n73\n1\n93\n3\n10\n0\n20\n0\n10\n1\n20\n0\n10\n0\n20\n1\n"
+             "97\n0\n75\n0\n76\n1\n98\n0\n" +
+             kTail,
+         "la entidad HATCH de identificador 30"},
+        {"KeptObject",
+         head + kHead + "0\nENDSEC\n" +
+             "0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n5\nC\n100\nAcDbDictionary\n3\nDATOS\n350\nD\n"
+             "0\nXRECORD\n5\nD\n330\nC\n100\nAcDbXrecord\n1\n" +
+             omega + "\n0\nENDSEC\n0\nEOF\n",
+         ""},
+        {"MultilineText", head + kHead + "0\nMTEXT\n8\n0\n10\n0\n20\n0\n40\n1\n1\n" + omega + "\n" + kTail,
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string says = refusalOf(std::string(c.name) + ".dxf", c.text);
+        if (!c.says.empty()) {
+            EXPECT_NE(says.find(c.says), std::string::npos) << says.substr(0, 300);
+            EXPECT_NE(says.find("fuera de los límites del dibujo"), std::string::npos) << says.substr(0, 300);
+            continue;
+        }
+        EXPECT_EQ(says, "");
+        Document d;
+        ASSERT_NO_THROW(d.Open(path(std::string(c.name) + ".dxf")));
+        EXPECT_NO_THROW(saveAndOpen(d, std::string(c.name) + "_guardado.dxf"));
     }
 }
 

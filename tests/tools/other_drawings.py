@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Drawings written by another DXF library, for the drawing host's round trip.
 Usage: other_drawings.py make FOLDER   -- writes one drawing per version
-       other_drawings.py count FILE    -- prints "KIND COUNT" for model space"""
+       other_drawings.py count FILE    -- prints "KIND COUNT" for model space, its
+                                          hatches' edges, array references and
+                                          the custom drawing properties"""
 import math
 import sys
 from collections import Counter
@@ -52,6 +54,12 @@ def everything(doc, version):
     blk.add_line((0, 0), (1, 1))
     blk.add_circle((0, 0), 1)
     msp.add_blockref("PUERTA", (20, 20))
+    # An array reference: three columns and two rows of the block.
+    msp.add_blockref("PUERTA", (40, 20), dxfattribs={"column_count": 3, "row_count": 2,
+                                                     "column_spacing": 5, "row_spacing": 7.5})
+    # Custom drawing properties (written from R2004 on).
+    doc.header.custom_vars.append("Proyecto", "Nave 7")
+    doc.header.custom_vars.append("Autor", "Ana")
     msp.add_linear_dim(base=(0, -5), p1=(0, 0), p2=(10, 0)).render()
     msp.add_aligned_dim(p1=(0, 0), p2=(10, 10), distance=2).render()
     if version == "R12":
@@ -80,6 +88,10 @@ def count(path):
     kinds = Counter(e.dxftype() for e in doc.modelspace())
     for k in sorted(kinds):
         print(k, kinds[k])
+    for name, value in doc.header.custom_vars:
+        print("CUSTOM", name, value)
+    for i in doc.modelspace().query("INSERT"):
+        print("INSERT", i.dxf.name, i.dxf.column_count, i.dxf.row_count, i.dxf.column_spacing, i.dxf.row_spacing)
     for h in doc.modelspace().query("HATCH"):
         edges = Counter()
         for p in h.paths:

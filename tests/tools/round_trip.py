@@ -8,7 +8,8 @@ Usage: round_trip.py make FOLDER
            what it told the user would be dropped ("KIND<TAB>COUNT" lines);
            the saved file must pass the audit and hold what FILE holds, kind
            by kind and property by property (model space, paper space,
-           blocks, tables, header), but for what TOOL named.
+           blocks, tables, header), but for what TOOL named; opened and
+           saved again, it must come out the same to the byte.
        round_trip.py library TOOL FOLDER LIBRARY [EVERY]
            the same over the drawings under LIBRARY (every EVERY-th one)
        round_trip.py suite TOOL FOLDER
@@ -41,6 +42,9 @@ VERSIONS = ["R12", "R2000", "R2004", "R2010", "R2018"]
 # suite within half a minute (the whole library takes about two).
 LIBRARY = "/usr/share/librecad/library"
 LIBRARY_EVERY = 4
+# Drawings of the library taken besides: an arc whose angle once moved by a
+# bit on each save.
+LIBRARY_ALSO = ["kinetics/kin49.dxf"]
 
 # ------------------------------------------------------------------ drawings
 
@@ -797,6 +801,21 @@ def named_kinds(lines):
     return named
 
 
+def saved_again(tool, saved):
+    """Opened and saved again, a saved drawing comes out the same to the byte."""
+    again = saved[:-4] + "_otra_vez.dxf"
+    run = subprocess.run([tool, saved, again], capture_output=True, text=True)
+    if run.returncode != 0:
+        return [f"saved again: the host failed: {run.stderr.strip()}"]
+    with open(saved, "rb") as a, open(again, "rb") as b:
+        first, second = a.read().split(b"\n"), b.read().split(b"\n")
+    os.remove(again)
+    if first == second:
+        return []
+    line = next((i for i, (x, y) in enumerate(zip(first, second)) if x != y), min(len(first), len(second)))
+    return [f"saved again, line {line + 1} differs: {first[line:line + 1]!r} -> {second[line:line + 1]!r}"]
+
+
 def check(tool, folder, files, quiet=False, refusals=True):
     failed = 0
     for f in files:
@@ -813,6 +832,7 @@ def check(tool, folder, files, quiet=False, refusals=True):
             continue
         named = named_kinds(run.stdout.splitlines())
         problems = audit_dxf.audit(out)
+        problems += saved_again(tool, out)
         try:
             problems += compare(f, out, named)
         except Exception as exc:  # noqa: BLE001 - an unreadable file is a failure
@@ -857,6 +877,8 @@ def main(argv):
             for root, _, names in os.walk(LIBRARY):
                 files += [os.path.join(root, n) for n in names if n.lower().endswith(".dxf")]
             files = sorted(files)[::LIBRARY_EVERY]
+            files += [f for f in (os.path.join(LIBRARY, n) for n in LIBRARY_ALSO)
+                      if os.path.isfile(f) and f not in files]
             bad = check(argv[2], lib, files, quiet=True)
             print(f"library: {len(files) - bad} of {len(files)} drawings came through")
             failed += bad
