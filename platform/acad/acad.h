@@ -805,6 +805,13 @@ public:
     double YScaleFactor() const;
     double ZScaleFactor() const;
     double Rotation() const;
+    // An array reference draws its block COLUMNS × ROWS times, each copy
+    // offset by the spacings along the reference's rotated X and Y axes
+    // (not scaled by its scale factors). A plain reference is 1 × 1.
+    int columnCount() const;
+    int rowCount() const;
+    double columnSpacing() const;
+    double rowSpacing() const;
     // Copies of the block's entities placed in model space; the reference stays.
     std::vector<EntityPtr> Explode();
     // ---- host-internal: the block's name as the drawing read has it, once
@@ -829,9 +836,10 @@ protected:
     std::string name_;
     Point insertion_;
     double sx_ = 1, sy_ = 1, sz_ = 1, rotation_ = 0;
-    // Read from a drawing, written back as read: the array's counts and
-    // spacings (codes 70, 71, 44, 45) and the attributes that follow it.
-    std::vector<std::pair<int, std::string>> array_;
+    // The array (codes 70, 71, 44, 45), read from a drawing.
+    int columns_ = 1, rows_ = 1;
+    double columnSpacing_ = 0, rowSpacing_ = 0;
+    // Read from a drawing, written back as read: the attributes that follow it.
     std::vector<KeptEntity::Record> attributes_;
 
 private:

@@ -49,6 +49,22 @@ double BlockReference::Rotation() const {
     check();
     return rotation_;
 }
+int BlockReference::columnCount() const {
+    check();
+    return columns_;
+}
+int BlockReference::rowCount() const {
+    check();
+    return rows_;
+}
+double BlockReference::columnSpacing() const {
+    check();
+    return columnSpacing_;
+}
+double BlockReference::rowSpacing() const {
+    check();
+    return rowSpacing_;
+}
 
 std::vector<EntityPtr> BlockReference::placedEntities() const {
     std::vector<EntityPtr> out;
@@ -163,7 +179,8 @@ EntityPtr BlockReference::clone() const { return std::make_shared<BlockReference
 // A scale of 0 (a flat drawing's Z) is the reader's to keep or drop.
 bool BlockReference::withinLimits() const {
     return Entity::withinLimits() && limits::point(insertion_) && limits::coordinate(sx_) &&
-           limits::coordinate(sy_) && limits::coordinate(sz_) && limits::angle(rotation_);
+           limits::coordinate(sy_) && limits::coordinate(sz_) && limits::angle(rotation_) &&
+           limits::coordinate(columnSpacing_) && limits::coordinate(rowSpacing_);
 }
 void BlockReference::transformBy(const geom::Xform& x) {
     insertion_ = x.apply(insertion_);
@@ -173,6 +190,10 @@ void BlockReference::transformBy(const geom::Xform& x) {
     double s = x.scale();
     sx_ *= s;
     sy_ *= s;
+    // The spacings run along the reference's own axes: a mirror turns its
+    // Y axis over, so the rows run the other way.
+    columnSpacing_ *= s;
+    rowSpacing_ *= x.mirrors() ? -s : s;
     transformKept(attributes_, "ATTRIB", x);
 }
 double BlockReference::distanceTo(Point p) const {
@@ -195,7 +216,10 @@ void BlockReference::writeDxf(dxf::Writer& w) const {
     if (sy_ != 1) w.real(42, sy_);
     if (sz_ != 1) w.real(43, sz_);
     if (rotation_ != 0) w.real(50, rotation_ * kDeg);
-    w.kept(array_);
+    if (columns_ != 1) w.pair(70, columns_);
+    if (rows_ != 1) w.pair(71, rows_);
+    if (columnSpacing_ != 0) w.real(44, columnSpacing_);
+    if (rowSpacing_ != 0) w.real(45, rowSpacing_);
     if (attributes_.empty()) return;
     w.tail();
     const std::string self = w.lastHandle();
@@ -223,14 +247,12 @@ EntityPtr BlockReference::readDxf(dxf::Reading& in) {
     e->sz_ = in.realOf(r, 43, 1);
     e->rotation_ = geom::normAngle(in.realOf(r, 50, 0) * dxf::kRad);
     for (auto& p : r)
-        if (p.code == 70 || p.code == 71 || p.code == 44 || p.code == 45) {
-            if (p.code >= 70) {
-                long n = in.integer(p);
-                if (n < 0 || n > 32767) in.fail(p.line, "número de filas o columnas no válido");
-            } else {
-                in.real(p);
-            }
-            e->array_.push_back({p.code, std::string(io::trim(p.value))});
+        if (p.code == 70 || p.code == 71) {
+            long n = in.integer(p);
+            if (n < 0 || n > 32767) in.fail(p.line, "número de filas o columnas no válido");
+            (p.code == 70 ? e->columns_ : e->rows_) = static_cast<int>(n);
+        } else if (p.code == 44 || p.code == 45) {
+            (p.code == 44 ? e->columnSpacing_ : e->rowSpacing_) = in.real(p);
         }
     if (in.intOf(r, 66, 0) != 0) {
         // Attributes follow until SEQEND, kept as read.

@@ -2805,3 +2805,45 @@ TEST_F(Dxf, WhatSavingWouldDropIsNamedByKindAndCount) {
     saveAudited(d, "otro_guardado.dxf");
     EXPECT_TRUE(d.DroppedOnSave().empty());
 }
+
+// An array reference's columns, rows and spacings come through reading and
+// saving; a mirror turns its rows over, as it turns the reference's Y axis.
+TEST_F(Dxf, ArrayReferenceKeepsItsColumnsAndRows) {
+    acadtest::writeText(path("matriz.dxf"),
+                        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nB\n70\n0\n10\n0\n20\n0\n30\n0\n"
+                        "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n0\nENDBLK\n0\nENDSEC\n"
+                        "0\nSECTION\n2\nENTITIES\n"
+                        "0\nINSERT\n8\n0\n2\nB\n10\n5\n20\n5\n70\n3\n71\n2\n44\n10\n45\n20.5\n"
+                        "0\nINSERT\n8\n0\n2\nB\n10\n0\n20\n0\n0\nENDSEC\n0\nEOF\n");
+    struct Case {
+        const char* name;
+        std::function<void(Document&)> change;
+        int item;
+        int columns, rows;
+        double columnSpacing, rowSpacing;
+    };
+    for (const Case& c : {Case{"as read", [](Document&) {}, 0, 3, 2, 10, 20.5},
+                          Case{"plain", [](Document&) {}, 1, 1, 1, 0, 0},
+                          Case{"mirrored",
+                               [](Document& d) {
+                                   d.ModelSpace().Item(0)->Mirror({0, 0, 0}, {1, 0, 0});
+                               },
+                               2, 3, 2, 10, -20.5}}) {
+        SCOPED_TRACE(c.name);
+        Document d;
+        d.Open(path("matriz.dxf"));
+        c.change(d);
+        const std::string saved = saveAudited(d, std::string(c.name) + ".dxf");
+        for (bool reopened : {false, true}) {
+            Document again;
+            if (reopened) again.Open(saved);
+            auto r =
+                std::dynamic_pointer_cast<BlockReference>((reopened ? again : d).ModelSpace().Item(c.item));
+            ASSERT_TRUE(r);
+            EXPECT_EQ(r->columnCount(), c.columns);
+            EXPECT_EQ(r->rowCount(), c.rows);
+            EXPECT_DOUBLE_EQ(r->columnSpacing(), c.columnSpacing);
+            EXPECT_DOUBLE_EQ(r->rowSpacing(), c.rowSpacing);
+        }
+    }
+}
