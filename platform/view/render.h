@@ -32,12 +32,17 @@ struct ExtentsCache {
         // when it is too small to read.
         double textHeight = 0;
         double dotX = 0, dotY = 0;
+        // A block reference: on a layer turned off, what its block holds on
+        // other layers still shows.
+        bool reference = false;
     };
     const acad::Document* doc = nullptr;
     unsigned long revision = 0;
-    std::vector<Box> boxes;   // in model-space order
-    std::vector<int> colors;  // each entity's own colour index (by layer, by block...)
-    std::vector<int> layers;  // index into layerNames; -1: not drawn (erased)
+    std::vector<Box> boxes;  // in model-space order
+    // Each entity's own colour: an index (by layer, by block...), or a true
+    // colour as 1 << 24 | 0xRRGGBB.
+    std::vector<int> colors;
+    std::vector<int> layers;  // index into layerNames; -1: not drawn (erased, invisible)
     std::vector<std::string> layerNames;
     std::vector<size_t> visible;  // scratch: the entities a frame draws
     bool valid = false;
