@@ -64,7 +64,10 @@ KeptLook keptLook(const acad::KeptProps* kept) {
 // An entity's own colour code: its true colour when it has one, else its
 // colour index.
 int ownColor(const acad::Entity& e, bool& invisible) {
-    const KeptLook look = keptLook(e.keptProps());
+    const acad::KeptProps* kept = e.keptProps();
+    invisible = false;
+    if (!kept) return e.Color();  // the host's own entities
+    const KeptLook look = keptLook(kept);
     invisible = look.invisible;
     return look.trueColor ? *look.trueColor : e.Color();
 }
@@ -371,12 +374,14 @@ private:
 
     LayerSlot& slot(int i) {
         LayerSlot& s = slots_[static_cast<size_t>(i)];
-        if (!s.resolved) {
-            s.resolved = true;
-            s.state = layerOf((*layerNames_)[static_cast<size_t>(i)]);
-            s.continuous = pattern(s.state.linetype) == nullptr;
-        }
+        if (!s.resolved) [[unlikely]]
+            resolve(s, i);
         return s;
+    }
+    void resolve(LayerSlot& s, int i) {
+        s.resolved = true;
+        s.state = layerOf((*layerNames_)[static_cast<size_t>(i)]);
+        s.continuous = pattern(s.state.linetype) == nullptr;
     }
 
     // The colour code of E: its own, its parent's (by block) or its layer's.
@@ -503,7 +508,14 @@ private:
     }
 
     // A dot of colour INDEX, with the others of its colour at the end.
-    void dot(QPointF p, int index, const QColor* force) {
+    [[gnu::always_inline]] void dot(QPointF p, int index, const QColor* force) {
+        if (force || index >= kTrueColor || shifted_) [[unlikely]]
+            return otherDot(p, index, force);
+        if (index < 1 || index > 255) index = 7;  // what aciColor makes of it
+        if (dots_.empty()) dots_.resize(256);
+        dots_[static_cast<size_t>(index)].push_back(p);
+    }
+    [[gnu::noinline]] void otherDot(QPointF p, int index, const QColor* force) {
         if (force) {
             p_->setColor(*force);
             p_->setWidth(0);
@@ -515,7 +527,7 @@ private:
             trueDots_[index].push_back(p);
             return;
         }
-        if (index < 1 || index > 255) index = 7;  // what aciColor makes of it
+        if (index < 1 || index > 255) index = 7;
         if (dots_.empty()) dots_.resize(256);
         dots_[static_cast<size_t>(index)].push_back(p);
     }
@@ -936,15 +948,17 @@ private:
     class Shifted {
     public:
         Shifted(Renderer& r, QPointF d)
-            : r_(r), painter_(*r.p_, d), p_(r.p_), area_(r.area_), offset_(r.offset_) {
+            : r_(r), painter_(*r.p_, d), p_(r.p_), area_(r.area_), offset_(r.offset_), shifted_(r.shifted_) {
             r.p_ = &painter_;
             r.area_ = area_.translated(-d);
             r.offset_ = offset_ + d;
+            r.shifted_ = true;
         }
         ~Shifted() {
             r_.p_ = p_;
             r_.area_ = area_;
             r_.offset_ = offset_;
+            r_.shifted_ = shifted_;
         }
         Shifted(const Shifted&) = delete;
         Shifted& operator=(const Shifted&) = delete;
@@ -955,6 +969,7 @@ private:
         Painter* p_;
         QRectF area_;
         QPointF offset_;
+        bool shifted_;
     };
 
     void outline(double x0, double y0, double x1, double y1) {
@@ -1123,7 +1138,8 @@ private:
     static constexpr double kPatternBudget = 1'000'000;
     double patternSegments_ = 0;
     std::vector<QLineF> segments_;
-    QPointF offset_;  // of the array copy being drawn, from the frame's painter
+    QPointF offset_;        // of the array copy being drawn, from the frame's painter
+    bool shifted_ = false;  // an array copy is being drawn
     acad::Document& doc_;
     Painter* p_;  // another while an array's copy is drawn
     QRectF area_;

@@ -27,14 +27,14 @@ struct ExtentsCache {
         // from (x0, y0) to (x1, y1), or from (x0, y1) to (x1, y0) if FALLING.
         bool plainLine = false;
         bool falling = false;
+        // A block reference: on a layer turned off, what its block holds on
+        // other layers still shows.
+        bool reference = false;
         double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         // A text (not empty): its height, and where a dot stands for it
         // when it is too small to read.
         double textHeight = 0;
         double dotX = 0, dotY = 0;
-        // A block reference: on a layer turned off, what its block holds on
-        // other layers still shows.
-        bool reference = false;
     };
     const acad::Document* doc = nullptr;
     unsigned long revision = 0;
