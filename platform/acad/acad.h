@@ -808,7 +808,8 @@ public:
     // The block's entities placed as this reference places them (not in model space).
     std::vector<EntityPtr> placedEntities() const;
     // How many plain entities this reference stands for, nested blocks
-    // expanded (0 when its block is missing).
+    // expanded and every copy of an array counted (0 when its block is
+    // missing).
     double ExpandedCount() const;
     const std::string& Name() const;
     Point InsertionPoint() const;
@@ -824,6 +825,9 @@ public:
     int rowCount() const;
     double columnSpacing() const;
     double rowSpacing() const;
+    // Copies of its block it draws: columns by rows, a count of none
+    // taken as one.
+    double copyCount() const;
     // Copies of the block's entities placed in model space; the reference stays.
     std::vector<EntityPtr> Explode();
     // ---- host-internal: the attributes that follow it, as a drawing read

@@ -65,6 +65,9 @@ double BlockReference::rowSpacing() const {
     check();
     return rowSpacing_;
 }
+double BlockReference::copyCount() const {
+    return static_cast<double>(std::max(columns_, 1)) * std::max(rows_, 1);
+}
 
 std::vector<EntityPtr> BlockReference::placedEntities() const {
     std::vector<EntityPtr> out;
@@ -101,7 +104,7 @@ double expandedOf(const BlockDefinition& def, const Document* doc, int depth) {
     for (auto& e : def.entities) {
         auto ref = dynamic_cast<const BlockReference*>(e.get());
         auto inner = ref && doc && depth < 64 ? findBlock(*doc, ref->Name()) : nullptr;
-        n += inner ? expandedOf(*inner, doc, depth + 1) : 1;
+        n += inner ? expandedOf(*inner, doc, depth + 1) * ref->copyCount() : 1;
     }
     def.expanded.store(n, std::memory_order_release);
     return n;
@@ -117,7 +120,7 @@ void placedBox(Point mn, Point mx, const geom::Xform& x, Point& out0, Point& out
 
 double BlockReference::ExpandedCount() const {
     auto def = common_.doc ? findBlock(*common_.doc, name_) : nullptr;
-    return def ? expandedOf(*def, common_.doc, 0) : 0;
+    return def ? expandedOf(*def, common_.doc, 0) * copyCount() : 0;
 }
 
 // The block's extents in its own coordinates, worked out once: entity by

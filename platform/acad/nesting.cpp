@@ -20,9 +20,15 @@ std::string measureNesting(const Document& doc, const std::vector<const BlockRef
         auto it = b ? index.find(b.get()) : index.end();
         return it == index.end() ? kNone : it->second;
     };
-    // Each block's plain entities and the blocks it refers to.
+    // Each block's plain entities and the blocks it refers to, with the
+    // copies each reference makes (an array reference, one per column and
+    // row).
+    struct Inner {
+        size_t block;
+        double copies;
+    };
     std::vector<double> plain(n, 0);
-    std::vector<std::vector<size_t>> inner(n);
+    std::vector<std::vector<Inner>> inner(n);
     for (size_t i = 0; i < n; ++i)
         for (auto& e : blocks[i]->entities) {
             auto r = dynamic_cast<const BlockReference*>(e.get());
@@ -30,7 +36,7 @@ std::string measureNesting(const Document& doc, const std::vector<const BlockRef
             if (j == kNone)
                 ++plain[i];
             else
-                inner[i].push_back(j);
+                inner[i].push_back({j, r->copyCount()});
         }
     // Depth first, without recursion: a chain of blocks may be as long as
     // the file makes it. Sizes stop growing past the limit (so that nesting
@@ -51,7 +57,7 @@ std::string measureNesting(const Document& doc, const std::vector<const BlockRef
         while (!path.empty()) {
             Open& at = path.back();
             if (at.next < inner[at.block].size()) {
-                size_t j = inner[at.block][at.next++];
+                size_t j = inner[at.block][at.next++].block;
                 if (seen[j] == 1) return "el bloque \"" + blocks[j]->name + "\" se contiene a sí mismo";
                 if (seen[j] == 0) {
                     seen[j] = 1;
@@ -61,8 +67,8 @@ std::string measureNesting(const Document& doc, const std::vector<const BlockRef
             }
             double s = plain[at.block];
             size_t d = 1;
-            for (size_t j : inner[at.block]) {
-                s = std::min(s + size[j], kBeyond);
+            for (auto [j, copies] : inner[at.block]) {
+                s = std::min(s + size[j] * copies, kBeyond);
                 d = std::min(std::max(d, depth[j] + 1), kTooDeep);
             }
             size[at.block] = s;
@@ -72,7 +78,8 @@ std::string measureNesting(const Document& doc, const std::vector<const BlockRef
         }
     }
     // What the references of model space open, and model space expanded:
-    // each entity counts one, a reference what its block stands for.
+    // each entity counts one, a reference what its block stands for, as
+    // many times as it copies it.
     double total = 0;
     for (const BlockReference* r : modelReferences) {
         size_t j = blockOf(*r);
@@ -80,9 +87,10 @@ std::string measureNesting(const Document& doc, const std::vector<const BlockRef
         if (depth[j] > limits::kDeepestNesting)
             return "el bloque \"" + blocks[j]->name + "\" anida bloques en más de " +
                    std::to_string(limits::kDeepestNesting) + " niveles";
-        if (size[j] > static_cast<double>(limits::kMostEntities))
+        const double placed = size[j] * r->copyCount();
+        if (placed > static_cast<double>(limits::kMostEntities))
             return "el bloque \"" + blocks[j]->name + "\" anida demasiadas entidades";
-        total = std::min(total + size[j] - 1, kBeyond);
+        total = std::min(total + placed - 1, kBeyond);
     }
     if (total + static_cast<double>(doc.state().entities.size()) > static_cast<double>(limits::kMostEntities))
         return "los bloques del dibujo anidan demasiadas entidades";

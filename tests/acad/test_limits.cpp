@@ -430,6 +430,51 @@ TEST_F(Limits, NestingDepth) {
     EXPECT_EQ(acadtest::readText(path("anfitrion.dxf")), before);
 }
 
+// Array references count every copy they make towards the expanded
+// entities, at every level, as nested references do: a drawing whose
+// arrays make more is refused; one within the limit opens and saves, its
+// references measured copies and all.
+TEST_F(Limits, ArrayReferencesCountEveryCopy) {
+    const std::string line = "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n";
+    // B0 one line; B1 an array of B0 (INNER); model space an array of B1 (OUTER).
+    auto drawing = [&](const std::string& inner, const std::string& outer) {
+        return "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB0\n70\n0\n10\n0\n20\n0\n" + line +
+               "0\nENDBLK\n0\nBLOCK\n2\nB1\n70\n0\n10\n0\n20\n0\n0\nINSERT\n2\nB0\n10\n0\n20\n0\n" + inner +
+               "0\nENDBLK\n0\nENDSEC\n" + kHead + "0\nINSERT\n2\nB1\n10\n0\n20\n0\n" + outer + kTail;
+    };
+    auto array = [](int columns, int rows) {
+        return "70\n" + std::to_string(columns) + "\n71\n" + std::to_string(rows) + "\n44\n2\n45\n2\n";
+    };
+    struct Case {
+        const char* name;
+        std::string inner, outer;
+        double expanded;  // 0: refused
+    };
+    const std::vector<Case> cases = {
+        {"TwoLevelsOfAThousandByAThousand", array(1000, 1000), array(1000, 1000), 0},
+        {"InnerArrayBeyond", array(5000, 5000), "", 0},
+        {"OuterArrayBeyond", "", array(5000, 5000), 0},
+        {"BothWithin", array(100, 100), array(10, 10), 1'000'000},
+        {"CountsOfNoneAreOne", array(0, 0), array(0, 7), 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = drawing(c.inner, c.outer);
+        if (c.expanded == 0) {
+            const std::string says = refusalOf(std::string(c.name) + ".dxf", text);
+            EXPECT_NE(says.find("demasiadas entidades"), std::string::npos) << says;
+            continue;
+        }
+        acadtest::writeText(path(std::string(c.name) + ".dxf"), text);
+        Document d;
+        ASSERT_NO_THROW(d.Open(path(std::string(c.name) + ".dxf")));
+        auto ref = std::dynamic_pointer_cast<BlockReference>(d.ModelSpace().Item(0));
+        ASSERT_TRUE(ref);
+        EXPECT_EQ(ref->ExpandedCount(), c.expanded);
+        EXPECT_EQ(saveAndOpen(d, std::string(c.name) + "_2.dxf"), dxf::write(d));
+    }
+}
+
 // What the writer would refuse, read from a file, is refused on opening with
 // the entity or record that holds it named, never found later on saving.
 TEST_F(Limits, ValuesBeyondTheLimitsAreRefusedOnOpeningByName) {
