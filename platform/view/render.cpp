@@ -913,7 +913,8 @@ private:
             return;
         }
         copies_ += copies;
-        const double n = b.ExpandedCount();
+        // What one copy stands for (the count is of them all).
+        const double n = b.ExpandedCount() / b.copyCount();
         std::vector<acad::EntityPtr> placed;
         bool placedYet = false;
         for (int j = j0; j <= j1; ++j)

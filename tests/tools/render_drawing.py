@@ -60,6 +60,12 @@ def make(path):
         (220, 20),
         dxfattribs={"column_count": 3, "row_count": 3, "column_spacing": 25, "row_spacing": 25},
     )
+    # The same turned a quarter: 2 x 2, the columns upwards, the rows leftwards.
+    msp.add_blockref(
+        "CRUZ",
+        (150, 150),
+        dxfattribs={"rotation": 90, "column_count": 2, "row_count": 2, "column_spacing": 20, "row_spacing": 20},
+    )
     # The extents: a frame around it all.
     msp.add_lwpolyline([(0, 0), (300, 0), (300, 200), (0, 200)], close=True)
     doc.saveas(path)

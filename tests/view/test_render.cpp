@@ -727,10 +727,38 @@ TEST(Render, AnotherProgramsDrawingShowsAsItShowsIt) {
             const bool hay = tiene(cerca(220 + 25 * columna, 20 + 25 * fila), magenta);
             EXPECT_EQ(hay, fila < 3 && columna < 3);
         }
-    // Zoomed to everything, the whole array is in sight.
-    const QRectF todo = view::drawingExtents(doc);
-    EXPECT_GE(todo.right(), 280);
-    EXPECT_GE(todo.bottom(), 70);
+    // Turned a quarter, the columns run upwards and the rows leftwards.
+    for (const QPointF& p : {QPointF(150, 150), QPointF(150, 170), QPointF(130, 150), QPointF(130, 170)})
+        EXPECT_TRUE(tiene(cerca(p.x(), p.y()), magenta)) << p.x() << ", " << p.y();
+    for (const QPointF& p : {QPointF(170, 150), QPointF(170, 170)})
+        EXPECT_FALSE(tiene(cerca(p.x(), p.y()), magenta)) << p.x() << ", " << p.y();
+    // Zoomed in on the middle copy of the 3 x 3 array, it is drawn alone.
+    view::ViewTransform detalle;
+    detalle.center = QPointF(245, 45);
+    detalle.scale = 20;
+    detalle.device = QSize(400, 400);
+    const QImage cerca2 = pintar(doc, detalle);
+    int cruz = 0;
+    for (int x = 0; x < cerca2.width(); ++x)
+        for (int y = 0; y < cerca2.height(); ++y) cruz += (cerca2.pixel(x, y) & 0xffffff) == magenta;
+    EXPECT_GE(cruz, 2 * 6 * 20 - 2);  // two strokes 6 long, 20 pixels a unit
+    EXPECT_EQ(QColor(cerca2.pixel(detalle.toDevice(QPointF(245, 45)).toPoint())).rgb() & 0xffffff, magenta);
+
+    // The array's extents hold every copy (zoomed to everything, the whole
+    // array is in sight): from the first cross's to the last one's.
+    bool hallada = false;
+    for (const acad::EntityPtr& e : doc.ModelSpace()) {
+        auto r = std::dynamic_pointer_cast<acad::BlockReference>(e);
+        if (!r || r->Name() != "CRUZ") continue;
+        hallada = true;
+        acad::Point mn, mx;
+        ASSERT_TRUE(r->GetBoundingBox(mn, mx));
+        EXPECT_NEAR(mn.x, 217, 1e-9);
+        EXPECT_NEAR(mn.y, 17, 1e-9);
+        EXPECT_NEAR(mx.x, 273, 1e-9);
+        EXPECT_NEAR(mx.y, 73, 1e-9);
+    }
+    EXPECT_TRUE(hallada);
 }
 
 // A 1000 x 1000 array and a pattern far too fine to draw line by line are
