@@ -855,9 +855,12 @@ protected:
     std::string name_;
     Point insertion_;
     double sx_ = 1, sy_ = 1, sz_ = 1, rotation_ = 0;
-    // The array (codes 70, 71, 44, 45), read from a drawing.
+    // The array (codes 70, 71, 44, 45), read from a drawing, and its codes
+    // as read: written back as read unless a transform changed the spacings.
     int columns_ = 1, rows_ = 1;
     double columnSpacing_ = 0, rowSpacing_ = 0;
+    bool spacingsChanged_ = false;
+    std::vector<std::pair<int, std::string>> array_;
     // Read from a drawing, written back as read: the attributes that follow it.
     std::vector<KeptEntity::Record> attributes_;
 

@@ -209,8 +209,11 @@ void BlockReference::transformBy(const geom::Xform& x) {
     sy_ *= s;
     // The spacings run along the reference's own axes: a mirror turns its
     // Y axis over, so the rows run the other way.
-    columnSpacing_ *= s;
-    rowSpacing_ *= x.mirrors() ? -s : s;
+    if (s != 1 || x.mirrors()) {
+        columnSpacing_ *= s;
+        rowSpacing_ *= x.mirrors() ? -s : s;
+        spacingsChanged_ = true;
+    }
     transformKept(attributes_, "ATTRIB", x);
 }
 double BlockReference::distanceTo(Point p) const {
@@ -233,10 +236,13 @@ void BlockReference::writeDxf(dxf::Writer& w) const {
     if (sy_ != 1) w.real(42, sy_);
     if (sz_ != 1) w.real(43, sz_);
     if (rotation_ != 0) w.real(50, rotation_ * kDeg);
-    if (columns_ != 1) w.pair(70, columns_);
-    if (rows_ != 1) w.pair(71, rows_);
-    if (columnSpacing_ != 0) w.real(44, columnSpacing_);
-    if (rowSpacing_ != 0) w.real(45, rowSpacing_);
+    for (auto& [c, v] : array_)
+        if (c == 44 && spacingsChanged_)
+            w.real(c, columnSpacing_);
+        else if (c == 45 && spacingsChanged_)
+            w.real(c, rowSpacing_);
+        else
+            w.pair(c, v);
     if (attributes_.empty()) return;
     w.tail();
     const std::string self = w.lastHandle();
@@ -268,8 +274,10 @@ EntityPtr BlockReference::readDxf(dxf::Reading& in) {
             long n = in.integer(p);
             if (n < 0 || n > 32767) in.fail(p.line, "número de filas o columnas no válido");
             (p.code == 70 ? e->columns_ : e->rows_) = static_cast<int>(n);
+            e->array_.push_back({p.code, std::string(io::trim(p.value))});
         } else if (p.code == 44 || p.code == 45) {
             (p.code == 44 ? e->columnSpacing_ : e->rowSpacing_) = in.real(p);
+            e->array_.push_back({p.code, std::string(io::trim(p.value))});
         }
     if (in.intOf(r, 66, 0) != 0) {
         // Attributes follow until SEQEND, kept as read.

@@ -266,6 +266,7 @@ void ModelSpace::forgetKept(Document& src) {
         e->common_.kept = nullptr;
         if (auto h = dynamic_cast<Hatch*>(e.get())) h->tail_.clear();
         if (auto r = dynamic_cast<BlockReference*>(e.get())) {
+            r->array_.clear();
             r->columns_ = r->rows_ = 1;
             r->columnSpacing_ = r->rowSpacing_ = 0;
             r->attributes_.clear();
