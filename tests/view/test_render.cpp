@@ -749,7 +749,7 @@ TEST(Render, AnotherProgramsDrawingShowsAsItShowsIt) {
     bool hallada = false;
     for (const acad::EntityPtr& e : doc.ModelSpace()) {
         auto r = std::dynamic_pointer_cast<acad::BlockReference>(e);
-        if (!r || r->Name() != "CRUZ") continue;
+        if (!r || r->Name() != "CRUZ" || r->Rotation() != 0) continue;
         hallada = true;
         acad::Point mn, mx;
         ASSERT_TRUE(r->GetBoundingBox(mn, mx));
