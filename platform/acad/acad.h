@@ -197,6 +197,9 @@ public:
     // Refuses to move, turn or mirror an entity in a tilted plane: the
     // host's transforms work in the drawing's own plane.
     void checkOwnPlane(const char* source) const;
+    // What a drawing read kept of its common properties (true colour,
+    // visibility...); null when nothing was kept.
+    const KeptProps* keptProps() const { return common_.kept.get(); }
     // Whether what the entity writes lies within the drawing's limits.
     bool fitsLimits() const { return withinLimits(); }
     // Calls F on each style name the entity holds (DIMSTYLE: a dimension
@@ -692,6 +695,15 @@ public:
     void AppendOuterLoop(const std::vector<EntityPtr>& boundary);
     int NumberOfLoops() const;
     const HatchLoop& Loop(int index) const;
+    // The pattern's lines as a drawing read them (angle, scale and any
+    // later transform applied): none for a solid fill or a hatch made here.
+    struct PatternLine {
+        double angle = 0;  // radians
+        Point base;
+        Vector offset;               // from one line to the next
+        std::vector<double> dashes;  // dash > 0, gap < 0, dot 0; none: a continuous line
+    };
+    std::vector<PatternLine> PatternLines() const;
     // ---- host-internal: makes INTO a solid fill of LOOP with LIKE's
     // properties and COLOR, in no drawing (a dimension's arrow heads).
     static void solidFill(Hatch& into, const Entity& like, int color, HatchLoop loop);
@@ -835,6 +847,9 @@ public:
     double copyCount() const;
     // Copies of the block's entities placed in model space; the reference stays.
     std::vector<EntityPtr> Explode();
+    // ---- host-internal: the attributes that follow it, as a drawing read
+    // them (placed as the reference is).
+    const std::vector<KeptEntity::Record>& keptAttributes() const { return attributes_; }
     // ---- host-internal: the block's name as the drawing read has it, once
     // its blocks are read; the attributes' text styles.
     void readName(const std::string& name) { name_ = name; }
@@ -902,6 +917,13 @@ public:
     void Color(int index);
     const std::string& Linetype() const;
     void Linetype(const std::string& name);  // must be loaded
+    // As a drawing read it: on (a colour that is not negative), and frozen
+    // (flag 1); a layer made here is on and thawed.
+    bool LayerOn() const { return !off_; }
+    bool Freeze() const { return (flags_ & 1) != 0; }
+    // ---- host-internal: its other properties kept as read (true colour...);
+    // null when nothing was kept.
+    const KeptProps* keptProps() const { return kept_.get(); }
     // ---- host-internal: what a drawing read sets, without the setters'
     // checks: its colour and whether it is off (code 62), its flags, its
     // other properties, and its linetype once the linetypes are read.

@@ -181,6 +181,20 @@ bool BlockReference::GetBoundingBox(Point& mn, Point& mx) const {
         }
     }
     if (!any) geom::extendPoint(insertion_, mn, mx, any);
+    // An array's copies lie at offsets that grow with the column and row:
+    // its four corner copies bound them all.
+    const int cols = std::max(columns_, 1), rows = std::max(rows_, 1);
+    if (cols > 1 || rows > 1) {
+        const double c = std::cos(rotation_), s = std::sin(rotation_);
+        const Point a = mn, b = mx;
+        for (int i : {0, cols - 1})
+            for (int j : {0, rows - 1}) {
+                const double dx = i * columnSpacing_, dy = j * rowSpacing_;
+                const double vx = dx * c - dy * s, vy = dx * s + dy * c;
+                geom::extendPoint({a.x + vx, a.y + vy, a.z}, mn, mx, any);
+                geom::extendPoint({b.x + vx, b.y + vy, b.z}, mn, mx, any);
+            }
+    }
     return true;
 }
 EntityPtr BlockReference::clone() const { return std::make_shared<BlockReference>(*this); }

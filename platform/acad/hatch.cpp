@@ -277,6 +277,44 @@ void Hatch::transformTail(const geom::Xform& x) {
         }
     }
 }
+std::vector<Hatch::PatternLine> Hatch::PatternLines() const {
+    check();
+    std::vector<PatternLine> out;
+    auto num = [](const std::string& s) { return std::strtod(s.c_str(), nullptr); };
+    bool lines = false;
+    for (auto& [c, v] : tail_) {
+        if (c == 78) {
+            lines = true;
+            continue;
+        }
+        if (!lines) continue;
+        if (c == 53) {
+            out.emplace_back();
+            out.back().angle = num(v) / 180 * 3.14159265358979323846;
+            continue;
+        }
+        if (out.empty() || !(c == 43 || c == 44 || c == 45 || c == 46 || c == 49 || c == 79)) {
+            if (!out.empty()) break;  // past the lines: pixel size, seeds, gradient
+            continue;
+        }
+        PatternLine& l = out.back();
+        const double x = num(v);
+        if (c == 43) l.base.x = x;
+        if (c == 44) l.base.y = x;
+        if (c == 45) l.offset.x = x;
+        if (c == 46) l.offset.y = x;
+        if (c == 49) l.dashes.push_back(x);
+    }
+    // A line the file gives no finite numbers for draws nothing.
+    std::erase_if(out, [](const PatternLine& l) {
+        bool finite = std::isfinite(l.angle) && std::isfinite(l.base.x) && std::isfinite(l.base.y) &&
+                      std::isfinite(l.offset.x) && std::isfinite(l.offset.y);
+        for (double d : l.dashes) finite = finite && std::isfinite(d);
+        return !finite;
+    });
+    return out;
+}
+
 double Hatch::distanceTo(Point p) const {
     double best = std::numeric_limits<double>::infinity();
     for (auto& l : loops_) {

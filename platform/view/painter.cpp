@@ -226,6 +226,28 @@ void QtPainter::fill(const std::vector<Path>& loops) {
     p_.restore();
 }
 
+void QtPainter::clippedLines(const std::vector<Path>& loops, const std::vector<QLineF>& segments) {
+    if (segments.empty()) return;
+    flush();
+    QPainterPath clip;
+    clip.setFillRule(Qt::OddEvenFill);
+    for (const Path& loop : loops) {
+        if (loop.size() < 3) continue;
+        QPolygonF poly;
+        poly.reserve(static_cast<qsizetype>(loop.size()));
+        for (const QPointF& p : loop) poly.append(t_.toDevice(p));
+        clip.addPolygon(poly);
+        clip.closeSubpath();
+    }
+    std::vector<QLineF> device;
+    device.reserve(segments.size());
+    for (const QLineF& s : segments) device.emplace_back(t_.toDevice(s.p1()), t_.toDevice(s.p2()));
+    p_.save();
+    p_.setClipPath(clip, Qt::IntersectClip);
+    p_.drawLines(device.data(), static_cast<int>(device.size()));
+    p_.restore();
+}
+
 void QtPainter::text(const TextSpec& t) {
     if (t.text.isEmpty()) return;
     const double capPx = t.height * t_.scale;

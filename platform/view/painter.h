@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QLineF>
 #include <QPainter>
 #include <QPointF>
 #include <QRectF>
@@ -38,6 +39,13 @@ public:
     // Filled area: every loop is a boundary (odd-even rule).
     virtual void fill(const std::vector<Path>& loops) = 0;
     virtual void text(const TextSpec& t) = 0;
+    // Segments of the current colour and width, each from its first point
+    // to its second, shown only inside the area LOOPS bound (odd-even
+    // rule): a hatch's pattern. A painter that cannot clip draws them whole.
+    virtual void clippedLines(const std::vector<Path>& loops, const std::vector<QLineF>& segments) {
+        (void)loops;
+        for (const QLineF& s : segments) polyline({s.p1(), s.p2()}, false);
+    }
     // Dots of the current colour, one per point (entities smaller than a
     // pixel, drawn together).
     virtual void points(const Path& points) {
@@ -90,6 +98,7 @@ public:
     void polyline(const Path& points, bool closed) override;
     void fill(const std::vector<Path>& loops) override;
     void text(const TextSpec& t) override;
+    void clippedLines(const std::vector<Path>& loops, const std::vector<QLineF>& segments) override;
     void points(const Path& points) override;
     void flush() override;
     QRectF visibleArea() const override { return area_; }

@@ -4,7 +4,9 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -29,9 +31,50 @@ int segmentsFor(double radius, double sweep, double pixel) {
     return std::clamp(n, 1, 720);
 }
 
+// A colour as a frame keeps it: a colour index (0 by block, 256 by
+// layer), or a true colour as kTrueColor | 0xRRGGBB.
+constexpr int kTrueColor = 1 << 24;
+
+QColor colorOf(int code) {
+    if (code >= kTrueColor) return QColor::fromRgb(static_cast<QRgb>(code & 0xffffff));
+    return aciColor(code);
+}
+
+// What a drawing read kept of an entity or a layer that shows: its true
+// colour (code 420) and whether it is invisible (code 60).
+struct KeptLook {
+    std::optional<int> trueColor;  // a colour code
+    bool invisible = false;
+};
+
+KeptLook keptLook(const acad::KeptProps* kept) {
+    KeptLook look;
+    if (!kept) return look;
+    for (const auto& [code, value] : kept->props) {
+        if (code != 420 && code != 60) continue;
+        char* end = nullptr;
+        const long v = std::strtol(value.c_str(), &end, 10);
+        if (end == value.c_str()) continue;
+        if (code == 420) look.trueColor = kTrueColor | static_cast<int>(v & 0xffffff);
+        if (code == 60) look.invisible = v == 1;
+    }
+    return look;
+}
+
+// An entity's own colour code: its true colour when it has one, else its
+// colour index.
+int ownColor(const acad::Entity& e, bool& invisible) {
+    const acad::KeptProps* kept = e.keptProps();
+    invisible = false;
+    if (!kept) return e.Color();  // the host's own entities
+    const KeptLook look = keptLook(kept);
+    invisible = look.invisible;
+    return look.trueColor ? *look.trueColor : e.Color();
+}
+
 // Inherited properties of a parent (block reference, dimension).
 struct Inherit {
-    int color = 7;
+    int color = 7;  // a colour code
     std::string layer = "0";
     std::string linetype = "Continuous";
 };
@@ -55,12 +98,152 @@ acad::Point textAnchor(const acad::Text& t) {
     return t.TextAlignmentPoint();
 }
 
+// Draws through another painter, everything moved by an offset: one copy
+// of an array reference.
+class OffsetPainter : public Painter {
+public:
+    OffsetPainter(Painter& to, QPointF d) : to_(to), d_(d) {}
+    void setColor(const QColor& c) override { to_.setColor(c); }
+    void setWidth(double width) override { to_.setWidth(width); }
+    void polyline(const Path& points, bool closed) override { to_.polyline(moved(points), closed); }
+    void fill(const std::vector<Path>& loops) override {
+        std::vector<Path> out = loops;
+        for (Path& l : out)
+            for (QPointF& p : l) p += d_;
+        to_.fill(out);
+    }
+    void text(const TextSpec& t) override {
+        TextSpec m = t;
+        m.anchor += d_;
+        to_.text(m);
+    }
+    void clippedLines(const std::vector<Path>& loops, const std::vector<QLineF>& segments) override {
+        std::vector<Path> out = loops;
+        for (Path& l : out)
+            for (QPointF& p : l) p += d_;
+        std::vector<QLineF> lines = segments;
+        for (QLineF& s : lines) s.translate(d_);
+        to_.clippedLines(out, lines);
+    }
+    void points(const Path& points) override { to_.points(moved(points)); }
+    void flush() override { to_.flush(); }
+    QRectF visibleArea() const override { return to_.visibleArea().translated(-d_); }
+    double pixelSize() const override { return to_.pixelSize(); }
+
+private:
+    const Path& moved(const Path& points) {
+        buffer_ = points;
+        for (QPointF& p : buffer_) p += d_;
+        return buffer_;
+    }
+    Painter& to_;
+    QPointF d_;
+    Path buffer_;
+};
+
+// An attribute of a block reference as a drawing read it (ATTRIB's codes):
+// the text it shows and where, its layer and colour, and whether it is
+// hidden (invisible by its flags or its visibility).
+struct Attribute {
+    TextSpec spec;
+    std::string value, layer = "0", style = "Standard";
+    int color = acad::acByLayer;  // a colour code
+    bool hidden = false;
+};
+
+Attribute attributeOf(const std::vector<std::pair<int, std::string>>& pairs) {
+    Attribute a;
+    a.spec.widthFactor = 0;  // the style's unless given
+    a.spec.height = 0;
+    auto num = [](const std::string& v) {
+        const double d = std::strtod(v.c_str(), nullptr);
+        return std::isfinite(d) ? d : 0.0;
+    };
+    auto whole = [](const std::string& v) {
+        const long n = std::strtol(v.c_str(), nullptr, 10);
+        return static_cast<int>(std::clamp<long>(n, -(1L << 30), 1L << 30));
+    };
+    QPointF first, second;
+    bool hasSecond = false;
+    int h = 0, v = 0;
+    std::optional<int> trueColor;
+    for (const auto& [code, value] : pairs) {
+        // An embedded multiline text, and the extended data, repeat codes
+        // of their own.
+        if (code == 101 || code >= 1000) break;
+        switch (code) {
+            case 1:
+                a.value = value;
+                break;
+            case 7:
+                a.style = value;
+                break;
+            case 8:
+                a.layer = value;
+                break;
+            case 10:
+                first.setX(num(value));
+                break;
+            case 20:
+                first.setY(num(value));
+                break;
+            case 11:
+                second.setX(num(value));
+                hasSecond = true;
+                break;
+            case 21:
+                second.setY(num(value));
+                break;
+            case 40:
+                a.spec.height = num(value);
+                break;
+            case 41:
+                a.spec.widthFactor = num(value);
+                break;
+            case 50:
+                a.spec.rotation = num(value) * kPi / 180;
+                break;
+            case 62:
+                a.color = std::abs(whole(value));
+                break;
+            case 420:
+                trueColor = kTrueColor | (whole(value) & 0xffffff);
+                break;
+            case 60:
+                a.hidden = a.hidden || whole(value) == 1;
+                break;
+            case 70:
+                a.hidden = a.hidden || (whole(value) & 1) != 0;
+                break;
+            case 72:
+                h = whole(value);
+                break;
+            case 74:
+                v = whole(value);
+                break;
+            default:
+                break;
+        }
+    }
+    if (trueColor) a.color = *trueColor;
+    // Left on the baseline, aligned and fitted texts stand on their first
+    // point; the others on their second.
+    const bool onFirst = (h == 0 && v == 0) || h == 3 || h == 5 || !hasSecond;
+    a.spec.anchor = onFirst ? first : second;
+    a.spec.h = h == 1 || h == 4 ? HAlign::Center : h == 2 ? HAlign::Right : HAlign::Left;
+    a.spec.v = v == 1                         ? VAlign::Bottom
+               : v == 2 || (h == 4 && v == 0) ? VAlign::Middle
+               : v == 3                       ? VAlign::Top
+                                              : VAlign::Baseline;
+    return a;
+}
+
 class Renderer {
 public:
     // LAYERNAMES: the cache's layer list, each looked up on its first use in
     // this frame.
     Renderer(acad::Document& doc, Painter& p, const std::vector<std::string>* layerNames = nullptr)
-        : doc_(doc), p_(p), area_(p.visibleArea()), pixel_(p.pixelSize()), layerNames_(layerNames) {
+        : doc_(doc), p_(&p), area_(p.visibleArea()), pixel_(p.pixelSize()), layerNames_(layerNames) {
         try {
             ltscale_ = std::get<double>(doc.GetVariable("LTSCALE"));
         } catch (...) {
@@ -93,7 +276,11 @@ public:
     // too small to read, becomes a dot, drawn with the others of its colour.
     Plan plan(const ExtentsCache& c, size_t i) {
         const ExtentsCache::Box& box = c.boxes[i];
-        if (c.layers[i] < 0) return Plan::Nothing;  // erased
+        if (c.layers[i] < 0) return Plan::Nothing;  // erased or invisible
+        // A layer turned off hides what lies on it, but a block reference
+        // may hold entities of other layers; a frozen one hides all.
+        const LayerSlot& layer = slot(c.layers[i]);
+        if (layer.state.frozen || (layer.state.off && !box.reference)) return Plan::Nothing;
         if (!box.has) return Plan::Entity;
         bool tiny = false;
         QPointF where;
@@ -106,18 +293,18 @@ public:
             dot(where, cachedColor(c, i), nullptr);
             return Plan::Nothing;
         }
-        if (box.plainLine && slot(c.layers[i]).continuous) return Plan::FromCache;
+        if (box.plainLine && layer.continuous) return Plan::FromCache;
         return Plan::Entity;
     }
 
     void drawCachedLine(const ExtentsCache& c, size_t i) {
         const ExtentsCache::Box& b = c.boxes[i];
-        p_.setColor(aciColor(cachedColor(c, i)));
-        p_.setWidth(0);
+        p_->setColor(colorOf(cachedColor(c, i)));
+        p_->setWidth(0);
         path_.clear();
         path_.push_back(QPointF(b.x0, b.falling ? b.y1 : b.y0));
         path_.push_back(QPointF(b.x1, b.falling ? b.y0 : b.y1));
-        p_.polyline(path_, false);
+        p_->polyline(path_, false);
     }
 
     // Draws model-space entity E, number I, planned as Plan::Entity.
@@ -133,65 +320,85 @@ public:
     // Draws the dots gathered for the entities smaller than a pixel, one
     // batch per colour, then whatever the painter holds back.
     void finish() {
-        p_.setWidth(0);
+        p_->setWidth(0);
         for (size_t c = 0; c < dots_.size(); ++c) {
             if (dots_[c].empty()) continue;
-            p_.setColor(aciColor(static_cast<int>(c)));
-            p_.points(dots_[c]);
+            p_->setColor(aciColor(static_cast<int>(c)));
+            p_->points(dots_[c]);
             dots_[c].clear();
         }
-        p_.flush();
+        for (auto& [code, points] : trueDots_) {
+            p_->setColor(colorOf(code));
+            p_->points(points);
+        }
+        trueDots_.clear();
+        p_->flush();
     }
 
 private:
+    // What a frame needs of a layer; a layer the drawing lacks is white,
+    // continuous and shown.
+    struct LayerState {
+        int color = 7;  // a colour code: its true colour when it has one
+        std::string linetype = "Continuous";
+        bool off = false, frozen = false;
+    };
     struct LayerSlot {
         bool resolved = false;
-        int color = 7;
-        std::string linetype = "Continuous";
+        LayerState state;
         bool continuous = true;  // its linetype draws a plain line
     };
 
     int cachedColor(const ExtentsCache& c, size_t i) {
         int index = c.colors[i];
         if (index == acad::acByBlock) index = 7;
-        if (index == acad::acByLayer) index = slot(c.layers[i]).color;
+        if (index == acad::acByLayer) index = slot(c.layers[i]).state.color;
         return index;
     }
 
-    const acad::Layer* layerOf(const std::string& name) {
+    const LayerState& layerOf(const std::string& name) {
         auto it = layers_.find(name);
-        if (it != layers_.end()) return it->second.get();
-        std::shared_ptr<acad::Layer> l;
+        if (it != layers_.end()) return it->second;
+        LayerState st;
         try {
-            l = doc_.Layers().Item(name);
+            const std::shared_ptr<acad::Layer> l = doc_.Layers().Item(name);
+            const KeptLook look = keptLook(l->keptProps());
+            st.color = look.trueColor ? *look.trueColor : std::abs(l->Color());
+            st.linetype = l->Linetype();
+            st.off = !l->LayerOn();
+            st.frozen = l->Freeze();
         } catch (...) {
         }
-        layers_[name] = l;
-        return l.get();
+        return layers_.emplace(name, std::move(st)).first->second;
     }
 
     LayerSlot& slot(int i) {
         LayerSlot& s = slots_[static_cast<size_t>(i)];
-        if (!s.resolved) {
-            s.resolved = true;
-            if (const acad::Layer* l = layerOf((*layerNames_)[static_cast<size_t>(i)])) {
-                s.color = std::abs(l->Color());
-                s.linetype = l->Linetype();
-            }
-            s.continuous = pattern(s.linetype) == nullptr;
-        }
+        if (!s.resolved) [[unlikely]]
+            resolve(s, i);
         return s;
     }
+    void resolve(LayerSlot& s, int i) {
+        s.resolved = true;
+        s.state = layerOf((*layerNames_)[static_cast<size_t>(i)]);
+        s.continuous = pattern(s.state.linetype) == nullptr;
+    }
 
-    // The colour index of E: its own, its parent's (by block) or its layer's.
+    // The colour code of E: its own, its parent's (by block) or its layer's.
     int colorIndex(int c, const acad::Entity& e, const Inherit* parent, int layerSlot) {
         if (c == acad::acByBlock) c = parent ? parent->color : 7;
         if (c == acad::acByLayer) {
-            if (layerSlot >= 0) return slot(layerSlot).color;
-            const acad::Layer* l = layerOf(effectiveLayer(e, parent));
-            c = l ? std::abs(l->Color()) : 7;
+            if (layerSlot >= 0) return slot(layerSlot).state.color;
+            c = layerOf(effectiveLayer(e, parent)).color;
         }
         return c;
+    }
+
+    // Whether a layer hides what lies on it (a block reference on a layer
+    // turned off still shows what its block holds on other layers).
+    bool hiddenBy(const std::string& layer, bool reference) {
+        const LayerState& st = layerOf(layer);
+        return st.frozen || (st.off && !reference);
     }
 
     const std::string& effectiveLayer(const acad::Entity& e, const Inherit* parent) {
@@ -210,9 +417,8 @@ private:
     }
 
     std::string layerLinetype(const acad::Entity& e, const Inherit* parent, int layerSlot) {
-        if (layerSlot >= 0) return slot(layerSlot).linetype;
-        const acad::Layer* l = layerOf(effectiveLayer(e, parent));
-        return l ? l->Linetype() : "Continuous";
+        if (layerSlot >= 0) return slot(layerSlot).state.linetype;
+        return layerOf(effectiveLayer(e, parent)).linetype;
     }
 
     std::string linetypeName(const acad::Entity& e, const Inherit* parent, int layerSlot) {
@@ -244,14 +450,14 @@ private:
         // The common case, a continuous line of its layer, without building
         // any name.
         if (layerSlot >= 0 && slot(layerSlot).continuous && e.Linetype() == "ByLayer")
-            return p_.polyline(path, closed);
+            return p_->polyline(path, closed);
         const std::vector<double>* pat = pattern(linetypeName(e, parent, layerSlot));
-        if (!pat) return p_.polyline(path, closed);
+        if (!pat) return p_->polyline(path, closed);
         const double scale = ltscale_ * (e.LinetypeScale() > 0 ? e.LinetypeScale() : 1);
         double total = 0;
         for (double d : *pat) total += std::fabs(d) * scale;
         // A pattern finer than a few pixels reads as a continuous line.
-        if (!(total > 4 * pixel_)) return p_.polyline(path, closed);
+        if (!(total > 4 * pixel_)) return p_->polyline(path, closed);
         Path pts = path;
         if (closed && !pts.empty()) pts.push_back(pts.front());
         size_t k = 0;
@@ -259,7 +465,7 @@ private:
         bool on = (*pat)[0] >= 0;
         Path dash;
         auto flush = [&] {
-            if (dash.size() >= 2) p_.polyline(dash, false);
+            if (dash.size() >= 2) p_->polyline(dash, false);
             dash.clear();
         };
         for (size_t i = 1; i < pts.size(); ++i) {
@@ -302,14 +508,26 @@ private:
     }
 
     // A dot of colour INDEX, with the others of its colour at the end.
-    void dot(QPointF p, int index, const QColor* force) {
+    [[gnu::always_inline]] void dot(QPointF p, int index, const QColor* force) {
+        if (force || index >= kTrueColor || shifted_) [[unlikely]]
+            return otherDot(p, index, force);
+        if (index < 1 || index > 255) index = 7;  // what aciColor makes of it
+        if (dots_.empty()) dots_.resize(256);
+        dots_[static_cast<size_t>(index)].push_back(p);
+    }
+    [[gnu::noinline]] void otherDot(QPointF p, int index, const QColor* force) {
         if (force) {
-            p_.setColor(*force);
-            p_.setWidth(0);
-            p_.polyline({p}, false);
+            p_->setColor(*force);
+            p_->setWidth(0);
+            p_->polyline({p}, false);
             return;
         }
-        if (index < 1 || index > 255) index = 7;  // what aciColor makes of it
+        p += offset_;  // drawn at the end, by the frame's own painter
+        if (index >= kTrueColor) {
+            trueDots_[index].push_back(p);
+            return;
+        }
+        if (index < 1 || index > 255) index = 7;
         if (dots_.empty()) dots_.resize(256);
         dots_[static_cast<size_t>(index)].push_back(p);
     }
@@ -357,25 +575,18 @@ private:
                 }
                 loops.push_back(std::move(path));
             }
-            r_.p_.fill(loops);
+            if (h.PatternName() != "SOLID") {
+                const std::vector<acad::Hatch::PatternLine> lines = h.PatternLines();
+                if (!lines.empty()) return r_.pattern(lines, loops, force_ ? *force_ : colorOf(index_));
+            }
+            r_.p_->fill(loops);
         }
         void visit(const acad::DimAligned& d) override { dimension(d); }
         void visit(const acad::DimRotated& d) override { dimension(d); }
         void visit(const acad::BlockReference& b) override {
-            // A frame expands references only while its budget lasts; past
-            // it, a reference is drawn as its extents.
-            const double n = depth_ == 0 ? b.ExpandedCount() : 0;
-            if (r_.expanded_ + n > kExpansionBudget) {
-                acad::Point mn, mx;
-                if (b.GetBoundingBox(mn, mx))
-                    r_.p_.polyline(
-                        {QPointF(mn.x, mn.y), QPointF(mx.x, mn.y), QPointF(mx.x, mx.y), QPointF(mn.x, mx.y)},
-                        true);
-                return;
-            }
-            r_.expanded_ += n;
             const Inherit inh = inherited(b);
-            for (const acad::EntityPtr& g : b.placedEntities()) r_.entity(g, &inh, force_, depth_ + 1);
+            r_.reference(b, inh, force_, depth_);
+            r_.attributes(b, inh, force_);
         }
         // Entities kept as read are drawn as nothing (but as a dot when tiny).
 
@@ -394,21 +605,27 @@ private:
         int depth_, index_, layerSlot_;
     };
 
-    // OWNCOLOR: E's own colour index when the caller knows it.
+    // BOX: what the cache knows of a model-space entity, planned already
+    // (then OWN is its own colour code).
     void draw(const acad::Entity& e, const Inherit* parent, const QColor* force, int depth,
-              const ExtentsCache::Box* box, int layerSlot, std::optional<int> ownColor = std::nullopt) {
+              const ExtentsCache::Box* box, int layerSlot, int own = 0) {
         bool tiny = false;
         QPointF where;
         if (box) {
             if (box->has && outside(box->x0, box->y0, box->x1, box->y1, tiny, where)) return;
         } else {
+            bool invisible = false;
+            own = ownColor(e, invisible);
+            if (invisible) return;
+            const LayerState& layer = layerOf(effectiveLayer(e, parent));
+            if (layer.frozen || (layer.off && !dynamic_cast<const acad::BlockReference*>(&e))) return;
             acad::Point mn, mx;
             if (e.GetBoundingBox(mn, mx) && outside(mn.x, mn.y, mx.x, mx.y, tiny, where)) return;
         }
-        const int index = colorIndex(ownColor ? *ownColor : e.Color(), e, parent, layerSlot);
+        const int index = colorIndex(own, e, parent, layerSlot);
         if (tiny) return dot(where, index, force);
-        p_.setColor(force ? *force : aciColor(index));
-        p_.setWidth(0);
+        p_->setColor(force ? *force : colorOf(index));
+        p_->setWidth(0);
         Drawer drawer(*this, parent, force, depth, index, layerSlot);
         e.accept(drawer);
     }
@@ -442,7 +659,7 @@ private:
             appendBulgeArc(centre, qp(pl.Coordinate(i)), qp(pl.Coordinate((i + 1) % n)), pl.GetBulge(i),
                            pixel_);
             if (sw <= 0 && ew <= 0) {
-                p_.polyline(centre, false);
+                p_->polyline(centre, false);
                 continue;
             }
             band(centre, sw, ew);
@@ -469,7 +686,7 @@ private:
         }
         Path outline = left;
         outline.insert(outline.end(), right.rbegin(), right.rend());
-        p_.fill({outline});
+        p_->fill({outline});
     }
 
     void ray(const acad::Ray& r, const Inherit* parent, int layerSlot) {
@@ -497,6 +714,14 @@ private:
         if (t0 > t1) return;
         stroke({QPointF(b.x + d.x * t0, b.y + d.y * t0), QPointF(b.x + d.x * t1, b.y + d.y * t1)}, false, r,
                parent, layerSlot);
+    }
+
+    double styleHeight(const std::string& style) {
+        try {
+            return doc_.TextStyles().Item(style)->Height();
+        } catch (...) {
+            return 0;
+        }
     }
 
     double styleWidth(const std::string& style) {
@@ -565,14 +790,310 @@ private:
             default:
                 break;
         }
+        (void)unreadable;
+        drawText(s, t.TextString(), index, force);
+    }
+
+    // S with the text STR, of colour code INDEX.
+    void drawText(TextSpec& s, const std::string& str, int index, const QColor* force) {
         // Too small to read: a dot where it is, with the other dots (the
         // painter would draw the same dot, one call each).
-        if (unreadable) {
-            if (!t.TextString().empty()) dot(s.anchor, index, force);
+        if (s.height > 0 && s.height < 3 * pixel_) {
+            if (!str.empty()) dot(s.anchor, index, force);
             return;
         }
-        s.text = QString::fromStdString(t.TextString());
-        p_.text(s);
+        s.text = QString::fromStdString(str);
+        p_->text(s);
+    }
+
+    // The attributes of B, each a text of its own layer and colour (layer
+    // "0" and by block: the reference's, as its block's entities).
+    void attributes(const acad::BlockReference& b, const Inherit& inh, const QColor* force) {
+        for (const acad::KeptEntity::Record& rec : b.keptAttributes()) {
+            Attribute a = attributeOf(rec.pairs);
+            if (a.hidden || a.value.empty()) continue;
+            const std::string& layer = a.layer == "0" ? inh.layer : a.layer;
+            if (hiddenBy(layer, false)) continue;
+            int code = a.color;
+            if (code == acad::acByBlock) code = inh.color;
+            if (code == acad::acByLayer) code = layerOf(layer).color;
+            if (!(a.spec.height > 0)) a.spec.height = styleHeight(a.style);
+            if (!(a.spec.widthFactor > 0)) a.spec.widthFactor = styleWidth(a.style);
+            if (!(a.spec.height > 0)) continue;
+            p_->setColor(force ? *force : colorOf(code));
+            p_->setWidth(0);
+            drawText(a.spec, a.value, code, force);
+        }
+    }
+
+    // Draws B's block, or every copy of an array that may be seen.
+    void reference(const acad::BlockReference& b, const Inherit& inh, const QColor* force, int depth) {
+        const int cols = std::max(b.columnCount(), 1), rows = std::max(b.rowCount(), 1);
+        if (cols > 1 || rows > 1) return array(b, cols, rows, inh, force, depth);
+        // A frame expands references only while its budget lasts; past
+        // it, a reference is drawn as its extents.
+        const double n = depth == 0 ? b.ExpandedCount() : 0;
+        if (expanded_ + n > kExpansionBudget) {
+            acad::Point mn, mx;
+            if (b.GetBoundingBox(mn, mx)) outline(mn.x, mn.y, mx.x, mx.y);
+            return;
+        }
+        expanded_ += n;
+        for (const acad::EntityPtr& g : b.placedEntities()) entity(g, &inh, force, depth + 1);
+    }
+
+    // An array's copies, each its block moved by its column and row
+    // spacings along the reference's axes; only those that may be seen are
+    // looked at, and no more than a frame can afford (past that, the
+    // array's extents).
+    void array(const acad::BlockReference& b, int cols, int rows, const Inherit& inh, const QColor* force,
+               int depth) {
+        const QColor own = force ? *force : colorOf(inh.color);
+        acad::Point mn, mx;
+        b.GetBoundingBox(mn, mx);  // of the whole array
+        const double c = std::cos(b.Rotation()), s = std::sin(b.Rotation());
+        const double colStep = b.columnSpacing(), rowStep = b.rowSpacing();
+        auto offset = [&](double i, double j) {
+            return QPointF(i * colStep * c - j * rowStep * s, i * colStep * s + j * rowStep * c);
+        };
+        // The first copy's extents: the whole array's, less the reach of
+        // the corner copies.
+        double lx = 0, ly = 0, hx = 0, hy = 0;
+        for (int i : {0, cols - 1})
+            for (int j : {0, rows - 1}) {
+                const QPointF d = offset(i, j);
+                lx = std::min(lx, d.x());
+                ly = std::min(ly, d.y());
+                hx = std::max(hx, d.x());
+                hy = std::max(hy, d.y());
+            }
+        const QRectF first(QPointF(mn.x - lx, mn.y - ly), QPointF(mx.x - hx, mx.y - hy));
+        // The columns and rows whose copies may meet the seen area, measured
+        // along the array's own axes.
+        const QRectF seen = area_.adjusted(-2 * pixel_, -2 * pixel_, 2 * pixel_, 2 * pixel_);
+        auto reach = [&](const QRectF& r, double ux, double uy, double& lo, double& hi) {
+            lo = std::numeric_limits<double>::infinity();
+            hi = -lo;
+            for (const QPointF& p : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
+                const double t = p.x() * ux + p.y() * uy;
+                lo = std::min(lo, t);
+                hi = std::max(hi, t);
+            }
+        };
+        auto span = [](double step, double lo, double hi, int count, int& from, int& to) {
+            from = 0;
+            to = count - 1;
+            if (step == 0) {
+                if (!(lo <= 0 && 0 <= hi)) to = -1;
+                return;
+            }
+            double a = lo / step, z = hi / step;
+            if (a > z) std::swap(a, z);
+            if (!(a <= count - 1 && z >= 0)) {
+                to = -1;
+                return;
+            }
+            from = std::max(0, static_cast<int>(std::ceil(std::max(a, 0.0) - 1e-9)));
+            to = std::min(count - 1, static_cast<int>(std::floor(std::min(z, count - 1.0) + 1e-9)));
+        };
+        double f0, f1, g0, g1, a0, a1, b0, b1;
+        reach(first, c, s, f0, f1);
+        reach(first, -s, c, g0, g1);
+        reach(seen, c, s, a0, a1);
+        reach(seen, -s, c, b0, b1);
+        int i0, i1, j0, j1;
+        span(colStep, a0 - f1, a1 - f0, cols, i0, i1);
+        span(rowStep, b0 - g1, b1 - g0, rows, j0, j1);
+        if (i1 < i0 || j1 < j0) return;
+        const double copies = (i1 - i0 + 1.0) * (j1 - j0 + 1.0);
+        if (copies_ + copies > kMostCopies) {
+            p_->setColor(own);
+            p_->setWidth(0);
+            outline(mn.x, mn.y, mx.x, mx.y);
+            return;
+        }
+        copies_ += copies;
+        // What one copy stands for (the count is of them all).
+        const double n = b.ExpandedCount() / b.copyCount();
+        std::vector<acad::EntityPtr> placed;
+        bool placedYet = false;
+        for (int j = j0; j <= j1; ++j)
+            for (int i = i0; i <= i1; ++i) {
+                const QPointF d = offset(i, j);
+                const QRectF box = first.translated(d);
+                bool tiny = false;
+                QPointF where;
+                if (outside(box.left(), box.top(), box.right(), box.bottom(), tiny, where)) continue;
+                if (tiny) {
+                    dot(where, inh.color, force);
+                    continue;
+                }
+                if (expanded_ + n > kExpansionBudget) {
+                    p_->setColor(own);
+                    p_->setWidth(0);
+                    outline(box.left(), box.top(), box.right(), box.bottom());
+                    continue;
+                }
+                expanded_ += n;
+                if (!placedYet) {
+                    placed = b.placedEntities();
+                    placedYet = true;
+                }
+                Shifted shifted(*this, d);
+                for (const acad::EntityPtr& g : placed) entity(g, &inh, force, depth + 1);
+            }
+    }
+
+    // While it lives, the frame draws everything moved by D (one copy of
+    // an array).
+    class Shifted {
+    public:
+        Shifted(Renderer& r, QPointF d)
+            : r_(r), painter_(*r.p_, d), p_(r.p_), area_(r.area_), offset_(r.offset_), shifted_(r.shifted_) {
+            r.p_ = &painter_;
+            r.area_ = area_.translated(-d);
+            r.offset_ = offset_ + d;
+            r.shifted_ = true;
+        }
+        ~Shifted() {
+            r_.p_ = p_;
+            r_.area_ = area_;
+            r_.offset_ = offset_;
+            r_.shifted_ = shifted_;
+        }
+        Shifted(const Shifted&) = delete;
+        Shifted& operator=(const Shifted&) = delete;
+
+    private:
+        Renderer& r_;
+        OffsetPainter painter_;
+        Painter* p_;
+        QRectF area_;
+        QPointF offset_;
+        bool shifted_;
+    };
+
+    void outline(double x0, double y0, double x1, double y1) {
+        p_->polyline({QPointF(x0, y0), QPointF(x1, y0), QPointF(x1, y1), QPointF(x0, y1)}, true);
+    }
+
+    // A hatch's pattern: its LINES, clipped to its LOOPS, in COLOR. A
+    // pattern whose lines would lie closer than a pixel or two, or more
+    // than a frame can afford, is a fill at half strength instead.
+    void pattern(const std::vector<acad::Hatch::PatternLine>& lines, const std::vector<Path>& loops,
+                 const QColor& color) {
+        double x0 = std::numeric_limits<double>::infinity(), y0 = x0, x1 = -x0, y1 = -x0;
+        for (const Path& loop : loops)
+            for (const QPointF& p : loop) {
+                x0 = std::min(x0, p.x());
+                y0 = std::min(y0, p.y());
+                x1 = std::max(x1, p.x());
+                y1 = std::max(y1, p.y());
+            }
+        // Only the part that is seen.
+        const QRectF seen = area_.adjusted(-2 * pixel_, -2 * pixel_, 2 * pixel_, 2 * pixel_);
+        x0 = std::max(x0, seen.left());
+        y0 = std::max(y0, seen.top());
+        x1 = std::min(x1, seen.right());
+        y1 = std::min(y1, seen.bottom());
+        if (!(x0 <= x1 && y0 <= y1)) return;
+        const double diag = std::hypot(x1 - x0, y1 - y0);
+        const QPointF corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+        segments_.clear();
+        bool dense = false;
+        for (const acad::Hatch::PatternLine& l : lines) {
+            const double ux = std::cos(l.angle), uy = std::sin(l.angle);
+            // How far apart the lines lie, across them.
+            const double across = -l.offset.x * uy + l.offset.y * ux;
+            double k0 = 0, k1 = 0;
+            if (across != 0) {
+                if (std::fabs(across) < kFinestPattern * pixel_) {
+                    dense = true;
+                    break;
+                }
+                double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+                for (const QPointF& p : corners) {
+                    const double t = -(p.x() - l.base.x) * uy + (p.y() - l.base.y) * ux;
+                    lo = std::min(lo, t);
+                    hi = std::max(hi, t);
+                }
+                double a = lo / across, z = hi / across;
+                if (a > z) std::swap(a, z);
+                k0 = std::ceil(a);
+                k1 = std::floor(z);
+                if (!(std::fabs(k0) < 1e15 && std::fabs(k1) < 1e15)) continue;
+            }
+            double period = 0;
+            for (double d : l.dashes) period += std::fabs(d);
+            // Dashes finer than a few pixels read as a continuous line, and
+            // so do more of them than a hatch may draw.
+            bool dashed = !l.dashes.empty() && period > kFinestDash * pixel_;
+            if (dashed && (k1 - k0 + 1) * (diag / period + 1) * static_cast<double>(l.dashes.size()) >
+                              kMostPatternSegments)
+                dashed = false;
+            for (double k = k0; k <= k1; ++k) {
+                const double ox = l.base.x + k * l.offset.x, oy = l.base.y + k * l.offset.y;
+                double t0 = 0, t1 = 0;
+                if (!within(ox, oy, ux, uy, x0, y0, x1, y1, t0, t1)) continue;
+                if (!dashed) {
+                    segments_.emplace_back(QPointF(ox + ux * t0, oy + uy * t0),
+                                           QPointF(ox + ux * t1, oy + uy * t1));
+                    continue;
+                }
+                // From the start of the period where the line enters the
+                // area, so that the lengths summed stay small.
+                const double m = std::floor(t0 / period) * period;
+                const double sx = ox + ux * m, sy = oy + uy * m;
+                auto at = [&](double t) { return QPointF(sx + ux * t, sy + uy * t); };
+                t0 -= m;
+                t1 -= m;
+                double t = 0;
+                for (int guard = 0; t < t1 && guard < 1'000'000; ++guard) {
+                    for (double d : l.dashes) {
+                        const double len = std::fabs(d);
+                        if (d > 0 && t + len > t0 && t < t1)
+                            segments_.emplace_back(at(std::max(t, t0)), at(std::min(t + len, t1)));
+                        else if (d == 0 && t >= t0 && t <= t1)
+                            segments_.emplace_back(at(t), at(t + pixel_));  // a dot
+                        t += len;
+                    }
+                }
+            }
+            if (segments_.size() > kMostPatternSegments) {
+                dense = true;
+                break;
+            }
+        }
+        if (dense || patternSegments_ + static_cast<double>(segments_.size()) > kPatternBudget) {
+            QColor faint = color;
+            faint.setAlpha(128);
+            p_->setColor(faint);
+            p_->fill(loops);
+            p_->setColor(color);
+            return;
+        }
+        patternSegments_ += static_cast<double>(segments_.size());
+        p_->clippedLines(loops, segments_);
+    }
+
+    // The stretch T0..T1 of the line through O along U that lies within
+    // X0..X1 by Y0..Y1; false when it misses.
+    static bool within(double ox, double oy, double ux, double uy, double x0, double y0, double x1, double y1,
+                       double& t0, double& t1) {
+        t0 = -std::numeric_limits<double>::infinity();
+        t1 = -t0;
+        const double o[2] = {ox, oy}, u[2] = {ux, uy}, lo[2] = {x0, y0}, hi[2] = {x1, y1};
+        for (int k = 0; k < 2; ++k) {
+            if (std::fabs(u[k]) < 1e-12) {
+                if (o[k] < lo[k] || o[k] > hi[k]) return false;
+                continue;
+            }
+            double a = (lo[k] - o[k]) / u[k], b = (hi[k] - o[k]) / u[k];
+            if (a > b) std::swap(a, b);
+            t0 = std::max(t0, a);
+            t1 = std::min(t1, b);
+        }
+        return t0 < t1;
     }
 
     void mtext(const acad::MText& t) {
@@ -599,24 +1120,39 @@ private:
             spec.rotation = t.Rotation();
             spec.h = h;
             spec.v = rowBase == 0 ? VAlign::Top : rowBase == 1 ? VAlign::Middle : VAlign::Bottom;
-            p_.text(spec);
+            p_->text(spec);
         }
     }
 
     // Entities a frame draws of expanded block references at most.
     static constexpr double kExpansionBudget = 200'000;
     double expanded_ = 0;
+    // Copies of arrays a frame looks at, at most.
+    static constexpr double kMostCopies = 200'000;
+    double copies_ = 0;
+    // Hatch patterns: lines closer than this many pixels are a fill; dashes
+    // shorter than this many pixels a continuous line; the segments one
+    // hatch, and a whole frame, may draw.
+    static constexpr double kFinestPattern = 1.5;
+    static constexpr double kFinestDash = 3;
+    static constexpr double kMostPatternSegments = 200'000;
+    static constexpr double kPatternBudget = 1'000'000;
+    double patternSegments_ = 0;
+    std::vector<QLineF> segments_;
+    QPointF offset_;        // of the array copy being drawn, from the frame's painter
+    bool shifted_ = false;  // an array copy is being drawn
     acad::Document& doc_;
-    Painter& p_;
+    Painter* p_;  // another while an array's copy is drawn
     QRectF area_;
     double pixel_;
     double ltscale_ = 1;
     const std::vector<std::string>* layerNames_;
     std::vector<LayerSlot> slots_;
-    std::map<std::string, std::shared_ptr<acad::Layer>> layers_;
+    std::map<std::string, LayerState> layers_;
     std::map<std::string, std::vector<double>> patterns_;
-    std::vector<Path> dots_;  // by colour index
-    Path path_;               // reused for each entity's outline
+    std::vector<Path> dots_;        // by colour index
+    std::map<int, Path> trueDots_;  // by true colour
+    Path path_;                     // reused for each entity's outline
 };
 
 }  // namespace
@@ -692,6 +1228,21 @@ public:
         b_.plainLine = true;
         b_.falling = (l.EndPoint().x - l.StartPoint().x) * (l.EndPoint().y - l.StartPoint().y) < 0;
     }
+    void visit(const acad::BlockReference& r) override {
+        b_.reference = true;
+        // Its attributes may stand beyond its block: each within a few of
+        // its heights per letter of its anchor.
+        for (const acad::KeptEntity::Record& rec : r.keptAttributes()) {
+            const Attribute a = attributeOf(rec.pairs);
+            if (a.value.empty()) continue;
+            const double reach =
+                std::max(a.spec.height, 0.0) * (2 + 1.5 * static_cast<double>(a.value.size()));
+            b_.x0 = std::min(b_.x0, a.spec.anchor.x() - reach);
+            b_.y0 = std::min(b_.y0, a.spec.anchor.y() - reach);
+            b_.x1 = std::max(b_.x1, a.spec.anchor.x() + reach);
+            b_.y1 = std::max(b_.y1, a.spec.anchor.y() + reach);
+        }
+    }
     void visit(const acad::Text& t) override {
         if (t.TextString().empty()) return;
         b_.textHeight = textHeight(doc_, t);
@@ -733,14 +1284,15 @@ void updateExtentsCache(acad::Document& doc, ExtentsCache& cache) {
                     b.x1 = mx.x;
                     b.y1 = mx.y;
                 }
-                color = e->Color();
+                bool invisible = false;
+                color = ownColor(*e, invisible);
                 if (b.has) {
                     CacheHints hints(doc, b);
                     e->accept(hints);
                 }
                 auto [it, added] = byName.try_emplace(e->Layer(), static_cast<int>(cache.layerNames.size()));
                 if (added) cache.layerNames.push_back(e->Layer());
-                layer = it->second;
+                layer = invisible ? -1 : it->second;
             }
         } catch (const acad::Error&) {
             b = {};

@@ -27,6 +27,9 @@ struct ExtentsCache {
         // from (x0, y0) to (x1, y1), or from (x0, y1) to (x1, y0) if FALLING.
         bool plainLine = false;
         bool falling = false;
+        // A block reference: on a layer turned off, what its block holds on
+        // other layers still shows.
+        bool reference = false;
         double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         // A text (not empty): its height, and where a dot stands for it
         // when it is too small to read.
@@ -35,9 +38,11 @@ struct ExtentsCache {
     };
     const acad::Document* doc = nullptr;
     unsigned long revision = 0;
-    std::vector<Box> boxes;   // in model-space order
-    std::vector<int> colors;  // each entity's own colour index (by layer, by block...)
-    std::vector<int> layers;  // index into layerNames; -1: not drawn (erased)
+    std::vector<Box> boxes;  // in model-space order
+    // Each entity's own colour: an index (by layer, by block...), or a true
+    // colour as 1 << 24 | 0xRRGGBB.
+    std::vector<int> colors;
+    std::vector<int> layers;  // index into layerNames; -1: not drawn (erased, invisible)
     std::vector<std::string> layerNames;
     std::vector<size_t> visible;  // scratch: the entities a frame draws
     bool valid = false;

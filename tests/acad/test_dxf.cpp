@@ -3256,157 +3256,157 @@ TEST_F(Dxf, EntitiesInATiltedPlaneRefuseTransforms) {
     EXPECT_NE(bytes.find("AcDbLine\n 39\n2.0\n 10\n10.0\n"), std::string::npos);
     EXPECT_NE(bytes.find(" 10\n20.0\n 20\n5.0\n 30\n0.0\n 40\n2.0\n210\n0.6\n220\n0.0\n230\n0.8\n"),
               std::string::npos);
+}
 
-    // An array reference's columns, rows and spacings come through reading and
-    // saving; a mirror turns its rows over, as it turns the reference's Y axis.
-    TEST_F(Dxf, ArrayReferenceKeepsItsColumnsAndRows) {
-        acadtest::writeText(path("matriz.dxf"),
-                            "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nB\n70\n0\n10\n0\n20\n0\n30\n0\n"
-                            "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n0\nENDBLK\n0\nENDSEC\n"
-                            "0\nSECTION\n2\nENTITIES\n"
-                            "0\nINSERT\n8\n0\n2\nB\n10\n5\n20\n5\n70\n3\n71\n2\n44\n10\n45\n20.5\n"
-                            "0\nINSERT\n8\n0\n2\nB\n10\n0\n20\n0\n0\nENDSEC\n0\nEOF\n");
-        struct Case {
-            const char* name;
-            std::function<void(Document&)> change;
-            int item;
-            int columns, rows;
-            double columnSpacing, rowSpacing;
-        };
-        for (const Case& c : {Case{"as read", [](Document&) {}, 0, 3, 2, 10, 20.5},
-                              Case{"plain", [](Document&) {}, 1, 1, 1, 0, 0},
-                              Case{"mirrored",
-                                   [](Document& d) {
-                                       d.ModelSpace().Item(0)->Mirror({0, 0, 0}, {1, 0, 0});
-                                   },
-                                   2, 3, 2, 10, -20.5}}) {
-            SCOPED_TRACE(c.name);
-            Document d;
-            d.Open(path("matriz.dxf"));
-            c.change(d);
-            const std::string saved = saveAudited(d, std::string(c.name) + ".dxf");
-            for (bool reopened : {false, true}) {
-                Document again;
-                if (reopened) again.Open(saved);
-                auto r = std::dynamic_pointer_cast<BlockReference>(
-                    (reopened ? again : d).ModelSpace().Item(c.item));
-                ASSERT_TRUE(r);
-                EXPECT_EQ(r->columnCount(), c.columns);
-                EXPECT_EQ(r->rowCount(), c.rows);
-                EXPECT_DOUBLE_EQ(r->columnSpacing(), c.columnSpacing);
-                EXPECT_DOUBLE_EQ(r->rowSpacing(), c.rowSpacing);
-            }
-        }
-    }
-
-    // Custom drawing properties come as pairs of header variables, a name then
-    // its value, as often as there are properties: saved, each pair stays a
-    // pair, in the order read.
-    TEST_F(Dxf, CustomPropertiesStayPairsInTheirOrder) {
-        const std::string properties =
-            "9\n$CUSTOMPROPERTYTAG\n1\nProyecto\n9\n$CUSTOMPROPERTY\n1\nNave 7\n"
-            "9\n$CUSTOMPROPERTYTAG\n1\nAutor\n9\n$CUSTOMPROPERTY\n1\nAna\n";
-        acadtest::writeText(path("propiedades.dxf"),
-                            "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1018\n" + properties +
-                                "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n");
+// An array reference's columns, rows and spacings come through reading and
+// saving; a mirror turns its rows over, as it turns the reference's Y axis.
+TEST_F(Dxf, ArrayReferenceKeepsItsColumnsAndRows) {
+    acadtest::writeText(path("matriz.dxf"),
+                        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nB\n70\n0\n10\n0\n20\n0\n30\n0\n"
+                        "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n0\nENDBLK\n0\nENDSEC\n"
+                        "0\nSECTION\n2\nENTITIES\n"
+                        "0\nINSERT\n8\n0\n2\nB\n10\n5\n20\n5\n70\n3\n71\n2\n44\n10\n45\n20.5\n"
+                        "0\nINSERT\n8\n0\n2\nB\n10\n0\n20\n0\n0\nENDSEC\n0\nEOF\n");
+    struct Case {
+        const char* name;
+        std::function<void(Document&)> change;
+        int item;
+        int columns, rows;
+        double columnSpacing, rowSpacing;
+    };
+    for (const Case& c : {Case{"as read", [](Document&) {}, 0, 3, 2, 10, 20.5},
+                          Case{"plain", [](Document&) {}, 1, 1, 1, 0, 0},
+                          Case{"mirrored",
+                               [](Document& d) {
+                                   d.ModelSpace().Item(0)->Mirror({0, 0, 0}, {1, 0, 0});
+                               },
+                               2, 3, 2, 10, -20.5}}) {
+        SCOPED_TRACE(c.name);
         Document d;
-        d.Open(path("propiedades.dxf"));
-        for (int save = 1; save <= 2; ++save) {
-            SCOPED_TRACE(save);
-            const std::string saved = saveAudited(d, "guardado" + std::to_string(save) + ".dxf");
-            std::string text;
-            std::istringstream lines(acadtest::readText(saved));
-            for (std::string line; std::getline(lines, line);) {
-                line.erase(0, line.find_first_not_of(' '));
-                text += line + "\n";
-            }
-            EXPECT_NE(text.find(properties), std::string::npos) << text.substr(0, 3000);
-            d.Open(saved);
-        }
-    }
-
-    // Dictionaries that name each other, with no root dictionary of their own or
-    // in a ring of their own: saved, every object written is owned by the
-    // dictionary that names it (an entry naming another's object goes, told as
-    // a link that goes), and the file passes the strict audit.
-    TEST_F(Dxf, DictionariesThatNameEachOtherSaveAValidOwnership) {
-        auto dictionary = [](const std::string& handle, const std::string& owner,
-                             const std::string& entries) {
-            return "0\nDICTIONARY\n5\n" + handle + (owner.empty() ? "" : "\n330\n" + owner) +
-                   "\n100\nAcDbDictionary\n" + entries;
-        };
-        struct Case {
-            const char* name;
-            std::string objects;
-            size_t linksGone;
-        };
-        const std::vector<Case> cases = {
-            {"EachOthersOwner",
-             dictionary("1A", "1B", "3\nB\n350\n1B\n") + dictionary("1B", "1A", "3\nA\n350\n1A\n"), 1},
-            {"WithARecord",
-             dictionary("1A", "1B", "3\nB\n350\n1B\n") +
-                 dictionary("1B", "1A", "3\nA\n350\n1A\n3\nX\n350\n1C\n") +
-                 "0\nXRECORD\n5\n1C\n330\n1B\n100\nAcDbXrecord\n1\nhola\n",
-             1},
-            {"RingUnderNoRoot",
-             dictionary("1A", "", "") + dictionary("1B", "1C", "3\nA\n350\n1C\n") +
-                 dictionary("1C", "1B", "3\nB\n350\n1B\n"),
-             0},
-            {"TwoNamingOneRecord",
-             dictionary("1A", "", "3\nP\n350\n1B\n3\nQ\n350\n1C\n") +
-                 dictionary("1B", "1A", "3\nX\n350\n1D\n") + dictionary("1C", "1A", "3\nY\n350\n1D\n") +
-                 "0\nXRECORD\n5\n1D\n330\n1B\n100\nAcDbXrecord\n1\nhola\n",
-             1},
-        };
-        for (const auto& c : cases) {
-            SCOPED_TRACE(c.name);
-            acadtest::writeText(path(std::string(c.name) + ".dxf"),
-                                "0\nSECTION\n2\nOBJECTS\n" + c.objects + "0\nENDSEC\n0\nEOF\n");
-            Document d;
-            ASSERT_NO_THROW(d.Open(path(std::string(c.name) + ".dxf")));
-            const auto dropped = d.DroppedOnSave();
-            auto gone = std::find_if(dropped.begin(), dropped.end(), [](auto& k) {
-                return k.first.find("enlaces de objetos") != std::string::npos;
-            });
-            EXPECT_EQ(gone == dropped.end() ? 0 : gone->second, c.linksGone) << d.DroppedOnSaveText();
-            const std::string saved = saveAudited(d, std::string(c.name) + "_guardado.dxf");
-            Document back;
-            ASSERT_NO_THROW(back.Open(saved));
-            EXPECT_EQ(dxf::write(back), dxf::write(d));
-        }
-    }
-
-    // Opened and saved, then opened and saved again, a drawing comes out the
-    // same to the byte: an angle read in degrees is kept as the radians whose
-    // degrees read back as themselves, so neither it nor the extents worked out
-    // from it move by a bit on each trip.
-    TEST_F(Dxf, AnglesKeepTheirLastBitFromSaveToSave) {
-        const std::string angle = "100.003831841";
-        struct Case {
-            const char* name;
-            std::string entity;
-        };
-        const std::vector<Case> cases = {
-            {"Arc", "0\nARC\n8\n0\n10\n7\n20\n0\n30\n0\n40\n8\n50\n" + angle + "\n51\n129.97980548\n"},
-            {"ArcEnd", "0\nARC\n8\n0\n10\n7\n20\n0\n30\n0\n40\n8\n50\n0\n51\n" + angle + "\n"},
-            {"Text", "0\nTEXT\n8\n0\n10\n0\n20\n0\n30\n0\n40\n2.5\n1\nPlano\n50\n" + angle + "\n"},
-            {"Mtext", "0\nMTEXT\n8\n0\n10\n0\n20\n0\n30\n0\n40\n2.5\n1\nPlano\n50\n" + angle + "\n"},
-            {"Insert", "0\nINSERT\n8\n0\n2\nB\n10\n0\n20\n0\n30\n0\n50\n" + angle + "\n"},
-        };
-        const std::string block =
-            "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nB\n70\n0\n10\n0\n20\n0\n30\n0\n"
-            "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n10\n21\n3\n0\nENDBLK\n0\nENDSEC\n";
-        for (const auto& c : cases) {
-            SCOPED_TRACE(c.name);
-            const std::string name(c.name);
-            acadtest::writeText(path(name + ".dxf"),
-                                block + "0\nSECTION\n2\nENTITIES\n" + c.entity + "0\nENDSEC\n0\nEOF\n");
-            Document d;
-            ASSERT_NO_THROW(d.Open(path(name + ".dxf")));
-            const std::string first = saveAudited(d, name + "_1.dxf");
+        d.Open(path("matriz.dxf"));
+        c.change(d);
+        const std::string saved = saveAudited(d, std::string(c.name) + ".dxf");
+        for (bool reopened : {false, true}) {
             Document again;
-            ASSERT_NO_THROW(again.Open(first));
-            const std::string second = saveAudited(again, name + "_2.dxf");
-            EXPECT_TRUE(acadtest::readText(first) == acadtest::readText(second));
+            if (reopened) again.Open(saved);
+            auto r =
+                std::dynamic_pointer_cast<BlockReference>((reopened ? again : d).ModelSpace().Item(c.item));
+            ASSERT_TRUE(r);
+            EXPECT_EQ(r->columnCount(), c.columns);
+            EXPECT_EQ(r->rowCount(), c.rows);
+            EXPECT_DOUBLE_EQ(r->columnSpacing(), c.columnSpacing);
+            EXPECT_DOUBLE_EQ(r->rowSpacing(), c.rowSpacing);
         }
     }
+}
+
+// Custom drawing properties come as pairs of header variables, a name then
+// its value, as often as there are properties: saved, each pair stays a
+// pair, in the order read.
+TEST_F(Dxf, CustomPropertiesStayPairsInTheirOrder) {
+    const std::string properties =
+        "9\n$CUSTOMPROPERTYTAG\n1\nProyecto\n9\n$CUSTOMPROPERTY\n1\nNave 7\n"
+        "9\n$CUSTOMPROPERTYTAG\n1\nAutor\n9\n$CUSTOMPROPERTY\n1\nAna\n";
+    acadtest::writeText(path("propiedades.dxf"),
+                        "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1018\n" + properties +
+                            "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n");
+    Document d;
+    d.Open(path("propiedades.dxf"));
+    for (int save = 1; save <= 2; ++save) {
+        SCOPED_TRACE(save);
+        const std::string saved = saveAudited(d, "guardado" + std::to_string(save) + ".dxf");
+        std::string text;
+        std::istringstream lines(acadtest::readText(saved));
+        for (std::string line; std::getline(lines, line);) {
+            line.erase(0, line.find_first_not_of(' '));
+            text += line + "\n";
+        }
+        EXPECT_NE(text.find(properties), std::string::npos) << text.substr(0, 3000);
+        d.Open(saved);
+    }
+}
+
+// Dictionaries that name each other, with no root dictionary of their own or
+// in a ring of their own: saved, every object written is owned by the
+// dictionary that names it (an entry naming another's object goes, told as
+// a link that goes), and the file passes the strict audit.
+TEST_F(Dxf, DictionariesThatNameEachOtherSaveAValidOwnership) {
+    auto dictionary = [](const std::string& handle, const std::string& owner, const std::string& entries) {
+        return "0\nDICTIONARY\n5\n" + handle + (owner.empty() ? "" : "\n330\n" + owner) +
+               "\n100\nAcDbDictionary\n" + entries;
+    };
+    struct Case {
+        const char* name;
+        std::string objects;
+        size_t linksGone;
+    };
+    const std::vector<Case> cases = {
+        {"EachOthersOwner",
+         dictionary("1A", "1B", "3\nB\n350\n1B\n") + dictionary("1B", "1A", "3\nA\n350\n1A\n"), 1},
+        {"WithARecord",
+         dictionary("1A", "1B", "3\nB\n350\n1B\n") +
+             dictionary("1B", "1A", "3\nA\n350\n1A\n3\nX\n350\n1C\n") +
+             "0\nXRECORD\n5\n1C\n330\n1B\n100\nAcDbXrecord\n1\nhola\n",
+         1},
+        {"RingUnderNoRoot",
+         dictionary("1A", "", "") + dictionary("1B", "1C", "3\nA\n350\n1C\n") +
+             dictionary("1C", "1B", "3\nB\n350\n1B\n"),
+         0},
+        {"TwoNamingOneRecord",
+         dictionary("1A", "", "3\nP\n350\n1B\n3\nQ\n350\n1C\n") + dictionary("1B", "1A", "3\nX\n350\n1D\n") +
+             dictionary("1C", "1A", "3\nY\n350\n1D\n") +
+             "0\nXRECORD\n5\n1D\n330\n1B\n100\nAcDbXrecord\n1\nhola\n",
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        acadtest::writeText(path(std::string(c.name) + ".dxf"),
+                            "0\nSECTION\n2\nOBJECTS\n" + c.objects + "0\nENDSEC\n0\nEOF\n");
+        Document d;
+        ASSERT_NO_THROW(d.Open(path(std::string(c.name) + ".dxf")));
+        const auto dropped = d.DroppedOnSave();
+        auto gone = std::find_if(dropped.begin(), dropped.end(), [](auto& k) {
+            return k.first.find("enlaces de objetos") != std::string::npos;
+        });
+        EXPECT_EQ(gone == dropped.end() ? 0 : gone->second, c.linksGone) << d.DroppedOnSaveText();
+        const std::string saved = saveAudited(d, std::string(c.name) + "_guardado.dxf");
+        Document back;
+        ASSERT_NO_THROW(back.Open(saved));
+        EXPECT_EQ(dxf::write(back), dxf::write(d));
+    }
+}
+
+// Opened and saved, then opened and saved again, a drawing comes out the
+// same to the byte: an angle read in degrees is kept as the radians whose
+// degrees read back as themselves, so neither it nor the extents worked out
+// from it move by a bit on each trip.
+TEST_F(Dxf, AnglesKeepTheirLastBitFromSaveToSave) {
+    const std::string angle = "100.003831841";
+    struct Case {
+        const char* name;
+        std::string entity;
+    };
+    const std::vector<Case> cases = {
+        {"Arc", "0\nARC\n8\n0\n10\n7\n20\n0\n30\n0\n40\n8\n50\n" + angle + "\n51\n129.97980548\n"},
+        {"ArcEnd", "0\nARC\n8\n0\n10\n7\n20\n0\n30\n0\n40\n8\n50\n0\n51\n" + angle + "\n"},
+        {"Text", "0\nTEXT\n8\n0\n10\n0\n20\n0\n30\n0\n40\n2.5\n1\nPlano\n50\n" + angle + "\n"},
+        {"Mtext", "0\nMTEXT\n8\n0\n10\n0\n20\n0\n30\n0\n40\n2.5\n1\nPlano\n50\n" + angle + "\n"},
+        {"Insert", "0\nINSERT\n8\n0\n2\nB\n10\n0\n20\n0\n30\n0\n50\n" + angle + "\n"},
+    };
+    const std::string block =
+        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nB\n70\n0\n10\n0\n20\n0\n30\n0\n"
+        "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n10\n21\n3\n0\nENDBLK\n0\nENDSEC\n";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name(c.name);
+        acadtest::writeText(path(name + ".dxf"),
+                            block + "0\nSECTION\n2\nENTITIES\n" + c.entity + "0\nENDSEC\n0\nEOF\n");
+        Document d;
+        ASSERT_NO_THROW(d.Open(path(name + ".dxf")));
+        const std::string first = saveAudited(d, name + "_1.dxf");
+        Document again;
+        ASSERT_NO_THROW(again.Open(first));
+        const std::string second = saveAudited(again, name + "_2.dxf");
+        EXPECT_TRUE(acadtest::readText(first) == acadtest::readText(second));
+    }
+}

@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -610,4 +612,183 @@ TEST(Render, DashesHaveTheirLinetypesLengths) {
     }
     EXPECT_EQ(p.strokes.size(), 7u);
     EXPECT_NEAR(p.strokes.back().back().x(), 250, 1e-9);  // the last dash is cut at the line's end
+}
+
+namespace {
+
+// A drawing written by another DXF library (tests/tools/render_drawing.py):
+// MODE names which.
+bool dibujoDeOtroPrograma(const QString& modo, const QString& ruta) {
+    return QProcess::execute("/usr/bin/python3", {BREXO_RENDER_DRAWING_SCRIPT, modo, ruta}) == 0;
+}
+
+}  // namespace
+
+// Another program's drawing shows as that program shows it: what lies on a
+// layer turned off or frozen, or is invisible of its own, is not drawn (a
+// block reference on a layer turned off still shows its block's entities of
+// other layers); true colours (an entity's, a layer's) are drawn in their
+// colour; a pattern hatch is its pattern's lines, clipped to its boundary;
+// a reference's attributes are drawn; and every copy of an array.
+TEST(Render, AnotherProgramsDrawingShowsAsItShowsIt) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ruta = dir.filePath("otro.dxf");
+    ASSERT_TRUE(dibujoDeOtroPrograma("make", ruta));
+    acad::Document doc;
+    ASSERT_NO_THROW(doc.Open(ruta.toStdString()));
+    view::ViewTransform t;
+    t.center = QPointF(150, 100);
+    t.scale = 4;
+    t.device = QSize(1280, 880);
+    const QImage img = pintar(doc, t);
+    const QRgb fondo = view::backgroundColor().rgb();
+    auto pixel = [&](double x, double y) {
+        const QPoint p = t.toDevice(QPointF(x, y)).toPoint();
+        return img.pixel(p.x(), p.y());
+    };
+    // Every colour met within a pixel or so of (X, Y).
+    auto cerca = [&](double x, double y) {
+        std::vector<QRgb> out;
+        for (double dx : {-0.3, 0.0, 0.3})
+            for (double dy : {-0.3, 0.0, 0.3})
+                if (pixel(x + dx, y + dy) != fondo) out.push_back(pixel(x + dx, y + dy) & 0xffffff);
+        return out;
+    };
+    auto tiene = [](const std::vector<QRgb>& v, QRgb c) {
+        return std::find(v.begin(), v.end(), c) != v.end();
+    };
+    const QRgb rojo = view::aciColor(1).rgb() & 0xffffff;
+
+    struct Lugar {
+        const char* que;
+        double x, y;
+        std::optional<QRgb> color;  // none: nothing drawn there
+    };
+    const Lugar lugares[] = {
+        {"line on a layer turned off", 50, 10, std::nullopt},
+        {"line on a frozen layer", 50, 20, std::nullopt},
+        {"invisible line", 50, 30, std::nullopt},
+        {"true colour over an index", 50, 40, 0xff8000},
+        {"a layer's true colour", 50, 50, 0x008080},
+        {"block's layer-0 line, reference on a layer turned off", 25, 150, std::nullopt},
+        {"block's own-layer line, reference on a layer turned off", 25, 154,
+         view::aciColor(2).rgb() & 0xffffff},
+        {"block's layer-0 line, reference on a frozen layer", 65, 150, std::nullopt},
+        {"block's own-layer line, reference on a frozen layer", 65, 154, std::nullopt},
+        {"the referenced block's circle", 45, 70, view::aciColor(7).rgb() & 0xffffff},
+    };
+    for (const Lugar& l : lugares) {
+        SCOPED_TRACE(l.que);
+        const std::vector<QRgb> hay = cerca(l.x, l.y);
+        if (l.color)
+            EXPECT_TRUE(tiene(hay, *l.color)) << hay.size() << " colours";
+        else
+            EXPECT_TRUE(hay.empty()) << std::hex << (hay.empty() ? 0u : hay[0]);
+    }
+    EXPECT_FALSE(tiene(cerca(50, 40), view::aciColor(5).rgb() & 0xffffff));
+    EXPECT_FALSE(tiene(cerca(50, 50), rojo));
+
+    // The hatch: along a row through it, green pattern lines with gaps of
+    // the background between them, about as many as the pattern's spacing
+    // gives (45 degrees, 6.35 apart: one every 9 units along a row); none
+    // beyond its boundary.
+    const QRgb verde = view::aciColor(3).rgb() & 0xffffff;
+    int lineas = 0, encendidos = 0, apagados = 0;
+    bool antes = false;
+    for (double x = 112; x <= 188; x += 0.25) {
+        const QRgb c = pixel(x, 50) & 0xffffff;
+        const bool on = c == verde;
+        EXPECT_TRUE(on || pixel(x, 50) == fondo) << x;
+        if (on && !antes) ++lineas;
+        (on ? encendidos : apagados)++;
+        antes = on;
+    }
+    EXPECT_GE(lineas, 7);
+    EXPECT_LE(lineas, 10);
+    EXPECT_GT(apagados, 4 * encendidos);  // lines, not a fill
+    for (double y = 12; y <= 88; y += 0.25) {
+        EXPECT_EQ(pixel(192, y), fondo) << y;
+        EXPECT_EQ(pixel(108, y), fondo) << y;
+    }
+
+    // The attribute "AB", 8 high, from (50, 68), in cyan.
+    const QRgb cian = view::aciColor(4).rgb() & 0xffffff;
+    int letras = 0;
+    for (double x = 50; x <= 66; x += 0.25)
+        for (double y = 68; y <= 76; y += 0.25) letras += (pixel(x, y) & 0xffffff) == cian;
+    EXPECT_GT(letras, 50);
+
+    // The array: a magenta cross at each of the 9 places, none beyond.
+    const QRgb magenta = view::aciColor(6).rgb() & 0xffffff;
+    for (int fila = 0; fila < 4; ++fila)
+        for (int columna = 0; columna < 4; ++columna) {
+            SCOPED_TRACE(testing::Message() << "column " << columna << ", row " << fila);
+            const bool hay = tiene(cerca(220 + 25 * columna, 20 + 25 * fila), magenta);
+            EXPECT_EQ(hay, fila < 3 && columna < 3);
+        }
+    // Turned a quarter, the columns run upwards and the rows leftwards.
+    for (const QPointF& p : {QPointF(150, 150), QPointF(150, 170), QPointF(130, 150), QPointF(130, 170)})
+        EXPECT_TRUE(tiene(cerca(p.x(), p.y()), magenta)) << p.x() << ", " << p.y();
+    for (const QPointF& p : {QPointF(170, 150), QPointF(170, 170)})
+        EXPECT_FALSE(tiene(cerca(p.x(), p.y()), magenta)) << p.x() << ", " << p.y();
+    // Zoomed in on the middle copy of the 3 x 3 array, it is drawn alone.
+    view::ViewTransform detalle;
+    detalle.center = QPointF(245, 45);
+    detalle.scale = 20;
+    detalle.device = QSize(400, 400);
+    const QImage cerca2 = pintar(doc, detalle);
+    int cruz = 0;
+    for (int x = 0; x < cerca2.width(); ++x)
+        for (int y = 0; y < cerca2.height(); ++y) cruz += (cerca2.pixel(x, y) & 0xffffff) == magenta;
+    EXPECT_GE(cruz, 2 * 6 * 20 - 2);  // two strokes 6 long, 20 pixels a unit
+    EXPECT_EQ(QColor(cerca2.pixel(detalle.toDevice(QPointF(245, 45)).toPoint())).rgb() & 0xffffff, magenta);
+
+    // The array's extents hold every copy (zoomed to everything, the whole
+    // array is in sight): from the first cross's to the last one's.
+    bool hallada = false;
+    for (const acad::EntityPtr& e : doc.ModelSpace()) {
+        auto r = std::dynamic_pointer_cast<acad::BlockReference>(e);
+        if (!r || r->Name() != "CRUZ" || r->Rotation() != 0) continue;
+        hallada = true;
+        acad::Point mn, mx;
+        ASSERT_TRUE(r->GetBoundingBox(mn, mx));
+        EXPECT_NEAR(mn.x, 217, 1e-9);
+        EXPECT_NEAR(mn.y, 17, 1e-9);
+        EXPECT_NEAR(mx.x, 273, 1e-9);
+        EXPECT_NEAR(mx.y, 73, 1e-9);
+    }
+    EXPECT_TRUE(hallada);
+}
+
+// A 1000 x 1000 array and a pattern far too fine to draw line by line are
+// drawn at once, zoomed to everything and zoomed in: a fine pattern as a
+// fill of its colour, the array's copies in sight.
+TEST(Render, HugeArraysAndFinePatternsDoNotHangTheWindow) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ruta = dir.filePath("grande.dxf");
+    ASSERT_TRUE(dibujoDeOtroPrograma("large", ruta));
+    acad::Document doc;
+    ASSERT_NO_THROW(doc.Open(ruta.toStdString()));
+    const QSize size(1000, 800);
+    view::ViewTransform todo = view::ViewTransform::fit(view::drawingExtents(doc), size);
+    view::ViewTransform cerca;
+    cerca.center = QPointF(5000, 5000);
+    cerca.scale = 10;
+    cerca.device = size;
+    for (const view::ViewTransform& t : {todo, cerca}) {
+        SCOPED_TRACE(t.scale);
+        const auto antes = std::chrono::steady_clock::now();
+        const QImage img = pintar(doc, t);
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - antes).count();
+        EXPECT_LT(s, 3.0);
+        // The hatch shows as its colour over its whole square.
+        const QPoint centro = t.toDevice(QPointF(5003, 5005)).toPoint();
+        EXPECT_NE(img.pixel(centro), view::backgroundColor().rgb());
+    }
+    // Zoomed in, the crosses in sight are drawn: the centre of the copy at
+    // (5000, 5000) is white over the hatch.
+    const QImage img = pintar(doc, cerca);
+    EXPECT_EQ(QColor(img.pixel(cerca.toDevice(QPointF(5000, 5000)).toPoint())), view::aciColor(7));
 }
