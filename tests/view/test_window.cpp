@@ -27,6 +27,16 @@
 #include "platform/view/view.h"
 
 namespace {
+// The bytes of a file, written and read as the tests lay them down.
+void escribir(const QString& ruta, const QByteArray& texto) {
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(texto);
+}
+QByteArray leer(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 class Ventana : public ::testing::Test {
 protected:
@@ -507,15 +517,6 @@ TEST_F(Ventana, FileDialogsStartBesideTheDrawingAndSpeakSpanish) {
 TEST_F(Ventana, SavingNeverReplacesAnotherDrawingWithoutAsking) {
     ASSERT_TRUE(forms::instalarTraduccionesQt());
     const QString plano = dir.filePath("plano.dxf");
-    auto escribir = [](const QString& ruta, const QByteArray& texto) {
-        QFile f(ruta);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(texto);
-    };
-    auto leer = [](const QString& ruta) {
-        QFile f(ruta);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
     escribir(plano, "el dibujo de otro");
     for (auto respuesta : {QMessageBox::No, QMessageBox::Yes}) {
         SCOPED_TRACE(respuesta == QMessageBox::No ? "No" : "Yes");
@@ -599,15 +600,6 @@ void mirarYPulsarIntro(CajaVista& v) {
 // is told with the warning icon.
 TEST_F(Ventana, EnterNeverReplacesNorDropsAndFailuresWarn) {
     ASSERT_TRUE(forms::instalarTraduccionesQt());
-    auto escribir = [](const QString& ruta, const QByteArray& texto) {
-        QFile f(ruta);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(texto);
-    };
-    auto leer = [](const QString& ruta) {
-        QFile f(ruta);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
 
     // "Guardar" of a drawing opened as "plano" writes "plano.dxf": asked first.
     const QString plano = dir.filePath("plano.dxf");
