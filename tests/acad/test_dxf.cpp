@@ -2789,6 +2789,39 @@ TEST_F(Dxf, WhatTheHostDoesNotModelIsKeptAsRead) {
     EXPECT_EQ(back.ModelSpace().Count(), 3);
 }
 
+// A colour set on an entity read with a true colour or a colour book's
+// colour is the colour it then has: what was kept of the old one goes, on
+// saving as well; what is not a colour (transparency) stays, and so does
+// another entity's true colour.
+TEST_F(Dxf, AColourSetReplacesTheTrueColourRead) {
+    acadtest::writeText(
+        path("tintas.dxf"),
+        "0\nSECTION\n2\nENTITIES\n"
+        "0\nLINE\n5\n20\n100\nAcDbEntity\n8\n0\n62\n5\n420\n13111342\n430\nRAL CLASSIC$RAL 3020\n440\n"
+        "33554496\n100\nAcDbLine\n10\n0\n20\n0\n11\n1\n21\n0\n"
+        "0\nCIRCLE\n5\n21\n100\nAcDbEntity\n8\n0\n420\n1056816\n100\nAcDbCircle\n10\n5\n20\n5\n40\n2\n"
+        "0\nENDSEC\n0\nEOF\n");
+    Document d;
+    ASSERT_NO_THROW(d.Open(path("tintas.dxf")));
+    ASSERT_EQ(d.ModelSpace().Count(), 2);
+    d.ModelSpace().Item(0)->Color(1);
+    EXPECT_EQ(d.ModelSpace().Item(0)->Color(), 1);
+    const std::string saved = acadtest::readText(saveAudited(d, "tintas_guardado.dxf"));
+    const size_t line = saved.find("\nLINE\n"), circle = saved.find("\nCIRCLE\n");
+    ASSERT_NE(line, std::string::npos);
+    ASSERT_NE(circle, std::string::npos);
+    ASSERT_LT(line, circle);
+    const std::string lineRecord = saved.substr(line, circle - line);
+    EXPECT_NE(lineRecord.find("\n 62\n1\n"), std::string::npos) << lineRecord;
+    EXPECT_EQ(lineRecord.find("\n420\n"), std::string::npos) << lineRecord;
+    EXPECT_EQ(lineRecord.find("\n430\n"), std::string::npos) << lineRecord;
+    EXPECT_NE(lineRecord.find("\n440\n33554496\n"), std::string::npos) << lineRecord;
+    EXPECT_NE(saved.find("\n420\n1056816\n", circle), std::string::npos);
+    Document back;
+    ASSERT_NO_THROW(back.Open(path("tintas_guardado.dxf")));
+    EXPECT_EQ(back.ModelSpace().Item(0)->Color(), 1);
+}
+
 // The host's own drawings hold nothing it cannot keep; what another's holds
 // that is not kept is named by kind and count, once a kind.
 TEST_F(Dxf, WhatSavingWouldDropIsNamedByKindAndCount) {
