@@ -817,7 +817,8 @@ TEST(Render, AnEntityOfATiltedPlaneShowsWhereItLiesSeenFromAbove) {
     EXPECT_GT(todo.bottom(), 29.9);
 }
 
-// A colour set on an entity read with a true colour shows in its place.
+// A colour set on an entity, or a layer, read with a true colour shows in
+// its place.
 TEST(Render, AColourSetOverATrueColourReadShows) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -831,7 +832,10 @@ TEST(Render, AColourSetOverATrueColourReadShows) {
     t.device = QSize(1280, 880);
     view::ExtentsCache cache;
     const QPoint donde = t.toDevice(QPointF(50, 40)).toPoint();  // the orange line
-    EXPECT_EQ(pintar(doc, t, false, &cache).pixel(donde) & 0xffffff, 0xff8000u);
+    const QPoint capa = t.toDevice(QPointF(50, 50)).toPoint();   // the teal layer's line
+    const QImage antes = pintar(doc, t, false, &cache);
+    EXPECT_EQ(antes.pixel(donde) & 0xffffff, 0xff8000u);
+    EXPECT_EQ(antes.pixel(capa) & 0xffffff, 0x008080u);
     bool hallada = false;
     for (const acad::EntityPtr& e : doc.ModelSpace()) {
         acad::Point mn, mx;
@@ -840,8 +844,12 @@ TEST(Render, AColourSetOverATrueColourReadShows) {
         hallada = true;
     }
     ASSERT_TRUE(hallada);
-    for (view::ExtentsCache* c : {&cache, static_cast<view::ExtentsCache*>(nullptr)})
-        EXPECT_EQ(pintar(doc, t, false, c).pixel(donde) & 0xffffff, view::aciColor(1).rgb() & 0xffffff);
+    doc.Layers().Item("TINTA")->Color(2);
+    for (view::ExtentsCache* c : {&cache, static_cast<view::ExtentsCache*>(nullptr)}) {
+        const QImage img = pintar(doc, t, false, c);
+        EXPECT_EQ(img.pixel(donde) & 0xffffff, view::aciColor(1).rgb() & 0xffffff);
+        EXPECT_EQ(img.pixel(capa) & 0xffffff, view::aciColor(2).rgb() & 0xffffff);
+    }
 }
 
 // A 1000 x 1000 array and a pattern far too fine to draw line by line are
