@@ -194,6 +194,12 @@ public:
         return common_.kept && common_.kept->tilted ? &common_.kept->extrusion : nullptr;
     }
     double keptOblique() const { return common_.kept ? common_.kept->oblique : 0; }
+    // Where the entity's own coordinates lie in the drawing's, seen from
+    // above: false for the identity, else the images of its plane's x and y
+    // unit vectors and of its plane point (0, 0) at the entity's elevation
+    // (the tilted plane's arbitrary axes). A line's points are the
+    // drawing's own whatever its plane.
+    bool planeToDrawing(Point& ax, Point& ay, Point& origin) const;
     // Refuses to move, turn or mirror an entity in a tilted plane: the
     // host's transforms work in the drawing's own plane.
     void checkOwnPlane(const char* source) const;
@@ -216,6 +222,12 @@ protected:
     virtual void primitives(std::vector<geom::Prim>& out, bool extended) const;
     // Distance from P to what the entity draws (picking).
     virtual double distanceTo(Point p) const;
+    // The plane z (elevation) of a kind whose points are its plane's
+    // coordinates; false for kinds whose points are the drawing's.
+    virtual bool planeElevation(double& z) const {
+        (void)z;
+        return false;
+    }
     virtual void writeDxf(dxf::Writer& out) const = 0;
     // Whether every member the entity writes lies within the drawing's
     // limits (platform/acad/limits.h): setters that work out members, the
@@ -352,6 +364,7 @@ protected:
     template <class F>
     bool eachSpan(F&& f) const;
     void primitives(std::vector<geom::Prim>& out, bool extended) const override;
+    bool planeElevation(double& z) const override;
     bool withinLimits() const override;
     std::vector<Vertex> vertices_;
     bool closed_ = false;
@@ -464,6 +477,7 @@ protected:
     EntityPtr clone() const override;
     void transformBy(const geom::Xform& x) override;
     void primitives(std::vector<geom::Prim>& out, bool extended) const override;
+    bool planeElevation(double& z) const override;
     void writeDxf(dxf::Writer& out) const override;
     bool withinLimits() const override;
 
@@ -493,6 +507,7 @@ protected:
     EntityPtr clone() const override;
     void transformBy(const geom::Xform& x) override;
     void primitives(std::vector<geom::Prim>& out, bool extended) const override;
+    bool planeElevation(double& z) const override;
     void writeDxf(dxf::Writer& out) const override;
     bool withinLimits() const override;
 
@@ -538,6 +553,7 @@ protected:
     EntityPtr clone() const override;
     void transformBy(const geom::Xform& x) override;
     double distanceTo(Point p) const override;
+    bool planeElevation(double& z) const override;
     void writeDxf(dxf::Writer& out) const override;
     bool withinLimits() const override;
 

@@ -64,7 +64,14 @@ bool Arc::withinLimits() const {
 }
 bool Arc::GetBoundingBox(Point& mn, Point& mx) const {
     bool any = false;
-    geom::extend(geom::Prim::arc(center_, radius_, start_, end_), mn, mx, any);
+    if (const Point* n = tiltedPlane())
+        geom::extendInPlane(*n, geom::Prim::arc(center_, radius_, start_, end_), mn, mx, any);
+    else
+        geom::extend(geom::Prim::arc(center_, radius_, start_, end_), mn, mx, any);
+    return true;
+}
+bool Arc::planeElevation(double& z) const {
+    z = center_.z;
     return true;
 }
 EntityPtr Arc::clone() const { return std::make_shared<Arc>(*this); }

@@ -30,8 +30,17 @@ bool Circle::withinLimits() const {
     return Entity::withinLimits() && limits::point(center_) && limits::size(radius_);
 }
 bool Circle::GetBoundingBox(Point& mn, Point& mx) const {
+    if (const Point* n = tiltedPlane()) {
+        bool any = false;
+        geom::extendInPlane(*n, geom::Prim::circle(center_, radius_), mn, mx, any);
+        return true;
+    }
     mn = {center_.x - radius_, center_.y - radius_, center_.z};
     mx = {center_.x + radius_, center_.y + radius_, center_.z};
+    return true;
+}
+bool Circle::planeElevation(double& z) const {
+    z = center_.z;
     return true;
 }
 EntityPtr Circle::clone() const { return std::make_shared<Circle>(*this); }

@@ -54,6 +54,16 @@ void Entity::Color(int index) {
     check();
     if (index < 0 || index > 256) throw Error("Color no válido: " + std::to_string(index));
     common_.color = index;
+    // A true colour or a colour book's colour a drawing read gave the
+    // entity would show, and be saved, instead of the colour set: it goes.
+    if (const KeptProps* k = common_.kept.get()) {
+        auto colour = [](const std::pair<int, std::string>& p) { return p.first == 420 || p.first == 430; };
+        if (std::any_of(k->props.begin(), k->props.end(), colour)) {
+            auto rest = std::make_shared<KeptProps>(*k);
+            std::erase_if(rest->props, colour);
+            common_.kept = std::move(rest);
+        }
+    }
     touch();
 }
 const std::string& Entity::Linetype() const {
@@ -97,6 +107,15 @@ void Entity::checkOwnPlane(const char* source) const {
     if (tiltedPlane())
         throw Error("La entidad está dibujada en un plano inclinado: no se puede mover, girar ni reflejar", 0,
                     source);
+}
+
+bool Entity::planeToDrawing(Point& ax, Point& ay, Point& origin) const {
+    double z = 0;
+    const Point* n = tiltedPlane();
+    if (!n || !planeElevation(z)) return false;
+    geom::planeAxes(*n, ax, ay);
+    origin = geom::fromPlane(*n, {0, 0, z});
+    return true;
 }
 
 void Entity::Move(Point from, Point to) {

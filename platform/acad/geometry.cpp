@@ -391,6 +391,52 @@ void extend(const Prim& pr, Point& mn, Point& mx, bool& any) {
     }
 }
 
+void planeAxes(Point n, Point& ax, Point& ay) {
+    auto cross3 = [](Point a, Point b) {
+        return Point{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    };
+    auto unit3 = [](Point a) {
+        const double l = std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z);
+        return l > 0 ? Point{a.x / l, a.y / l, a.z / l} : Point{1, 0, 0};
+    };
+    n = unit3(n);
+    const bool nearZ = std::fabs(n.x) < 1.0 / 64 && std::fabs(n.y) < 1.0 / 64;
+    ax = unit3(cross3(nearZ ? Point{0, 1, 0} : Point{0, 0, 1}, n));
+    ay = unit3(cross3(n, ax));
+}
+
+Point fromPlane(Point n, Point p) {
+    Point ax, ay;
+    planeAxes(n, ax, ay);
+    const double l = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+    if (l > 0) n = {n.x / l, n.y / l, n.z / l};
+    return {p.x * ax.x + p.y * ay.x + p.z * n.x, p.x * ax.y + p.y * ay.y + p.z * n.y,
+            p.x * ax.z + p.y * ay.z + p.z * n.z};
+}
+
+void extendInPlane(Point n, const Prim& pr, Point& mn, Point& mx, bool& any) {
+    if (pr.kind != Prim::Arc) {
+        extendPoint(fromPlane(n, pr.p), mn, mx, any);
+        if (pr.kind == Prim::Segment) extendPoint(fromPlane(n, pr.q), mn, mx, any);
+        return;
+    }
+    auto at = [&](double a) {
+        return fromPlane(n, {pr.c.x + pr.r * std::cos(a), pr.c.y + pr.r * std::sin(a), pr.c.z});
+    };
+    extendPoint(at(pr.a0), mn, mx, any);
+    extendPoint(at(pr.a1), mn, mx, any);
+    // Seen from above, x (or y) along the arc is a constant plus
+    // r (cos t u + sin t v), u and v the axes' x (or y): at its extremes
+    // where tan t = v / u.
+    Point ax, ay;
+    planeAxes(n, ax, ay);
+    for (double t : {std::atan2(ay.x, ax.x), std::atan2(ay.y, ax.y)})
+        for (double q : {t, t + kPi}) {
+            const double on = pr.a0 + normAngle(q - pr.a0);
+            if (on < pr.a1) extendPoint(at(on), mn, mx, any);
+        }
+}
+
 std::vector<Point> distinct(const std::vector<Point>& pts, double eps) {
     std::vector<Point> r;
     for (Point p : pts) {

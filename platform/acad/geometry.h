@@ -145,6 +145,16 @@ inline void extendBulged(Point p, Point q, double bulge, Point& mn, Point& mx, b
         extend(Prim::bulged(p, q, bulge), mn, mx, any);
     }
 }
+// The x and y axes, unit vectors of the drawing's space, of the plane whose
+// normal is N (not null): the arbitrary axis algorithm of drawing files.
+void planeAxes(Point n, Point& ax, Point& ay);
+// Where point P of that plane's coordinates (P.z: the plane's elevation)
+// lies in the drawing's.
+Point fromPlane(Point n, Point p);
+// MIN and MAX widened to take in bounded PR, drawn in the plane of normal N
+// (its points in that plane's coordinates), as it lies in the drawing: an
+// arc's extents are those of the ellipse it becomes seen from above.
+void extendInPlane(Point n, const Prim& pr, Point& mn, Point& mx, bool& any);
 // Points closer than EPS merged, first kept.
 std::vector<Point> distinct(const std::vector<Point>& pts, double eps);
 bool angleOnArc(double angle, double a0, double a1, double tolAngle);

@@ -1,4 +1,7 @@
 // The layer table: each layer's colour and linetype.
+#include <algorithm>
+#include <memory>
+
 #include "platform/acad/tables.h"
 
 namespace acad {
@@ -17,6 +20,16 @@ void Layer::Color(int index) {
     // A layer has a real colour: neither by layer nor by block.
     if (index < 1 || index > 255) throw Error("Color no válido: " + std::to_string(index));
     color_ = index;
+    // A true colour or a colour book's colour a drawing read gave the layer
+    // would show, and be saved, instead of the colour set: it goes.
+    if (const KeptProps* k = kept_.get()) {
+        auto colour = [](const std::pair<int, std::string>& p) { return p.first == 420 || p.first == 430; };
+        if (std::any_of(k->props.begin(), k->props.end(), colour)) {
+            auto rest = std::make_shared<KeptProps>(*k);
+            std::erase_if(rest->props, colour);
+            kept_ = std::move(rest);
+        }
+    }
     if (doc_) doc_->MarkModified();
 }
 const std::string& Layer::Linetype() const { return linetype_; }

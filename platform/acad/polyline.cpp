@@ -80,9 +80,22 @@ void PolylineBase::primitives(std::vector<geom::Prim>& out, bool) const {
 // Asked of every polyline on each save: measured without a list.
 bool PolylineBase::GetBoundingBox(Point& mn, Point& mx) const {
     bool any = false;
+    if (const Point* n = tiltedPlane()) {
+        eachSpan([&](const Vertex& a, const Vertex& b) {
+            geom::Prim span = geom::Prim::bulged(a.p, b.p, a.bulge);
+            span.c.z = a.p.z;  // an arc's centre at the polyline's elevation
+            geom::extendInPlane(*n, span, mn, mx, any);
+        });
+        if (!any && !vertices_.empty()) geom::extendPoint(geom::fromPlane(*n, vertices_[0].p), mn, mx, any);
+        return any;
+    }
     eachSpan([&](const Vertex& a, const Vertex& b) { geom::extendBulged(a.p, b.p, a.bulge, mn, mx, any); });
     if (!any && !vertices_.empty()) geom::extendPoint(vertices_[0].p, mn, mx, any);
     return any;
+}
+bool PolylineBase::planeElevation(double& z) const {
+    z = vertices_.empty() ? 0 : vertices_[0].p.z;
+    return true;
 }
 bool PolylineBase::withinLimits() const {
     if (!Entity::withinLimits() || vertices_.size() > limits::kMostVertices || !limits::width(constantWidth_))

@@ -159,7 +159,12 @@ bool Text::withinLimits() const {
 }
 bool Text::GetBoundingBox(Point& mn, Point& mx) const {
     bool any = false;
-    for (Point p : corners()) geom::extendPoint(p, mn, mx, any);
+    const Point* n = tiltedPlane();
+    for (Point p : corners()) geom::extendPoint(n ? geom::fromPlane(*n, p) : p, mn, mx, any);
+    return true;
+}
+bool Text::planeElevation(double& z) const {
+    z = insertion_.z;
     return true;
 }
 EntityPtr Text::clone() const { return std::make_shared<Text>(*this); }

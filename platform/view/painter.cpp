@@ -299,6 +299,10 @@ void QtPainter::text(const TextSpec& t) {
     p_.save();
     p_.setFont(font);
     p_.translate(anchor);
+    // The device's y runs downwards: the slant's terms across the axes
+    // change sign.
+    if (!t.slant.isIdentity())
+        p_.setTransform(QTransform(t.slant.m11(), -t.slant.m12(), -t.slant.m21(), t.slant.m22(), 0, 0), true);
     p_.rotate(-t.rotation * 180.0 / M_PI);
     p_.scale(k * (t.widthFactor > 0 ? t.widthFactor : 1), k);
     p_.drawText(QPointF(dx, dy), t.text);

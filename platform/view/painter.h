@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <QTransform>
 #include <vector>
 
 namespace view {
@@ -27,6 +28,9 @@ struct TextSpec {
     double rotation = 0;  // radians, counter-clockwise
     HAlign h = HAlign::Left;
     VAlign v = VAlign::Baseline;
+    // The letters as drawn (about the anchor, in drawing units) mapped
+    // once more: a text in a tilted plane, seen from above.
+    QTransform slant;
 };
 
 class Painter {

@@ -141,6 +141,59 @@ private:
     Path buffer_;
 };
 
+// Draws through another painter what is given in a tilted plane's own
+// coordinates, as it lies in the drawing seen from above (PLANE: from the
+// plane's coordinates to the drawing's).
+class PlanePainter : public Painter {
+public:
+    PlanePainter(Painter& to, const QTransform& plane)
+        : to_(to), m_(plane), linear_(plane.m11(), plane.m12(), plane.m21(), plane.m22(), 0, 0) {}
+    void setColor(const QColor& c) override { to_.setColor(c); }
+    void setWidth(double width) override { to_.setWidth(width); }
+    void polyline(const Path& points, bool closed) override { to_.polyline(mapped(points), closed); }
+    void fill(const std::vector<Path>& loops) override {
+        std::vector<Path> out = loops;
+        for (Path& l : out)
+            for (QPointF& p : l) p = m_.map(p);
+        to_.fill(out);
+    }
+    void text(const TextSpec& t) override {
+        TextSpec m = t;
+        m.anchor = m_.map(t.anchor);
+        m.slant = t.slant * linear_;
+        to_.text(m);
+    }
+    void clippedLines(const std::vector<Path>& loops, const std::vector<QLineF>& segments) override {
+        std::vector<Path> out = loops;
+        for (Path& l : out)
+            for (QPointF& p : l) p = m_.map(p);
+        std::vector<QLineF> lines;
+        lines.reserve(segments.size());
+        for (const QLineF& s : segments) lines.push_back(m_.map(s));
+        to_.clippedLines(out, lines);
+    }
+    void points(const Path& points) override { to_.points(mapped(points)); }
+    void flush() override { to_.flush(); }
+    // What of the plane is seen: all of it when the plane stands on edge.
+    QRectF visibleArea() const override {
+        bool invertible = false;
+        const QTransform back = m_.inverted(&invertible);
+        if (!invertible) return QRectF(-1e300, -1e300, 2e300, 2e300);
+        return back.mapRect(to_.visibleArea());
+    }
+    double pixelSize() const override { return to_.pixelSize(); }
+
+private:
+    const Path& mapped(const Path& points) {
+        buffer_.resize(points.size());
+        for (size_t i = 0; i < points.size(); ++i) buffer_[i] = m_.map(points[i]);
+        return buffer_;
+    }
+    Painter& to_;
+    QTransform m_, linear_;
+    Path buffer_;
+};
+
 // An attribute of a block reference as a drawing read it (ATTRIB's codes):
 // the text it shows and where, its layer and colour, and whether it is
 // hidden (invisible by its flags or its visibility).
@@ -516,8 +569,9 @@ private:
         dots_[static_cast<size_t>(index)].push_back(p);
     }
     [[gnu::noinline]] void otherDot(QPointF p, int index, const QColor* force) {
-        if (force) {
-            p_->setColor(*force);
+        if (force || planed_) {
+            if (index < kTrueColor && (index < 1 || index > 255)) index = 7;
+            p_->setColor(force ? *force : colorOf(index));
             p_->setWidth(0);
             p_->polyline({p}, false);
             return;
@@ -627,6 +681,14 @@ private:
         p_->setColor(force ? *force : colorOf(index));
         p_->setWidth(0);
         Drawer drawer(*this, parent, force, depth, index, layerSlot);
+        acad::Point ax, ay, origin;
+        if (e.tiltedPlane() && e.planeToDrawing(ax, ay, origin)) [[unlikely]] {
+            // Its points are its plane's: drawn as they lie seen from above
+            // (a circle an ellipse, a text slanted).
+            Planed planed(*this, QTransform(ax.x, ax.y, ay.x, ay.y, origin.x, origin.y));
+            e.accept(drawer);
+            return;
+        }
         e.accept(drawer);
     }
 
@@ -973,6 +1035,34 @@ private:
         bool shifted_;
     };
 
+    // While it lives, the frame draws what it is given in a tilted plane's
+    // coordinates (PLANE: to the drawing's); dots go through the painter.
+    class Planed {
+    public:
+        Planed(Renderer& r, const QTransform& plane)
+            : r_(r), painter_(*r.p_, plane), p_(r.p_), area_(r.area_), shifted_(r.shifted_) {
+            r.p_ = &painter_;
+            r.area_ = painter_.visibleArea();
+            r.shifted_ = true;  // dots through otherDot()
+            r.planed_ = true;
+        }
+        ~Planed() {
+            r_.p_ = p_;
+            r_.area_ = area_;
+            r_.shifted_ = shifted_;
+            r_.planed_ = false;
+        }
+        Planed(const Planed&) = delete;
+        Planed& operator=(const Planed&) = delete;
+
+    private:
+        Renderer& r_;
+        PlanePainter painter_;
+        Painter* p_;
+        QRectF area_;
+        bool shifted_;
+    };
+
     void outline(double x0, double y0, double x1, double y1) {
         p_->polyline({QPointF(x0, y0), QPointF(x1, y0), QPointF(x1, y1), QPointF(x0, y1)}, true);
     }
@@ -1141,6 +1231,7 @@ private:
     std::vector<QLineF> segments_;
     QPointF offset_;        // of the array copy being drawn, from the frame's painter
     bool shifted_ = false;  // an array copy is being drawn
+    bool planed_ = false;   // an entity of a tilted plane is being drawn
     acad::Document& doc_;
     Painter* p_;  // another while an array's copy is drawn
     QRectF area_;
@@ -1246,7 +1337,9 @@ public:
     void visit(const acad::Text& t) override {
         if (t.TextString().empty()) return;
         b_.textHeight = textHeight(doc_, t);
-        const acad::Point at = textAnchor(t);
+        acad::Point at = textAnchor(t), ax, ay, origin;
+        if (t.planeToDrawing(ax, ay, origin))
+            at = {origin.x + at.x * ax.x + at.y * ay.x, origin.y + at.x * ax.y + at.y * ay.y, 0};
         b_.dotX = at.x;
         b_.dotY = at.y;
     }

@@ -2789,6 +2789,50 @@ TEST_F(Dxf, WhatTheHostDoesNotModelIsKeptAsRead) {
     EXPECT_EQ(back.ModelSpace().Count(), 3);
 }
 
+// A colour set on an entity (or a layer) read with a true colour or a colour
+// book's colour is the colour it then has: what was kept of the old one
+// goes, on saving as well; what is not a colour (transparency, lineweight)
+// stays, and so does another entity's true colour.
+TEST_F(Dxf, AColourSetReplacesTheTrueColourRead) {
+    acadtest::writeText(
+        path("tintas.dxf"),
+        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n70\n1\n"
+        "0\nLAYER\n5\n10\n100\nAcDbSymbolTableRecord\n100\nAcDbLayerTableRecord\n2\nTINTA\n70\n0\n62\n5\n6\n"
+        "Continuous\n370\n13\n420\n657930\n0\nENDTAB\n0\nENDSEC\n"
+        "0\nSECTION\n2\nENTITIES\n"
+        "0\nLINE\n5\n20\n100\nAcDbEntity\n8\n0\n62\n5\n420\n13111342\n430\nRAL CLASSIC$RAL 3020\n440\n"
+        "33554496\n100\nAcDbLine\n10\n0\n20\n0\n11\n1\n21\n0\n"
+        "0\nCIRCLE\n5\n21\n100\nAcDbEntity\n8\n0\n420\n1056816\n100\nAcDbCircle\n10\n5\n20\n5\n40\n2\n"
+        "0\nENDSEC\n0\nEOF\n");
+    Document d;
+    ASSERT_NO_THROW(d.Open(path("tintas.dxf")));
+    ASSERT_EQ(d.ModelSpace().Count(), 2);
+    d.ModelSpace().Item(0)->Color(1);
+    EXPECT_EQ(d.ModelSpace().Item(0)->Color(), 1);
+    d.Layers().Item("TINTA")->Color(3);
+    const std::string saved = acadtest::readText(saveAudited(d, "tintas_guardado.dxf"));
+    const size_t line = saved.find("\nLINE\n"), circle = saved.find("\nCIRCLE\n");
+    ASSERT_NE(line, std::string::npos);
+    ASSERT_NE(circle, std::string::npos);
+    ASSERT_LT(line, circle);
+    const std::string lineRecord = saved.substr(line, circle - line);
+    EXPECT_NE(lineRecord.find("\n 62\n1\n"), std::string::npos) << lineRecord;
+    EXPECT_EQ(lineRecord.find("\n420\n"), std::string::npos) << lineRecord;
+    EXPECT_EQ(lineRecord.find("\n430\n"), std::string::npos) << lineRecord;
+    EXPECT_NE(lineRecord.find("\n440\n33554496\n"), std::string::npos) << lineRecord;
+    EXPECT_NE(saved.find("\n420\n1056816\n", circle), std::string::npos);
+    const size_t layer = saved.find("\n  2\nTINTA\n");
+    ASSERT_NE(layer, std::string::npos);
+    const std::string layerRecord = saved.substr(layer, saved.find("\n  0\n", layer) + 1 - layer);
+    EXPECT_NE(layerRecord.find("\n 62\n3\n"), std::string::npos) << layerRecord;
+    EXPECT_EQ(layerRecord.find("\n420\n"), std::string::npos) << layerRecord;
+    EXPECT_NE(layerRecord.find("\n370\n13\n"), std::string::npos) << layerRecord;
+    Document back;
+    ASSERT_NO_THROW(back.Open(path("tintas_guardado.dxf")));
+    EXPECT_EQ(back.ModelSpace().Item(0)->Color(), 1);
+    EXPECT_EQ(back.Layers().Item("TINTA")->Color(), 3);
+}
+
 // The host's own drawings hold nothing it cannot keep; what another's holds
 // that is not kept is named by kind and count, once a kind.
 TEST_F(Dxf, WhatSavingWouldDropIsNamedByKindAndCount) {

@@ -4,7 +4,9 @@ of them (tests/view/test_render.cpp).
 Usage: render_drawing.py make FILE    -- hidden layers, true colours, a pattern
                                          hatch, attributes, a 3 x 3 array
        render_drawing.py large FILE   -- a 1000 x 1000 array and a pattern far
-                                         too fine to draw line by line"""
+                                         too fine to draw line by line
+       render_drawing.py tilted FILE  -- a circle and a text in a tilted
+                                         plane (normal 0.6, 0, 0.8)"""
 import sys
 
 import ezdxf
@@ -102,5 +104,15 @@ def large(path):
     doc.saveas(path)
 
 
+def tilted(path):
+    doc = ezdxf.new("R2010")
+    msp = doc.modelspace()
+    plane = (0.6, 0, 0.8)
+    # Points in the plane's own coordinates, at elevation 5.
+    msp.add_circle((20, 5, 5), 10, dxfattribs={"extrusion": plane, "color": 1})
+    msp.add_text("HH", dxfattribs={"insert": (20, 30, 5), "height": 5, "extrusion": plane, "color": 3})
+    doc.saveas(path)
+
+
 if __name__ == "__main__":
-    {"make": make, "large": large}[sys.argv[1]](sys.argv[2])
+    {"make": make, "large": large, "tilted": tilted}[sys.argv[1]](sys.argv[2])

@@ -761,6 +761,97 @@ TEST(Render, AnotherProgramsDrawingShowsAsItShowsIt) {
     EXPECT_TRUE(hallada);
 }
 
+// An entity of a tilted plane (its points in the plane's own coordinates)
+// shows where it lies seen from above: a circle of radius 10 at (20, 5),
+// elevation 5, in the plane of normal (0.6, 0, 0.8), whose axes are (0, 1, 0)
+// and (-0.8, 0, 0.6), is an ellipse about (-1, 20), 8 across in x and 10 in
+// y, and nothing at (20, 5); a text at (20, 30) runs up from (-24, 20).
+// Its extents, and the drawing's, are the ellipse's.
+TEST(Render, AnEntityOfATiltedPlaneShowsWhereItLiesSeenFromAbove) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ruta = dir.filePath("inclinado.dxf");
+    ASSERT_TRUE(dibujoDeOtroPrograma("tilted", ruta));
+    acad::Document doc;
+    ASSERT_NO_THROW(doc.Open(ruta.toStdString()));
+    ASSERT_EQ(doc.ModelSpace().Count(), 2);
+    view::ViewTransform t;
+    t.center = QPointF(0, 20);
+    t.scale = 10;
+    t.device = QSize(800, 600);
+    const QImage img = pintar(doc, t);
+    const QRgb rojo = view::aciColor(1).rgb() & 0xffffff, verde = view::aciColor(3).rgb() & 0xffffff;
+    // Whether COLOR is met within a pixel of (X, Y).
+    auto cerca = [&](double x, double y, QRgb color) {
+        const QPoint p = t.toDevice(QPointF(x, y)).toPoint();
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if ((img.pixel(p.x() + dx, p.y() + dy) & 0xffffff) == color) return true;
+        return false;
+    };
+    for (int k = 0; k < 16; ++k) {
+        const double a = k * kPi / 8;
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(cerca(-1 + 8 * std::cos(a), 20 + 10 * std::sin(a), rojo));
+        EXPECT_FALSE(cerca(20 + 10 * std::cos(a), 5 + 10 * std::sin(a), rojo));
+    }
+    int letras = 0, fuera = 0;
+    for (double x = -30; x <= -22; x += 0.1)
+        for (double y = 19; y <= 30; y += 0.1) letras += cerca(x, y, verde);
+    for (double x = 19; x <= 30; x += 0.1)
+        for (double y = 29; y <= 37; y += 0.1) fuera += cerca(x, y, verde);
+    EXPECT_GT(letras, 100);
+    EXPECT_EQ(fuera, 0);
+
+    acad::Point mn, mx;
+    ASSERT_TRUE(doc.ModelSpace().Item(0)->GetBoundingBox(mn, mx));
+    EXPECT_NEAR(mn.x, -9, 1e-9);
+    EXPECT_NEAR(mn.y, 10, 1e-9);
+    EXPECT_NEAR(mx.x, 7, 1e-9);
+    EXPECT_NEAR(mx.y, 30, 1e-9);
+    const QRectF todo = view::drawingExtents(doc);
+    EXPECT_LT(todo.left(), -24);
+    EXPECT_GT(todo.right(), 6.9);
+    EXPECT_LT(todo.right(), 7.1);
+    EXPECT_LT(todo.top(), 10.1);
+    EXPECT_GT(todo.bottom(), 29.9);
+}
+
+// A colour set on an entity, or a layer, read with a true colour shows in
+// its place.
+TEST(Render, AColourSetOverATrueColourReadShows) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ruta = dir.filePath("otro.dxf");
+    ASSERT_TRUE(dibujoDeOtroPrograma("make", ruta));
+    acad::Document doc;
+    ASSERT_NO_THROW(doc.Open(ruta.toStdString()));
+    view::ViewTransform t;
+    t.center = QPointF(150, 100);
+    t.scale = 4;
+    t.device = QSize(1280, 880);
+    view::ExtentsCache cache;
+    const QPoint donde = t.toDevice(QPointF(50, 40)).toPoint();  // the orange line
+    const QPoint capa = t.toDevice(QPointF(50, 50)).toPoint();   // the teal layer's line
+    const QImage antes = pintar(doc, t, false, &cache);
+    EXPECT_EQ(antes.pixel(donde) & 0xffffff, 0xff8000u);
+    EXPECT_EQ(antes.pixel(capa) & 0xffffff, 0x008080u);
+    bool hallada = false;
+    for (const acad::EntityPtr& e : doc.ModelSpace()) {
+        acad::Point mn, mx;
+        if (!e->GetBoundingBox(mn, mx) || mn.y != 40 || mx.y != 40) continue;
+        e->Color(1);
+        hallada = true;
+    }
+    ASSERT_TRUE(hallada);
+    doc.Layers().Item("TINTA")->Color(2);
+    for (view::ExtentsCache* c : {&cache, static_cast<view::ExtentsCache*>(nullptr)}) {
+        const QImage img = pintar(doc, t, false, c);
+        EXPECT_EQ(img.pixel(donde) & 0xffffff, view::aciColor(1).rgb() & 0xffffff);
+        EXPECT_EQ(img.pixel(capa) & 0xffffff, view::aciColor(2).rgb() & 0xffffff);
+    }
+}
+
 // A 1000 x 1000 array and a pattern far too fine to draw line by line are
 // drawn at once, zoomed to everything and zoomed in: a fine pattern as a
 // fill of its colour, the array's copies in sight.
