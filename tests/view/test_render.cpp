@@ -618,8 +618,13 @@ namespace {
 
 // A drawing written by another DXF library (tests/tools/render_drawing.py):
 // MODE names which.
-bool dibujoDeOtroPrograma(const QString& modo, const QString& ruta) {
-    return QProcess::execute("/usr/bin/python3", {BREXO_RENDER_DRAWING_SCRIPT, modo, ruta}) == 0;
+// Opens in DOC the drawing the other library writes in MODO.
+void abrirDibujoDeOtroPrograma(const QString& modo, acad::Document& doc) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ruta = dir.filePath(modo + ".dxf");
+    ASSERT_EQ(QProcess::execute("/usr/bin/python3", {BREXO_RENDER_DRAWING_SCRIPT, modo, ruta}), 0);
+    ASSERT_NO_THROW(doc.Open(ruta.toStdString()));
 }
 
 }  // namespace
@@ -631,12 +636,9 @@ bool dibujoDeOtroPrograma(const QString& modo, const QString& ruta) {
 // colour; a pattern hatch is its pattern's lines, clipped to its boundary;
 // a reference's attributes are drawn; and every copy of an array.
 TEST(Render, AnotherProgramsDrawingShowsAsItShowsIt) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString ruta = dir.filePath("otro.dxf");
-    ASSERT_TRUE(dibujoDeOtroPrograma("make", ruta));
     acad::Document doc;
-    ASSERT_NO_THROW(doc.Open(ruta.toStdString()));
+    abrirDibujoDeOtroPrograma("make", doc);
+    if (HasFatalFailure()) return;
     view::ViewTransform t;
     t.center = QPointF(150, 100);
     t.scale = 4;
@@ -768,12 +770,9 @@ TEST(Render, AnotherProgramsDrawingShowsAsItShowsIt) {
 // y, and nothing at (20, 5); a text at (20, 30) runs up from (-24, 20).
 // Its extents, and the drawing's, are the ellipse's.
 TEST(Render, AnEntityOfATiltedPlaneShowsWhereItLiesSeenFromAbove) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString ruta = dir.filePath("inclinado.dxf");
-    ASSERT_TRUE(dibujoDeOtroPrograma("tilted", ruta));
     acad::Document doc;
-    ASSERT_NO_THROW(doc.Open(ruta.toStdString()));
+    abrirDibujoDeOtroPrograma("tilted", doc);
+    if (HasFatalFailure()) return;
     ASSERT_EQ(doc.ModelSpace().Count(), 2);
     view::ViewTransform t;
     t.center = QPointF(0, 20);
@@ -820,12 +819,9 @@ TEST(Render, AnEntityOfATiltedPlaneShowsWhereItLiesSeenFromAbove) {
 // A colour set on an entity, or a layer, read with a true colour shows in
 // its place.
 TEST(Render, AColourSetOverATrueColourReadShows) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString ruta = dir.filePath("otro.dxf");
-    ASSERT_TRUE(dibujoDeOtroPrograma("make", ruta));
     acad::Document doc;
-    ASSERT_NO_THROW(doc.Open(ruta.toStdString()));
+    abrirDibujoDeOtroPrograma("make", doc);
+    if (HasFatalFailure()) return;
     view::ViewTransform t;
     t.center = QPointF(150, 100);
     t.scale = 4;
@@ -856,12 +852,9 @@ TEST(Render, AColourSetOverATrueColourReadShows) {
 // drawn at once, zoomed to everything and zoomed in: a fine pattern as a
 // fill of its colour, the array's copies in sight.
 TEST(Render, HugeArraysAndFinePatternsDoNotHangTheWindow) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString ruta = dir.filePath("grande.dxf");
-    ASSERT_TRUE(dibujoDeOtroPrograma("large", ruta));
     acad::Document doc;
-    ASSERT_NO_THROW(doc.Open(ruta.toStdString()));
+    abrirDibujoDeOtroPrograma("large", doc);
+    if (HasFatalFailure()) return;
     const QSize size(1000, 800);
     view::ViewTransform todo = view::ViewTransform::fit(view::drawingExtents(doc), size);
     view::ViewTransform cerca;
