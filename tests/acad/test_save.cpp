@@ -32,6 +32,21 @@ const std::string kHelper = BREXO_SAVE_HELPER;
 
 using acadtest::shell;
 
+// The save helper saves 2000 entities as TARGET under strace, which writes
+// the system calls CALLS to LOG; LINES gets them. False when the run failed.
+// The leak checker cannot run under a tracer: off for the traced save alone.
+bool tracedSave(const std::string& calls, const std::string& target, const std::string& log,
+                std::vector<std::string>& lines) {
+    if (shell("ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" strace -f -e trace=" + calls + " -o '" + log +
+              "' '" + kHelper + "' 2000 '" + target + "'") != 0)
+        return false;
+    std::ifstream in(log);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    if (std::getenv("BREXO_SHOW_TRACE")) std::system(("cat '" + log + "'").c_str());
+    std::filesystem::remove(log);
+    return true;
+}
+
 std::vector<std::string> listing(const std::string& dir) {
     std::vector<std::string> names;
     for (auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
@@ -73,16 +88,8 @@ TEST_F(Save, SyncsTheFileThenTheNameBeforeReturning) {
         SCOPED_TRACE(replacing ? "replacing" : "new");
         const std::string target = path("plano.dxf"), log = path("trace.log");
         if (!replacing) std::filesystem::remove(target);
-        // The leak checker cannot run under a tracer: off for the traced save alone.
-        ASSERT_EQ(shell("ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" strace -f -e "
-                        "trace=openat,fsync,fdatasync,linkat,renameat,renameat2 -o '" +
-                        log + "' '" + kHelper + "' 2000 '" + target + "'"),
-                  0);
-        std::ifstream in(log);
         std::vector<std::string> lines;
-        for (std::string l; std::getline(in, l);) lines.push_back(l);
-        if (std::getenv("BREXO_SHOW_TRACE")) std::system(("cat '" + log + "'").c_str());
-        std::filesystem::remove(log);
+        ASSERT_TRUE(tracedSave("openat,fsync,fdatasync,linkat,renameat,renameat2", target, log, lines));
         std::smatch m;
         std::string folderFd, tempFd;
         for (auto& l : lines) {
@@ -477,14 +484,8 @@ TEST_F(Save, TheCopyOfARewriteInPlaceIsRemovedForGood) {
     const std::string target = path("plano.dxf"), log = path("trace.log");
     ASSERT_EQ(saveLinesSays(target, 10), "");
     ASSERT_EQ(::link(target.c_str(), path("otro_nombre.dxf").c_str()), 0);
-    ASSERT_EQ(shell("ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" strace -f -e "
-                    "trace=openat,fsync,unlinkat,linkat -o '" +
-                    log + "' '" + kHelper + "' 2000 '" + target + "'"),
-              0);
-    std::ifstream in(log);
     std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    std::filesystem::remove(log);
+    ASSERT_TRUE(tracedSave("openat,fsync,unlinkat,linkat", target, log, lines));
     std::smatch m;
     std::string folderFd;
     size_t removed = lines.size();

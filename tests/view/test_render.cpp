@@ -627,6 +627,15 @@ void abrirDibujoDeOtroPrograma(const QString& modo, acad::Document& doc) {
     ASSERT_NO_THROW(doc.Open(ruta.toStdString()));
 }
 
+// The view both tests of the other library's drawing look at it through.
+view::ViewTransform vistaDelDibujoDeOtro() {
+    view::ViewTransform t;
+    t.center = QPointF(150, 100);
+    t.scale = 4;
+    t.device = QSize(1280, 880);
+    return t;
+}
+
 }  // namespace
 
 // Another program's drawing shows as that program shows it: what lies on a
@@ -639,10 +648,7 @@ TEST(Render, AnotherProgramsDrawingShowsAsItShowsIt) {
     acad::Document doc;
     abrirDibujoDeOtroPrograma("make", doc);
     if (HasFatalFailure()) return;
-    view::ViewTransform t;
-    t.center = QPointF(150, 100);
-    t.scale = 4;
-    t.device = QSize(1280, 880);
+    const view::ViewTransform t = vistaDelDibujoDeOtro();
     const QImage img = pintar(doc, t);
     const QRgb fondo = view::backgroundColor().rgb();
     auto pixel = [&](double x, double y) {
@@ -822,10 +828,7 @@ TEST(Render, AColourSetOverATrueColourReadShows) {
     acad::Document doc;
     abrirDibujoDeOtroPrograma("make", doc);
     if (HasFatalFailure()) return;
-    view::ViewTransform t;
-    t.center = QPointF(150, 100);
-    t.scale = 4;
-    t.device = QSize(1280, 880);
+    const view::ViewTransform t = vistaDelDibujoDeOtro();
     view::ExtentsCache cache;
     const QPoint donde = t.toDevice(QPointF(50, 40)).toPoint();  // the orange line
     const QPoint capa = t.toDevice(QPointF(50, 50)).toPoint();   // the teal layer's line
