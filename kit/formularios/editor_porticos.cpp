@@ -14,7 +14,7 @@ EditorPorticos::EditorPorticos(EstadoPrograma& estado, const DisenoEditorPortico
     : forms::DialogoCadena(d.nombre),
       estado_(estado),
       principal_(d.principal),
-      editor_(*this, {{"A", 100}}, 1, kMaxHuecos, {[this](int filas) { return alturaPara(filas); }, {}, {}}) {
+      editor_(*this, {{"A", 100}}, 1, kMaxHuecos) {
     setWindowTitle(d.titulo);
     SizeTwips(6615, d.alto);
     MinMaxButtons(false);
@@ -22,8 +22,7 @@ EditorPorticos::EditorPorticos(EstadoPrograma& estado, const DisenoEditorPortico
 
     // The boxes lie on a page that scrolls only when the form, as tall as
     // the height rule makes it, would not fit the screen.
-    filas_ = PaginaFilas::crear(this, kAnchoPagina, d.alto, kArribaPagina);
-    editor_.ponerContenedor(filas_.pagina, kArribaPagina);
+    editor_.ponerPagina(PaginaFilas::crear(this, kAnchoPagina, d.alto, kArribaPagina));
 
     auto* texto =
         forms::addLabel(this, "Texto", "DISTANCIAS ENTRE PORTICOS INTERMEDIOS", d.leftTexto, 240, 5535, 375);
@@ -31,8 +30,6 @@ EditorPorticos::EditorPorticos(EstadoPrograma& estado, const DisenoEditorPortico
     continuar_ = forms::addButton(this, "CommandButton3", "CONTINUAR", d.leftContinuar, 1080, 2055, 855);
     forms::onClick(continuar_, this, [this] { continuar(); });
 }
-
-int EditorPorticos::alturaPara(int filas) { return filas_.alturaPara(filas); }
 
 // One box per gap; the last one completes the building's length.
 void EditorPorticos::onLoad() {

@@ -5,9 +5,11 @@
 #include <QListWidget>
 
 #include "kit/formularios/contorno_naves.h"
+#include "kit/formularios/editor_huecos.h"
 #include "programa.h"
 #include "quersal/irregular/formularios/Prquersal2b.h"
 #include "tests/support/dibujo.h"
+#include "tests/support/filas.h"
 
 namespace {
 
@@ -204,6 +206,32 @@ TEST_F(Cadena, ContornoDemasiadoPequenoDevuelveElDialogo) {
     EXPECT_EQ(texto("Prquersalb", "nnaves"), "3");
     EXPECT_EQ(cargado("Prquersal2b"), nullptr);
     EXPECT_EQ(entidades(), antes + 1);  // the outline drawn for the test, nothing more
+}
+
+// 45 modules added to the five the editor opens with: the rows scroll, and
+// scrolled to the last module the heading and the two column captions still
+// stand above them, in sight; the module added last is shown.
+TEST_F(Cadena, TitulosDeColumnaSobreLasFilasDesplazadas) {
+    nave("");
+    guion.paso([this] {
+        auto& e = forms::form("prquersal3b");
+        for (int k = 0; k < 45; ++k) pulsar("prquersal3b", "CommandButton1");
+        EXPECT_EQ(estado.quersal.numModulos, 50);
+        ASSERT_LT(alturaMaximaPantalla(), 300 * 50 + 1250) << "the test screen is tall enough";
+        QScrollArea* filas = soporte::filas(e);
+        ASSERT_NE(filas, nullptr);
+        EXPECT_GT(filas->verticalScrollBar()->value(), 0);
+        EXPECT_TRUE(soporte::aLaVista(e, control("prquersal3b", "50b")));
+        soporte::alFinal(filas);
+        soporte::fijosEnSuSitio(e, {{"Texto", forms::twipsRect(360, 120, 5655, 255)},
+                                    {"Label1", forms::twipsRect(120, 480, 1575, 255)},
+                                    {"Label2", forms::twipsRect(1920, 480, 1575, 255)}});
+        // Drawn over the rows' top edge, as over the first row's boxes.
+        for (const char* c : {"Label1", "Label2"}) EXPECT_LT(control("prquersal3b", c)->y(), filas->y()) << c;
+        e.close();
+    });
+    continuarPrincipal("1", rectangulo, "30000");
+    ASSERT_TRUE(guion.terminado());
 }
 
 // The editor: a negative half-module or no module at all is refused and it stays open.

@@ -8,6 +8,7 @@
 
 #include "programa.h"
 #include "quersal/regular/formularios/Prquersal3a.h"
+#include "tests/support/filas.h"
 
 namespace {
 
@@ -113,6 +114,33 @@ TEST_F(Editor, SemimoduloLucernarioDemasiadoCorto) {
     EXPECT_GT(entidades(), 0);
 }
 
+// A nave of 990,000 mm: 99 modules, a form the rule makes taller than the
+// screen. Scrolled to the last module, the heading and the two column
+// captions still stand above the rows, in sight.
+TEST_F(Editor, TitulosDeColumnaSobreLasFilasDesplazadas) {
+    nave(1, {}, 0, "990000");
+    guion.paso([this] {
+        ASSERT_TRUE(visible("Prquersal3a"));
+        auto& e = forms::form("Prquersal3a");
+        EXPECT_EQ(estado.quersal.numModulos, 99);
+        ASSERT_LT(Prquersal3a::alturaMaximaPantalla(), 300 * 99 + 1250) << "the test screen is tall enough";
+        QScrollArea* filas = soporte::filas(e);
+        ASSERT_NE(filas, nullptr);
+        soporte::alFinal(filas);
+        EXPECT_GT(filas->verticalScrollBar()->value(), 0);
+        EXPECT_TRUE(soporte::aLaVista(e, control("Prquersal3a", "99b")));
+        soporte::fijosEnSuSitio(e, {{"Texto", forms::twipsRect(240, 0, 5655, 255)},
+                                    {"Label1", forms::twipsRect(0, 360, 1575, 255)},
+                                    {"Label2", forms::twipsRect(1800, 360, 1575, 255)}});
+        // The rows scroll beneath the captions, not over them.
+        EXPECT_LE(control("Prquersal3a", "Label2")->geometry().bottom(), filas->y());
+        e.close();
+    });
+    abrirPrincipal();
+    continuar();
+    ASSERT_TRUE(guion.terminado());
+}
+
 // 100 modules of 250 + 250: no more can be added; removing rows brings the
 // height down by the rule, never below 8750.
 TEST_F(Editor, LimiteDeCienModulosYAltura) {
@@ -140,8 +168,7 @@ TEST_F(Editor, LimiteDeCienModulosYAltura) {
         const QRect rTexto = control("Prquersal3a", "Texto")->geometry();
         EXPECT_LT(rTexto.bottom(), filas->y());
         EXPECT_FALSE(barra->isVisibleTo(&e) && rTexto.intersects(rBarra)) << rBarra.y();
-        EXPECT_EQ(control("Prquersal3a", "Label1")->mapTo(&e, QPoint(0, barra->value())),
-                  QPoint(0, forms::twips(360)));
+        EXPECT_EQ(control("Prquersal3a", "Label1")->mapTo(&e, QPoint(0, 0)), QPoint(0, forms::twips(360)));
         EXPECT_EQ(control("Prquersal3a", "1A")->mapTo(&e, QPoint(0, barra->value())),
                   QPoint(forms::twips(100), forms::twips(700)));
         pulsar("Prquersal3a", "CommandButton1");
