@@ -49,7 +49,7 @@ void EditorPorticos::continuar() {
     auto& z = estado_.zentariko;
     const int n = z.numPorticosIntermedios;
     // Every box holds a gap greater than 0 before anything is stored.
-    const auto valores = editor_.leer(0, "Las distancias entre porticos deben ser mayores que 0");
+    const auto valores = editor_.leer(0, "Las distancias entre pórticos deben ser mayores que 0");
     if (!valores) return;
     double suma = 0;
     for (int k = 1; k <= n + 1; ++k) {
@@ -57,8 +57,8 @@ void EditorPorticos::continuar() {
         suma += z.distPorticos[k];
     }
     const TextosSumaHuecos textos{"Error en las longitudes:", kEntradaSumaPorticos,
-                                  "La ultima distancia quedaria en ",
-                                  " mm: corrija las distancias, la ultima debe ser mayor que 0"};
+                                  "La última distancia quedaría en ",
+                                  " mm: corrija las distancias, la última debe ser mayor que 0"};
     const auto ultimo = editor_.comprobarSuma(0, suma, z.longitudMaxima, z.distPorticos[n + 1], textos);
     if (!ultimo) return;
     z.distPorticos[n + 1] = *ultimo;

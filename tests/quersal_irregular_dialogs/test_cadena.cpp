@@ -184,7 +184,7 @@ TEST_F(Cadena, SeleccionFallidaOFilaDeMasDe100ModulosDevuelveElDialogo) {
     escribir("Prquersalb", "Lmodulo", "400");
     elegir(rectangulo);
     responder(Answer::Ok, "la suma total de las luces debe ser igual a  30000");
-    responder(Answer::Ok, "La fila tendria 125 modulos y el maximo es 100: aumente la longitud del modulo");
+    responder(Answer::Ok, "La fila tendría 125 módulos y el máximo es 100: aumente la longitud del módulo");
     pulsar("Prquersalb", "CommandButton1");
     EXPECT_TRUE(visible("Prquersalb"));
     EXPECT_EQ(cargado("Prquersal2b"), nullptr);
@@ -239,7 +239,7 @@ TEST_F(Cadena, EditorRechazaNegativosYFilaVacia) {
     nave("");
     guion.paso([this] {
         escribir("prquersal3b", "2b", "-5000");
-        responder(Answer::Ok, "Las longitudes de los semimodulos no pueden ser negativas");
+        responder(Answer::Ok, "Las longitudes de los semimódulos no pueden ser negativas");
         pulsar("prquersal3b", "CommandButton3");
         EXPECT_TRUE(visible("prquersal3b"));
         escribir("prquersal3b", "2b", "4000");
@@ -251,7 +251,7 @@ TEST_F(Cadena, EditorRechazaNegativosYFilaVacia) {
         EXPECT_TRUE(visible("prquersal3b"));
         for (int k = 0; k < 5; ++k) pulsar("prquersal3b", "CommandButton2");
         EXPECT_FALSE(control("prquersal3b", "CommandButton2")->isEnabled());
-        responder(Answer::Ok, "No hay ningun modulo: añada al menos uno");
+        responder(Answer::Ok, "No hay ningún módulo: añada al menos uno");
         pulsar("prquersal3b", "CommandButton3");
         EXPECT_TRUE(visible("prquersal3b"));
         // A module added has a blind box 1500 wide and halves of 0.
@@ -302,11 +302,11 @@ TEST_F(Cadena, ContornoDemasiadoAnchoYRestoAlcanzable) {
         const char* mensaje;  // "" accepted
     } luces[] = {
         {100,
-         "La luz es demasiado pequeña: quedarian 1499900 mm para las naves que faltan y la luz de cada una "
+         "La luz es demasiado pequeña: quedarían 1499900 mm para las naves que faltan y la luz de cada una "
          "no "
          "puede pasar de 1000000 mm"},
         {499999.4,
-         "La luz es demasiado pequeña: quedarian 1000001 mm para las naves que faltan y la luz de cada "
+         "La luz es demasiado pequeña: quedarían 1000001 mm para las naves que faltan y la luz de cada "
          "una no puede pasar de 1000000 mm"},
         {500000, ""},
     };

@@ -32,7 +32,7 @@ TEST_F(Editor, SinModulosAnadirComprobarYBorrar) {
         EXPECT_TRUE(activo("Prquersal3a", "CommandButton1"));
         EXPECT_NEAR(e.HeightTwips(), enPantalla(8750), 15);
 
-        responder(Answer::Ok, "No hay ningun modulo: añada al menos uno");
+        responder(Answer::Ok, "No hay ningún módulo: añada al menos uno");
         pulsar("Prquersal3a", "CommandButton3");
         ASSERT_TRUE(visible("Prquersal3a"));
 
@@ -48,7 +48,7 @@ TEST_F(Editor, SinModulosAnadirComprobarYBorrar) {
         // A negative half-module, then a sum 1000 short: refused, kept open.
         escribir("Prquersal3a", "1A", "-5");
         escribir("Prquersal3a", "1b", "50005");
-        responder(Answer::Ok, "Las longitudes de los semimodulos no pueden ser negativas");
+        responder(Answer::Ok, "Las longitudes de los semimódulos no pueden ser negativas");
         pulsar("Prquersal3a", "CommandButton3");
         ASSERT_TRUE(visible("Prquersal3a"));
         escribir("Prquersal3a", "1A", "20000");
@@ -96,7 +96,7 @@ TEST_F(Editor, SemimoduloLucernarioDemasiadoCorto) {
             escribir("Prquersal3a", "2A", c.lucernario);
             escribir("Prquersal3a", "2b", c.ciego);
             responder(Answer::Ok,
-                      "El semimodulo lucernario del modulo 2 es demasiado corto para dibujar la viga banco");
+                      "El semimódulo lucernario del módulo 2 es demasiado corto para dibujar la viga banco");
             pulsar("Prquersal3a", "CommandButton3");
             ASSERT_TRUE(visible("Prquersal3a")) << c.lucernario;
             EXPECT_EQ(e.focusWidget(), control("Prquersal3a", "2A")) << c.lucernario;

@@ -275,7 +275,7 @@ TEST_F(EditorFachada, HuecosNoPositivosSeRechazan) {
     escribir("Przentariko4", "2A", "500");
     responder(Answer::Yes);
     responder(Answer::Ok,
-              "El ultimo hueco quedaria en -10000 mm: corrija los huecos, el ultimo debe ser mayor que 0");
+              "El último hueco quedaría en -10000 mm: corrija los huecos, el último debe ser mayor que 0");
     pulsar("Przentariko4", "CommandButton3");
     EXPECT_TRUE(visible("Przentariko4"));
     EXPECT_DOUBLE_EQ(estado.zentariko.huecosFachada[0][1][2], 500);
@@ -384,13 +384,13 @@ TEST_F(EditorPorticos, UltimaDistanciaNoPositivaSeRechaza) {
     responder(Answer::Yes);
     responder(
         Answer::Ok,
-        "La ultima distancia quedaria en -10000 mm: corrija las distancias, la ultima debe ser mayor que 0");
+        "La última distancia quedaría en -10000 mm: corrija las distancias, la última debe ser mayor que 0");
     pulsar("Przentariko3", "CommandButton3");
     EXPECT_TRUE(visible("Przentariko3"));
     EXPECT_DOUBLE_EQ(estado.zentariko.distPorticos[3], 100);
 
     escribir("Przentariko3", "3A", "-5");
-    responder(Answer::Ok, "Las distancias entre porticos deben ser mayores que 0");
+    responder(Answer::Ok, "Las distancias entre pórticos deben ser mayores que 0");
     pulsar("Przentariko3", "CommandButton3");
     EXPECT_TRUE(visible("Przentariko3"));
 }

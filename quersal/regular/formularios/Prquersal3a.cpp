@@ -98,7 +98,7 @@ void Prquersal3a::continuar() {
     auto& q = estado_.quersal;
     const int n = q.numModulos;
     if (n == 0) {
-        forms::mostrarMensaje("No hay ningun modulo: añada al menos uno");
+        forms::mostrarMensaje("No hay ningún módulo: añada al menos uno");
         return;
     }
     const auto lucernario = editor_.leer(kLucernario);
@@ -108,7 +108,7 @@ void Prquersal3a::continuar() {
     for (int k = 1; k <= n; ++k) {
         const int columna = (*lucernario)[k - 1] < 0 ? kLucernario : ((*ciego)[k - 1] < 0 ? kCiego : -1);
         if (columna >= 0) {
-            forms::mostrarMensaje("Las longitudes de los semimodulos no pueden ser negativas");
+            forms::mostrarMensaje("Las longitudes de los semimódulos no pueden ser negativas");
             editor_.enfocar(editor_.caja(k, columna), true);
             return;
         }
@@ -120,7 +120,7 @@ void Prquersal3a::continuar() {
     for (int k = 1; k <= n; ++k) {
         if (!semimoduloLucernarioDibujable(10000, (*lucernario)[k - 1])) {
             forms::mostrarMensaje(
-                QString("El semimodulo lucernario del modulo %1 es demasiado corto para dibujar "
+                QString("El semimódulo lucernario del módulo %1 es demasiado corto para dibujar "
                         "la viga banco")
                     .arg(k));
             editor_.enfocar(editor_.caja(k, kLucernario), true);

@@ -113,8 +113,8 @@ bool Przentariko4::guardarFachada(int lado, const std::vector<double>& valores) 
     }
     const TextosSumaHuecos textos{lado == kIzda ? "Error en las longitudes(fachada izquierda):"
                                                 : "Error en las longitudes(fachada derecha):",
-                                  kEntradaSumaHuecos, "El ultimo hueco quedaria en ",
-                                  " mm: corrija los huecos, el ultimo debe ser mayor que 0"};
+                                  kEntradaSumaHuecos, "El último hueco quedaría en ",
+                                  " mm: corrija los huecos, el último debe ser mayor que 0"};
     const auto ultimo =
         editor_.comprobarSuma(lado, suma, estado_.comun.luzActual, z.huecosFachada[lado][i][n + 1], textos);
     if (!ultimo) return false;
