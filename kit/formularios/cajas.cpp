@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/forms/controls.h"
 #include "platform/forms/messages.h"
 
 namespace {
@@ -10,7 +11,7 @@ std::optional<double> numero(QLineEdit* caja) { return leerNumero(caja->text().t
 
 void rechazarCaja(QLineEdit* caja) {
     forms::mostrarMensaje(kMensajeValorIncorrecto);
-    caja->setFocus();
+    forms::focusControl(caja);
     caja->selectAll();
 }
 

@@ -1,7 +1,7 @@
 // Reading the numbers typed into a dialog's text boxes, the same way in
 // every generator. Each reader returns the value, or nothing after showing
-// "el valor introducido no es correcto" with the box focused and its text
-// selected: the dialog stays open and the caller stores and draws nothing.
+// "el valor introducido no es correcto" with the box focused (scrolled into
+// view) and its text selected: the dialog stays open and the caller stores and draws nothing.
 // The arithmetic (what is a number, rounding, limits) is kit/numeros.h.
 #pragma once
 

@@ -55,7 +55,7 @@ QString comprobarRestoParaNaves(double luz, int numero, int naves, double ancho,
     if (quedan <= 0) return {};
     const double resto = std::nearbyint(ancho - (suma + luz));
     if (resto <= quedan * kLongitudMaxima) return {};
-    return QString::fromStdString("La luz es demasiado pequeña: quedarian " + escribirNumero(resto) +
+    return QString::fromStdString("La luz es demasiado pequeña: quedarían " + escribirNumero(resto) +
                                   " mm para las naves que faltan y la luz de cada una no puede pasar de " +
                                   escribirNumero(kLongitudMaxima) + " mm");
 }

@@ -38,8 +38,7 @@ PaginaFilas PaginaFilas::crear(QWidget* form, int ancho, int alto, int arriba) {
     return p;
 }
 
-int PaginaFilas::alturaPara(int filas) const {
-    const int regla = alturaEditorFilas(filas);
+int PaginaFilas::ajustar(int regla) const {
     const int altura = std::min(regla, alturaMaximaPantalla());
     // Measured on the form: the page ends where the rule's form would.
     pagina->resize(pagina->width(), forms::twips(regla) - forms::twips(arriba));
@@ -75,7 +74,7 @@ int EditorHuecos::filasMayor() const {
 QLineEdit* EditorHuecos::nuevaCaja(int k, int columna, int ancho, const QString& texto) {
     auto* caja = forms::createControl<QLineEdit>(padreCajas(), nombreCaja(k, columna),
                                                  columnas_[columna].left, topFilaHueco(k), ancho, 300);
-    if (contenedor_) caja->move(caja->x(), caja->y() - forms::twips(arribaContenedor_));
+    if (pagina_.pagina) caja->move(caja->x(), caja->y() - forms::twips(pagina_.arriba));
     caja->setText(texto);
     return caja;
 }
@@ -94,16 +93,25 @@ void EditorHuecos::llenar(int columna, const std::vector<double>& valores) {
 }
 
 QWidget* EditorHuecos::padreCajas() const {
-    return contenedor_ ? contenedor_ : static_cast<QWidget*>(&form_);
+    return pagina_.pagina ? pagina_.pagina : static_cast<QWidget*>(&form_);
 }
 
-void EditorHuecos::ajustarAltura() { form_.HeightTwips(reglas_.alCargar(filasMayor())); }
+void EditorHuecos::ponerAltura(int regla) {
+    form_.HeightTwips(pagina_.pagina ? pagina_.ajustar(regla) : regla);
+}
+
+void EditorHuecos::ajustarAltura() { ponerAltura(reglas_.alCargar(filasMayor())); }
+
+void EditorHuecos::enfocar(QLineEdit* caja, bool seleccionar) const {
+    forms::focusControl(caja);
+    if (seleccionar) caja->selectAll();
+}
 
 bool EditorHuecos::anadir(int columna) {
     if (!puedeAnadir(columna)) return false;
     const int k = ++filas_[columna];
-    form_.HeightTwips(reglas_.trasAnadir(filasMayor(), columna));
-    nuevaCaja(k, columna, columnas_[columna].ancho, "0");
+    ponerAltura(reglas_.trasAnadir(filasMayor(), columna));
+    forms::scrollIntoView(nuevaCaja(k, columna, columnas_[columna].ancho, "0"));
     return true;
 }
 
@@ -111,7 +119,7 @@ bool EditorHuecos::quitar(int columna) {
     if (!puedeQuitar(columna)) return false;
     forms::removeControl(&form_, nombreCaja(filas_[columna], columna));
     --filas_[columna];
-    form_.HeightTwips(reglas_.trasQuitar(filasMayor(), columna));
+    ponerAltura(reglas_.trasQuitar(filasMayor(), columna));
     return true;
 }
 
@@ -123,7 +131,7 @@ std::optional<std::vector<double>> EditorHuecos::leer(int columna, const QString
         if (!v) return std::nullopt;
         if (!noPositivo.isEmpty() && !(*v > 0)) {
             forms::mostrarMensaje(noPositivo);
-            c->setFocus();
+            enfocar(c);
             return std::nullopt;
         }
         valores.push_back(*v);
@@ -139,7 +147,7 @@ std::optional<double> EditorHuecos::comprobarSuma(int columna, double suma, doub
         return std::nullopt;
     if (!(check.nuevoUltimo > 0)) {
         forms::mostrarMensaje(textos.ultimoAntes + escribirEntero(check.nuevoUltimo) + textos.ultimoDespues);
-        caja(filas_[columna], columna)->setFocus();
+        enfocar(caja(filas_[columna], columna));
         return std::nullopt;
     }
     return check.nuevoUltimo;

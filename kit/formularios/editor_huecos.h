@@ -7,6 +7,7 @@
 // sum check with its Yes/No offer to adjust the last gap.
 //
 //   EditorHuecos editor(*this, {{"A", 100}, {"B", 1700}}, 1, kMaxHuecos);
+//   editor.ponerPagina(PaginaFilas::crear(this, 3900, 8750, 600));  // rows scroll
 //   editor.llenar(0, valores);            // at load: rows 1..n, then height
 //   if (!editor.anadir(0)) ...;           // a row more, text "0", limit kept
 //   auto v = editor.leer(0, "Los huecos ... mayores que 0");  // nothing = stay
@@ -32,8 +33,8 @@ int alturaMaximaPantalla();
 // The page the editors' rows lie on: a scroll area "Filas" over the form's
 // left ANCHO twips, from ARRIBA twips down, holding the page "PaginaFilas",
 // which scrolls only when the form, as tall as the height rule makes it,
-// would not fit the screen. A heading above ARRIBA stays clear of the area
-// and of its scroll bar.
+// would not fit the screen. A heading, captions or buttons outside the area
+// stay where they are while the rows scroll.
 struct PaginaFilas {
     QScrollArea* area = nullptr;
     QWidget* pagina = nullptr;
@@ -41,9 +42,9 @@ struct PaginaFilas {
 
     // Made on FORM, ALTO twips high (the form's, until the first rows are set).
     static PaginaFilas crear(QWidget* form, int ancho, int alto, int arriba = 0);
-    // The form's height for FILAS rows, twips: the height rule, at most the
-    // screen's; the page keeps the rule's whole height.
-    int alturaPara(int filas) const;
+    // The form's height, twips, when the height rule asks for REGLA: at
+    // most the screen's; the page keeps the rule's whole height.
+    int ajustar(int regla) const;
 };
 
 struct ColumnaHuecos {
@@ -56,7 +57,8 @@ struct ColumnaHuecos {
 class EditorHuecos {
 public:
     // Form height for FILAS rows (the most boxes of any column), after a
-    // load, an addition to COLUMNA or a removal from COLUMNA. The default is
+    // load, an addition to COLUMNA or a removal from COLUMNA, as the rule
+    // asks it (a page of rows caps it at the screen's). The default is
     // alturaEditorFilas for all three.
     struct ReglasAltura {
         std::function<int(int filas)> alCargar;
@@ -68,14 +70,11 @@ public:
     EditorHuecos(forms::Form& form, std::vector<ColumnaHuecos> columnas, int minFilas, int maxFilas,
                  ReglasAltura reglas = {});
 
-    // Boxes are made inside CONTENEDOR (a scrolled page of the form whose
-    // top lies ARRIBA twips down the form, so that unscrolled each box stands
-    // at its twips on the form) instead of the form itself; found by name
-    // either way.
-    void ponerContenedor(QWidget* contenedor, int arriba = 0) {
-        contenedor_ = contenedor;
-        arribaContenedor_ = arriba;
-    }
+    // Boxes are made on PAGINA instead of the form itself (unscrolled, each
+    // box stands at its twips on the form), found by name either way; every
+    // height the rules ask is then at most the screen's, and a box added or
+    // given the focus is scrolled into view.
+    void ponerPagina(const PaginaFilas& pagina) { pagina_ = pagina; }
 
     // Makes box K of COLUMNA showing VALOR (rows are counted up to K).
     QLineEdit* crearCaja(int k, int columna, double valor);
@@ -98,6 +97,9 @@ public:
 
     QString nombreCaja(int k, int columna) const;
     QLineEdit* caja(int k, int columna) const;
+    // Gives CAJA the focus, scrolled into view on the page, its text
+    // selected when SELECCIONAR.
+    void enfocar(QLineEdit* caja, bool seleccionar = false) const;
 
     // Reads boxes 1..n of COLUMNA as lengths (kit/formularios/cajas.h).
     // With NOPOSITIVO, a value not greater than 0 is refused with that text.
@@ -114,12 +116,13 @@ public:
 
 private:
     QWidget* padreCajas() const;
+    // Sets the form's height the rule asks for, as the page allows.
+    void ponerAltura(int regla);
     // Box K of COLUMNA made at its place, showing TEXTO, WIDTH twips wide.
     QLineEdit* nuevaCaja(int k, int columna, int ancho, const QString& texto);
 
     forms::Form& form_;
-    QWidget* contenedor_ = nullptr;
-    int arribaContenedor_ = 0;
+    PaginaFilas pagina_;
     std::vector<ColumnaHuecos> columnas_;
     std::vector<int> filas_;
     int minFilas_;

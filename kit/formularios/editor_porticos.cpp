@@ -14,7 +14,7 @@ EditorPorticos::EditorPorticos(EstadoPrograma& estado, const DisenoEditorPortico
     : forms::DialogoCadena(d.nombre),
       estado_(estado),
       principal_(d.principal),
-      editor_(*this, {{"A", 100}}, 1, kMaxHuecos, {[this](int filas) { return alturaPara(filas); }, {}, {}}) {
+      editor_(*this, {{"A", 100}}, 1, kMaxHuecos) {
     setWindowTitle(d.titulo);
     SizeTwips(6615, d.alto);
     MinMaxButtons(false);
@@ -22,8 +22,7 @@ EditorPorticos::EditorPorticos(EstadoPrograma& estado, const DisenoEditorPortico
 
     // The boxes lie on a page that scrolls only when the form, as tall as
     // the height rule makes it, would not fit the screen.
-    filas_ = PaginaFilas::crear(this, kAnchoPagina, d.alto, kArribaPagina);
-    editor_.ponerContenedor(filas_.pagina, kArribaPagina);
+    editor_.ponerPagina(PaginaFilas::crear(this, kAnchoPagina, d.alto, kArribaPagina));
 
     auto* texto =
         forms::addLabel(this, "Texto", "DISTANCIAS ENTRE PORTICOS INTERMEDIOS", d.leftTexto, 240, 5535, 375);
@@ -31,8 +30,6 @@ EditorPorticos::EditorPorticos(EstadoPrograma& estado, const DisenoEditorPortico
     continuar_ = forms::addButton(this, "CommandButton3", "CONTINUAR", d.leftContinuar, 1080, 2055, 855);
     forms::onClick(continuar_, this, [this] { continuar(); });
 }
-
-int EditorPorticos::alturaPara(int filas) { return filas_.alturaPara(filas); }
 
 // One box per gap; the last one completes the building's length.
 void EditorPorticos::onLoad() {
@@ -52,7 +49,7 @@ void EditorPorticos::continuar() {
     auto& z = estado_.zentariko;
     const int n = z.numPorticosIntermedios;
     // Every box holds a gap greater than 0 before anything is stored.
-    const auto valores = editor_.leer(0, "Las distancias entre porticos deben ser mayores que 0");
+    const auto valores = editor_.leer(0, "Las distancias entre pórticos deben ser mayores que 0");
     if (!valores) return;
     double suma = 0;
     for (int k = 1; k <= n + 1; ++k) {
@@ -60,8 +57,8 @@ void EditorPorticos::continuar() {
         suma += z.distPorticos[k];
     }
     const TextosSumaHuecos textos{"Error en las longitudes:", kEntradaSumaPorticos,
-                                  "La ultima distancia quedaria en ",
-                                  " mm: corrija las distancias, la ultima debe ser mayor que 0"};
+                                  "La última distancia quedaría en ",
+                                  " mm: corrija las distancias, la última debe ser mayor que 0"};
     const auto ultimo = editor_.comprobarSuma(0, suma, z.longitudMaxima, z.distPorticos[n + 1], textos);
     if (!ultimo) return;
     z.distPorticos[n + 1] = *ultimo;

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QColor>
-#include <QScrollArea>
 
 #include "estado/EstadoPrograma.h"
 #include "kit/formularios/editor_huecos.h"
@@ -33,12 +32,8 @@ protected:
 
 private:
     void continuar();
-    // The form's height for FILAS boxes: the height rule, at most the
-    // screen's; the scrolled page keeps the rule's whole height.
-    int alturaPara(int filas);
 
     EstadoPrograma& estado_;
     QString principal_;
     EditorHuecos editor_;
-    PaginaFilas filas_;
 };

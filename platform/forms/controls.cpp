@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -204,6 +205,23 @@ void setColors(QWidget* w, const QColor& fore, const QColor& back) {
 void bannerStyle(QLabel* label, const QColor& back) {
     label->setAlignment(Qt::AlignCenter);
     setColors(label, Qt::white, back);
+}
+
+void scrollIntoView(QWidget* w) {
+    // Innermost page first, so that an outer one scrolls to where the inner
+    // one left the control. The whole control, not the text cursor that
+    // QScrollArea::ensureWidgetVisible aims at (unplaced in a box just made).
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        auto* area = qobject_cast<QScrollArea*>(p);
+        if (!area || !area->widget() || !area->widget()->isAncestorOf(w)) continue;
+        const QRect r(w->mapTo(area->widget(), QPoint(0, 0)), w->size());
+        area->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 1, r.height() / 2 + 1);
+    }
+}
+
+void focusControl(QWidget* w) {
+    scrollIntoView(w);
+    w->setFocus();
 }
 
 QWidget* control(QWidget* root, const QString& name) {

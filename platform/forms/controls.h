@@ -108,6 +108,12 @@ T* control(QWidget* root, const QString& name) {
     return qobject_cast<T*>(control(root, name));
 }
 
+// Scrolls every scrolled page W lies on until the whole of W is in view.
+void scrollIntoView(QWidget* w);
+// Gives W the focus, scrolled into view (as the user's Tab does), so that a
+// control a check refuses can be seen.
+void focusControl(QWidget* w);
+
 // Run-time controls: a control of type T (QLineEdit, QPushButton, ...)
 // created as addButton and friends do, and removed by name.
 template <class T>

@@ -51,15 +51,15 @@ NaveQuersal prepararArgumentosNaveQuersal(const EstadoPrograma& estado, const Es
 std::string comprobarPlantaRegularQuersal(const EstadoPrograma& estado, double numNaves,
                                           double longitudModulo, double alturaNave, double alturaTexto) {
     if (!estado.comun.acadDoc || !estado.comun.acadApp)
-        return "No hay ningun dibujo abierto en el que dibujar";
+        return "No hay ningún dibujo abierto en el que dibujar";
     if (!(numNaves >= 1 && numNaves <= kMaxNavesQuersal) || numNaves != std::floor(numNaves))
-        return "El numero de naves debe ser un numero entero de 1 a 10";
-    if (!(longitudModulo > 0)) return "La longitud del modulo debe ser mayor que 0";
+        return "El número de naves debe ser un número entero de 1 a 10";
+    if (!(longitudModulo > 0)) return "La longitud del módulo debe ser mayor que 0";
     if (!(alturaNave >= kAlturaNaveMinimaQuersal && alturaNave <= kAlturaNaveMaximaQuersal))
         return "La altura de la nave debe estar entre 2500 y 32767 mm";
     if (!(alturaTexto > 0)) return "La altura del texto debe ser mayor que 0";
     const int n = estado.quersal.numModulos;
-    if (n < 0 || n > kMaxModulosQuersal) return "El numero de modulos debe estar entre 0 y 100";
+    if (n < 0 || n > kMaxModulosQuersal) return "El número de módulos debe estar entre 0 y 100";
     for (int i = 0; i < static_cast<int>(numNaves); ++i)
         if (!(estado.comun.lucesNave[i] > 0)) return "La luz de cada nave debe ser mayor que 0";
     return {};

@@ -7,19 +7,37 @@ manager had taken the window in used to be lost), run after run. Then, with
 --escenarios, every generator's dialog through the scenario driver on the same
 display, after real drawings: the driver's expect-minimized and expect-normal
 read the state the window manager wrote on the window, and its restore step
-restores a window through the window manager, as a user does.
+restores a window through the window manager, as a user does. A scenario
+whose first step is "screen WIDTHxHEIGHT" is played on a display of that
+size of its own.
 
 usage: minimizar_real.py PROGRAM [--veces N] [--escenarios BREXO_SCENARIO DIR] [--gestor openbox|xfwm4]
 """
 import argparse
 import glob
 import os
+import re
 import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
 import pantalla_x  # noqa: E402
+
+
+PANTALLA = "1280x1024"
+
+
+def pantalla_de(escenario):
+    """The screen the scenario's first step names ("screen WIDTHxHEIGHT"), or PANTALLA."""
+    with open(escenario, encoding="utf-8") as f:
+        for linea in f:
+            linea = linea.strip()
+            if not linea or linea.startswith("#"):
+                continue
+            m = re.fullmatch(r"screen\s+(\d+x\d+)", linea)
+            return m.group(1) if m else PANTALLA
+    return PANTALLA
 
 
 def main():
@@ -33,23 +51,33 @@ def main():
     escenarios = sorted(glob.glob(os.path.join(a.escenarios[1], "*.scn"))) if a.escenarios else []
     if a.escenarios and not escenarios:
         fallos.append("no scenario in %s" % a.escenarios[1])
-    with pantalla_x.pantalla(gestor=True if a.gestor == "openbox" else a.gestor) as entorno, tempfile.TemporaryDirectory(prefix="brexo-real-") as salida:
-        for vez in range(1, a.veces + 1):
-            r = subprocess.run([a.programa], env=entorno, capture_output=True, text=True, timeout=30)
-            if r.returncode != 0:
-                fallos.append("run %d: %s %s" % (vez, r.stdout.strip(), r.stderr.strip()[-1000:]))
-        for escenario in escenarios:
-            nombre = os.path.basename(escenario)
-            try:
-                r = subprocess.run([a.escenarios[0], escenario, "--no-audit", "--out", salida], env=entorno,
-                                   capture_output=True, text=True, timeout=180)
-            except subprocess.TimeoutExpired:
-                fallos.append("%s: still running after 180 s" % nombre)
-                continue
-            if r.returncode != 0:
-                fallos.append("%s: %s" % (nombre, (r.stdout.strip() + " " + r.stderr.strip())[-2000:]))
-            else:
-                print(r.stdout.strip())
+    # One display for each screen size; the runs without a scenario on the first.
+    por_pantalla = {PANTALLA: []}
+    for escenario in escenarios:
+        por_pantalla.setdefault(pantalla_de(escenario), []).append(escenario)
+    gestor = True if a.gestor == "openbox" else a.gestor
+    for tamano, grupo in por_pantalla.items():
+        veces = a.veces if tamano == PANTALLA else 0
+        if not grupo and not veces:
+            continue
+        with pantalla_x.pantalla(gestor=gestor, tamano=tamano) as entorno, \
+                tempfile.TemporaryDirectory(prefix="brexo-real-") as salida:
+            for vez in range(1, veces + 1):
+                r = subprocess.run([a.programa], env=entorno, capture_output=True, text=True, timeout=30)
+                if r.returncode != 0:
+                    fallos.append("run %d: %s %s" % (vez, r.stdout.strip(), r.stderr.strip()[-1000:]))
+            for escenario in grupo:
+                nombre = os.path.basename(escenario)
+                try:
+                    r = subprocess.run([a.escenarios[0], escenario, "--no-audit", "--out", salida], env=entorno,
+                                       capture_output=True, text=True, timeout=180)
+                except subprocess.TimeoutExpired:
+                    fallos.append("%s: still running after 180 s" % nombre)
+                    continue
+                if r.returncode != 0:
+                    fallos.append("%s: %s" % (nombre, (r.stdout.strip() + " " + r.stderr.strip())[-2000:]))
+                else:
+                    print(r.stdout.strip())
     for f in fallos:
         print(f)
     if not fallos:

@@ -5,9 +5,11 @@
 #include <QListWidget>
 
 #include "kit/formularios/contorno_naves.h"
+#include "kit/formularios/editor_huecos.h"
 #include "programa.h"
 #include "quersal/irregular/formularios/Prquersal2b.h"
 #include "tests/support/dibujo.h"
+#include "tests/support/filas.h"
 
 namespace {
 
@@ -182,7 +184,7 @@ TEST_F(Cadena, SeleccionFallidaOFilaDeMasDe100ModulosDevuelveElDialogo) {
     escribir("Prquersalb", "Lmodulo", "400");
     elegir(rectangulo);
     responder(Answer::Ok, "la suma total de las luces debe ser igual a  30000");
-    responder(Answer::Ok, "La fila tendria 125 modulos y el maximo es 100: aumente la longitud del modulo");
+    responder(Answer::Ok, "La fila tendría 125 módulos y el máximo es 100: aumente la longitud del módulo");
     pulsar("Prquersalb", "CommandButton1");
     EXPECT_TRUE(visible("Prquersalb"));
     EXPECT_EQ(cargado("Prquersal2b"), nullptr);
@@ -206,12 +208,38 @@ TEST_F(Cadena, ContornoDemasiadoPequenoDevuelveElDialogo) {
     EXPECT_EQ(entidades(), antes + 1);  // the outline drawn for the test, nothing more
 }
 
+// 45 modules added to the five the editor opens with: the rows scroll, and
+// scrolled to the last module the heading and the two column captions still
+// stand above them, in sight; the module added last is shown.
+TEST_F(Cadena, TitulosDeColumnaSobreLasFilasDesplazadas) {
+    nave("");
+    guion.paso([this] {
+        auto& e = forms::form("prquersal3b");
+        for (int k = 0; k < 45; ++k) pulsar("prquersal3b", "CommandButton1");
+        EXPECT_EQ(estado.quersal.numModulos, 50);
+        ASSERT_LT(alturaMaximaPantalla(), 300 * 50 + 1250) << "the test screen is tall enough";
+        QScrollArea* filas = soporte::filas(e);
+        ASSERT_NE(filas, nullptr);
+        EXPECT_GT(filas->verticalScrollBar()->value(), 0);
+        EXPECT_TRUE(soporte::aLaVista(e, control("prquersal3b", "50b")));
+        soporte::alFinal(filas);
+        soporte::fijosEnSuSitio(e, {{"Texto", forms::twipsRect(360, 120, 5655, 255)},
+                                    {"Label1", forms::twipsRect(120, 480, 1575, 255)},
+                                    {"Label2", forms::twipsRect(1920, 480, 1575, 255)}});
+        // Drawn over the rows' top edge, as over the first row's boxes.
+        for (const char* c : {"Label1", "Label2"}) EXPECT_LT(control("prquersal3b", c)->y(), filas->y()) << c;
+        e.close();
+    });
+    continuarPrincipal("1", rectangulo, "30000");
+    ASSERT_TRUE(guion.terminado());
+}
+
 // The editor: a negative half-module or no module at all is refused and it stays open.
 TEST_F(Cadena, EditorRechazaNegativosYFilaVacia) {
     nave("");
     guion.paso([this] {
         escribir("prquersal3b", "2b", "-5000");
-        responder(Answer::Ok, "Las longitudes de los semimodulos no pueden ser negativas");
+        responder(Answer::Ok, "Las longitudes de los semimódulos no pueden ser negativas");
         pulsar("prquersal3b", "CommandButton3");
         EXPECT_TRUE(visible("prquersal3b"));
         escribir("prquersal3b", "2b", "4000");
@@ -223,7 +251,7 @@ TEST_F(Cadena, EditorRechazaNegativosYFilaVacia) {
         EXPECT_TRUE(visible("prquersal3b"));
         for (int k = 0; k < 5; ++k) pulsar("prquersal3b", "CommandButton2");
         EXPECT_FALSE(control("prquersal3b", "CommandButton2")->isEnabled());
-        responder(Answer::Ok, "No hay ningun modulo: añada al menos uno");
+        responder(Answer::Ok, "No hay ningún módulo: añada al menos uno");
         pulsar("prquersal3b", "CommandButton3");
         EXPECT_TRUE(visible("prquersal3b"));
         // A module added has a blind box 1500 wide and halves of 0.
@@ -274,11 +302,11 @@ TEST_F(Cadena, ContornoDemasiadoAnchoYRestoAlcanzable) {
         const char* mensaje;  // "" accepted
     } luces[] = {
         {100,
-         "La luz es demasiado pequeña: quedarian 1499900 mm para las naves que faltan y la luz de cada una "
+         "La luz es demasiado pequeña: quedarían 1499900 mm para las naves que faltan y la luz de cada una "
          "no "
          "puede pasar de 1000000 mm"},
         {499999.4,
-         "La luz es demasiado pequeña: quedarian 1000001 mm para las naves que faltan y la luz de cada "
+         "La luz es demasiado pequeña: quedarían 1000001 mm para las naves que faltan y la luz de cada "
          "una no puede pasar de 1000000 mm"},
         {500000, ""},
     };

@@ -177,7 +177,7 @@ TEST_F(Cadena, MasDeCienModulosSeRechazan) {
     nave(1);
     abrirPrincipal();
     escribir("Prquersala", "Lmodulo", "400");
-    responder(Answer::Ok, "La fila tendria 125 modulos y el maximo es 100: aumente la longitud del modulo");
+    responder(Answer::Ok, "La fila tendría 125 módulos y el máximo es 100: aumente la longitud del módulo");
     continuar();
     ASSERT_TRUE(guion.terminado());
     EXPECT_TRUE(visible("Prquersala"));

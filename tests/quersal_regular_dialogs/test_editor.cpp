@@ -8,6 +8,7 @@
 
 #include "programa.h"
 #include "quersal/regular/formularios/Prquersal3a.h"
+#include "tests/support/filas.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST_F(Editor, SinModulosAnadirComprobarYBorrar) {
         EXPECT_TRUE(activo("Prquersal3a", "CommandButton1"));
         EXPECT_NEAR(e.HeightTwips(), enPantalla(8750), 15);
 
-        responder(Answer::Ok, "No hay ningun modulo: añada al menos uno");
+        responder(Answer::Ok, "No hay ningún módulo: añada al menos uno");
         pulsar("Prquersal3a", "CommandButton3");
         ASSERT_TRUE(visible("Prquersal3a"));
 
@@ -47,7 +48,7 @@ TEST_F(Editor, SinModulosAnadirComprobarYBorrar) {
         // A negative half-module, then a sum 1000 short: refused, kept open.
         escribir("Prquersal3a", "1A", "-5");
         escribir("Prquersal3a", "1b", "50005");
-        responder(Answer::Ok, "Las longitudes de los semimodulos no pueden ser negativas");
+        responder(Answer::Ok, "Las longitudes de los semimódulos no pueden ser negativas");
         pulsar("Prquersal3a", "CommandButton3");
         ASSERT_TRUE(visible("Prquersal3a"));
         escribir("Prquersal3a", "1A", "20000");
@@ -95,7 +96,7 @@ TEST_F(Editor, SemimoduloLucernarioDemasiadoCorto) {
             escribir("Prquersal3a", "2A", c.lucernario);
             escribir("Prquersal3a", "2b", c.ciego);
             responder(Answer::Ok,
-                      "El semimodulo lucernario del modulo 2 es demasiado corto para dibujar la viga banco");
+                      "El semimódulo lucernario del módulo 2 es demasiado corto para dibujar la viga banco");
             pulsar("Prquersal3a", "CommandButton3");
             ASSERT_TRUE(visible("Prquersal3a")) << c.lucernario;
             EXPECT_EQ(e.focusWidget(), control("Prquersal3a", "2A")) << c.lucernario;
@@ -111,6 +112,33 @@ TEST_F(Editor, SemimoduloLucernarioDemasiadoCorto) {
     EXPECT_EQ(cargado("Prquersal3a"), nullptr);
     EXPECT_EQ(estado.quersal.semimodulosLucernario[2], 1687);
     EXPECT_GT(entidades(), 0);
+}
+
+// A nave of 990,000 mm: 99 modules, a form the rule makes taller than the
+// screen. Scrolled to the last module, the heading and the two column
+// captions still stand above the rows, in sight.
+TEST_F(Editor, TitulosDeColumnaSobreLasFilasDesplazadas) {
+    nave(1, {}, 0, "990000");
+    guion.paso([this] {
+        ASSERT_TRUE(visible("Prquersal3a"));
+        auto& e = forms::form("Prquersal3a");
+        EXPECT_EQ(estado.quersal.numModulos, 99);
+        ASSERT_LT(Prquersal3a::alturaMaximaPantalla(), 300 * 99 + 1250) << "the test screen is tall enough";
+        QScrollArea* filas = soporte::filas(e);
+        ASSERT_NE(filas, nullptr);
+        soporte::alFinal(filas);
+        EXPECT_GT(filas->verticalScrollBar()->value(), 0);
+        EXPECT_TRUE(soporte::aLaVista(e, control("Prquersal3a", "99b")));
+        soporte::fijosEnSuSitio(e, {{"Texto", forms::twipsRect(240, 0, 5655, 255)},
+                                    {"Label1", forms::twipsRect(0, 360, 1575, 255)},
+                                    {"Label2", forms::twipsRect(1800, 360, 1575, 255)}});
+        // The rows scroll beneath the captions, not over them.
+        EXPECT_LE(control("Prquersal3a", "Label2")->geometry().bottom(), filas->y());
+        e.close();
+    });
+    abrirPrincipal();
+    continuar();
+    ASSERT_TRUE(guion.terminado());
 }
 
 // 100 modules of 250 + 250: no more can be added; removing rows brings the
@@ -140,8 +168,7 @@ TEST_F(Editor, LimiteDeCienModulosYAltura) {
         const QRect rTexto = control("Prquersal3a", "Texto")->geometry();
         EXPECT_LT(rTexto.bottom(), filas->y());
         EXPECT_FALSE(barra->isVisibleTo(&e) && rTexto.intersects(rBarra)) << rBarra.y();
-        EXPECT_EQ(control("Prquersal3a", "Label1")->mapTo(&e, QPoint(0, barra->value())),
-                  QPoint(0, forms::twips(360)));
+        EXPECT_EQ(control("Prquersal3a", "Label1")->mapTo(&e, QPoint(0, 0)), QPoint(0, forms::twips(360)));
         EXPECT_EQ(control("Prquersal3a", "1A")->mapTo(&e, QPoint(0, barra->value())),
                   QPoint(forms::twips(100), forms::twips(700)));
         pulsar("Prquersal3a", "CommandButton1");

@@ -8,6 +8,9 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,6 +18,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -81,6 +85,39 @@ std::vector<Paso> leer(const QString& texto) {
         pasos.push_back({i + 1, t, *w});
     }
     return pasos;
+}
+
+namespace {
+
+// "1366x768" as a size; nothing when it is not one.
+std::optional<QSize> leerTamano(const QString& t) {
+    const QRegularExpressionMatch m = QRegularExpression("^([1-9][0-9]{0,4})x([1-9][0-9]{0,4})$").match(t);
+    if (!m.hasMatch()) return std::nullopt;
+    return QSize(m.captured(1).toInt(), m.captured(2).toInt());
+}
+
+}  // namespace
+
+std::optional<QSize> pantallaPedida(const std::vector<Paso>& pasos) {
+    if (pasos.empty() || pasos.front().palabras.value(0) != "screen") return std::nullopt;
+    const Paso& p = pasos.front();
+    const auto t = p.palabras.size() == 2 ? leerTamano(p.palabras[1]) : std::nullopt;
+    if (!t)
+        throw std::runtime_error(
+            QString("line %1: screen takes WIDTHxHEIGHT: %2").arg(p.linea).arg(p.texto).toStdString());
+    return t;
+}
+
+QByteArray configuracionPantalla(const QSize& tamano) {
+    const QJsonObject pantalla{{"name", "escenario"},
+                               {"x", 0},
+                               {"y", 0},
+                               {"width", tamano.width()},
+                               {"height", tamano.height()},
+                               {"logicalDpi", 96},
+                               {"logicalBaseDpi", 96},
+                               {"dpr", 1.0}};
+    return QJsonDocument(QJsonObject{{"screens", QJsonArray{pantalla}}}).toJson();
 }
 
 namespace {
@@ -381,6 +418,8 @@ private:
             {"snapshot", &Reproductor::foto},
             {"screenshot", &Reproductor::pantallazo},
             {"expect-summary", &Reproductor::esperarResumen},
+            {"screen", &Reproductor::pantalla},
+            {"expect-reachable", &Reproductor::esperarAlAlcance},
         };
         auto it = pasos.find(paso);
         if (it == pasos.end()) throw Fallo{QString("unknown step \"%1\"").arg(paso)};
@@ -656,6 +695,78 @@ private:
         // What the platform's report does to the form, past the form layer.
         f.setWindowState(f.windowState() & ~Qt::WindowMinimized);
         QCoreApplication::processEvents();
+    }
+
+    // screen WIDTHxHEIGHT: the screen is that size (offscreen, the first
+    // step makes it so, see main.cpp; on a real display, the display's).
+    void pantalla(const Paso& p) {
+        argumentos(p, 1, 1);
+        const auto quiere = leerTamano(p.palabras[1]);
+        if (!quiere) throw Fallo{"screen takes WIDTHxHEIGHT"};
+        const QScreen* s = QGuiApplication::primaryScreen();
+        const QSize hay = s ? s->geometry().size() : QSize();
+        if (hay != *quiere) throw Fallo{QString("the screen is %1x%2").arg(hay.width()).arg(hay.height())};
+    }
+
+    // expect-reachable FORM CONTROL: the user can bring CONTROL into sight
+    // and work on it: scrolled into view on the pages it lies on, the whole
+    // control lies inside the form and inside the part of each page shown,
+    // and the form's window, frame and all, lies on the screen's available
+    // area. Under a window manager, once it has placed the window.
+    void esperarAlAlcance(const Paso& p) {
+        argumentos(p, 2, 2);
+        const QString nombre = p.palabras[1], control = p.palabras[2];
+        forms::Form& f = formaVisible(nombre);
+        forms::scrollIntoView(controlUsable(f, control));
+        const auto falta = [=, this]() -> QString {
+            forms::Form* g = forms::registry().loaded(nombre);
+            if (!g || !g->isVisible()) return QString("form %1 is no longer shown").arg(nombre);
+            QWidget* c = this->control(*g, control);
+            const QRect r(c->mapTo(g, QPoint(0, 0)), c->size());
+            if (!g->rect().contains(r))
+                return QString("%1 lies at %2,%3 %4x%5, outside the form's %6x%7")
+                    .arg(control)
+                    .arg(r.x())
+                    .arg(r.y())
+                    .arg(r.width())
+                    .arg(r.height())
+                    .arg(g->width())
+                    .arg(g->height());
+            for (QWidget* w = c->parentWidget(); w && w != g; w = w->parentWidget()) {
+                auto* area = qobject_cast<QScrollArea*>(w);
+                if (!area) continue;
+                const QRect vista(area->viewport()->mapTo(g, QPoint(0, 0)), area->viewport()->size());
+                if (!vista.contains(r))
+                    return QString("%1 cannot be scrolled into sight on %2").arg(control, area->objectName());
+            }
+            const QScreen* s = g->screen();
+            const QRect pantalla = s ? s->availableGeometry() : QRect();
+            const QRect marco = g->frameGeometry();
+            if (!pantalla.contains(marco))
+                return QString("the form's window lies at %1,%2 %3x%4, beyond the screen's %5,%6 %7x%8")
+                    .arg(marco.x())
+                    .arg(marco.y())
+                    .arg(marco.width())
+                    .arg(marco.height())
+                    .arg(pantalla.x())
+                    .arg(pantalla.y())
+                    .arg(pantalla.width())
+                    .arg(pantalla.height());
+            return {};
+        };
+        if (!ventanasReales()) {
+            if (const QString f = falta(); !f.isEmpty()) throw Fallo{f};
+            return;
+        }
+        // The window manager may still be placing the window.
+        QElapsedTimer reloj;
+        reloj.start();
+        condicion_ = [=]() -> std::optional<QString> {
+            const QString f = falta();
+            if (f.isEmpty()) return std::nullopt;
+            if (reloj.elapsed() > kEsperaVentana) return f;
+            return QString();
+        };
     }
 
     void esperarTexto(const Paso& p) {

@@ -2,6 +2,7 @@
 // offscreen. See main.cpp for the steps.
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -27,6 +28,13 @@ std::optional<QStringList> palabras(const QString& linea);
 // Reads the steps of a scenario (blank lines and "#" comments skipped).
 // Throws std::runtime_error naming the line when a line cannot be read.
 std::vector<Paso> leer(const QString& texto);
+
+// The screen a scenario needs: the size its first step, "screen
+// WIDTHxHEIGHT", names; nothing when it names none. Throws
+// std::runtime_error naming the line when the size cannot be read.
+std::optional<QSize> pantallaPedida(const std::vector<Paso>& pasos);
+// The offscreen platform's configuration of one screen of SIZE pixels.
+QByteArray configuracionPantalla(const QSize& tamano);
 
 struct Resultado {
     bool ok = true;

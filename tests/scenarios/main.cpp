@@ -44,6 +44,11 @@
 //                                 golden summary in PATH (tests/support/
 //                                 resumen.h; BREXO_ACTUALIZAR_RESUMENES=1
 //                                 writes PATH instead)
+//   screen WIDTHxHEIGHT           the screen is that size; as the first step
+//                                 offscreen, the run's screen is made so
+//   expect-reachable FORM CONTROL scrolled into view, the whole control lies
+//                                 in sight inside the form, and the form's
+//                                 window on the screen's available area
 //
 // open reads paths relative to the scenario file; save and snapshot write
 // relative to --out DIR (default: the scenario file's folder). A saved
@@ -52,7 +57,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <cstdio>
+#include <optional>
 
 #include "tests/scenarios/driver.h"
 
@@ -60,31 +67,33 @@
 #define BREXO_AUDIT_SCRIPT ""
 #endif
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qapp(argc, argv);
-    QApplication::setApplicationName("BREXO");
-    QApplication::setQuitOnLastWindowClosed(false);
+namespace {
 
-    QStringList args = QApplication::arguments();
-    args.removeFirst();
+void uso() { std::fprintf(stderr, "usage: brexo-scenario FILE.scn [--out DIR] [--no-audit]\n"); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The scenario is read before the application starts: its first step
+    // may name the screen the offscreen platform is to make.
     escenario::Ajustes ajustes;
     ajustes.auditor = QString::fromUtf8(BREXO_AUDIT_SCRIPT);
     QString fichero;
-    for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == "--out" && i + 1 < args.size())
-            ajustes.carpetaSalida = args[++i];
-        else if (args[i] == "--no-audit")
+    for (int i = 1; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        if (a == "--out" && i + 1 < argc)
+            ajustes.carpetaSalida = QString::fromLocal8Bit(argv[++i]);
+        else if (a == "--no-audit")
             ajustes.auditor.clear();
         else if (fichero.isEmpty())
-            fichero = args[i];
+            fichero = a;
         else {
-            std::fprintf(stderr, "usage: brexo-scenario FILE.scn [--out DIR] [--no-audit]\n");
+            uso();
             return 1;
         }
     }
     if (fichero.isEmpty()) {
-        std::fprintf(stderr, "usage: brexo-scenario FILE.scn [--out DIR] [--no-audit]\n");
+        uso();
         return 1;
     }
     QFile f(fichero);
@@ -93,14 +102,32 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::vector<escenario::Paso> pasos;
+    std::optional<QSize> pantalla;
     try {
         pasos = escenario::leer(QString::fromUtf8(f.readAll()));
+        pantalla = escenario::pantallaPedida(pasos);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(fichero), e.what());
         return 1;
     }
     ajustes.carpetaEscenario = QFileInfo(fichero).absolutePath();
     if (!ajustes.carpetaSalida.isEmpty()) ajustes.carpetaSalida = QDir(ajustes.carpetaSalida).absolutePath();
+
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen, the screen the scenario names; a real display is what it is
+    // (the screen step checks it).
+    QTemporaryFile configuracion(QDir::tempPath() + "/brexo-pantalla-XXXXXX.json");
+    if (pantalla && qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        if (!configuracion.open() || configuracion.write(escenario::configuracionPantalla(*pantalla)) < 0 ||
+            !configuracion.flush()) {
+            std::fprintf(stderr, "%s: the screen's configuration cannot be written\n", qPrintable(fichero));
+            return 1;
+        }
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(configuracion.fileName()));
+    }
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName("BREXO");
+    QApplication::setQuitOnLastWindowClosed(false);
 
     const escenario::Resultado r = escenario::ejecutar(pasos, ajustes);
     if (!r.ok) {

@@ -70,6 +70,23 @@ TEST(ScenarioWords, CommentsAndBlankLinesAreSkippedAndLinesNumbered) {
     EXPECT_THROW(escenario::leer("ok\nanswer OK \"open"), std::runtime_error);
 }
 
+// The screen a scenario needs is its first step's; the offscreen platform
+// is told it as a one-screen configuration.
+TEST(ScenarioWords, ScreenNamedByTheFirstStep) {
+    EXPECT_EQ(
+        escenario::pantallaPedida(escenario::leer("# laptop\nscreen 1366x768\nclick INICIO Command1\n")),
+        QSize(1366, 768));
+    EXPECT_EQ(escenario::pantallaPedida(escenario::leer("click INICIO Command1\nscreen 1366x768\n")),
+              std::nullopt);
+    EXPECT_EQ(escenario::pantallaPedida({}), std::nullopt);
+    for (const char* malo : {"screen\n", "screen 1366\n", "screen 1366x0\n", "screen 0x768\n",
+                             "screen 1366x768x24\n", "screen 1366 768\n", "screen 999999x768\n"})
+        EXPECT_THROW(escenario::pantallaPedida(escenario::leer(malo)), std::runtime_error) << malo;
+    const QByteArray c = escenario::configuracionPantalla(QSize(1366, 768));
+    EXPECT_TRUE(c.contains("\"width\": 1366")) << c.toStdString();
+    EXPECT_TRUE(c.contains("\"height\": 768")) << c.toStdString();
+}
+
 // Whole runs against the real program: each scenario either passes or stops
 // at the line given, with the reason.
 TEST(ScenarioRuns, PassOrStopAtTheFailingLine) {
@@ -104,6 +121,12 @@ TEST(ScenarioRuns, PassOrStopAtTheFailingLine) {
          7, "form Dbanco is visible"},
         {"restore of a hidden form", "restore Dbanco\n", 1, "form Dbanco is not"},
         {"screen", "screenshot salida/pantalla.png\n", 0, ""},
+        // The tests' offscreen screen is Qt's default, 800 by 800.
+        {"screen of the size named", "screen 800x800\n", 0, ""},
+        {"screen of another size", "expect-visible INICIO\nscreen 1366x768\n", 2, "the screen is 800x800"},
+        {"control in sight", "click INICIO Command5\nexpect-reachable Dbanco CommandButton1\n", 0, ""},
+        {"form wider than the screen", "expect-reachable INICIO Command1\n", 1, "beyond the screen's"},
+        {"control on a hidden form", "expect-reachable Przentariko CommandButton1\n", 1, "is not loaded"},
         // The message comes inside the pick, and the chain goes on into its
         // first sub-dialog's wait: the run still stops at once.
         {"wrong message inside a chain",

@@ -8,12 +8,13 @@ import time
 from contextlib import contextmanager
 
 
-def _arrancar_xvfb():
-    """An Xvfb server on a free display; returns (process, display). It does not
-    reset when the last program leaves: the next run could not connect meanwhile."""
+def _arrancar_xvfb(tamano="1280x1024"):
+    """An Xvfb server on a free display, its screen TAMANO ("WIDTHxHEIGHT")
+    pixels; returns (process, display). It does not reset when the last
+    program leaves: the next run could not connect meanwhile."""
     lectura, escritura = os.pipe()
     xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(escritura), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"],
+        ["Xvfb", "-displayfd", str(escritura), "-screen", "0", tamano + "x24", "-nolisten", "tcp", "-noreset"],
         pass_fds=(escritura,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(escritura)
     numero = b""
@@ -42,11 +43,12 @@ def _esperar_gestor(entorno, limite=30.0):
 
 
 @contextmanager
-def pantalla(gestor=False):
-    """The environment of a program shown on a fresh X display (with a window
-    manager when GESTOR: openbox when True, or the one named, "xfwm4" the one
-    that honours a window's Motif hints); everything is stopped afterwards."""
-    xvfb, display = _arrancar_xvfb()
+def pantalla(gestor=False, tamano="1280x1024"):
+    """The environment of a program shown on a fresh X display of TAMANO
+    pixels ("WIDTHxHEIGHT"), with a window manager when GESTOR: openbox when
+    True, or the one named, "xfwm4" the one that honours a window's Motif
+    hints; everything is stopped afterwards."""
+    xvfb, display = _arrancar_xvfb(tamano)
     procesos = [xvfb]
     try:
         entorno = dict(os.environ)

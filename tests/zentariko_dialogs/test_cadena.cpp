@@ -205,7 +205,7 @@ TEST_F(Cadena, BloqueDeGruaAusenteNoDibujaNada) {
     guion.paso([this] { pulsar("Przentariko4", "CommandButton3"); });
     guion.paso([this] { pulsar("Przentariko3", "CommandButton3"); });
     responder(Answer::Ok,
-              "No se encuentra el bloque de grua pgrua1.dwg (/nonexistent-brexo-folder/pgrua1.dxf); "
+              "No se encuentra el bloque de grúa pgrua1.dwg (/nonexistent-brexo-folder/pgrua1.dxf); "
               "no se dibuja nada");
     continuarPrincipal("1");
     EXPECT_TRUE(guion.terminado());
@@ -288,7 +288,7 @@ TEST_F(Cadena, FalloAMitadDeDibujoSeMuestraYSeConservaLoDibujado) {
 // Naves that all end before the origin leave no length to spread the frames on.
 TEST_F(Cadena, EdificioSinLongitudVuelveAlDialogo) {
     nave("20000", "30000", "-60000");
-    responder(Answer::Ok, "Ninguna nave termina mas alla del origen: la longitud del edificio es 0");
+    responder(Answer::Ok, "Ninguna nave termina más allá del origen: la longitud del edificio es 0");
     continuarPrincipal("1");
     EXPECT_TRUE(visible("Przentariko"));
     EXPECT_EQ(cargado("Przentariko3"), nullptr);

@@ -9,6 +9,7 @@
 
 #include "kit/formularios/editor_huecos.h"
 #include "kit/huecos.h"
+#include "tests/support/filas.h"
 #include "tests/zentariko_dialogs/banco.h"
 
 namespace {
@@ -28,6 +29,10 @@ protected:
         forms::form("Przentariko4").Show();
     }
     int alto() { return forms::form("Przentariko4").height(); }
+    // Where box NOMBRE stands on the form, the rows unscrolled.
+    QRect enFormulario(const char* nombre) {
+        return soporte::enFormulario(forms::form("Przentariko4"), caja("Przentariko4", nombre));
+    }
 };
 
 TEST_F(EditorFachada, SeisHuecosDeCincoMil) {
@@ -36,7 +41,8 @@ TEST_F(EditorFachada, SeisHuecosDeCincoMil) {
     for (int k = 1; k <= 6; ++k) {
         EXPECT_EQ(texto("Przentariko4", QString::number(k) + "A"), "5000");
         EXPECT_EQ(texto("Przentariko4", QString::number(k) + "B"), "5000");
-        EXPECT_EQ(caja("Przentariko4", QString::number(k) + "B")->geometry(),
+        EXPECT_EQ(soporte::enFormulario(forms::form("Przentariko4"),
+                                        caja("Przentariko4", QString::number(k) + "B")),
                   forms::twipsRect(1700, 300 * k + 400, 1500, 300));
     }
     EXPECT_EQ(control("Przentariko4", "7A"), nullptr);
@@ -67,8 +73,8 @@ TEST_F(EditorFachada, AnadirYQuitarHuecos) {
     EXPECT_EQ(estado.zentariko.numPilaresFachadaDcha, 5);
     EXPECT_EQ(texto("Przentariko4", "7A"), "0");
     EXPECT_EQ(texto("Przentariko4", "8A"), "0");
-    EXPECT_EQ(caja("Przentariko4", "7A")->geometry(), forms::twipsRect(100, 2500, 1500, 300));
-    EXPECT_EQ(caja("Przentariko4", "8A")->geometry(), forms::twipsRect(100, 2800, 1500, 300));
+    EXPECT_EQ(enFormulario("7A"), forms::twipsRect(100, 2500, 1500, 300));
+    EXPECT_EQ(enFormulario("8A"), forms::twipsRect(100, 2800, 1500, 300));
     EXPECT_EQ(control("Przentariko4", "7B"), nullptr);
     EXPECT_EQ(alto(), forms::twips(8750));
 
@@ -133,6 +139,68 @@ INSTANTIATE_TEST_SUITE_P(Casos, AlturaEditor,
                              return std::string(info.param.boton) + "_" + std::to_string(info.param.izda) +
                                     "_" + std::to_string(info.param.dcha);
                          });
+
+// 49 columns on each facade make the form the load rule asks for (16250
+// twips) taller than the screen: the form stops at the screen's height and
+// the rows scroll under the heading, beside the buttons, on a page of the
+// rule's height; the last gap of each facade can be reached and typed in,
+// the add buttons grow the page by their own rule, and a box refused is
+// scrolled into view.
+TEST_F(EditorFachada, CincuentaHuecosSeDesplazanBajoElTitulo) {
+    preparar(30000, 49, 600);
+    auto& f = forms::form("Przentariko4");
+    const int regla = 300 * 50 + 1250;
+    ASSERT_LT(alturaMaximaPantalla(), regla) << "the test screen is tall enough for every box";
+    EXPECT_NEAR(f.HeightTwips(), alturaMaximaPantalla(), 15);
+    QScrollArea* filas = soporte::filas(f);
+    ASSERT_NE(filas, nullptr);
+    EXPECT_NEAR(filas->y() + filas->widget()->height(), forms::twips(regla), 1);
+    EXPECT_LE(filas->geometry().bottom(), f.height());
+    // The heading and the buttons stand at their places, off the rows.
+    const auto fijosEnSuSitio = [&f] {
+        soporte::fijosEnSuSitio(f, {{"Texto", forms::twipsRect(360, 120, 6015, 375)},
+                                    {"CommandButton3", forms::twipsRect(4560, 1200, 2055, 855)},
+                                    {"CommandButton5", forms::twipsRect(4560, 2280, 2055, 855)},
+                                    {"CommandButton4", forms::twipsRect(4560, 3360, 2055, 855)},
+                                    {"CommandButton7", forms::twipsRect(4560, 4680, 2055, 855)},
+                                    {"CommandButton6", forms::twipsRect(4560, 5880, 2055, 855)}});
+    };
+    fijosEnSuSitio();
+    EXPECT_EQ(enFormulario("1A"), forms::twipsRect(100, 700, 1500, 300));
+    EXPECT_FALSE(soporte::aLaVista(f, caja("Przentariko4", "50B")));
+
+    // The last gaps, scrolled to, are in sight and take what is typed.
+    soporte::alFinal(filas);
+    for (const char* c : {"50A", "50B"}) EXPECT_TRUE(soporte::aLaVista(f, caja("Przentariko4", c))) << c;
+    fijosEnSuSitio();
+    escribir("Przentariko4", "50A", "500");
+    escribir("Przentariko4", "49A", "700");
+
+    // Removed and added again: the added box shows at the end of a page
+    // grown 375 twips a row (the form still stops at the screen).
+    filas->verticalScrollBar()->setValue(0);
+    pulsar("Przentariko4", "CommandButton6");  // QUITAR DCHA.
+    EXPECT_NEAR(filas->y() + filas->widget()->height(), forms::twips(300 * 50 + 1250), 1);
+    pulsar("Przentariko4", "CommandButton4");  // AÑADIR DCHA.
+    EXPECT_NEAR(filas->y() + filas->widget()->height(), forms::twips(375 * 50 + 1250), 1);
+    EXPECT_NEAR(f.HeightTwips(), alturaMaximaPantalla(), 15);
+    EXPECT_TRUE(soporte::aLaVista(f, caja("Przentariko4", "50B")));
+    EXPECT_EQ(texto("Przentariko4", "50B"), "0");
+
+    // The new box's 0 is refused with the box in sight and focused.
+    filas->verticalScrollBar()->setValue(0);
+    responder(Answer::Ok, "Los huecos entre pilares deben ser mayores que 0");
+    pulsar("Przentariko4", "CommandButton3");
+    ASSERT_TRUE(visible("Przentariko4"));
+    EXPECT_EQ(f.focusWidget(), control("Przentariko4", "50B"));
+    EXPECT_TRUE(soporte::aLaVista(f, caja("Przentariko4", "50B")));
+    escribir("Przentariko4", "50B", "600");
+    pulsar("Przentariko4", "CommandButton3");
+    EXPECT_EQ(cargado("Przentariko4"), nullptr);
+    EXPECT_DOUBLE_EQ(estado.zentariko.huecosFachada[0][1][49], 700);
+    EXPECT_DOUBLE_EQ(estado.zentariko.huecosFachada[0][1][50], 500);
+    EXPECT_DOUBLE_EQ(estado.zentariko.huecosFachada[1][1][50], 600);
+}
 
 // A facade keeps between 1 and 50 gaps: the buttons stop at the limits.
 TEST_F(EditorFachada, LimitesDeHuecos) {
@@ -207,7 +275,7 @@ TEST_F(EditorFachada, HuecosNoPositivosSeRechazan) {
     escribir("Przentariko4", "2A", "500");
     responder(Answer::Yes);
     responder(Answer::Ok,
-              "El ultimo hueco quedaria en -10000 mm: corrija los huecos, el ultimo debe ser mayor que 0");
+              "El último hueco quedaría en -10000 mm: corrija los huecos, el último debe ser mayor que 0");
     pulsar("Przentariko4", "CommandButton3");
     EXPECT_TRUE(visible("Przentariko4"));
     EXPECT_DOUBLE_EQ(estado.zentariko.huecosFachada[0][1][2], 500);
@@ -316,13 +384,13 @@ TEST_F(EditorPorticos, UltimaDistanciaNoPositivaSeRechaza) {
     responder(Answer::Yes);
     responder(
         Answer::Ok,
-        "La ultima distancia quedaria en -10000 mm: corrija las distancias, la ultima debe ser mayor que 0");
+        "La última distancia quedaría en -10000 mm: corrija las distancias, la última debe ser mayor que 0");
     pulsar("Przentariko3", "CommandButton3");
     EXPECT_TRUE(visible("Przentariko3"));
     EXPECT_DOUBLE_EQ(estado.zentariko.distPorticos[3], 100);
 
     escribir("Przentariko3", "3A", "-5");
-    responder(Answer::Ok, "Las distancias entre porticos deben ser mayores que 0");
+    responder(Answer::Ok, "Las distancias entre pórticos deben ser mayores que 0");
     pulsar("Przentariko3", "CommandButton3");
     EXPECT_TRUE(visible("Przentariko3"));
 }

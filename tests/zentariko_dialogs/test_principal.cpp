@@ -113,7 +113,7 @@ TEST_F(Principal, AyudaAbreElDocumentoDeLaCarpetaDelPrograma) {
 TEST_F(Principal, SinDibujoNoEmpiezaLaCadena) {
     estado.comun.acadDoc.reset();
     abrirPrincipal();
-    responder(Answer::Ok, "No hay ningun dibujo abierto en el que dibujar");
+    responder(Answer::Ok, "No hay ningún dibujo abierto en el que dibujar");
     pulsar("Przentariko", "CommandButton1");
     EXPECT_TRUE(visible("Przentariko"));
     EXPECT_EQ(cargado("przentariko2"), nullptr);

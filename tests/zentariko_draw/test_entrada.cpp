@@ -216,11 +216,16 @@ struct CasoRechazo {
     double numNaves;
     int16_t porticos;
     bool sinDibujo;
+    std::string mensaje;
 };
 // Test output names the case, not its bytes.
 void PrintTo(const CasoRechazo& c, std::ostream* os) { *os << c.nombre; }
 
 class EntradaRechaza : public ::testing::TestWithParam<CasoRechazo> {};
+
+const char* const kNaves = "El número de naves debe ser un número entero de 1 a 10";
+const char* const kPorticos = "El número de pórticos intermedios debe estar entre 0 y 49";
+const char* const kSinDibujo = "No hay ningún dibujo abierto en el que dibujar";
 
 // A building that cannot be drawn is refused before anything lands in the drawing.
 TEST_P(EntradaRechaza, SinDibujarNada) {
@@ -236,7 +241,7 @@ TEST_P(EntradaRechaza, SinDibujarNada) {
         dibujarPlantaRegularZentariko(d.estado, numNaves, altura, porticos, texto, libre, d.recorder);
         FAIL() << "no error";
     } catch (const std::runtime_error& e) {
-        EXPECT_FALSE(std::string(e.what()).empty());
+        EXPECT_EQ(e.what(), c.mensaje);
     }
     EXPECT_TRUE(d.naves.empty());
     EXPECT_TRUE(d.alturas.empty());
@@ -245,11 +250,12 @@ TEST_P(EntradaRechaza, SinDibujarNada) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, EntradaRechaza,
-                         ::testing::Values(CasoRechazo{"cero_naves", 0, 2, false},
-                                           CasoRechazo{"once_naves", 11, 2, false},
-                                           CasoRechazo{"naves_no_enteras", 2.5, 2, false},
-                                           CasoRechazo{"porticos_de_mas", 2, 50, false},
-                                           CasoRechazo{"sin_dibujo", 2, 2, true}),
+                         ::testing::Values(CasoRechazo{"cero_naves", 0, 2, false, kNaves},
+                                           CasoRechazo{"once_naves", 11, 2, false, kNaves},
+                                           CasoRechazo{"naves_no_enteras", 2.5, 2, false, kNaves},
+                                           CasoRechazo{"porticos_de_mas", 2, 50, false, kPorticos},
+                                           CasoRechazo{"porticos_negativos", 2, -1, false, kPorticos},
+                                           CasoRechazo{"sin_dibujo", 2, 2, true, kSinDibujo}),
                          [](const auto& info) { return info.param.nombre; });
 
 // 49 intermediate frames, the most the frame gaps hold, are drawn; 50 are

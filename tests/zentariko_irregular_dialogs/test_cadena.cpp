@@ -314,7 +314,7 @@ TEST_F(Cadena, ContornoDemasiadoAnchoYRestoAlcanzable) {
     guion.paso([this] {
         escribir("przentariko2a", "luz", "100");
         responder(Answer::Ok,
-                  "La luz es demasiado pequeña: quedarian 1499900 mm para las naves que faltan y la luz de "
+                  "La luz es demasiado pequeña: quedarían 1499900 mm para las naves que faltan y la luz de "
                   "cada una "
                   "no puede pasar de 1000000 mm");
         pulsar("przentariko2a", "CommandButton1");

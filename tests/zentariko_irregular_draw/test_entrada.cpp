@@ -114,21 +114,28 @@ TEST(EntradaIrregular, AlturaLibreInterior) {
 }
 
 TEST(EntradaIrregular, NadaSeDibujaSiFaltaAlgo) {
+    const char* const naves = "El número de naves debe ser un número entero de 1 a 10";
+    const char* const porticos = "El número de pórticos intermedios debe estar entre 0 y 49";
+    const char* const contorno = "No se ha seleccionado el contorno de la planta";
     const struct {
         const char* nombre;
         std::function<void(Entrada&)> estropear;
+        const char* mensaje;
     } casos[] = {
-        {"sin naves", [](Entrada& e) { e.numNaves = 0; }},
-        {"once naves", [](Entrada& e) { e.numNaves = 11; }},
-        {"naves con decimales", [](Entrada& e) { e.numNaves = 1.5; }},
-        {"cincuenta porticos", [](Entrada& e) { e.porticos = 50; }},
-        {"porticos negativos", [](Entrada& e) { e.porticos = -1; }},
-        {"texto cero", [](Entrada& e) { e.alturaTexto = 0; }},
-        {"pendiente cero", [](Entrada& e) { e.l.estado.zentariko.pendientePorcentaje = 0; }},
-        {"luz cero", [](Entrada& e) { e.l.estado.comun.lucesNave[0] = 0; }},
-        {"sin contorno", [](Entrada& e) { e.l.estado.contorno.polilineaContorno.reset(); }},
-        {"contorno borrado", [](Entrada& e) { e.l.estado.contorno.polilineaContorno->Delete(); }},
-        {"sin dibujo", [](Entrada& e) { e.l.estado.comun.acadDoc.reset(); }},
+        {"sin naves", [](Entrada& e) { e.numNaves = 0; }, naves},
+        {"once naves", [](Entrada& e) { e.numNaves = 11; }, naves},
+        {"naves con decimales", [](Entrada& e) { e.numNaves = 1.5; }, naves},
+        {"cincuenta porticos", [](Entrada& e) { e.porticos = 50; }, porticos},
+        {"porticos negativos", [](Entrada& e) { e.porticos = -1; }, porticos},
+        {"texto cero", [](Entrada& e) { e.alturaTexto = 0; }, "La altura del texto debe ser mayor que 0"},
+        {"pendiente cero", [](Entrada& e) { e.l.estado.zentariko.pendientePorcentaje = 0; },
+         "La pendiente de la cubierta debe ser mayor que 0"},
+        {"luz cero", [](Entrada& e) { e.l.estado.comun.lucesNave[0] = 0; },
+         "La luz de la nave 1 debe ser mayor que 0"},
+        {"sin contorno", [](Entrada& e) { e.l.estado.contorno.polilineaContorno.reset(); }, contorno},
+        {"contorno borrado", [](Entrada& e) { e.l.estado.contorno.polilineaContorno->Delete(); }, contorno},
+        {"sin dibujo", [](Entrada& e) { e.l.estado.comun.acadDoc.reset(); },
+         "No hay ningún dibujo abierto en el que dibujar"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -136,7 +143,12 @@ TEST(EntradaIrregular, NadaSeDibujaSiFaltaAlgo) {
         c.estropear(e);
         const int antes = e.l.ms().Count();
         const size_t capas = e.l.doc->Layers().Count();
-        EXPECT_THROW(e.correr(), ErrorGenerador);
+        try {
+            e.correr();
+            ADD_FAILURE() << "drawn";
+        } catch (const ErrorGenerador& error) {
+            EXPECT_STREQ(error.what(), c.mensaje);
+        }
         EXPECT_TRUE(e.naves.empty());
         EXPECT_EQ(e.l.ms().Count(), antes);
         EXPECT_EQ(e.l.doc->Layers().Count(), capas);

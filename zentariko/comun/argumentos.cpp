@@ -79,9 +79,9 @@ AlturaLibreNave prepararArgumentosAlturaLibre(const EstadoPrograma& estado, int 
 
 std::string comprobarPlantaRegularZentariko(const EstadoPrograma& estado, double numNaves) {
     if (!estado.comun.acadDoc || !estado.comun.acadApp)
-        return "No hay ningun dibujo abierto en el que dibujar";
+        return "No hay ningún dibujo abierto en el que dibujar";
     if (!(numNaves >= 1 && numNaves <= kMaxNaves) || numNaves != std::floor(numNaves))
-        return "El numero de naves debe ser un numero entero de 1 a 10";
+        return "El número de naves debe ser un número entero de 1 a 10";
     return {};
 }
 

@@ -35,7 +35,7 @@ struct Faldon {
 std::shared_ptr<acad::Polyline> seccionGirada(EstadoPrograma& estado, double d, const Punto& P,
                                               const Faldon& f) {
     auto s = dibujarSeccionCorrea(estado, d, P);
-    if (!s) throw acad::Error("canto de correa no valido");
+    if (!s) throw acad::Error("canto de correa no válido");
     s->Rotate(ap(P), f.theta);
     return s;
 }

@@ -18,7 +18,7 @@ std::string comprobarBloquesGrua(const EstadoPrograma& estado) {
         const std::filesystem::path dxf = rutaRecurso(std::string(nombre) + ".dxf");
         std::error_code ec;
         if (!std::filesystem::is_regular_file(dxf, ec))
-            return "No se encuentra el bloque de grua " + std::string(nombre) + ".dwg (" + dxf.string() +
+            return "No se encuentra el bloque de grúa " + std::string(nombre) + ".dwg (" + dxf.string() +
                    "); no se dibuja nada";
     }
     return {};

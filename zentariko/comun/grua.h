@@ -14,7 +14,7 @@
 // To be called by the plan's entry before it draws anything: when some nave
 // of the building (estado.comun.numNaves, puenteGruaNave) has a crane, checks
 // that the three block drawings exist. Returns the message to show for the
-// first one missing ("No se encuentra el bloque de grua ..."), or an empty
+// first one missing ("No se encuentra el bloque de grúa ..."), or an empty
 // text when all is well or no nave has a crane. Draw nothing when it is not
 // empty.
 std::string comprobarBloquesGrua(const EstadoPrograma& estado);

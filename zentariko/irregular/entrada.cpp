@@ -45,7 +45,7 @@ std::string comprobarPlantaIrregularZentariko(const EstadoPrograma& estado, doub
         static_cast<int>(c.verticesContorno.size()) < c.numVerticesContorno)
         return "No se ha seleccionado el contorno de la planta";
     if (numPorticosIntermedios < 0 || numPorticosIntermedios > kMaxPorticosIntermedios)
-        return "El numero de porticos intermedios debe estar entre 0 y 49";
+        return "El número de pórticos intermedios debe estar entre 0 y 49";
     if (!(alturaTexto > 0)) return "La altura del texto debe ser mayor que 0";
     for (int i = 0; i < static_cast<int>(numNaves); ++i)
         if (!(estado.comun.lucesNave[i] > 0))

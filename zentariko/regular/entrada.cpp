@@ -17,7 +17,7 @@ std::string comprobarDibujoPlantaRegular(const EstadoPrograma& estado, double nu
                                          int16_t numPorticosIntermedios) {
     if (auto problema = comprobarPlantaRegularZentariko(estado, numNaves); !problema.empty()) return problema;
     if (numPorticosIntermedios < 0 || numPorticosIntermedios > kMaxPorticosIntermedios)
-        return "El numero de porticos intermedios debe estar entre 0 y 49";
+        return "El número de pórticos intermedios debe estar entre 0 y 49";
     return comprobarBloquesGrua(estado);
 }
 

@@ -60,8 +60,8 @@ bool Prquersalb::seleccionarContornoPlanta(const Datos& datos) {
     const double largo = std::fabs(k.xMaxContorno - k.xMinContorno);
     const auto reparto = repartirSemimodulos(datos.longitudModulo, largo, evp->isChecked(), tvp->isChecked());
     if (reparto.n > kMaxModulosQuersal) {
-        forms::mostrarMensaje("La fila tendria " + QString::number(reparto.n) +
-                              " modulos y el maximo es 100: aumente la longitud del modulo");
+        forms::mostrarMensaje("La fila tendría " + QString::number(reparto.n) +
+                              " módulos y el máximo es 100: aumente la longitud del módulo");
         Show();
         Lmodulo->setFocus();
         Lmodulo->selectAll();

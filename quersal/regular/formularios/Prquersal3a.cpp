@@ -1,5 +1,6 @@
 #include "quersal/regular/formularios/Prquersal3a.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "bench_beam/modulo.h"
@@ -12,7 +13,8 @@ constexpr int kLucernario = 0;
 constexpr int kCiego = 1;
 // The scrolled page: both columns of boxes and a vertical scroll bar.
 constexpr int kAnchoPagina = 3900;
-constexpr int kAltoTexto = 255;  // twips, of the heading
+constexpr int kAltoTexto = 255;     // twips, of the heading
+constexpr int kAltoEtiqueta = 255;  // twips, of the column captions
 
 }  // namespace
 
@@ -20,31 +22,27 @@ Prquersal3a::Prquersal3a(EstadoPrograma& estado, const PlanEditorModulos& plan)
     : forms::DialogoCadena(plan.nombre),
       estado_(estado),
       principal_(plan.principal),
-      editor_(*this, {{"A", 100}, {"b", 1700, 1500, plan.anchoCiegoAlCargar}}, 0, kMaxModulosQuersal,
-              {[this](int filas) { return alturaPara(filas); },
-               [this](int filas, int) { return alturaPara(filas); },
-               [this](int filas, int) { return alturaPara(filas); }}) {
+      editor_(*this, {{"A", 100}, {"b", 1700, 1500, plan.anchoCiegoAlCargar}}, 0, kMaxModulosQuersal) {
     setWindowTitle(plan.titulo);
     SizeTwips(plan.ancho, 7500);
     MinMaxButtons(false);
     setFont(forms::fuente("MS Sans Serif", 9.75, true));
 
-    // The rows, with their captions, on a page that scrolls when the form
-    // would not fit the screen; the page starts between the heading and the
-    // captions, so the heading stays clear of the scroll bar.
-    const int arriba = (plan.texto.y() + kAltoTexto + plan.etiquetaLucernario.y()) / 2;
-    filas_ = PaginaFilas::crear(this, kAnchoPagina, 7500, arriba);
-    editor_.ponerContenedor(filas_.pagina, arriba);
+    // The rows on a page that scrolls when the form would not fit the
+    // screen; the heading and the column captions stay above it. The page
+    // starts below the captions, or at the first row where a caption
+    // reaches down to it.
+    const QPoint& e1 = plan.etiquetaLucernario;
+    const QPoint& e2 = plan.etiquetaCiego;
+    const int arriba = std::min(std::max(e1.y(), e2.y()) + kAltoEtiqueta, topFilaHueco(1));
+    editor_.ponerPagina(PaginaFilas::crear(this, kAnchoPagina, 7500, arriba));
 
     auto* texto = forms::addLabel(this, "Texto", "MODIFICACION MODULOS QUERSAL", plan.texto.x(),
                                   plan.texto.y(), 5655, kAltoTexto);
     forms::bannerStyle(texto, plan.azul);
-    const QPoint& e1 = plan.etiquetaLucernario;
-    const QPoint& e2 = plan.etiquetaCiego;
-    auto* l1 = forms::addLabel(filas_.pagina, "Label1", "sem. lucernario", e1.x(), e1.y(), 1575, 255);
-    auto* l2 = forms::addLabel(filas_.pagina, "Label2", "sem. ciego", e2.x(), e2.y(), 1575, 255);
+    auto* l1 = forms::addLabel(this, "Label1", "sem. lucernario", e1.x(), e1.y(), 1575, kAltoEtiqueta);
+    auto* l2 = forms::addLabel(this, "Label2", "sem. ciego", e2.x(), e2.y(), 1575, kAltoEtiqueta);
     for (auto* l : {l1, l2}) {
-        l->move(l->x(), l->y() - forms::twips(arriba));  // at their twips on the form
         l->setAlignment(Qt::AlignCenter);
         if (plan.etiquetasEnAzul) {
             forms::bannerStyle(l, plan.azul);
@@ -60,8 +58,6 @@ Prquersal3a::Prquersal3a(EstadoPrograma& estado, const PlanEditorModulos& plan)
 }
 
 int Prquersal3a::alturaMaximaPantalla() { return ::alturaMaximaPantalla(); }
-
-int Prquersal3a::alturaPara(int filas) { return filas_.alturaPara(filas); }
 
 // One row per module, from the row the main dialog distributed.
 void Prquersal3a::onLoad() {
@@ -86,7 +82,6 @@ void Prquersal3a::anadir() {
     if (editor_.anadir(kLucernario)) {
         editor_.anadir(kCiego);
         estado_.quersal.numModulos = static_cast<int16_t>(editor_.filas(kLucernario));
-        filas_.area->ensureWidgetVisible(editor_.caja(editor_.filas(kCiego), kCiego));
     }
     actualizarBotones();
 }
@@ -103,7 +98,7 @@ void Prquersal3a::continuar() {
     auto& q = estado_.quersal;
     const int n = q.numModulos;
     if (n == 0) {
-        forms::mostrarMensaje("No hay ningun modulo: añada al menos uno");
+        forms::mostrarMensaje("No hay ningún módulo: añada al menos uno");
         return;
     }
     const auto lucernario = editor_.leer(kLucernario);
@@ -113,10 +108,8 @@ void Prquersal3a::continuar() {
     for (int k = 1; k <= n; ++k) {
         const int columna = (*lucernario)[k - 1] < 0 ? kLucernario : ((*ciego)[k - 1] < 0 ? kCiego : -1);
         if (columna >= 0) {
-            forms::mostrarMensaje("Las longitudes de los semimodulos no pueden ser negativas");
-            auto* caja = editor_.caja(k, columna);
-            caja->setFocus();
-            caja->selectAll();
+            forms::mostrarMensaje("Las longitudes de los semimódulos no pueden ser negativas");
+            editor_.enfocar(editor_.caja(k, columna), true);
             return;
         }
     }
@@ -127,12 +120,10 @@ void Prquersal3a::continuar() {
     for (int k = 1; k <= n; ++k) {
         if (!semimoduloLucernarioDibujable(10000, (*lucernario)[k - 1])) {
             forms::mostrarMensaje(
-                QString("El semimodulo lucernario del modulo %1 es demasiado corto para dibujar "
+                QString("El semimódulo lucernario del módulo %1 es demasiado corto para dibujar "
                         "la viga banco")
                     .arg(k));
-            auto* caja = editor_.caja(k, kLucernario);
-            caja->setFocus();
-            caja->selectAll();
+            editor_.enfocar(editor_.caja(k, kLucernario), true);
             return;
         }
     }

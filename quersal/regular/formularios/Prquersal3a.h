@@ -6,7 +6,6 @@
 #include <QColor>
 #include <QPoint>
 #include <QPushButton>
-#include <QScrollArea>
 
 #include "estado/EstadoPrograma.h"
 #include "kit/formularios/editor_huecos.h"
@@ -47,14 +46,10 @@ private:
     void borrar();
     void continuar();
     void actualizarBotones();
-    // The form's height for FILAS rows: the height rule, at most the
-    // screen's; the scrolled page keeps the rule's whole height.
-    int alturaPara(int filas);
 
     EstadoPrograma& estado_;
     QString principal_;
     EditorHuecos editor_;
-    PaginaFilas filas_;
     QPushButton* anadirBtn_ = nullptr;
     QPushButton* borrarBtn_ = nullptr;
 };

@@ -68,8 +68,8 @@ bool Prquersala::repartir() {
     auto& q = estado_.quersal;
     const auto d = repartirSemimodulos(q.longitudModulo, q.longitudTotal, evp->isChecked(), tvp->isChecked());
     if (d.n > kMaxModulosQuersal) {
-        forms::mostrarMensaje("La fila tendria " + QString::number(d.n) +
-                              " modulos y el maximo es 100: aumente la longitud del modulo");
+        forms::mostrarMensaje("La fila tendría " + QString::number(d.n) +
+                              " módulos y el máximo es 100: aumente la longitud del módulo");
         Lmodulo->setFocus();
         Lmodulo->selectAll();
         return false;

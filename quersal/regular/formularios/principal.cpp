@@ -116,7 +116,7 @@ std::optional<PrincipalQuersal::Datos> PrincipalQuersal::leerDatos() {
     else
         return std::nullopt;
     if (!estado_.comun.acadDoc || !estado_.comun.acadApp) {
-        forms::mostrarMensaje("No hay ningun dibujo abierto en el que dibujar");
+        forms::mostrarMensaje("No hay ningún dibujo abierto en el que dibujar");
         return std::nullopt;
     }
     return d;

@@ -72,7 +72,7 @@ bool Przentariko::repartirPorticos() {
     auto& z = estado_.zentariko;
     // Naves that all end before the origin leave no length for the frames.
     if (!(z.longitudMaxima > 0)) {
-        forms::mostrarMensaje("Ninguna nave termina mas alla del origen: la longitud del edificio es 0");
+        forms::mostrarMensaje("Ninguna nave termina más allá del origen: la longitud del edificio es 0");
         return false;
     }
     const double hueco = repartirHueco(z.longitudMaxima, z.numPorticosIntermedios);

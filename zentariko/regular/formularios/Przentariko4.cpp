@@ -6,6 +6,11 @@ namespace {
 
 constexpr int kIzda = 0;
 constexpr int kDcha = 1;
+// The scrolled page: both columns of boxes and a vertical scroll bar, left
+// of the buttons, from below the heading (which ends at 495 twips) to the
+// form's foot; the first row stands at 700.
+constexpr int kAnchoPagina = 3900;
+constexpr int kArribaPagina = 600;
 
 // The facade editor's own heights after its add and remove buttons.
 EditorHuecos::ReglasAltura reglasFachada() {
@@ -25,6 +30,11 @@ Przentariko4::Przentariko4(EstadoPrograma& estado)
     setWindowTitle("BREXO S.A. DIBUJO DE PLANTAS ZENTARIKO (PLANTA REGULAR)");
     SizeTwips(6765, 8220);
     setFont(forms::fuente("MS Sans Serif", 9.75, true));
+
+    // The boxes lie on a page that scrolls only when the form, as tall as
+    // its height rules make it, would not fit the screen; the heading and
+    // the buttons stay where they are.
+    editor_.ponerPagina(PaginaFilas::crear(this, kAnchoPagina, 8220, kArribaPagina));
 
     Texto = forms::addLabel(this, "Texto", "", 360, 120, 6015, 375);
     forms::bannerStyle(Texto);
@@ -103,8 +113,8 @@ bool Przentariko4::guardarFachada(int lado, const std::vector<double>& valores) 
     }
     const TextosSumaHuecos textos{lado == kIzda ? "Error en las longitudes(fachada izquierda):"
                                                 : "Error en las longitudes(fachada derecha):",
-                                  kEntradaSumaHuecos, "El ultimo hueco quedaria en ",
-                                  " mm: corrija los huecos, el ultimo debe ser mayor que 0"};
+                                  kEntradaSumaHuecos, "El último hueco quedaría en ",
+                                  " mm: corrija los huecos, el último debe ser mayor que 0"};
     const auto ultimo =
         editor_.comprobarSuma(lado, suma, estado_.comun.luzActual, z.huecosFachada[lado][i][n + 1], textos);
     if (!ultimo) return false;

@@ -1,5 +1,6 @@
 // Facade-gap editor: the gaps between the facade columns of one nave, one
-// column of boxes per facade, rebuilt at every showing.
+// column of boxes per facade, rebuilt at every showing; the rows scroll
+// beside the buttons when the form would not fit the screen.
 #pragma once
 
 #include <QLineEdit>
