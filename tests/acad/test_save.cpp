@@ -73,6 +73,23 @@ std::string saveWith(const std::string& path, const std::string& text) {
     return {};
 }
 
+// What opening PATH gives: the refusal, or none and what the user is told
+// on opening of a newer drawing left beside it.
+struct Opened {
+    std::string refused, told;
+};
+Opened openFile(const std::string& path) {
+    Opened o;
+    try {
+        Document d;
+        d.Open(path);
+        o.told = d.UnfinishedSaveText();
+    } catch (const Error& e) {
+        o.refused = e.what();
+    }
+    return o;
+}
+
 class Save : public ::testing::Test {
 protected:
     void SetUp() override { dir = acadtest::scratchDir(); }
@@ -122,7 +139,8 @@ TEST_F(Save, SyncsTheFileThenTheNameBeforeReturning) {
 }
 
 // A save killed at any moment leaves the old drawing or the new one, whole,
-// and nothing else in the folder.
+// and nothing else in the folder but, rarely, a complete copy that opening
+// names.
 TEST_F(Save, AKilledSaveLeavesTheOldOrTheNewDrawingAndNoTemporary) {
     const std::string target = path("plano.dxf"), fresh = path("nuevo/plano.dxf");
     std::filesystem::create_directory(path("nuevo"));
@@ -150,7 +168,18 @@ TEST_F(Save, AKilledSaveLeavesTheOldOrTheNewDrawingAndNoTemporary) {
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
-        EXPECT_EQ(listing(dir), std::vector<std::string>{"plano.dxf"}) << "round " << round;
+        // Killed between the naming of the complete copy and its renaming
+        // over the file (a system call's time, longer on a busy disk): the
+        // copy is left beside the old drawing, and opening the file names it.
+        std::vector<std::string> names = listing(dir);
+        if (names.size() == 2 && names[0].rfind(".brexo", 0) == 0) {
+            const std::string copy = path(names[0]);
+            EXPECT_EQ(acadtest::readText(copy), newBytes) << "round " << round;
+            EXPECT_NE(openFile(target).told.find(copy), std::string::npos) << "round " << round;
+            std::filesystem::remove(copy);
+            names = listing(dir);
+        }
+        EXPECT_EQ(names, std::vector<std::string>{"plano.dxf"}) << "round " << round;
         const std::string now = acadtest::readText(target);
         ASSERT_TRUE(now == oldBytes || now == newBytes)
             << "round " << round << ": " << now.size() << " bytes";
@@ -563,23 +592,6 @@ TEST_F(Save, AnAttributeThatCannotBeCopiedFailsTheSaveOnlyIfItIsTheUsers) {
 }
 
 namespace {
-
-// What opening PATH gives: the refusal, or none and what the user is told
-// on opening of a newer drawing left beside it.
-struct Opened {
-    std::string refused, told;
-};
-Opened openFile(const std::string& path) {
-    Opened o;
-    try {
-        Document d;
-        d.Open(path);
-        o.told = d.UnfinishedSaveText();
-    } catch (const Error& e) {
-        o.refused = e.what();
-    }
-    return o;
-}
 
 // The hidden copies of this program's saves in DIR.
 std::vector<std::string> copiesIn(const std::string& dir) {
