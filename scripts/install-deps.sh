@@ -10,7 +10,8 @@ if [ "${1:-}" = tests ]; then
   pkgs+=(libgtest-dev libgmock-dev libbenchmark-dev python3-ezdxf
          strace xvfb xdotool x11-utils openbox clang libclang-rt-dev clang-format
          xfwm4 dbus-daemon  # a window manager that honours Motif hints; the forms write them
-         librecad-data)  # drawings of another program, for the round-trip test only
+         librecad-data  # drawings of another program, for the round-trip test only
+         btrfs-progs)  # a small copy-on-write disk, for the save's test where it may mount one
 elif [ $# -gt 0 ]; then
   echo "uso: $0 [tests]" >&2
   exit 2

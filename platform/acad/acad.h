@@ -1242,6 +1242,10 @@ public:
     const std::map<std::string, size_t>& DroppedOnSave() const;
     // The same told to the user, in Spanish; empty when nothing is dropped.
     std::string DroppedOnSaveText() const;
+    // What a save of the file opened that did not finish left beside it (a
+    // newer complete drawing), told to the user in Spanish once the drawing
+    // is opened; empty when nothing.
+    std::string UnfinishedSaveText() const;
     unsigned long Revision() const;  // grows with every change
 
     // Whole-drawing extents; false for an empty drawing.

@@ -359,9 +359,26 @@ std::string withCompleteCopy(const std::string& message, const std::string& path
     if (copy.empty()) return message;
     return message + "\nUn guardado que no terminó dejó junto a él el dibujo completo: \"" + copy + "\"";
 }
+
+// A file a save left marked, stopped while it rewrote the file in place, is
+// refused before it is read, whatever name it is opened by, naming the
+// complete drawing.
+void refuseUnfinishedSave(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;  // the reader says why
+    std::string head(files::kMarkMost, '\0');
+    struct stat st {};
+    const ssize_t n =
+        ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? ::pread(fd, head.data(), head.size(), 0) : -1;
+    ::close(fd);
+    head.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    const std::string why = files::unfinishedSave(head, path);
+    if (!why.empty()) throw Error("No se puede abrir \"" + path + "\": " + why, errors::kBadDrawing, "Open");
+}
 }  // namespace
 
 void Document::Open(const std::string& path) {
+    refuseUnfinishedSave(path);
     Document fresh;
     try {
         dxf::readFile(path, fresh);
@@ -375,7 +392,14 @@ void Document::Open(const std::string& path) {
     }
     adopt(fresh);
     s_->fullName = path;
+    s_->newerCopy = files::newerCopyBeside(path);
     savedRevision_ = revision_;
+}
+
+std::string Document::UnfinishedSaveText() const {
+    if (s_->newerCopy.empty()) return {};
+    return "Un guardado que no terminó dejó junto a este dibujo otro completo más reciente: \"" +
+           s_->newerCopy + "\"";
 }
 
 // The drawing is written straight to the file (its text is never held whole
@@ -386,6 +410,7 @@ void Document::SaveAs(const std::string& path) {
     s_->fullName = path;
     savedRevision_ = revision_;
     s_->dropped.clear();  // the file saved holds what the drawing holds
+    s_->newerCopy.clear();
 }
 
 const std::string& Document::FullName() const { return s_->fullName; }

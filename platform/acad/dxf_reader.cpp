@@ -20,6 +20,7 @@
 
 #include "platform/acad/dxf_reading.h"
 #include "platform/acad/dxf_writer.h"
+#include "platform/acad/file_save.h"
 #include "platform/acad/geometry.h"
 #include "platform/acad/io/dxf_scan.h"
 #include "platform/acad/kept_objects.h"
@@ -1841,6 +1842,8 @@ void refuseUnreadable(std::string_view bytes) {
         throw Error("DXF binario no admitido: guarde el dibujo como DXF de texto", errors::kBadDrawing,
                     "DXF");
     if (bytes.empty()) throw Error("El archivo está vacío", errors::kBadDrawing, "DXF");
+    if (std::string why = files::unfinishedSave(bytes); !why.empty())
+        throw Error(why, errors::kBadDrawing, "DXF");
 }
 
 }  // namespace

@@ -4,12 +4,17 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/statvfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <system_error>
 #include <utility>
@@ -54,18 +59,26 @@ void check(bool ok) {
 std::string procPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
 
 // A hidden name for the copy of the drawing to be saved as NAME, beside
-// it: ".brexo", eight random letters, a dot and NAME, so that whoever
-// opens NAME can find the copy a stopped save left; the name alone where
-// the whole would be too long for the system.
+// it: ".brexo", eight random letters, a dot and as much of NAME as the
+// system takes, so that whoever opens NAME can find the copy a stopped save
+// left.
 constexpr char kCopyPrefix[] = ".brexo";
 constexpr size_t kCopyRandom = 8;
+constexpr size_t kCopyLead = sizeof kCopyPrefix - 1 + kCopyRandom + 1;
+// NAME, cut where the copy's name would be too long, on a character's
+// boundary: the same part of it every time.
+std::string copyPart(const std::string& name) {
+    if (kCopyLead + name.size() <= NAME_MAX) return name;
+    size_t cut = NAME_MAX - kCopyLead;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+    return name.substr(0, cut);
+}
 std::string tempName(const std::string& target) {
     static thread_local std::mt19937_64 random{std::random_device{}()};
     static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::string name = kCopyPrefix;
     for (size_t i = 0; i < kCopyRandom; ++i) name += letters[random() % 36];
-    if (name.size() + 1 + target.size() <= NAME_MAX) name += "." + target;
-    return name;
+    return name + "." + copyPart(target);
 }
 
 // Where a name lies: its folder, opened, and the name's last component.
@@ -189,8 +202,24 @@ void keepAttributes(const std::string& from, int to) {
     }
 }
 
+// Writes the N bytes at P at offset AT of FD whole; false, with errno set,
+// when a write fails. WROTE tells whether any byte was written.
+bool writeAt(int fd, const char* p, size_t n, off_t at, bool& wrote) {
+    for (size_t done = 0; done < n;) {
+        const ssize_t w = ::pwrite(fd, p + done, n - done, at + static_cast<off_t>(done));
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) {
+            if (w == 0) errno = EIO;
+            return false;
+        }
+        wrote = true;
+        done += static_cast<size_t>(w);
+    }
+    return true;
+}
+
 // Copies bytes [FROM, TO) of IN to the same place in OUT; false, with
-// errno set, when a write fails.
+// errno set, when a read or a write fails.
 bool copyRange(int in, int out, off_t from, off_t to) {
     std::vector<char> buffer(1 << 20);
     for (off_t at = from; at < to;) {
@@ -202,13 +231,18 @@ bool copyRange(int in, int out, off_t from, off_t to) {
             return false;
         }
         for (ssize_t done = 0; done < n;) {
+            size_t count = static_cast<size_t>(n - done);
             if (seams::faults.rewrite) {
-                if (int err = seams::faults.rewrite(at + done)) {
+                if (int err = seams::faults.rewrite(at + done, count)) {
                     errno = err;
                     return false;
                 }
+                if (count == 0 || count > static_cast<size_t>(n - done)) {
+                    errno = EIO;
+                    return false;
+                }
             }
-            ssize_t w = ::pwrite(out, buffer.data() + done, static_cast<size_t>(n - done), at + done);
+            ssize_t w = ::pwrite(out, buffer.data() + done, count, at + done);
             if (w < 0 && errno == EINTR) continue;
             if (w <= 0) {
                 if (w == 0) errno = EIO;
@@ -234,44 +268,141 @@ int reserve(int out, off_t length) {
     return 0;
 }
 
+// Whether the file system of FD writes every overwritten byte elsewhere
+// and lets go of the old ones only later (copy on write): the room reserved
+// for a file there does not hold its overwrites.
+bool copiesOnWrite(int fd) {
+    struct statfs fs {};
+    if (::fstatfs(fd, &fs) != 0) return false;
+    switch (static_cast<uint32_t>(fs.f_type)) {
+        case 0x9123683eu:  // btrfs
+        case 0x2fc12fc1u:  // ZFS
+        case 0xca451a4eu:  // bcachefs
+            return true;
+        default:
+            return false;
+    }
+}
+
+// 0 when the disk has room to overwrite BYTES of OUT, ENOSPC when it has
+// not. Only a file system that copies on write needs any: elsewhere the
+// reservation holds the room.
+int roomToOverwrite(int out, off_t bytes) {
+    long long free = 0;
+    if (seams::faults.freeSpace) {
+        free = seams::faults.freeSpace();
+    } else {
+        // Such a file system counts what was just written (the copy) only
+        // once it is committed.
+        struct statvfs fs {};
+        if (!copiesOnWrite(out) || ::syncfs(out) != 0 || ::fstatvfs(out, &fs) != 0) return 0;
+        free = static_cast<long long>(fs.f_bavail) * static_cast<long long>(fs.f_frsize);
+    }
+    return free < bytes ? ENOSPC : 0;
+}
+
+// The mark a file rewritten in place bears until its last byte is written:
+// a first line no drawing reader takes (no group code starts with "!"),
+// then the length and the absolute name of the complete copy, so that the
+// copy is found whatever name the file is opened by. It fits the file's
+// first page (for any usual name), which the head of the new drawing then
+// replaces in one write.
+constexpr std::string_view kMarkLead = "!brexo: guardado sin terminar; el dibujo completo está en:\n";
+
+std::string markNaming(const std::string& copy) {
+    const std::string named = kMarkLead.size() + 24 + copy.size() <= kMarkMost ? copy : std::string();
+    return std::string(kMarkLead) + std::to_string(named.size()) + "\n" + named + "\n";
+}
+
+// What the file's first bytes HEAD say: nothing when they bear no mark; an
+// empty name when the mark is there but names no copy (cut short by a
+// drawing shorter than it, or its copy's name too long); else the copy.
+std::optional<std::string> markedCopy(std::string_view head) {
+    if (head.empty()) return std::nullopt;
+    // HEAD shorter than the lead is the whole file: all of it a mark cut short.
+    if (head.size() < kMarkLead.size())
+        return kMarkLead.substr(0, head.size()) == head ? std::optional<std::string>("") : std::nullopt;
+    if (head.substr(0, kMarkLead.size()) != kMarkLead) return std::nullopt;
+    std::string_view rest = head.substr(kMarkLead.size());
+    const size_t eol = rest.find('\n');
+    if (eol == std::string_view::npos || eol == 0 || eol > 5) return std::string();
+    size_t length = 0;
+    for (char c : rest.substr(0, eol)) {
+        if (c < '0' || c > '9') return std::string();
+        length = length * 10 + static_cast<size_t>(c - '0');
+    }
+    rest = rest.substr(eol + 1);
+    if (rest.size() < length + 1 || rest[length] != '\n') return std::string();
+    return std::string(rest.substr(0, length));
+}
+
 // Rewrites OUT, of OLD_SIZE bytes, with the bytes of the complete copy
 // TEMP, whole. The room is had before the first old byte changes, so that a
 // full disk fails the save with the old file as it was; where the file
 // system cannot reserve it, the bytes past the old end are written first
-// and taken away again if they do not fit. A failure after the old bytes
-// began to change keeps the copy and says where it is.
+// and taken away again if they do not fit. Then the mark naming the copy
+// (COPY_PATH) goes over the first bytes, and is synced, before the rest of
+// the new drawing is written after it and the file takes its length; the
+// first bytes are written last. A stop in between leaves the file marked:
+// no reader takes it for a drawing, and opening it names the copy. A
+// failure after the old bytes began to change keeps the copy and says
+// where it is.
 void rewriteInPlace(Temp& temp, int out, off_t oldSize, const std::string& copyPath) {
+    using seams::Step;
     const int in = temp.fd.get();
     struct stat st {};
     check(::fstat(in, &st) == 0);
     const off_t length = st.st_size;
-    const int reserved = reserve(out, length);
+    const std::string mark = markNaming(copyPath);
+    const off_t markEnd = static_cast<off_t>(mark.size());
+    // The mark's page is written twice; the rest once.
+    if (int err = roomToOverwrite(out, length + markEnd)) failed(err);
+    const int reserved = reserve(out, std::max(length, markEnd));
     if (reserved != 0 && reserved != EOPNOTSUPP) failed(reserved);
+    const bool tailFirst = reserved == EOPNOTSUPP && length > oldSize;
     bool changed = false;
     const auto fail = [&](int err) {
+        // Bytes past the old end, if any, go: the old bytes were never touched.
+        if (!changed && tailFirst && ::ftruncate(out, oldSize) != 0) changed = true;
         if (!changed) failed(err);
         temp.keep();
         throw Failed{err ? err : EIO, nullptr,
                      ". El archivo anterior puede haber quedado dañado; el dibujo completo está en \"" +
                          copyPath + "\"."};
     };
-    if (reserved == EOPNOTSUPP && length > oldSize && !copyRange(in, out, oldSize, length)) {
-        const int err = errno;
-        // Its old length back: the old bytes were never touched.
-        changed = ::ftruncate(out, oldSize) != 0;
-        fail(err);
-    }
-    const off_t head = reserved == EOPNOTSUPP ? std::min(length, oldSize) : length;
-    changed = true;
-    if (!copyRange(in, out, 0, head)) fail(errno);
+    const auto step = [&](Step s) {
+        if (!seams::faults.step) return;
+        if (int err = seams::faults.step(s)) fail(err);
+    };
+    if (tailFirst && !copyRange(in, out, oldSize, length)) fail(errno);
+
+    step(Step::kMark);
+    if (!writeAt(out, mark.data(), mark.size(), 0, changed)) fail(errno);
+    step(Step::kMarkSync);
+    if (::fsync(out) != 0) fail(errno);
+
+    // The new bytes after the mark, but those written past the old end.
+    const off_t head = std::min(length, markEnd);
+    const off_t rest = tailFirst ? std::min(length, std::max(oldSize, markEnd)) : length;
+    if (!copyRange(in, out, head, rest)) fail(errno);
+    step(Step::kLength);
     if (::ftruncate(out, length) != 0) fail(errno);
+    step(Step::kSync);
+    if (::fsync(out) != 0) fail(errno);
+
+    std::string first(static_cast<size_t>(head), '\0');
+    if (::pread(in, first.data(), first.size(), 0) != static_cast<ssize_t>(first.size())) fail(errno);
+    step(Step::kHead);
+    if (!writeAt(out, first.data(), first.size(), 0, changed)) fail(errno);
+    step(Step::kHeadSync);
     if (::fsync(out) != 0) fail(errno);
 }
 
-std::string readLink(const std::string& link) {
+// What the link LINK names; AT a link opened, LINK then empty.
+std::string readLink(const std::string& link, int at = AT_FDCWD) {
     std::string target(4096, '\0');
     for (;;) {
-        ssize_t n = ::readlink(link.c_str(), target.data(), target.size());
+        ssize_t n = ::readlinkat(at, link.c_str(), target.data(), target.size());
         if (n < 0) failed(errno);
         if (static_cast<size_t>(n) < target.size()) return target.substr(0, static_cast<size_t>(n));
         target.resize(target.size() * 2);
@@ -283,8 +414,12 @@ std::string folderOf(const std::string& path) {
     return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
 
-void saveNew(const std::string& path, const std::function<void(int)>& write) {
-    Place place = placeOf(path);
+std::string nameOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void saveNew(Place place, const std::function<void(int)>& write) {
     Temp temp(place.folder.get(), place.name,
               0666);  // the system applies the saver's umask, as to any new file
     writeInto(temp.fd.get(), write);
@@ -323,8 +458,8 @@ void saveOver(Fd target, const std::function<void(int)>& write) {
     if (st.st_nlink > 1) {
         // Other names share the file: it is rewritten in place, so that they
         // all see the new drawing, once a complete copy is on the disk beside
-        // it: a stop while rewriting leaves that copy whole, and whoever
-        // opens the file is told where it is (completeCopyOf).
+        // it: a stop while rewriting leaves that copy whole, and the file
+        // marked with its name.
         temp.nameIt();
         check(::fsync(place.folder.get()) == 0);
         Fd out(::open(self.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
@@ -340,40 +475,166 @@ void saveOver(Fd target, const std::function<void(int)>& write) {
     check(::fsync(place.folder.get()) == 0);
 }
 
-// The file a dangling link names, through as many links as the system
-// follows; empty when PATH is no dangling link. As Linux's protected
-// links, whatever the system is set to: one in a folder anyone may write
-// in and only owners may delete from (as /tmp) is followed only if it is
-// the saver's or the folder's, so that another user's link cannot make the
-// saver create a file where it points.
-std::string danglingTarget(const std::string& path) {
-    std::string at = path;
-    for (int hops = 0; hops < 40; ++hops) {
-        struct stat link {
-        }, folder{};
-        if (::lstat(at.c_str(), &link) != 0) return hops > 0 && errno == ENOENT ? at : std::string();
-        if (!S_ISLNK(link.st_mode)) return {};
-        check(::stat(folderOf(at).c_str(), &folder) == 0);
-        if ((folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH) && link.st_uid != ::geteuid() &&
-            link.st_uid != folder.st_uid)
-            failed(EACCES);
-        std::string to = readLink(at);
-        if (to.empty()) failed(ENOENT);
-        at = to[0] == '/' ? to : folderOf(at) + "/" + to;
+// The components of PATH, the first last; a trailing slash asks for a
+// folder (".").
+void pushComponents(const std::string& path, std::vector<std::string>& left) {
+    std::vector<std::string> parts;
+    for (size_t at = 0; at < path.size();) {
+        const size_t slash = std::min(path.find('/', at), path.size());
+        if (slash > at) parts.push_back(path.substr(at, slash - at));
+        at = slash + 1;
     }
-    failed(ELOOP);
+    if (!path.empty() && path.back() == '/') parts.push_back(".");
+    left.insert(left.end(), parts.rbegin(), parts.rend());
+}
+
+// Where PATH leads: the file, opened to be looked at (O_PATH, which reads
+// nothing and opens no device or pipe), or, when the name is free, the
+// folder it would be made in and its name there (a dangling link's file is
+// made where it points). Links are followed as the system follows them,
+// one component at a time, with the rule of Linux's protected links
+// whatever the system is set to: a link in a folder anyone may write in
+// and only owners may delete from (as /tmp) is followed only if it is the
+// saver's or the folder's, so that another user's link can neither send
+// the save to a file the saver may write nor make one where it points.
+struct Reached {
+    Fd file;
+    Place free;
+};
+
+Reached follow(const std::string& path) {
+    if (path.empty()) failed(EISDIR);
+    Fd at(::open(path[0] == '/' ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    check(bool(at));
+    std::vector<std::string> left;
+    pushComponents(path, left);
+    for (int links = 0; !left.empty();) {
+        const std::string name = std::move(left.back());
+        left.pop_back();
+        Fd next(::openat(at.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (!next) {
+            if (errno != ENOENT || !left.empty()) failed(errno);
+            // The folder reached, by its name, and no other in its place.
+            const std::string folder = readLink(procPath(at.get()));
+            struct stat was {
+            }, is{};
+            Reached reached;
+            reached.free = placeOf(folder == "/" ? "/" + name : folder + "/" + name);
+            if (::fstat(at.get(), &was) != 0 || ::fstat(reached.free.folder.get(), &is) != 0 ||
+                was.st_dev != is.st_dev || was.st_ino != is.st_ino)
+                failed(ESTALE);
+            return reached;
+        }
+        struct stat st {};
+        check(::fstat(next.get(), &st) == 0);
+        if (S_ISLNK(st.st_mode)) {
+            if (++links > 40) failed(ELOOP);
+            struct stat folder {};
+            check(::fstat(at.get(), &folder) == 0);
+            if ((folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH) && st.st_uid != ::geteuid() &&
+                st.st_uid != folder.st_uid)
+                failed(EACCES);
+            const std::string to = readLink("", next.get());
+            if (to.empty()) failed(ENOENT);
+            if (to[0] == '/') {
+                at = Fd(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+                check(bool(at));
+            }
+            pushComponents(to, left);
+            continue;
+        }
+        if (!left.empty() && !S_ISDIR(st.st_mode)) failed(ENOTDIR);
+        at = std::move(next);
+    }
+    Reached reached;
+    reached.file = std::move(at);
+    return reached;
 }
 
 void saveOrFail(const std::string& path, const std::function<void(int)>& write) {
-    // Opened as the system follows links; O_PATH reads nothing and opens no
-    // device or pipe.
-    Fd target(::open(path.c_str(), O_PATH | O_CLOEXEC));
-    if (target) return saveOver(std::move(target), write);
-    if (errno != ENOENT) failed(errno);
-    // A dangling link: the file it names is made as any new file, once the
-    // drawing is complete, and the link stays a link.
-    const std::string named = danglingTarget(path);
-    saveNew(named.empty() ? path : named, write);
+    Reached reached = follow(path);
+    if (reached.file) return saveOver(std::move(reached.file), write);
+    // A free name, or a dangling link: the file is made as any new file,
+    // once the drawing is complete, and a link stays a link.
+    saveNew(std::move(reached.free), write);
+}
+
+// A hidden copy of this program's saves beside a file.
+struct Copy {
+    std::string path;
+    struct timespec when;
+};
+
+// The copies completeCopyOf tells of, newest first (of two as new, the
+// first by name).
+std::vector<Copy> copiesOf(const std::string& path) {
+    std::vector<std::string> names{path};
+    if (char* real = ::realpath(path.c_str(), nullptr)) {
+        if (real != path) names.push_back(real);
+        std::free(real);
+    }
+    struct stat file {};
+    const bool known = ::stat(path.c_str(), &file) == 0;
+    std::vector<Copy> found;
+    std::vector<std::pair<dev_t, ino_t>> seen;
+    for (const std::string& named : names) {
+        const std::string folder = folderOf(named), part = copyPart(nameOf(named));
+        DIR* dir = ::opendir(folder.c_str());
+        if (!dir) continue;
+        while (const dirent* e = ::readdir(dir)) {
+            const std::string n = e->d_name;
+            const size_t prefix = sizeof kCopyPrefix - 1;
+            if (n.size() != kCopyLead + part.size() || n.compare(0, prefix, kCopyPrefix) != 0 ||
+                n[kCopyLead - 1] != '.' || n.compare(kCopyLead, std::string::npos, part) != 0)
+                continue;
+            const std::string copy = (folder == "/" ? "" : folder) + "/" + n;
+            // Only a copy this program finished writing, of the user who
+            // asks or of the file's owner: a regular file ending as every
+            // drawing it writes ends.
+            struct stat st {};
+            if (::lstat(copy.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+            if (st.st_uid != ::geteuid() && !(known && st.st_uid == file.st_uid)) continue;
+            if (known && st.st_dev == file.st_dev && st.st_ino == file.st_ino) continue;
+            if (std::find(seen.begin(), seen.end(), std::pair{st.st_dev, st.st_ino}) != seen.end()) continue;
+            static const std::string kEnd = "\n  0\nEOF\n";
+            Fd fd(::open(copy.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+            if (!fd || st.st_size < static_cast<off_t>(kEnd.size())) continue;
+            std::string end(kEnd.size(), '\0');
+            if (::pread(fd.get(), end.data(), end.size(), st.st_size - static_cast<off_t>(end.size())) !=
+                    static_cast<ssize_t>(end.size()) ||
+                end != kEnd)
+                continue;
+            seen.emplace_back(st.st_dev, st.st_ino);
+            found.push_back({copy, st.st_mtim});
+        }
+        ::closedir(dir);
+    }
+    std::sort(found.begin(), found.end(), [](const Copy& a, const Copy& b) {
+        if (a.when.tv_sec != b.when.tv_sec) return a.when.tv_sec > b.when.tv_sec;
+        if (a.when.tv_nsec != b.when.tv_nsec) return a.when.tv_nsec > b.when.tv_nsec;
+        return a.path < b.path;
+    });
+    return found;
+}
+
+// Whether the files A and B hold the same bytes.
+bool sameBytes(const std::string& a, const std::string& b) {
+    Fd x(::open(a.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)),
+        y(::open(b.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
+    struct stat sx {
+    }, sy{};
+    if (!x || !y || ::fstat(x.get(), &sx) != 0 || ::fstat(y.get(), &sy) != 0 || !S_ISREG(sx.st_mode) ||
+        sx.st_size != sy.st_size)
+        return false;
+    std::vector<char> p(1 << 20), q(1 << 20);
+    for (off_t at = 0; at < sx.st_size;) {
+        const ssize_t n = ::pread(x.get(), p.data(), p.size(), at);
+        if (n <= 0 || ::pread(y.get(), q.data(), static_cast<size_t>(n), at) != n ||
+            std::memcmp(p.data(), q.data(), static_cast<size_t>(n)) != 0)
+            return false;
+        at += n;
+    }
+    return true;
 }
 
 }  // namespace
@@ -382,42 +643,37 @@ namespace seams {
 Faults faults;
 }
 
+std::string unfinishedSave(std::string_view head, const std::string& path) {
+    const std::optional<std::string> marked = markedCopy(head);
+    if (!marked) return {};
+    const std::string said = "un guardado se detuvo mientras reescribía el archivo, que no está entero";
+    const std::string copy = !marked->empty() ? *marked : path.empty() ? std::string() : completeCopyOf(path);
+    if (copy.empty()) return said;
+    struct stat st {};
+    if (::stat(copy.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        return said + "; el dibujo completo está en \"" + copy + "\"";
+    return said + "; el dibujo completo estaba en \"" + copy + "\", que ya no existe";
+}
+
 std::string completeCopyOf(const std::string& path) {
-    const std::string folder = folderOf(path);
-    const auto slash = path.find_last_of('/');
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    const size_t prefix = sizeof kCopyPrefix - 1;
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return {};
-    std::string found;
-    struct timespec newest {};
-    while (const dirent* e = ::readdir(dir)) {
-        const std::string n = e->d_name;
-        if (n.size() != prefix + kCopyRandom + 1 + name.size() || n.compare(0, prefix, kCopyPrefix) != 0 ||
-            n[prefix + kCopyRandom] != '.' ||
-            n.compare(prefix + kCopyRandom + 1, std::string::npos, name) != 0)
+    const std::vector<Copy> copies = copiesOf(path);
+    return copies.empty() ? std::string() : copies.front().path;
+}
+
+std::string newerCopyBeside(const std::string& path) {
+    std::string newer;
+    for (const Copy& c : copiesOf(path)) {
+        if (!sameBytes(path, c.path)) {
+            if (newer.empty()) newer = c.path;
             continue;
-        const std::string copy = folder + "/" + n;
-        // Only a copy this program finished writing: a regular file ending
-        // as every drawing it writes ends.
-        struct stat st {};
-        if (::lstat(copy.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        static const std::string kEnd = "\n  0\nEOF\n";
-        Fd fd(::open(copy.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-        if (!fd || st.st_size < static_cast<off_t>(kEnd.size())) continue;
-        std::string end(kEnd.size(), '\0');
-        if (::pread(fd.get(), end.data(), end.size(), st.st_size - static_cast<off_t>(end.size())) !=
-                static_cast<ssize_t>(end.size()) ||
-            end != kEnd)
-            continue;
-        if (found.empty() || st.st_mtim.tv_sec > newest.tv_sec ||
-            (st.st_mtim.tv_sec == newest.tv_sec && st.st_mtim.tv_nsec > newest.tv_nsec)) {
-            found = copy;
-            newest = st.st_mtim;
         }
+        // The save that left it finished writing the file: nothing is lost
+        // with it. Its removal lasts as a save's does.
+        if (::unlink(c.path.c_str()) != 0) continue;
+        Fd folder(::open(folderOf(c.path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (folder) ::fsync(folder.get());
     }
-    ::closedir(dir);
-    return found;
+    return newer;
 }
 
 std::string reason(int err) {
@@ -447,8 +703,10 @@ std::string reason(int err) {
             return "otro programa ha creado un archivo con ese nombre mientras se guardaba";
         case ESTALE:
             return "el archivo ha cambiado de sitio mientras se guardaba";
+        case EBUSY:
+            return "el sistema tiene el archivo o la carpeta en uso (por ejemplo, montados sobre otro sitio)";
         default:
-            return std::string("error del sistema (") + std::strerror(err) + ")";
+            return "error del sistema (código " + std::to_string(err) + ")";
     }
 }
 

@@ -2,16 +2,19 @@
 // or is killed leaves the old file whole and nothing else behind, and the
 // file keeps what it was (permissions, group and owner, extended attributes,
 // its other names). A file of several names is rewritten in place once a
-// complete copy lies beside it: only a failure or a stop in the middle of
-// that rewrite leaves the copy, and then says or lets find where it is.
+// complete copy lies beside it; while it is rewritten it bears a mark that
+// no drawing reader takes and that names the copy, so that a stop in the
+// middle is seen under every name the file has. Only such a stop leaves
+// the copy, and opening the file then says where it is.
 // POSIX and Linux system calls (O_TMPFILE, linkat, renameat, fallocate,
-// fsync, extended attributes).
+// fsync, statvfs, extended attributes).
 #pragma once
 
 #include <sys/types.h>
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace acad::files {
 
@@ -25,23 +28,57 @@ void save(const std::string& path, const std::function<void(int fd)>& write);
 // The reason, in Spanish, for a save that failed with the system's ERR.
 std::string reason(int err);
 
+// The most a file's first bytes take to tell whether a save left it marked.
+constexpr size_t kMarkMost = 1 << 16;
+
+// Why a file whose first bytes are HEAD (at least its first kMarkMost, or
+// the whole file) cannot be opened, when a save stopped while it rewrote
+// the file in place: the file is not whole, and the complete drawing is
+// named (or said to be gone). Empty when the file bears no such mark. A
+// mark cut short by a drawing shorter than it names no copy: PATH, the name
+// the file was opened by, is then looked beside (completeCopyOf).
+std::string unfinishedSave(std::string_view head, const std::string& path = {});
+
 // The complete drawing a save of PATH left beside it when it was stopped
-// while rewriting a file of several names in place (the file may then be
-// cut short): the newest hidden copy of this program's saves for that name
-// in its folder that was written whole; empty when there is none.
+// while rewriting a file of several names in place: the newest hidden copy
+// of this program's saves for that name (or for the name the file has once
+// links are followed), in its folder, written whole and owned by the user
+// who asks or by the file's owner; empty when there is none.
 std::string completeCopyOf(const std::string& path);
+
+// Once PATH was opened whole: the hidden copies completeCopyOf would take
+// that hold the very bytes of the file are removed (and the removal synced),
+// and the newest of those that differ is returned, for the user to be told
+// of it; empty when there is none.
+std::string newerCopyBeside(const std::string& path);
 
 // Where the tests make a save's system calls fail. Each returns the system
 // error to fail with, or 0 to go on; unset, nothing fails.
 namespace seams {
+// The steps of a rewrite in place, in order.
+enum class Step {
+    kMark,      // the mark is written over the first bytes
+    kMarkSync,  // ... and synced
+    kLength,    // the rest written, the file is given its new length
+    kSync,      // ... and synced
+    kHead,      // the first bytes are written
+    kHeadSync,  // ... and synced
+};
 struct Faults {
     // Before each extended attribute of the old file is set on the new one.
     std::function<int(const char* name)> setAttribute;
     // Before the room for rewriting a file in place is reserved
     // (EOPNOTSUPP: as where the file system cannot reserve it).
     std::function<int()> reserve;
-    // Before each write of the rewrite in place, at offset AT.
-    std::function<int(off_t at)> rewrite;
+    // Before each write of the new drawing into the old file (all but the
+    // mark and the first bytes), COUNT bytes at offset AT, which it may
+    // lessen (as a write the system cuts short).
+    std::function<int(off_t at, size_t& count)> rewrite;
+    // Before each step of a rewrite in place.
+    std::function<int(Step step)> step;
+    // Set: the file system is taken as one that writes every overwritten
+    // byte elsewhere (copy on write), with the bytes it returns free.
+    std::function<long long()> freeSpace;
 };
 extern Faults faults;
 }  // namespace seams

@@ -183,6 +183,9 @@ struct Document::State {
     // What it holds that saving would drop: a Spanish name of each kind,
     // and how many.
     std::map<std::string, size_t> dropped;
+    // A complete drawing, other than the file's, that a save stopped while
+    // it rewrote the file left beside it (files::newerCopyBeside).
+    std::string newerCopy;
 
     // The table that holds records of kind R.
     template <class R>

@@ -354,9 +354,10 @@ bool DrawingWindow::openFile(const QString& path) {
     else
         view_->zoomAll();
     updateTitle();
-    // What the drawing holds that saving would drop is told once, now.
-    const std::string dropped = document().DroppedOnSaveText();
-    if (!dropped.empty()) forms::mostrarMensaje(dropped);
+    // What a save that did not finish left beside the file, and what the
+    // drawing holds that saving would drop, are told once, now.
+    for (const std::string& told : {document().UnfinishedSaveText(), document().DroppedOnSaveText()})
+        if (!told.empty()) forms::mostrarMensaje(told);
     return true;
 }
 

@@ -259,6 +259,24 @@ TEST(DxfThreadCount, FollowsTheProcessorsThisProcessMayUse) {
     EXPECT_LE(now.allowed, now.online);
 }
 
+// A large save's threads follow the load the system reports: a machine busier
+// than its processors leaves the save one thread, one at rest all it may use.
+TEST(DxfThreadCount, FollowsTheLoadTheSystemReports) {
+    struct Restore {
+        ~Restore() { io::seams::load = nullptr; }
+    } restore;
+    io::seams::load = [] { return 0.0; };
+    const io::Processors rest = io::processorsNow();
+    EXPECT_EQ(rest.load, 0.0);
+    const unsigned atRest = io::threadsFor(100000);
+    EXPECT_EQ(atRest, io::threadsFor(100000, rest));
+
+    const double busy = rest.online + 1.5;
+    io::seams::load = [&] { return busy; };
+    EXPECT_EQ(io::processorsNow().load, busy);
+    EXPECT_EQ(io::threadsFor(100000), 1u) << "at rest: " << atRest;
+}
+
 // The quota is the tightest cpu.max of the process's control group and of
 // those above it; "max" bounds nothing, and a file missing or unreadable
 // neither.

@@ -2,6 +2,7 @@
 // returns, the old drawing whole when it fails or is killed, no temporary
 // file either way, and the file as it was (owner, group, attributes, other
 // names, links).
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/mount.h>
@@ -13,8 +14,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <regex>
 #include <sstream>
@@ -69,6 +73,23 @@ std::string saveWith(const std::string& path, const std::string& text) {
     return {};
 }
 
+// What opening PATH gives: the refusal, or none and what the user is told
+// on opening of a newer drawing left beside it.
+struct Opened {
+    std::string refused, told;
+};
+Opened openFile(const std::string& path) {
+    Opened o;
+    try {
+        Document d;
+        d.Open(path);
+        o.told = d.UnfinishedSaveText();
+    } catch (const Error& e) {
+        o.refused = e.what();
+    }
+    return o;
+}
+
 class Save : public ::testing::Test {
 protected:
     void SetUp() override { dir = acadtest::scratchDir(); }
@@ -118,7 +139,8 @@ TEST_F(Save, SyncsTheFileThenTheNameBeforeReturning) {
 }
 
 // A save killed at any moment leaves the old drawing or the new one, whole,
-// and nothing else in the folder.
+// and nothing else in the folder but, rarely, a complete copy that opening
+// names.
 TEST_F(Save, AKilledSaveLeavesTheOldOrTheNewDrawingAndNoTemporary) {
     const std::string target = path("plano.dxf"), fresh = path("nuevo/plano.dxf");
     std::filesystem::create_directory(path("nuevo"));
@@ -146,7 +168,18 @@ TEST_F(Save, AKilledSaveLeavesTheOldOrTheNewDrawingAndNoTemporary) {
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
-        EXPECT_EQ(listing(dir), std::vector<std::string>{"plano.dxf"}) << "round " << round;
+        // Killed between the naming of the complete copy and its renaming
+        // over the file (a system call's time, longer on a busy disk): the
+        // copy is left beside the old drawing, and opening the file names it.
+        std::vector<std::string> names = listing(dir);
+        if (names.size() == 2 && names[0].rfind(".brexo", 0) == 0) {
+            const std::string copy = path(names[0]);
+            EXPECT_EQ(acadtest::readText(copy), newBytes) << "round " << round;
+            EXPECT_NE(openFile(target).told.find(copy), std::string::npos) << "round " << round;
+            std::filesystem::remove(copy);
+            names = listing(dir);
+        }
+        EXPECT_EQ(names, std::vector<std::string>{"plano.dxf"}) << "round " << round;
         const std::string now = acadtest::readText(target);
         ASSERT_TRUE(now == oldBytes || now == newBytes)
             << "round " << round << ": " << now.size() << " bytes";
@@ -271,6 +304,20 @@ TEST_F(Save, AFailedSaveSaysWhy) {
         const std::string ro = saveWith(readOnly + "/plano.dxf", "nuevo");
         EXPECT_NE(ro.find("solo lectura"), std::string::npos) << ro;
         ::umount(readOnly.c_str());
+        // A file mounted over another's name cannot be replaced: said in Spanish.
+        const std::string mounted = path("montado.dxf"), source = path("origen.dxf");
+        acadtest::writeText(mounted, "viejo");
+        acadtest::writeText(source, "origen");
+        ASSERT_EQ(::mount(source.c_str(), mounted.c_str(), nullptr, MS_BIND, nullptr), 0);
+        const std::string busy = saveWith(mounted, "nuevo");
+        ::umount(mounted.c_str());
+        EXPECT_EQ(busy,
+                  "No se puede guardar \"" + mounted +
+                      "\": el sistema tiene el archivo o la carpeta en uso (por ejemplo, montados sobre "
+                      "otro sitio)");
+        EXPECT_EQ(acadtest::readText(source), "origen");
+        std::filesystem::remove(mounted);
+        std::filesystem::remove(source);
     } else {
         std::printf("disk full and read-only: not tried, mounting is not allowed here\n");
     }
@@ -359,15 +406,15 @@ TEST_F(Save, AFullDiskFailsTheRewriteInPlaceWithTheOldDrawingWhole) {
 
 // A rewrite in place that fails after the old bytes began to change keeps
 // the complete drawing beside the file and says where; opening the file
-// cut short names that copy, and only a complete copy of this program's
-// saves of that file.
+// left marked names that copy. A file that cannot be read names only a
+// complete copy of this program's saves of that file.
 TEST_F(Save, ARewriteStoppedHalfwayKeepsTheCompleteDrawingAndOpeningNamesIt) {
     const std::string p = path("plano.dxf"), other = path("otro_nombre.dxf");
     ASSERT_EQ(saveLinesSays(p, 10), "");
     ASSERT_EQ(::link(p.c_str(), other.c_str()), 0);
     {
         Faults faults;
-        (*faults).rewrite = [](off_t at) { return at > 0 ? EIO : 0; };
+        (*faults).rewrite = [](off_t at, size_t&) { return at > 100000 ? EIO : 0; };
         const std::string said = saveLinesSays(p, 15000);
         EXPECT_NE(said.find("error de entrada/salida"), std::string::npos) << said;
         EXPECT_NE(said.find("El archivo anterior puede haber quedado dañado"), std::string::npos) << said;
@@ -379,10 +426,13 @@ TEST_F(Save, ARewriteStoppedHalfwayKeepsTheCompleteDrawingAndOpeningNamesIt) {
         whole.Open(copy);
         EXPECT_EQ(whole.ModelSpace().Count(), 15000);
 
-        const std::string opening = openSays(p);
-        EXPECT_NE(opening.find("archivo truncado"), std::string::npos) << opening;
-        EXPECT_NE(opening.find("dejó junto a él el dibujo completo: \"" + copy + "\""), std::string::npos)
-            << opening;
+        for (const std::string& name : {p, other}) {
+            const std::string opening = openSays(name);
+            EXPECT_EQ(opening, "No se puede abrir \"" + name +
+                                   "\": un guardado se detuvo mientras reescribía el archivo, que no está "
+                                   "entero; el dibujo completo está en \"" +
+                                   copy + "\"");
+        }
     }
 
     // Not named: a copy cut short, one of another file, one not of this
@@ -538,5 +588,425 @@ TEST_F(Save, AnAttributeThatCannotBeCopiedFailsTheSaveOnlyIfItIsTheUsers) {
             EXPECT_EQ(acadtest::readText(p), "nuevo");
         }
         EXPECT_EQ(listing(dir), std::vector<std::string>{"plano.dxf"});
+    }
+}
+
+namespace {
+
+// The hidden copies of this program's saves in DIR.
+std::vector<std::string> copiesIn(const std::string& dir) {
+    std::vector<std::string> found;
+    for (const std::string& n : listing(dir))
+        if (n.rfind(".brexo", 0) == 0) found.push_back(dir + "/" + n);
+    return found;
+}
+
+// The text of a drawing of N lines from X0 on, as the program writes it.
+std::string drawingText(const std::string& dir, int n, double x0) {
+    Document d;
+    for (int i = 0; i < n; ++i) d.ModelSpace().AddLine({x0 + i, 0, 0}, {x0 + i, 1, 0});
+    const std::string side = dir + "/aparte.dxf";
+    d.SaveAs(side);
+    const std::string text = acadtest::readText(side);
+    std::filesystem::remove(side);
+    return text;
+}
+
+// Drawings shorter than the mark a rewrite in place puts over a file.
+const std::string kShortOld = "999\nantes\n  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n";
+const std::string kShortNew = "  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n";
+
+}  // namespace
+
+// A rewrite in place stopped anywhere (before any of its steps, after any
+// byte of the new drawing written over the old) leaves under every name of
+// the file (its own, another hard link, a symbolic link) the old drawing,
+// the new one, or a file that opening refuses naming the complete copy:
+// never a mix that opens, never a refusal without the copy. So too where the
+// room cannot be reserved (the bytes past the old end are written first),
+// and with drawings shorter than the mark.
+TEST_F(Save, ARewriteStoppedAnywhereLeavesTheOldTheNewOrARefusalNamingTheCopy) {
+    using files::seams::Step;
+    // On a small memory disk where the tests may mount one: a hundred saves
+    // then wait for no disk.
+    const std::string at = path("disco");
+    std::filesystem::create_directory(at);
+    const bool mounted = ::mount("tmpfs", at.c_str(), "tmpfs", 0, "size=16m") == 0;
+    struct Unmount {
+        const std::string& at;
+        bool mounted;
+        ~Unmount() {
+            if (mounted) ::umount(at.c_str());
+        }
+    } unmount{at, mounted};
+    const std::string p = at + "/plano.dxf", other = at + "/otro_nombre.dxf", link = at + "/enlace.dxf";
+    const std::string older = drawingText(dir, 800, 0.25), newer = drawingText(dir, 1000, 0.75);
+    ASSERT_NE(older.size(), newer.size());
+    struct Case {
+        const char* name;
+        const std::string &old, &now;
+        int reserve;
+        size_t points;  // stops after so many bytes, spread over the new drawing
+    } cases[] = {
+        {"con reserva", older, newer, 0, 14},
+        {"sin reserva", older, newer, EOPNOTSUPP, 6},
+        {"nuevo más corto que la marca", older, kShortNew, 0, 0},
+        {"viejo más corto que la marca", kShortOld, newer, 0, 3},
+        {"viejo más corto que la marca, sin reserva", kShortOld, newer, EOPNOTSUPP, 3},
+    };
+    struct Stop {
+        std::optional<Step> step;
+        size_t bytes = 0;  // else: after this many bytes written over the old ones
+    };
+
+    for (const Case& c : cases) {
+        std::vector<Stop> stops;
+        for (Step s :
+             {Step::kMark, Step::kMarkSync, Step::kLength, Step::kSync, Step::kHead, Step::kHeadSync})
+            stops.push_back({s});
+        for (size_t i = 0; i < c.points; ++i)
+            stops.push_back({std::nullopt, c.now.size() * (2 * i + 1) / (2 * c.points)});
+        for (const Stop& stop : stops) {
+            SCOPED_TRACE(std::string(c.name) + (stop.step
+                                                    ? ", paso " + std::to_string(int(*stop.step))
+                                                    : ", a los " + std::to_string(stop.bytes) + " bytes"));
+            for (const std::string& n : listing(at)) std::filesystem::remove(at + "/" + n);
+            acadtest::writeText(p, c.old);
+            ASSERT_EQ(::link(p.c_str(), other.c_str()), 0);
+            ASSERT_EQ(::symlink("plano.dxf", link.c_str()), 0);
+            std::string said;
+            {
+                Faults faults;
+                (*faults).reserve = [&] { return c.reserve; };
+                size_t budget = stop.bytes;
+                if (stop.step)
+                    (*faults).step = [&](Step s) { return s == *stop.step ? EIO : 0; };
+                else
+                    (*faults).rewrite = [&](off_t, size_t& count) {
+                        if (budget == 0) return EIO;
+                        count = std::min(count, budget);
+                        budget -= count;
+                        return 0;
+                    };
+                said = saveWith(p, c.now);
+            }
+            const std::string left = acadtest::readText(p);
+            const std::vector<std::string> copies = copiesIn(at);
+            const bool whole = left == c.old || left == c.now;
+            if (left == c.old) {
+                EXPECT_EQ(said.find("dañado"), std::string::npos) << said;
+                EXPECT_EQ(copies, std::vector<std::string>{});
+            } else if (!whole) {
+                EXPECT_NE(said.find("dañado"), std::string::npos) << said;
+                ASSERT_EQ(copies.size(), 1u);
+                EXPECT_EQ(acadtest::readText(copies[0]), c.now);
+            }
+            for (const std::string& name : {link, other, p}) {
+                SCOPED_TRACE(name);
+                const Opened o = openFile(name);
+                if (whole) {
+                    EXPECT_EQ(o.refused, "");
+                    EXPECT_EQ(o.told, "");
+                } else if (&c.now == &kShortNew && name == other) {
+                    // The mark cut short by the new drawing names no copy: it
+                    // is looked for by the name opened.
+                    EXPECT_NE(o.refused.find("un guardado se detuvo mientras reescribía el archivo"),
+                              std::string::npos)
+                        << o.refused;
+                } else {
+                    EXPECT_NE(o.refused.find("el dibujo completo está en \"" + copies[0] + "\""),
+                              std::string::npos)
+                        << o.refused;
+                }
+            }
+            // A copy like the file is gone once the file is opened.
+            if (whole) {
+                EXPECT_EQ(copiesIn(at), std::vector<std::string>{});
+            }
+        }
+    }
+}
+
+// A file of a name too long for a copy to carry whole: the copy carries as
+// much of it as fits, cut between characters, and is found by that name; a
+// stopped rewrite is refused naming the copy under every name of the file.
+TEST_F(Save, TheCopyOfALongNameCarriesWhatFitsAndIsFoundUnderEveryName) {
+    std::string name = "a";
+    while (name.size() < 247) name += "ñ";
+    name += ".dxf";  // 251 bytes, its 240th in the middle of a character
+    const std::string p = path(name), other = path("corto.dxf"), link = path("enlace.dxf");
+    acadtest::writeText(p, drawingText(dir, 10, 0));
+    ASSERT_EQ(::link(p.c_str(), other.c_str()), 0);
+    ASSERT_EQ(::symlink(name.c_str(), link.c_str()), 0);
+    const std::string newer = drawingText(dir, 20, 0);
+    {
+        Faults faults;
+        (*faults).step = [](files::seams::Step s) { return s == files::seams::Step::kHead ? EIO : 0; };
+        EXPECT_NE(saveWith(p, newer).find("dañado"), std::string::npos);
+    }
+    const std::vector<std::string> copies = copiesIn(dir);
+    ASSERT_EQ(copies.size(), 1u);
+    const std::string copy = copies[0].substr(dir.size() + 1);
+    EXPECT_EQ(copy.size(), 15 + 239u) << copy;
+    EXPECT_EQ(copy.substr(15), name.substr(0, 239));
+    EXPECT_EQ(acadtest::readText(copies[0]), newer);
+    EXPECT_EQ(files::completeCopyOf(p), copies[0]);
+    EXPECT_EQ(files::completeCopyOf(link), copies[0]);
+    for (const std::string& n : {p, other, link}) {
+        const std::string said = openSays(n);
+        EXPECT_NE(said.find("el dibujo completo está en \"" + copies[0] + "\""), std::string::npos) << said;
+    }
+    // Once the copy is gone, opening says so.
+    std::filesystem::remove(copies[0]);
+    const std::string gone = openSays(other);
+    EXPECT_NE(gone.find("el dibujo completo estaba en \"" + copies[0] + "\", que ya no existe"),
+              std::string::npos)
+        << gone;
+}
+
+// Opening a drawing with copies a stopped save left beside it: those with
+// the file's very bytes are removed; of those that differ, the newest is
+// named to the user, or, when the file cannot be read, in the refusal.
+// Only copies of the user who opens or of the file's owner are taken.
+TEST_F(Save, OpeningRemovesCopiesLikeTheFileAndNamesTheNewestThatDiffers) {
+    const std::string p = path("plano.dxf");
+    const std::string drawing = drawingText(dir, 10, 0), a = drawingText(dir, 11, 0),
+                      b = drawingText(dir, 12, 0);
+    const auto aged = [](const std::string& file, time_t secondsAgo) {
+        const struct timespec when[2] = {{::time(nullptr) - secondsAgo, 0},
+                                         {::time(nullptr) - secondsAgo, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), when, AT_SYMLINK_NOFOLLOW), 0);
+    };
+    // Of two, the newer: made first or second, first or second by name.
+    for (bool newerFirst : {true, false}) {
+        SCOPED_TRACE(newerFirst ? "la más reciente primero" : "la más reciente después");
+        for (const std::string& n : listing(dir)) std::filesystem::remove(path(n));
+        acadtest::writeText(p, drawing);
+        const std::string same = path(".brexoaaaaaaaa.plano.dxf"), first = path(".brexobbbbbbbb.plano.dxf"),
+                          second = path(".brexocccccccc.plano.dxf");
+        acadtest::writeText(same, drawing);
+        acadtest::writeText(first, a);
+        acadtest::writeText(second, b);
+        aged(first, newerFirst ? 10 : 100);
+        aged(second, newerFirst ? 100 : 10);
+        const std::string newest = newerFirst ? first : second;
+        const Opened o = openFile(p);
+        EXPECT_EQ(o.refused, "");
+        EXPECT_EQ(o.told,
+                  "Un guardado que no terminó dejó junto a este dibujo otro completo más reciente: \"" +
+                      newest + "\"");
+        EXPECT_FALSE(std::filesystem::exists(same));
+        EXPECT_TRUE(std::filesystem::exists(first) && std::filesystem::exists(second));
+        // The file unreadable: the refusal names the newest.
+        EXPECT_EQ(files::completeCopyOf(p), newest);
+        acadtest::writeText(p, "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n");
+        const std::string said = openSays(p);
+        EXPECT_NE(said.find("dejó junto a él el dibujo completo: \"" + newest + "\""), std::string::npos)
+            << said;
+    }
+
+    if (::geteuid() != 0) return;
+    // Another user's copies are neither named nor removed; the file's
+    // owner's are.
+    struct Case {
+        const char* name;
+        uid_t file, copy;
+        bool taken;
+    } cases[] = {
+        {"del que abre", 0, 0, true},
+        {"de otro usuario", 0, 1234, false},
+        {"del dueño del archivo", 1234, 1234, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& n : listing(dir)) std::filesystem::remove(path(n));
+        acadtest::writeText(p, drawing);
+        const std::string same = path(".brexoaaaaaaaa.plano.dxf"), differs = path(".brexobbbbbbbb.plano.dxf");
+        acadtest::writeText(same, drawing);
+        acadtest::writeText(differs, a);
+        ASSERT_EQ(::chown(p.c_str(), c.file, c.file), 0);
+        ASSERT_EQ(::chown(same.c_str(), c.copy, c.copy), 0);
+        ASSERT_EQ(::chown(differs.c_str(), c.copy, c.copy), 0);
+        const Opened o = openFile(p);
+        EXPECT_EQ(o.refused, "");
+        EXPECT_EQ(o.told.find(differs) != std::string::npos, c.taken) << o.told;
+        EXPECT_EQ(std::filesystem::exists(same), !c.taken);
+    }
+}
+
+// On a file system that copies on write, overwriting the old bytes takes
+// room the reservation does not hold: a disk without room for the whole new
+// drawing fails the save before the first old byte changes, with the plain
+// reason and nothing left behind. Through the seam everywhere, and on a
+// small btrfs disk where the tests may make one.
+TEST_F(Save, ACopyOnWriteDiskWithoutRoomForTheOverwriteFailsBeforeTheFirstByte) {
+    const std::string p = path("plano.dxf"), other = path("otro_nombre.dxf");
+    const std::string older = drawingText(dir, 50, 0), newer = drawingText(dir, 60, 0);
+    acadtest::writeText(p, older);
+    ASSERT_EQ(::link(p.c_str(), other.c_str()), 0);
+    for (bool room : {false, true}) {
+        SCOPED_TRACE(room ? "con sitio" : "sin sitio");
+        Faults faults;
+        (*faults).freeSpace = [&] { return static_cast<long long>(newer.size()) + (room ? 8192 : -1); };
+        (*faults).rewrite = [&](off_t, size_t&) {
+            if (!room) ADD_FAILURE() << "an old byte changes";
+            return 0;
+        };
+        const std::string said = saveWith(p, newer);
+        EXPECT_EQ(said, room ? "" : "No se puede guardar \"" + p + "\": " + files::reason(ENOSPC)) << said;
+        EXPECT_EQ(acadtest::readText(other), room ? newer : older);
+        EXPECT_EQ(listing(dir), (std::vector<std::string>{"otro_nombre.dxf", "plano.dxf"}));
+    }
+
+    // A small btrfs disk, where the tests may make and mount one: a drawing
+    // of 4 MB on a disk of 16, the new one as large, has room for the copy
+    // but not for the overwrite; a smaller one has room for both.
+    const std::string image = path("btrfs.img"), disk = path("btrfs");
+    std::filesystem::create_directory(disk);
+    if (shell("command -v mkfs.btrfs >/dev/null && truncate -s 16M '" + image +
+              "' && mkfs.btrfs -q -f --mixed '" + image + "' >/dev/null 2>&1 && mount -o loop '" + image +
+              "' '" + disk + "' 2>/dev/null") != 0) {
+        std::printf("btrfs: not tried, the tests cannot make or mount it here\n");
+        return;
+    }
+    struct Unmount {
+        const std::string& at;
+        ~Unmount() { ::umount(at.c_str()); }
+    } unmount{disk};
+    const std::string q = disk + "/plano.dxf", r = disk + "/otro_nombre.dxf";
+    const std::string old(4 << 20, 'v');
+    acadtest::writeText(q, old);
+    ASSERT_EQ(::link(q.c_str(), r.c_str()), 0);
+    const std::string large(4 << 20, 'n'), small(1 << 20, 'p');
+    EXPECT_EQ(saveWith(q, large), "No se puede guardar \"" + q + "\": " + files::reason(ENOSPC));
+    EXPECT_TRUE(acadtest::readText(q) == old && acadtest::readText(r) == old);
+    EXPECT_EQ(listing(disk), (std::vector<std::string>{"otro_nombre.dxf", "plano.dxf"}));
+    EXPECT_EQ(saveWith(q, small), "");
+    EXPECT_TRUE(acadtest::readText(q) == small && acadtest::readText(r) == small);
+    EXPECT_EQ(listing(disk), (std::vector<std::string>{"otro_nombre.dxf", "plano.dxf"}));
+}
+
+// Every reason is said in Spanish: the system's errors a save meets by name,
+// any other by its number, never in the system's English words.
+TEST(SaveReasons, AreSpanishWithTheNumberOfAnErrorNotNamed) {
+    EXPECT_EQ(files::reason(EBUSY),
+              "el sistema tiene el archivo o la carpeta en uso (por ejemplo, montados sobre otro sitio)");
+    EXPECT_EQ(files::reason(ENOLINK), "error del sistema (código " + std::to_string(ENOLINK) + ")");
+    for (int err = 1; err < 134; ++err)
+        EXPECT_EQ(files::reason(err).find(std::strerror(err)), std::string::npos) << files::reason(err);
+}
+
+// A drawing saved under a new name is made as any new file: 0666 less the
+// saver's umask, so that a colleague in a shared folder can open it.
+TEST_F(Save, ADrawingSavedUnderANewNameTakesTheSaversUmask) {
+    for (mode_t mask : {022, 002, 027, 077}) {
+        SCOPED_TRACE(mask);
+        const std::string p = path("nuevo.dxf");
+        std::filesystem::remove(p);
+        const mode_t before = ::umask(mask);
+        const std::string said = saveWith(p, "nuevo");
+        ::umask(before);
+        EXPECT_EQ(said, "");
+        struct stat st {};
+        ASSERT_EQ(::stat(p.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0666 & ~mask);
+    }
+}
+
+// Links are followed as the system's protected links are, whatever it is set
+// to: in a folder anyone may write in and only owners may delete from (as
+// /tmp), another user's link that is not the folder owner's is not
+// followed, wherever it stands in the path or its chain of links, to a file
+// that exists or to make one; the saver's own, the folder owner's, or one in
+// a folder without that bit are.
+TEST_F(Save, AnotherUsersLinkInASharedFolderIsNotFollowed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "another user's link takes the superuser to make";
+    struct Link {
+        std::string at, to;
+        uid_t owner;
+    };
+    struct Case {
+        const char* name;
+        mode_t mode;  // of the shared folder "comun"
+        uid_t folderOwner;
+        std::vector<Link> links;
+        std::string saved, reached;
+        bool followed;
+    } cases[] = {
+        {"ajeno, a un archivo",
+         01777,
+         0,
+         {{"comun/enlace.dxf", "../destino.dxf", 1234}},
+         "comun/enlace.dxf",
+         "destino.dxf",
+         false},
+        {"ajeno, a un nombre libre",
+         01777,
+         0,
+         {{"comun/enlace.dxf", "../libre.dxf", 1234}},
+         "comun/enlace.dxf",
+         "libre.dxf",
+         false},
+        {"ajeno, en la cadena",
+         01777,
+         0,
+         {{"mio.dxf", "comun/enlace.dxf", 0}, {"comun/enlace.dxf", "../destino.dxf", 1234}},
+         "mio.dxf",
+         "destino.dxf",
+         false},
+        {"ajeno, como carpeta del camino",
+         01777,
+         0,
+         {{"comun/sub", "../carpeta", 1234}},
+         "comun/sub/plano.dxf",
+         "carpeta/plano.dxf",
+         false},
+        {"del que guarda",
+         01777,
+         0,
+         {{"comun/enlace.dxf", "../destino.dxf", 0}},
+         "comun/enlace.dxf",
+         "destino.dxf",
+         true},
+        {"del dueño de la carpeta",
+         01777,
+         1234,
+         {{"comun/enlace.dxf", "../destino.dxf", 1234}},
+         "comun/enlace.dxf",
+         "destino.dxf",
+         true},
+        {"en una carpeta sin el bit",
+         0777,
+         0,
+         {{"comun/enlace.dxf", "../destino.dxf", 1234}},
+         "comun/enlace.dxf",
+         "destino.dxf",
+         true},
+    };
+    std::filesystem::create_directory(path("carpeta"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(path("comun"));
+        std::filesystem::remove(path("mio.dxf"));
+        std::filesystem::remove(path("libre.dxf"));
+        std::filesystem::create_directory(path("comun"));
+        ASSERT_EQ(::chmod(path("comun").c_str(), c.mode), 0);
+        ASSERT_EQ(::chown(path("comun").c_str(), c.folderOwner, c.folderOwner), 0);
+        acadtest::writeText(path("destino.dxf"), "suyo");
+        acadtest::writeText(path("carpeta/plano.dxf"), "suyo");
+        for (const Link& l : c.links) {
+            ASSERT_EQ(::symlink(l.to.c_str(), path(l.at).c_str()), 0);
+            ASSERT_EQ(::lchown(path(l.at).c_str(), l.owner, l.owner), 0);
+        }
+        const std::string said = saveWith(path(c.saved), "nuevo");
+        if (c.followed) {
+            EXPECT_EQ(said, "");
+            EXPECT_EQ(acadtest::readText(path(c.reached)), "nuevo");
+        } else {
+            EXPECT_NE(said.find("no tiene permiso"), std::string::npos) << said;
+            EXPECT_EQ(acadtest::readText(path(c.reached)), c.reached == "libre.dxf" ? "" : "suyo");
+            EXPECT_EQ(std::filesystem::exists(path(c.reached)), c.reached != "libre.dxf");
+        }
+        for (const Link& l : c.links) EXPECT_TRUE(std::filesystem::is_symlink(path(l.at)));
     }
 }

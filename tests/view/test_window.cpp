@@ -245,6 +245,30 @@ TEST_F(Ventana, WhatSavingWouldDropIsToldOnOpeningAndAskedOnSaving) {
     EXPECT_EQ(QProcess::execute("/usr/bin/python3", {BREXO_AUDIT_SCRIPT, otra}), 0);
 }
 
+// A newer complete drawing that a save which did not finish left beside the
+// file is named to the user once the file is opened.
+TEST_F(Ventana, ANewerDrawingAStoppedSaveLeftIsToldOnOpening) {
+    const QString ruta = dir.filePath("plano.dxf"), copia = dir.filePath(".brexoabcdefgh.plano.dxf");
+    for (const auto& [file, text] :
+         {std::pair{
+              ruta,
+              "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n5\n21\n5\n0\nENDSEC\n0\nEOF\n"},
+          std::pair{copia, "  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n"}}) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    forms::ScriptedMessages mensajes;
+    mensajes.answer(forms::Answer::Ok,
+                    QString::fromUtf8("Un guardado que no terminó dejó junto a este dibujo otro completo más "
+                                      "reciente: \"%1\"")
+                        .arg(copia));
+    ASSERT_TRUE(w->openFile(ruta));
+    EXPECT_EQ(doc().ModelSpace().Count(), 1);
+    EXPECT_EQ(mensajes.pending(), 0);
+    EXPECT_TRUE(mensajes.failures().isEmpty()) << mensajes.failures().join("; ").toStdString();
+}
+
 TEST_F(Ventana, UnsavedChangesQuestion) {
     struct Caso {
         const char* como;

@@ -178,8 +178,16 @@ Processors processorsNow() {
         ::sched_getaffinity(0, sizeof set, &set) == 0 ? static_cast<unsigned>(CPU_COUNT(&set)) : p.online;
     p.quota = cpuQuota();
     double load[1] = {0};
-    if (::getloadavg(load, 1) == 1 && load[0] > 0) p.load = load[0];
+    if (seams::load)
+        load[0] = seams::load();
+    else if (::getloadavg(load, 1) != 1)
+        load[0] = 0;
+    if (load[0] > 0) p.load = load[0];
     return p;
+}
+
+namespace seams {
+std::function<double()> load;
 }
 
 double cpuQuota(const std::string& root, const std::string& self) {

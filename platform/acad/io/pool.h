@@ -40,6 +40,11 @@ struct Processors {
 };
 // Now, as the system tells them.
 Processors processorsNow();
+// Where the tests set the machine's load that processorsNow reports;
+// unset, the system's (getloadavg).
+namespace seams {
+extern std::function<double()> load;
+}
 // As threadsFor(WEIGHT), with the processors given.
 unsigned threadsFor(size_t weight, const Processors& p);
 // The processors' time granted by the cgroup v2 control group this process
