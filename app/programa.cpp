@@ -43,9 +43,11 @@ std::unique_ptr<Programa> iniciar(const Opciones& opciones) {
     p->app = std::make_shared<acad::Application>();
     p->app->Version("16.2");
     p->app->ActiveDocument(std::make_shared<acad::Document>());
+    bool abierto = false;
     if (!opciones.dxf.isEmpty()) {
         try {
             p->app->ActiveDocument()->Open(opciones.dxf.toStdString());
+            abierto = true;
         } catch (const std::exception& e) {
             forms::mostrarMensaje(QString::fromUtf8("No se ha podido abrir el dibujo \"%1\":\n%2\n"
                                                     "Se empieza con un dibujo vacío.")
@@ -63,6 +65,8 @@ std::unique_ptr<Programa> iniciar(const Opciones& opciones) {
     view::DrawingWindow* ventana = p->ventana.get();
     forms::setExitHandler([ventana] { return ventana->requestExit(); });
     if (opciones.mostrarVentana) ventana->show();
+    // The drawing given is told about as one opened from the menu.
+    if (abierto) ventana->tellWhatOpeningFound();
 
     registrarFormularios(*p->estado);
     if (opciones.mostrarInicio) forms::form("INICIO").Show();

@@ -354,11 +354,13 @@ bool DrawingWindow::openFile(const QString& path) {
     else
         view_->zoomAll();
     updateTitle();
-    // What a save that did not finish left beside the file, and what the
-    // drawing holds that saving would drop, are told once, now.
+    tellWhatOpeningFound();
+    return true;
+}
+
+void DrawingWindow::tellWhatOpeningFound() {
     for (const std::string& told : {document().UnfinishedSaveText(), document().DroppedOnSaveText()})
         if (!told.empty()) forms::mostrarMensaje(told);
-    return true;
 }
 
 bool DrawingWindow::saveTo(const QString& path) {

@@ -118,6 +118,9 @@ public:
     bool save();    // "Guardar": to the drawing's file, or as "Guardar como…"
     bool saveAs();  // "Guardar como…"
     bool openFile(const QString& path);
+    // Tells, once, what opening the drawing found that the user must know:
+    // a newer drawing a stopped save left beside it, what saving would drop.
+    void tellWhatOpeningFound();
     bool saveTo(const QString& path);
 
     // "¿Desea guardar los cambios del dibujo?" when the drawing has unsaved

@@ -161,6 +161,15 @@ TEST(ProgramStart, RegistersTheHostAndOpensTheDrawingGiven) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("basura");
     }
+    // A drawing beside which a save that did not finish left a newer one.
+    const QString conCopia = dir.filePath("plano.dxf");
+    {
+        acad::Document d;
+        d.ModelSpace().AddLine({0, 0, 0}, {10, 0, 0});
+        d.SaveAs(conCopia.toStdString());
+        d.ModelSpace().AddLine({0, 0, 0}, {0, 10, 0});
+        d.SaveAs(dir.filePath(".brexoabcdefgh.plano.dxf").toStdString());
+    }
     struct Caso {
         const char* como;
         QString dxf;
@@ -172,6 +181,7 @@ TEST(ProgramStart, RegistersTheHostAndOpensTheDrawingGiven) {
         {"drawing given", bueno, 1, false},
         {"drawing that cannot be read: message, empty drawing", roto, 0, true},
         {"missing drawing: message, empty drawing", dir.filePath("no.dxf"), 0, true},
+        {"drawing with a newer one a stopped save left beside it: told", conCopia, 1, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.como);
