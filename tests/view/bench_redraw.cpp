@@ -1,16 +1,19 @@
 // Frame time of a full redraw of a drawing of 100,000 entities (lines,
 // polylines with arcs, circles, texts) into a window-sized image, zoomed to
-// everything and zoomed in; the medians of several runs are printed last
-// against their goals.
+// everything and zoomed in; and of a 100 x 100 array of a block of four such
+// entities against the same 40,000 entities drawn one by one. The medians of
+// several runs are printed last against their goals.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -68,6 +71,67 @@ static void BM_Redibujo(benchmark::State& state) {
 }
 BENCHMARK(BM_Redibujo)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// The block of the array: a line, a polyline with an arc, a circle and a
+// text within 100 x 100; the array's copies 100 apart.
+constexpr int kLado = 100;
+constexpr double kPaso = 100;
+
+// A drawing holding only the array (as another program writes it).
+static acad::Document* arreglo() {
+    QTemporaryDir dir;
+    const std::string ruta = dir.filePath("arreglo.dxf").toStdString();
+    {
+        std::ofstream f(ruta);
+        f << "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nCELDA\n70\n0\n10\n0\n20\n0\n30\n0\n"
+             "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n80\n21\n0\n31\n0\n"
+             "0\nLINE\n8\n0\n10\n80\n20\n0\n30\n0\n11\n80\n21\n80\n31\n0\n"
+             "0\nLINE\n8\n0\n10\n80\n20\n80\n30\n0\n11\n0\n21\n80\n31\n0\n"
+             "0\nLINE\n8\n0\n10\n0\n20\n80\n30\n0\n11\n0\n21\n0\n31\n0\n"
+             "0\nENDBLK\n8\n0\n0\nENDSEC\n"
+             "0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n2\nCELDA\n10\n0\n20\n0\n30\n0\n"
+          << "70\n"
+          << kLado << "\n71\n"
+          << kLado << "\n44\n"
+          << kPaso << "\n45\n"
+          << kPaso << "\n0\nENDSEC\n0\nEOF\n";
+    }
+    auto* d = new acad::Document;
+    d->Open(ruta);
+    return d;
+}
+
+// The same entities, each in model space where its copy places it.
+static acad::Document* explotado() {
+    auto* d = new acad::Document;
+    auto& ms = d->ModelSpace();
+    for (int j = 0; j < kLado; ++j)
+        for (int i = 0; i < kLado; ++i) {
+            const double x = i * kPaso, y = j * kPaso;
+            ms.AddLine({x, y, 0}, {x + 80, y, 0});
+            ms.AddLine({x + 80, y, 0}, {x + 80, y + 80, 0});
+            ms.AddLine({x + 80, y + 80, 0}, {x, y + 80, 0});
+            ms.AddLine({x, y + 80, 0}, {x, y, 0});
+        }
+    return d;
+}
+
+static void BM_Arreglo(benchmark::State& state) {
+    static acad::Document* docs[2] = {arreglo(), explotado()};
+    acad::Document& doc = *docs[state.range(0)];
+    const QSize size(1600, 1000);
+    const view::ViewTransform t = view::ViewTransform::fit(view::drawingExtents(doc), size);
+    QImage img(size, QImage::Format_RGB32);
+    view::ExtentsCache extents;
+    for (auto _ : state) {
+        img.fill(view::backgroundColor());
+        QPainter qp(&img);
+        view::QtPainter painter(qp, t);
+        view::renderDocument(doc, painter, {}, &extents);
+    }
+    state.SetLabel(state.range(0) == 0 ? "zoom all, 100 x 100 array" : "zoom all, the array exploded");
+}
+BENCHMARK(BM_Arreglo)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 namespace {
 
 // The frame-time goals: each benchmark's median (or its single run) against them.
@@ -112,9 +176,23 @@ public:
             std::printf("  %-38s %7.2f ms per frame   goal <= %4.1f ms   ratio %.2f  %s\n", m.que, it->second,
                         m.ms, it->second / m.ms, it->second <= m.ms ? "met" : "NOT MET");
         }
+        // An array's copies against the same entities drawn one by one.
+        const double* arreglo = medida("BM_Arreglo/0");
+        const double* explotado = medida("BM_Arreglo/1");
+        if (arreglo && explotado) {
+            const double r = *arreglo / *explotado;
+            std::printf("  %-38s %7.2f ms per frame   goal <= 2 x %.2f ms   ratio %.2f  %s\n",
+                        "100 x 100 array against it exploded", *arreglo, *explotado, r / 2,
+                        r <= 2 ? "met" : "NOT MET");
+        }
     }
 
 private:
+    const double* medida(const char* nombre) const {
+        auto it =
+            std::find_if(medidas_.begin(), medidas_.end(), [&](const auto& x) { return x.first == nombre; });
+        return it == medidas_.end() ? nullptr : &it->second;
+    }
     std::vector<std::pair<std::string, double>> medidas_;
 };
 
