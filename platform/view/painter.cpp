@@ -32,12 +32,41 @@ QString substituteFontFamily() {
     return family;
 }
 
+namespace {
+
+// The room for held-back lines and dots of the last painter gone, for the
+// next one: a frame then writes into memory it already has instead of
+// asking for more (and touching new pages) as it goes. Kept only up to a
+// bound, so that one huge frame does not hold on to its memory.
+struct Spare {
+    std::vector<QLineF> lines;
+    std::vector<QPointF> dots;
+};
+thread_local Spare spare;
+constexpr size_t kMostSpare = size_t(1) << 18;
+
+template <class T>
+void giveBack(std::vector<T>& mine, std::vector<T>& kept) {
+    if (mine.capacity() > kept.capacity() && mine.capacity() <= kMostSpare) {
+        mine.clear();
+        kept.swap(mine);
+    }
+}
+
+}  // namespace
+
 QtPainter::QtPainter(QPainter& p, const ViewTransform& t) : p_(p), t_(t), area_(t.visibleArea()) {
+    lines_.swap(spare.lines);
+    dots_.swap(spare.dots);
     p_.setRenderHint(QPainter::Antialiasing, false);
     applyPen();
 }
 
-QtPainter::~QtPainter() { flush(); }
+QtPainter::~QtPainter() {
+    flush();
+    giveBack(lines_, spare.lines);
+    giveBack(dots_, spare.dots);
+}
 
 namespace {
 
