@@ -915,10 +915,18 @@ std::string arreglo(const std::string& name, double x, double y, int columns, in
            std::to_string(rows) + "\n44\n" + num(dx) + "\n45\n" + num(dy) + "\n";
 }
 
-// A drawing of the blocks BLOCKS (name, entities) and of ENTITIES.
+// A drawing of the blocks BLOCKS (name, entities) and of ENTITIES, with
+// the layers LAYERS (name, colour: turned off when negative).
 std::string dibujo(const std::vector<std::pair<std::string, std::string>>& blocks,
-                   const std::string& entities) {
-    std::string t = "0\nSECTION\n2\nBLOCKS\n";
+                   const std::string& entities, const std::vector<std::pair<std::string, int>>& layers = {}) {
+    std::string t;
+    if (!layers.empty()) {
+        t += "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n70\n" + std::to_string(layers.size()) + "\n";
+        for (const auto& [name, color] : layers)
+            t += "0\nLAYER\n2\n" + name + "\n70\n0\n62\n" + std::to_string(color) + "\n6\nCONTINUOUS\n";
+        t += "0\nENDTAB\n0\nENDSEC\n";
+    }
+    t += "0\nSECTION\n2\nBLOCKS\n";
     for (const auto& [name, held] : blocks)
         t += "0\nBLOCK\n8\n0\n2\n" + name + "\n70\n0\n10\n0\n20\n0\n30\n0\n" + held + "0\nENDBLK\n8\n0\n";
     return t + "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" + entities + "0\nENDSEC\n0\nEOF\n";
@@ -1099,4 +1107,61 @@ TEST(Render, AnArrayPastTheBudgetStandsInInItsOwnColour) {
     const QImage resaltada = pinta(grande);
     for (const QPointF& p : {QPointF(0, 150), QPointF(150, 150)})
         EXPECT_TRUE(hayCerca(resaltada, t, p, resalte)) << p.x() << ", " << p.y();
+}
+
+// An array's copies look as the same block placed copy by copy with plain
+// references, from near and from far: the block's entities of each kind, by
+// block and by layer, on a layer turned off, texts readable and not, dots
+// of entities too small to draw; the array turned and in a colour of its
+// own.
+TEST(Render, AnArraysCopiesLookAsItsBlockPlacedCopyByCopy) {
+    const std::string bloque =
+        linea(0, 0, 30, 0) + linea(0, 2, 30, 12, 256) + linea(0, 4, 30, 4, 6) +
+        "0\nLINE\n8\nROJO\n62\n256\n10\n0\n20\n6\n11\n30\n21\n6\n" +
+        "0\nLINE\n8\nAPAGADA\n62\n256\n10\n0\n20\n8\n11\n30\n21\n8\n" + circulo(15, 15, 8) +
+        circulo(28, 28, 0.05) + "0\nARC\n8\n0\n62\n3\n10\n15\n20\n15\n40\n5\n50\n30\n51\n200\n" +
+        "0\nLWPOLYLINE\n8\n0\n62\n0\n90\n3\n70\n0\n10\n0\n20\n20\n10\n10\n20\n20\n42\n0.5\n10\n10\n20\n28\n" +
+        "0\nTEXT\n8\n0\n62\n0\n10\n2\n20\n24\n40\n4\n1\nAB\n" +
+        "0\nTEXT\n8\nROJO\n62\n256\n10\n20\n20\n24\n40\n0.4\n1\nc\n";
+    const double angulo = 25, dx = 40, dy = 36;
+    const int columnas = 5, filas = 4;
+    const double a = angulo * kPi / 180, c = std::cos(a), s = std::sin(a);
+    std::string sueltas;
+    for (int j = 0; j < filas; ++j)
+        for (int i = 0; i < columnas; ++i)
+            sueltas += arreglo("B", 10 + i * dx * c - j * dy * s, 20 + i * dx * s + j * dy * c, 1, 1, 0, 0,
+                               angulo, 2);
+    acad::Document enArreglo, suelto;
+    const std::vector<std::pair<std::string, int>> capas = {{"ROJO", 1}, {"APAGADA", -4}};
+    abrirTexto(dibujo({{"B", bloque}}, arreglo("B", 10, 20, columnas, filas, dx, dy, angulo, 2), capas),
+               enArreglo);
+    abrirTexto(dibujo({{"B", bloque}}, sueltas, capas), suelto);
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(enArreglo.Layers().Item("APAGADA")->LayerOn());
+    EXPECT_EQ(enArreglo.Layers().Item("ROJO")->Color(), 1);
+    struct Vista {
+        const char* que;
+        QPointF centro;
+        double escala;
+    };
+    const Vista vistas[] = {
+        {"seen whole", {60, 120}, 3},
+        {"zoomed in, the edge cutting copies", {100, 100}, 9},
+        {"far: the entities' dots", {60, 120}, 0.6},
+        {"farther: the copies' dots", {60, 120}, 0.05},
+    };
+    for (const Vista& v : vistas) {
+        SCOPED_TRACE(v.que);
+        view::ViewTransform t;
+        t.center = v.centro;
+        t.scale = v.escala;
+        t.device = QSize(640, 640);
+        const QImage a1 = pintar(enArreglo, t), a2 = pintar(suelto, t);
+        int tinta = 0;
+        for (int y = 0; y < a1.height(); ++y)
+            for (int x = 0; x < a1.width(); ++x) tinta += a1.pixel(x, y) != view::backgroundColor().rgb();
+        EXPECT_GT(tinta, 10);
+        EXPECT_EQ(sinPareja(a1, a2), 0);
+        EXPECT_EQ(sinPareja(a2, a1), 0);
+    }
 }
