@@ -32,12 +32,41 @@ QString substituteFontFamily() {
     return family;
 }
 
+namespace {
+
+// The room for held-back lines and dots of the last painter gone, for the
+// next one: a frame then writes into memory it already has instead of
+// asking for more (and touching new pages) as it goes. Kept only up to a
+// bound, so that one huge frame does not hold on to its memory.
+struct Spare {
+    std::vector<QLineF> lines;
+    std::vector<QPointF> dots;
+};
+thread_local Spare spare;
+constexpr size_t kMostSpare = size_t(1) << 18;
+
+template <class T>
+void giveBack(std::vector<T>& mine, std::vector<T>& kept) {
+    if (mine.capacity() > kept.capacity() && mine.capacity() <= kMostSpare) {
+        mine.clear();
+        kept.swap(mine);
+    }
+}
+
+}  // namespace
+
 QtPainter::QtPainter(QPainter& p, const ViewTransform& t) : p_(p), t_(t), area_(t.visibleArea()) {
+    lines_.swap(spare.lines);
+    dots_.swap(spare.dots);
     p_.setRenderHint(QPainter::Antialiasing, false);
     applyPen();
 }
 
-QtPainter::~QtPainter() { flush(); }
+QtPainter::~QtPainter() {
+    flush();
+    giveBack(lines_, spare.lines);
+    giveBack(dots_, spare.dots);
+}
 
 namespace {
 
@@ -59,12 +88,12 @@ QImage* directImage(QPainter& p, const QColor& color) {
     return img;
 }
 
-// Clips segment A-B to [0, W) x [0, H) (Liang-Barsky); false when nothing is left.
-bool clipSegment(QPointF& a, QPointF& b, int w, int h) {
+// Clips segment A-B to [0, W) x [0, H) (Liang-Barsky), HI being the last
+// coordinates short of W and H; false when nothing is left.
+bool clipSegment(QPointF& a, QPointF& b, const double (&hi)[2]) {
     if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) || !std::isfinite(b.y()))
         return false;
     const double lo[2] = {0, 0};
-    const double hi[2] = {std::nextafter(double(w), 0.0), std::nextafter(double(h), 0.0)};
     const double p0[2] = {a.x(), a.y()};
     const double d[2] = {b.x() - a.x(), b.y() - a.y()};
     double t0 = 0, t1 = 1;
@@ -99,9 +128,10 @@ void writePixels(QImage& img, const std::vector<QLineF>& lines, const std::vecto
         const double x = p.x() + 0.5, y = p.y() + 0.5;
         if (x >= 0 && y >= 0 && x < w && y < h) plot(static_cast<int>(x), static_cast<int>(y));
     }
+    const double hi[2] = {std::nextafter(double(w), 0.0), std::nextafter(double(h), 0.0)};
     for (const QLineF& l : lines) {
         QPointF a = l.p1(), b = l.p2();
-        if (!clipSegment(a, b, w, h)) continue;
+        if (!clipSegment(a, b, hi)) continue;
         int x0 = static_cast<int>(a.x()), y0 = static_cast<int>(a.y());
         const int x1 = static_cast<int>(b.x()), y1 = static_cast<int>(b.y());
         const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
@@ -198,7 +228,7 @@ void QtPainter::polyline(const Path& points, bool closed) {
         p_.drawPolyline(buffer_);
 }
 
-void QtPainter::points(const Path& points) {
+void QtPainter::points(std::span<const QPointF> points) {
     dots_.reserve(dots_.size() + points.size());
     for (const QPointF& p : points) dots_.push_back(t_.toDevice(p));
     if (!thin_) flush();

@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QString>
 #include <QTransform>
+#include <span>
 #include <vector>
 
 namespace view {
@@ -52,7 +53,7 @@ public:
     }
     // Dots of the current colour, one per point (entities smaller than a
     // pixel, drawn together).
-    virtual void points(const Path& points) {
+    virtual void points(std::span<const QPointF> points) {
         for (const QPointF& p : points) polyline({p}, false);
     }
     // Draws whatever the painter has held back to draw together.
@@ -103,7 +104,7 @@ public:
     void fill(const std::vector<Path>& loops) override;
     void text(const TextSpec& t) override;
     void clippedLines(const std::vector<Path>& loops, const std::vector<QLineF>& segments) override;
-    void points(const Path& points) override;
+    void points(std::span<const QPointF> points) override;
     void flush() override;
     QRectF visibleArea() const override { return area_; }
     double pixelSize() const override { return 1.0 / t_.scale; }

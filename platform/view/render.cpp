@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -103,6 +104,7 @@ acad::Point textAnchor(const acad::Text& t) {
 class OffsetPainter : public Painter {
 public:
     OffsetPainter(Painter& to, QPointF d) : to_(to), d_(d) {}
+    void moveBy(QPointF d) { d_ = d; }
     void setColor(const QColor& c) override { to_.setColor(c); }
     void setWidth(double width) override { to_.setWidth(width); }
     void polyline(const Path& points, bool closed) override { to_.polyline(moved(points), closed); }
@@ -125,14 +127,14 @@ public:
         for (QLineF& s : lines) s.translate(d_);
         to_.clippedLines(out, lines);
     }
-    void points(const Path& points) override { to_.points(moved(points)); }
+    void points(std::span<const QPointF> points) override { to_.points(moved(points)); }
     void flush() override { to_.flush(); }
     QRectF visibleArea() const override { return to_.visibleArea().translated(-d_); }
     double pixelSize() const override { return to_.pixelSize(); }
 
 private:
-    const Path& moved(const Path& points) {
-        buffer_ = points;
+    const Path& moved(std::span<const QPointF> points) {
+        buffer_.assign(points.begin(), points.end());
         for (QPointF& p : buffer_) p += d_;
         return buffer_;
     }
@@ -172,7 +174,7 @@ public:
         for (const QLineF& s : segments) lines.push_back(m_.map(s));
         to_.clippedLines(out, lines);
     }
-    void points(const Path& points) override { to_.points(mapped(points)); }
+    void points(std::span<const QPointF> points) override { to_.points(mapped(points)); }
     void flush() override { to_.flush(); }
     // What of the plane is seen: all of it when the plane stands on edge.
     QRectF visibleArea() const override {
@@ -184,7 +186,7 @@ public:
     double pixelSize() const override { return to_.pixelSize(); }
 
 private:
-    const Path& mapped(const Path& points) {
+    const Path& mapped(std::span<const QPointF> points) {
         buffer_.resize(points.size());
         for (size_t i = 0; i < points.size(); ++i) buffer_[i] = m_.map(points[i]);
         return buffer_;
@@ -294,9 +296,17 @@ Attribute attributeOf(const std::vector<std::pair<int, std::string>>& pairs) {
 class Renderer {
 public:
     // LAYERNAMES: the cache's layer list, each looked up on its first use in
-    // this frame.
-    Renderer(acad::Document& doc, Painter& p, const std::vector<std::string>* layerNames = nullptr)
-        : doc_(doc), p_(&p), area_(p.visibleArea()), pixel_(p.pixelSize()), layerNames_(layerNames) {
+    // this frame. DOTS: where the dots are gathered, kept from frame to frame.
+    Renderer(acad::Document& doc, Painter& p, const std::vector<std::string>* layerNames = nullptr,
+             std::vector<Path>* dots = nullptr)
+        : doc_(doc),
+          p_(&p),
+          area_(p.visibleArea()),
+          pixel_(p.pixelSize()),
+          layerNames_(layerNames),
+          dots_(dots ? *dots : ownDots_) {
+        if (dots_.size() != 256) dots_.assign(256, Path());
+        dotCount_.fill(0);
         try {
             ltscale_ = std::get<double>(doc.GetVariable("LTSCALE"));
         } catch (...) {
@@ -375,10 +385,11 @@ public:
     void finish() {
         p_->setWidth(0);
         for (size_t c = 0; c < dots_.size(); ++c) {
-            if (dots_[c].empty()) continue;
+            if (dotCount_[c] == 0) continue;
             p_->setColor(aciColor(static_cast<int>(c)));
-            p_->points(dots_[c]);
-            dots_[c].clear();
+            // What is past the count is room left from an earlier frame.
+            p_->points(std::span<const QPointF>(dots_[c].data(), dotCount_[c]));
+            dotCount_[c] = 0;
         }
         for (auto& [code, points] : trueDots_) {
             p_->setColor(colorOf(code));
@@ -425,6 +436,16 @@ private:
         return layers_.emplace(name, std::move(st)).first->second;
     }
 
+    // The slot of layer NAME (of a block's entity), given one the first time.
+    int slotFor(const std::string& name) {
+        auto [it, added] = moreSlots_.try_emplace(name, static_cast<int>(slots_.size()));
+        if (added) {
+            slots_.emplace_back();
+            moreLayerNames_.push_back(name);
+        }
+        return it->second;
+    }
+
     LayerSlot& slot(int i) {
         LayerSlot& s = slots_[static_cast<size_t>(i)];
         if (!s.resolved) [[unlikely]]
@@ -433,7 +454,8 @@ private:
     }
     void resolve(LayerSlot& s, int i) {
         s.resolved = true;
-        s.state = layerOf((*layerNames_)[static_cast<size_t>(i)]);
+        const size_t k = static_cast<size_t>(i), cached = layerNames_ ? layerNames_->size() : 0;
+        s.state = layerOf(k < cached ? (*layerNames_)[k] : moreLayerNames_[k - cached]);
         s.continuous = pattern(s.state.linetype) == nullptr;
     }
 
@@ -551,9 +573,13 @@ private:
     // Whether the extents MN..MX lie outside the seen area; TINY tells an
     // entity smaller than a pixel or two, drawn as a dot at WHERE.
     bool outside(double x0, double y0, double x1, double y1, bool& tiny, QPointF& where) const {
+        return outsideOf(area_, x0, y0, x1, y1, tiny, where);
+    }
+    // The same, for the area SEEN.
+    bool outsideOf(const QRectF& seen, double x0, double y0, double x1, double y1, bool& tiny,
+                   QPointF& where) const {
         const double m = 2 * pixel_;
-        if (x1 + m < area_.left() || x0 - m > area_.right() || y0 - m > area_.bottom() ||
-            y1 + m < area_.top())
+        if (x1 + m < seen.left() || x0 - m > seen.right() || y0 - m > seen.bottom() || y1 + m < seen.top())
             return true;
         tiny = std::max(x1 - x0, y1 - y0) < 2.5 * pixel_;
         where = QPointF((x0 + x1) / 2, (y0 + y1) / 2);
@@ -565,8 +591,16 @@ private:
         if (force || index >= kTrueColor || shifted_) [[unlikely]]
             return otherDot(p, index, force);
         if (index < 1 || index > 255) index = 7;  // what aciColor makes of it
-        if (dots_.empty()) dots_.resize(256);
-        dots_[static_cast<size_t>(index)].push_back(p);
+        addDot(static_cast<size_t>(index), p);
+    }
+    // A store and a count in the common case: one call per dot would cost
+    // as much as the rest of a tiny entity's way.
+    [[gnu::always_inline]] void addDot(size_t index, QPointF p) {
+        Path& v = dots_[index];
+        size_t& n = dotCount_[index];
+        if (n == v.size()) [[unlikely]]
+            v.resize(std::max<size_t>(64, 2 * n));
+        v[n++] = p;
     }
     [[gnu::noinline]] void otherDot(QPointF p, int index, const QColor* force) {
         if (force || planed_) {
@@ -582,8 +616,7 @@ private:
             return;
         }
         if (index < 1 || index > 255) index = 7;
-        if (dots_.empty()) dots_.resize(256);
-        dots_[static_cast<size_t>(index)].push_back(p);
+        addDot(static_cast<size_t>(index), p);
     }
 
     // Draws each kind as it is drawn, in the colour and width draw() set.
@@ -978,7 +1011,9 @@ private:
         // What one copy stands for (the count is of them all).
         const double n = b.ExpandedCount() / b.copyCount();
         std::vector<acad::EntityPtr> placed;
+        std::vector<Part> parts;
         bool placedYet = false;
+        OffsetPainter copyPainter(*p_, QPointF());
         for (int j = j0; j <= j1; ++j)
             for (int i = i0; i <= i1; ++i) {
                 const QPointF d = offset(i, j);
@@ -999,20 +1034,152 @@ private:
                 expanded_ += n;
                 if (!placedYet) {
                     placed = b.placedEntities();
+                    parts.resize(placed.size());
+                    for (size_t k = 0; k < placed.size(); ++k) placePart(placed[k], inh, depth + 1, parts[k]);
                     placedYet = true;
                 }
-                Shifted shifted(*this, d);
-                for (const acad::EntityPtr& g : placed) entity(g, &inh, force, depth + 1);
+                // What of the frame is seen from this copy's place.
+                const QRectF seen = area_.translated(-d);
+                for (const Part& part : parts) copyPart(part, d, seen, inh, force, depth + 1, copyPainter);
             }
     }
 
+    // What a frame knows of one entity of an array's block, placed as the
+    // first copy, so that each copy draws it moved with no look at the
+    // entity but for what only the entity can draw (as a model-space entity
+    // is drawn from the cache).
+    struct Part {
+        enum class Way : unsigned char {
+            Nothing,  // not drawn: invisible, on a hidden layer, too deep
+            Line,     // a line of a continuous linetype, from A to B
+            TextDot,  // a text too small to read: a dot at A, unless EMPTY
+            Entity,   // the entity drawn moved
+        };
+        const acad::Entity* e = nullptr;
+        Way way = Way::Nothing;
+        ExtentsCache::Box box;  // its extents, in the first copy
+        int own = 0;            // its own colour code
+        int color = 0;          // the colour code it is drawn in
+        int layerSlot = -1;
+        QPointF a, b;
+        bool empty = false;
+    };
+
+    // Learns of placed entity G, at DEPTH, what draw() would find of it in
+    // every copy.
+    void placePart(const acad::EntityPtr& g, const Inherit& inh, int depth, Part& part) {
+        part.e = g.get();
+        if (!g || depth > 16) return;
+        try {
+            if (g->Erased()) return;
+            bool invisible = false;
+            part.own = ownColor(*g, invisible);
+            if (invisible) return;
+            const std::string& layerName = effectiveLayer(*g, &inh);
+            const LayerState& layer = layerOf(layerName);
+            if (layer.frozen || (layer.off && !dynamic_cast<const acad::BlockReference*>(g.get()))) return;
+            acad::Point mn, mx;
+            if (g->GetBoundingBox(mn, mx)) {
+                part.box.has = true;
+                part.box.x0 = mn.x;
+                part.box.y0 = mn.y;
+                part.box.x1 = mx.x;
+                part.box.y1 = mx.y;
+            }
+            part.layerSlot = slotFor(layerName);
+            part.color = colorIndex(part.own, *g, &inh, part.layerSlot);
+            part.way = Part::Way::Entity;
+            if (g->tiltedPlane()) return;
+            PartKind kind(*this, inh, part);
+            g->accept(kind);
+        } catch (const acad::Error&) {
+            part.way = Part::Way::Nothing;  // as the entity, refused in every copy
+        }
+    }
+
+    // The lines and unreadable texts among a block's entities.
+    class PartKind : public acad::EntityVisitor {
+    public:
+        PartKind(Renderer& r, const Inherit& inh, Part& part) : r_(r), inh_(inh), part_(part) {}
+        void visit(const acad::Line& l) override {
+            if (r_.pattern(r_.linetypeName(l, &inh_, part_.layerSlot))) return;
+            part_.way = Part::Way::Line;
+            part_.a = qp(l.StartPoint());
+            part_.b = qp(l.EndPoint());
+        }
+        void visit(const acad::Text& t) override {
+            const double h = textHeight(r_.doc_, t);
+            if (!(h > 0 && h < 3 * r_.pixel_)) return;
+            part_.way = Part::Way::TextDot;
+            part_.a = qp(textAnchor(t));
+            part_.empty = t.TextString().empty();
+        }
+
+    private:
+        Renderer& r_;
+        const Inherit& inh_;
+        Part& part_;
+    };
+
+    // Draws PART in the copy moved by D, from whose place SEEN is seen, as
+    // draw() draws the entity moved; MOVED: a painter to move it by.
+    void copyPart(const Part& part, QPointF d, const QRectF& seen, const Inherit& inh, const QColor* force,
+                  int depth, OffsetPainter& moved) {
+        if (part.way == Part::Way::Nothing) return;
+        bool tiny = false;
+        QPointF where;
+        const ExtentsCache::Box& box = part.box;
+        if (box.has && outsideOf(seen, box.x0, box.y0, box.x1, box.y1, tiny, where)) return;
+        if (tiny) return copyDot(where, part.color, force, d);
+        switch (part.way) {
+            case Part::Way::Line:
+                p_->setColor(force ? *force : colorOf(part.color));
+                p_->setWidth(0);
+                path_.clear();
+                path_.push_back(part.a + d);
+                path_.push_back(part.b + d);
+                p_->polyline(path_, false);
+                return;
+            case Part::Way::TextDot:
+                if (!part.empty) copyDot(part.a, part.color, force, d);
+                return;
+            default: {
+                Shifted shifted(*this, moved, d);
+                try {
+                    draw(*part.e, &inh, force, depth, &part.box, part.layerSlot, part.own);
+                } catch (const acad::Error&) {
+                }
+            }
+        }
+    }
+
+    // A dot at P of the copy moved by D, as dot() draws it within that copy.
+    void copyDot(QPointF p, int index, const QColor* force, QPointF d) {
+        if (force || planed_) {
+            if (index < kTrueColor && (index < 1 || index > 255)) index = 7;
+            p_->setColor(force ? *force : colorOf(index));
+            p_->setWidth(0);
+            p_->polyline({p + d}, false);
+            return;
+        }
+        p += offset_ + d;  // drawn at the end, by the frame's own painter
+        if (index >= kTrueColor) {
+            trueDots_[index].push_back(p);
+            return;
+        }
+        if (index < 1 || index > 255) index = 7;
+        addDot(static_cast<size_t>(index), p);
+    }
+
     // While it lives, the frame draws everything moved by D (one copy of
-    // an array).
+    // an array) through PAINTER, which moves what it draws to the painter
+    // the frame had.
     class Shifted {
     public:
-        Shifted(Renderer& r, QPointF d)
-            : r_(r), painter_(*r.p_, d), p_(r.p_), area_(r.area_), offset_(r.offset_), shifted_(r.shifted_) {
-            r.p_ = &painter_;
+        Shifted(Renderer& r, OffsetPainter& painter, QPointF d)
+            : r_(r), p_(r.p_), area_(r.area_), offset_(r.offset_), shifted_(r.shifted_) {
+            painter.moveBy(d);
+            r.p_ = &painter;
             r.area_ = area_.translated(-d);
             r.offset_ = offset_ + d;
             r.shifted_ = true;
@@ -1028,7 +1195,6 @@ private:
 
     private:
         Renderer& r_;
-        OffsetPainter painter_;
         Painter* p_;
         QRectF area_;
         QPointF offset_;
@@ -1239,9 +1405,17 @@ private:
     double ltscale_ = 1;
     const std::vector<std::string>* layerNames_;
     std::vector<LayerSlot> slots_;
+    // Layers of blocks' entities given slots of their own in this frame,
+    // after the cache's.
+    std::vector<std::string> moreLayerNames_;
+    std::unordered_map<std::string, int> moreSlots_;
     std::map<std::string, LayerState> layers_;
     std::map<std::string, std::vector<double>> patterns_;
-    std::vector<Path> dots_;        // by colour index
+    // The dots by colour index: the first DOTCOUNT_ of each are this
+    // frame's.
+    std::vector<Path> ownDots_;
+    std::vector<Path>& dots_;
+    std::array<size_t, 256> dotCount_;
     std::map<int, Path> trueDots_;  // by true colour
     Path path_;                     // reused for each entity's outline
 };
@@ -1405,7 +1579,7 @@ void renderDocument(acad::Document& doc, Painter& painter, const RenderOptions& 
     ExtentsCache local;
     ExtentsCache& c = cache ? *cache : local;
     updateExtentsCache(doc, c);
-    Renderer r(doc, painter, &c.layerNames);
+    Renderer r(doc, painter, &c.layerNames, &c.dots);
     // First what the cache alone tells (culling, dots), then the entities
     // left, each asked for from memory a little ahead of its turn: they lie
     // apart on the heap.

@@ -45,6 +45,9 @@ struct ExtentsCache {
     std::vector<int> layers;  // index into layerNames; -1: not drawn (erased, invisible)
     std::vector<std::string> layerNames;
     std::vector<size_t> visible;  // scratch: the entities a frame draws
+    // Scratch: a frame's dots by colour index, each as long as the most a
+    // frame has needed (so that a frame seldom allocates).
+    std::vector<Path> dots;
     bool valid = false;
 };
 

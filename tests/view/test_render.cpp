@@ -879,3 +879,289 @@ TEST(Render, HugeArraysAndFinePatternsDoNotHangTheWindow) {
     const QImage img = pintar(doc, cerca);
     EXPECT_EQ(QColor(img.pixel(cerca.toDevice(QPointF(5000, 5000)).toPoint())), view::aciColor(7));
 }
+
+namespace {
+
+// DOC read from TEXT, a drawing as another program writes it.
+void abrirTexto(const std::string& texto, acad::Document& doc) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ruta = dir.filePath("dibujo.dxf");
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(texto.data(), static_cast<qint64>(texto.size()));
+    f.close();
+    ASSERT_NO_THROW(doc.Open(ruta.toStdString()));
+}
+
+std::string num(double v) { return QString::number(v, 'g', 17).toStdString(); }
+
+// A line from (X0, Y0) to (X1, Y1) of colour COLOR (0: by block).
+std::string linea(double x0, double y0, double x1, double y1, int color = 0) {
+    return "0\nLINE\n8\n0\n62\n" + std::to_string(color) + "\n10\n" + num(x0) + "\n20\n" + num(y0) +
+           "\n11\n" + num(x1) + "\n21\n" + num(y1) + "\n";
+}
+
+std::string circulo(double x, double y, double r) {
+    return "0\nCIRCLE\n8\n0\n62\n0\n10\n" + num(x) + "\n20\n" + num(y) + "\n40\n" + num(r) + "\n";
+}
+
+// A reference to block NAME at (X, Y), turned ANGLE degrees, of colour
+// COLOR: COLUMNS x ROWS copies, DX and DY apart along its axes.
+std::string arreglo(const std::string& name, double x, double y, int columns, int rows, double dx, double dy,
+                    double angle, int color) {
+    return "0\nINSERT\n8\n0\n62\n" + std::to_string(color) + "\n2\n" + name + "\n10\n" + num(x) + "\n20\n" +
+           num(y) + "\n50\n" + num(angle) + "\n70\n" + std::to_string(columns) + "\n71\n" +
+           std::to_string(rows) + "\n44\n" + num(dx) + "\n45\n" + num(dy) + "\n";
+}
+
+// A drawing of the blocks BLOCKS (name, entities) and of ENTITIES, with
+// the layers LAYERS (name, colour: turned off when negative).
+std::string dibujo(const std::vector<std::pair<std::string, std::string>>& blocks,
+                   const std::string& entities, const std::vector<std::pair<std::string, int>>& layers = {}) {
+    std::string t;
+    if (!layers.empty()) {
+        t += "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n70\n" + std::to_string(layers.size()) + "\n";
+        for (const auto& [name, color] : layers)
+            t += "0\nLAYER\n2\n" + name + "\n70\n0\n62\n" + std::to_string(color) + "\n6\nCONTINUOUS\n";
+        t += "0\nENDTAB\n0\nENDSEC\n";
+    }
+    t += "0\nSECTION\n2\nBLOCKS\n";
+    for (const auto& [name, held] : blocks)
+        t += "0\nBLOCK\n8\n0\n2\n" + name + "\n70\n0\n10\n0\n20\n0\n30\n0\n" + held + "0\nENDBLK\n8\n0\n";
+    return t + "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" + entities + "0\nENDSEC\n0\nEOF\n";
+}
+
+// A view of the drawing's rectangle SEEN, 4 pixels a unit.
+view::ViewTransform vistaDe(const QRectF& seen) {
+    view::ViewTransform t;
+    t.center = seen.center();
+    t.scale = 4;
+    t.device = QSize(static_cast<int>(seen.width() * 4), static_cast<int>(seen.height() * 4));
+    return t;
+}
+
+// Whether IMG, seen through T, has a pixel of COLOR within a pixel of P.
+bool hayCerca(const QImage& img, const view::ViewTransform& t, QPointF p, const QColor& color) {
+    const QPointF d = t.toDevice(p);
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int x = static_cast<int>(d.x() + 0.5) + dx, y = static_cast<int>(d.y() + 0.5) + dy;
+            if (img.valid(x, y) && QColor(img.pixel(x, y)) == color) return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+// Copies of an array that the window's edge cuts are drawn, whichever of the
+// array's axes crosses the edge, from either side: a corner (two legs 10
+// long along the block's axes) copied 3 x 4 times, 20 apart, straight in
+// red and turned a quarter in green (its columns then run upwards and its
+// rows leftwards); each view cuts a column or a row of copies halfway.
+TEST(Render, ArrayCopiesCutByTheWindowsEdgeAreDrawn) {
+    acad::Document doc;
+    abrirTexto(dibujo({{"ESQUINA", linea(0, 0, 10, 0) + linea(0, 0, 0, 10)}},
+                      arreglo("ESQUINA", 0, 0, 3, 4, 20, 20, 0, 1) +
+                          arreglo("ESQUINA", 200, 0, 3, 4, 20, 20, 90, 3)),
+               doc);
+    if (HasFatalFailure()) return;
+    struct Caso {
+        const char* que;
+        QRectF vista;
+        int color;
+        std::vector<QPointF> tinta;  // a point of each copy cut
+    };
+    const Caso casos[] = {
+        {"straight, row 1 cut by the bottom edge", QRectF(-10, 25, 80, 80), 1, {{0, 27}, {20, 27}, {40, 27}}},
+        {"straight, row 0 cut by the top edge", QRectF(-10, -75, 80, 80), 1, {{0, 2}, {20, 2}, {40, 2}}},
+        {"straight, column 1 cut by the left edge",
+         QRectF(25, -10, 80, 80),
+         1,
+         {{27, 0}, {27, 20}, {27, 40}, {27, 60}}},
+        {"turned, row 1 cut by the right edge", QRectF(95, -10, 80, 80), 3, {{172, 0}, {172, 20}, {172, 40}}},
+        {"turned, row 0 cut by the left edge", QRectF(195, -10, 80, 80), 3, {{197, 0}, {197, 20}, {197, 40}}},
+        {"turned, column 1 cut by the bottom edge",
+         QRectF(130, 25, 80, 80),
+         3,
+         {{200, 27}, {180, 27}, {160, 27}, {140, 27}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        const view::ViewTransform t = vistaDe(c.vista);
+        const QImage img = pintar(doc, t);
+        for (const QPointF& p : c.tinta)
+            EXPECT_TRUE(hayCerca(img, t, p, view::aciColor(c.color))) << p.x() << ", " << p.y();
+    }
+}
+
+// Far out, a copy of an array smaller than a pixel or two is a dot of the
+// array's colour where the copy stands; copies seen whose entities are that
+// small are a dot for each entity where it stands in its copy. Nothing is
+// drawn anywhere else. The arrays are turned 30 degrees, so that each copy
+// stands off both axes.
+TEST(Render, FarOutTheDotsOfAnArraysCopiesStandAtTheirCopies) {
+    const double a = 30 * kPi / 180, c = std::cos(a), s = std::sin(a);
+    struct Caso {
+        const char* que;
+        std::string bloque;
+        double escala;  // pixels a unit
+        int columnas, filas;
+        double dx, dy;
+        std::vector<QPointF> entidades;  // where each dot stands in a copy, in the block
+    };
+    const Caso casos[] = {
+        {"copies under a pixel", linea(-1, 0, 1, 0) + linea(0, -1, 0, 1), 0.1, 6, 5, 50, 40, {{0, 0}}},
+        {"copies seen, their entities under a pixel",
+         circulo(-20, 0, 0.5) + circulo(20, 0, 0.5),
+         0.5,
+         4,
+         3,
+         60,
+         50,
+         {{-20, 0}, {20, 0}}},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.que);
+        acad::Document doc;
+        abrirTexto(dibujo({{"B", k.bloque}}, arreglo("B", 100, 50, k.columnas, k.filas, k.dx, k.dy, 30, 5)),
+                   doc);
+        if (HasFatalFailure()) return;
+        view::ViewTransform t;
+        t.center = QPointF(100, 150);
+        t.scale = k.escala;
+        t.device = QSize(200, 200);
+        const QImage img = pintar(doc, t);
+        int vistos = 0, puntos = 0;
+        for (int j = 0; j < k.filas; ++j)
+            for (int i = 0; i < k.columnas; ++i)
+                for (const QPointF& e : k.entidades) {
+                    const double x = i * k.dx + e.x(), y = j * k.dy + e.y();
+                    const QPointF p(100 + x * c - y * s, 50 + x * s + y * c);
+                    ++puntos;
+                    vistos += hayCerca(img, t, p, view::aciColor(5));
+                }
+        EXPECT_EQ(vistos, puntos);
+        int tinta = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) tinta += img.pixel(x, y) != view::backgroundColor().rgb();
+        EXPECT_EQ(tinta, puntos);
+    }
+}
+
+// An array past what a frame can draw stands in as its outline in the
+// array's own colour (green), whatever colour its block's entities are drawn
+// in (red): each copy past the entities a frame may expand (here a copy
+// stands for over 100,000: the first is drawn, the others stand in), and the
+// whole array past the copies a frame may look at; highlighted, in the
+// highlight's colour.
+TEST(Render, AnArrayPastTheBudgetStandsInInItsOwnColour) {
+    const std::string bloques = dibujo(
+        {{"FINO", linea(0, 0, 0.0001, 0, 1)},
+         {"GRUESO", linea(0, 0, 10, 10, 1) + arreglo("FINO", 0, 0, 400, 250, 0.00001, 0.00001, 0, 1)}},
+        arreglo("GRUESO", 0, 0, 5, 1, 20, 0, 0, 3) + arreglo("FINO", 0, 100, 600, 400, 0.25, 0.25, 0, 3));
+    acad::Document doc;
+    abrirTexto(bloques, doc);
+    if (HasFatalFailure()) return;
+    acad::EntityPtr grande;
+    for (const acad::EntityPtr& e : doc.ModelSpace())
+        if (auto r = std::dynamic_pointer_cast<acad::BlockReference>(e); r && r->Name() == "FINO") grande = e;
+    ASSERT_TRUE(grande);
+    const QColor verde = view::aciColor(3), rojo = view::aciColor(1), resalte(255, 200, 0);
+    view::ViewTransform t;
+    t.center = QPointF(75, 100);
+    t.scale = 4;
+    t.device = QSize(720, 880);
+    auto pinta = [&](const acad::EntityPtr& resaltada) {
+        QImage img(t.device, QImage::Format_RGB32);
+        img.fill(view::backgroundColor());
+        QPainter qp(&img);
+        {
+            view::QtPainter painter(qp, t);
+            view::RenderOptions o;
+            o.highlight = resaltada;
+            o.highlightColor = resalte;
+            view::renderDocument(doc, painter, o);
+        }
+        qp.end();
+        return img;
+    };
+    const QImage img = pinta(nullptr);
+    // The first copy drawn: its red line.
+    EXPECT_TRUE(hayCerca(img, t, QPointF(5, 5), rojo));
+    // The others: the left and right sides of their extents (10 x 10).
+    for (int i = 1; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        for (double x : {20.0 * i, 20.0 * i + 10}) {
+            EXPECT_TRUE(hayCerca(img, t, QPointF(x, 5), verde));
+            EXPECT_FALSE(hayCerca(img, t, QPointF(x, 5), rojo));
+        }
+        EXPECT_FALSE(hayCerca(img, t, QPointF(20.0 * i + 5, 5), rojo));
+    }
+    // The whole array (150 x 100) as its outline.
+    for (const QPointF& p : {QPointF(0, 150), QPointF(150, 150), QPointF(75, 100), QPointF(75, 200)}) {
+        EXPECT_TRUE(hayCerca(img, t, p, verde)) << p.x() << ", " << p.y();
+        EXPECT_FALSE(hayCerca(img, t, p, rojo)) << p.x() << ", " << p.y();
+    }
+    EXPECT_FALSE(hayCerca(img, t, QPointF(75, 150), verde));
+    const QImage resaltada = pinta(grande);
+    for (const QPointF& p : {QPointF(0, 150), QPointF(150, 150)})
+        EXPECT_TRUE(hayCerca(resaltada, t, p, resalte)) << p.x() << ", " << p.y();
+}
+
+// An array's copies look as the same block placed copy by copy with plain
+// references, from near and from far: the block's entities of each kind, by
+// block and by layer, on a layer turned off, texts readable and not, dots
+// of entities too small to draw; the array turned and in a colour of its
+// own.
+TEST(Render, AnArraysCopiesLookAsItsBlockPlacedCopyByCopy) {
+    const std::string bloque =
+        linea(0, 0, 30, 0) + linea(0, 2, 30, 12, 256) + linea(0, 4, 30, 4, 6) +
+        "0\nLINE\n8\nROJO\n62\n256\n10\n0\n20\n6\n11\n30\n21\n6\n" +
+        "0\nLINE\n8\nAPAGADA\n62\n256\n10\n0\n20\n8\n11\n30\n21\n8\n" + circulo(15, 15, 8) +
+        circulo(28, 28, 0.05) + "0\nARC\n8\n0\n62\n3\n10\n15\n20\n15\n40\n5\n50\n30\n51\n200\n" +
+        "0\nLWPOLYLINE\n8\n0\n62\n0\n90\n3\n70\n0\n10\n0\n20\n20\n10\n10\n20\n20\n42\n0.5\n10\n10\n20\n28\n" +
+        "0\nTEXT\n8\n0\n62\n0\n10\n2\n20\n24\n40\n4\n1\nAB\n" +
+        "0\nTEXT\n8\nROJO\n62\n256\n10\n20\n20\n24\n40\n0.4\n1\nc\n";
+    const double angulo = 25, dx = 40, dy = 36;
+    const int columnas = 5, filas = 4;
+    const double a = angulo * kPi / 180, c = std::cos(a), s = std::sin(a);
+    std::string sueltas;
+    for (int j = 0; j < filas; ++j)
+        for (int i = 0; i < columnas; ++i)
+            sueltas += arreglo("B", 10 + i * dx * c - j * dy * s, 20 + i * dx * s + j * dy * c, 1, 1, 0, 0,
+                               angulo, 2);
+    acad::Document enArreglo, suelto;
+    const std::vector<std::pair<std::string, int>> capas = {{"ROJO", 1}, {"APAGADA", -4}};
+    abrirTexto(dibujo({{"B", bloque}}, arreglo("B", 10, 20, columnas, filas, dx, dy, angulo, 2), capas),
+               enArreglo);
+    abrirTexto(dibujo({{"B", bloque}}, sueltas, capas), suelto);
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(enArreglo.Layers().Item("APAGADA")->LayerOn());
+    EXPECT_EQ(enArreglo.Layers().Item("ROJO")->Color(), 1);
+    struct Vista {
+        const char* que;
+        QPointF centro;
+        double escala;
+    };
+    const Vista vistas[] = {
+        {"seen whole", {60, 120}, 3},
+        {"zoomed in, the edge cutting copies", {100, 100}, 9},
+        {"far: the entities' dots", {60, 120}, 0.6},
+        {"farther: the copies' dots", {60, 120}, 0.05},
+    };
+    for (const Vista& v : vistas) {
+        SCOPED_TRACE(v.que);
+        view::ViewTransform t;
+        t.center = v.centro;
+        t.scale = v.escala;
+        t.device = QSize(640, 640);
+        const QImage a1 = pintar(enArreglo, t), a2 = pintar(suelto, t);
+        int tinta = 0;
+        for (int y = 0; y < a1.height(); ++y)
+            for (int x = 0; x < a1.width(); ++x) tinta += a1.pixel(x, y) != view::backgroundColor().rgb();
+        EXPECT_GT(tinta, 10);
+        EXPECT_EQ(sinPareja(a1, a2), 0);
+        EXPECT_EQ(sinPareja(a2, a1), 0);
+    }
+}
