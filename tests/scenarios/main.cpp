@@ -44,6 +44,11 @@
 //                                 golden summary in PATH (tests/support/
 //                                 resumen.h; BREXO_ACTUALIZAR_RESUMENES=1
 //                                 writes PATH instead)
+//   close-drawing                 the user closes the drawing window
+//   expect-saved / expect-unsaved whether the drawing has unsaved changes
+//   move FORM X Y                 the user moves FORM's frame to X, Y
+//   note-place FORM               remembers where FORM stands now
+//   expect-place FORM [X Y]       FORM stands at X, Y, or where noted
 //
 // open reads paths relative to the scenario file; save and snapshot write
 // relative to --out DIR (default: the scenario file's folder). A saved
