@@ -6,8 +6,10 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -122,7 +124,10 @@ private:
 void Form::Show() {
     Form& f = Current();
     const bool estabaOculta = !f.isVisible();
-    if (estabaOculta) f.normalAlVolver();
+    if (estabaOculta) {
+        f.normalAlVolver();
+        f.volverAlLugar();
+    }
     if (f.windowState() & Qt::WindowMinimized) {
         // Shown by the program while minimised on the screen: it stays so.
         f.show();
@@ -154,6 +159,26 @@ void Form::normalAlVolver() {
     minimizadoPedido_ = false;
 }
 
+// A window shown again is placed anew by the window manager unless the
+// program asks for a place: the form goes where a form of its name was last
+// seen, as much of it on the screen as fits, its title bar first.
+void Form::volverAlLugar() {
+    const auto lugar = Registry::instance().lugar(objectName());
+    if (!lugar) return;
+    QScreen* pantalla = QGuiApplication::screenAt(QRect(lugar->esquina, lugar->marco).center());
+    if (!pantalla) pantalla = QGuiApplication::primaryScreen();
+    if (!pantalla) return;
+    const QRect libre = pantalla->availableGeometry();
+    const QSize marco = size() + lugar->margen;
+    QPoint p = lugar->esquina;
+    p.setX(std::max(std::min(p.x(), libre.x() + libre.width() - marco.width()), libre.x()));
+    p.setY(std::max(std::min(p.y(), libre.y() + libre.height() - marco.height()), libre.y()));
+    move(p);
+    // Even to where it stands: its window must ask the window manager for
+    // the place, which a move to the same place never tells the window.
+    if (QWindow* w = windowHandle()) w->setFramePosition(p);
+}
+
 void Form::vigilarVentana() {
     QWindow* w = windowHandle();
     if (!w || w == ventanaVigilada_) return;
@@ -166,6 +191,9 @@ void Form::vigilarVentana() {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ventanaVigilada_ && event->type() == QEvent::Expose && ventanaVigilada_->isExposed() &&
+        isVisible())
+        visto_ = true;
     if (watched == ventanaVigilada_ && event->type() == QEvent::Expose && ventanaVigilada_->isExposed() &&
         porExponer_) {
         porExponer_ = false;
@@ -287,6 +315,9 @@ void Form::keyPressEvent(QKeyEvent* event) {
 
 void Form::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // Seen once its window is exposed (whoever showed it).
+    visto_ = false;
+    vigilarVentana();
     // The window exists and is not mapped yet: the manager reads the hints
     // when it takes the window in.
     if (!closeBox_ && !minMax_) pedirSinCajaDeControl(*this);
@@ -296,6 +327,11 @@ void Form::showEvent(QShowEvent* event) {
 void Form::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     porExponer_ = false;
+    // Where the user saw it, not where a window never mapped was meant to go.
+    if (visto_)
+        Registry::instance().lugares_[objectName()] = {pos(), frameGeometry().size(),
+                                                       frameGeometry().size() - size()};
+    visto_ = false;
     emit visibilityChanged(false);
 }
 
@@ -342,6 +378,12 @@ Form& Registry::form(const QString& name) {
     ref.onLoad();
     emit ref.loaded();
     return ref;
+}
+
+std::optional<Registry::Lugar> Registry::lugar(const QString& name) const {
+    auto it = lugares_.find(name);
+    if (it == lugares_.end()) return std::nullopt;
+    return it->second;
 }
 
 Form* Registry::loaded(const QString& name) const {
@@ -392,6 +434,7 @@ void Registry::clear() {
     // No hooks here: a hook could load forms again while everything goes.
     while (!loaded_.empty()) detach(loaded_.begin()->second.get());
     factories_.clear();
+    lugares_.clear();
     purge();
 }
 
