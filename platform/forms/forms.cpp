@@ -161,22 +161,24 @@ void Form::normalAlVolver() {
 
 // A window shown again is placed anew by the window manager unless the
 // program asks for a place: the form goes where a form of its name was last
-// seen, as much of it on the screen as fits, its title bar first.
+// seen, its window's frame as much on the screen as fits, its title bar
+// first. Places are those of the form itself, inside the frame: the frame
+// the platform reports may be stale just after a window is mapped again.
 void Form::volverAlLugar() {
     const auto lugar = Registry::instance().lugar(objectName());
     if (!lugar) return;
-    QScreen* pantalla = QGuiApplication::screenAt(QRect(lugar->esquina, lugar->marco).center());
+    const QRect marco = QRect(lugar->esquina, size()).marginsAdded(lugar->marco);
+    QScreen* pantalla = QGuiApplication::screenAt(marco.center());
     if (!pantalla) pantalla = QGuiApplication::primaryScreen();
     if (!pantalla) return;
     const QRect libre = pantalla->availableGeometry();
-    const QSize marco = size() + lugar->margen;
-    QPoint p = lugar->esquina;
-    p.setX(std::max(std::min(p.x(), libre.x() + libre.width() - marco.width()), libre.x()));
-    p.setY(std::max(std::min(p.y(), libre.y() + libre.height() - marco.height()), libre.y()));
-    move(p);
+    const int x = std::max(std::min(marco.x(), libre.x() + libre.width() - marco.width()), libre.x());
+    const int y = std::max(std::min(marco.y(), libre.y() + libre.height() - marco.height()), libre.y());
+    const QPoint p = lugar->esquina + QPoint(x - marco.x(), y - marco.y());
+    setGeometry(QRect(p, size()));
     // Even to where it stands: its window must ask the window manager for
     // the place, which a move to the same place never tells the window.
-    if (QWindow* w = windowHandle()) w->setFramePosition(p);
+    if (QWindow* w = windowHandle()) w->setPosition(p);
 }
 
 void Form::vigilarVentana() {
@@ -328,9 +330,17 @@ void Form::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     porExponer_ = false;
     // Where the user saw it, not where a window never mapped was meant to go.
-    if (visto_)
-        Registry::instance().lugares_[objectName()] = {pos(), frameGeometry().size(),
-                                                       frameGeometry().size() - size()};
+    if (visto_) {
+        auto& lugares = Registry::instance().lugares_;
+        const bool nuevo = lugares.count(objectName()) == 0;
+        Registry::Lugar& l = lugares[objectName()];
+        l.esquina = geometry().topLeft();
+        const QRect f = frameGeometry(), g = geometry();
+        const QMargins m(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
+                         f.bottom() - g.bottom());
+        // A frame not known at this moment (reported empty) leaves the one seen before.
+        if (nuevo || !m.isNull()) l.marco = m;
+    }
     visto_ = false;
     emit visibilityChanged(false);
 }

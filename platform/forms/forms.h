@@ -37,10 +37,10 @@
 
 #include <QAbstractButton>
 #include <QFont>
+#include <QMargins>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
-#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <QWindow>
@@ -196,12 +196,12 @@ public:
     // Asks the event loop to purge() soon.
     void schedulePurge();
 
-    // Where NAME's form was last seen: the top left corner of its window's
-    // frame, and the frame's size; nullopt when never seen.
+    // Where NAME's form was last seen: the top left corner of the form (its
+    // client area, inside its window's frame) on the screen, and the frame
+    // about it as last known; nullopt when never seen.
     struct Lugar {
         QPoint esquina;
-        QSize marco;   // frame's size
-        QSize margen;  // frame's size less the form's
+        QMargins marco;
     };
     std::optional<Lugar> lugar(const QString& name) const;
 

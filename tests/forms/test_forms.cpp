@@ -241,10 +241,21 @@ TEST_F(FormsTest, AHiddenFormComesBackNormal) {
 
 // A form comes back where the user last saw one of its name: hidden and
 // shown again, unloaded by the program or closed by the user and loaded
-// again; kept within the screen, its top left corner first. A form shown and
-// hidden again before it reached the screen leaves the place seen before.
+// again; kept within the screen, its window's frame whole on it where it
+// fits. A form shown and hidden again before it reached the screen leaves
+// the place seen before. Places are the form's own, inside the frame.
 TEST_F(FormsTest, AFormComesBackWhereItWasLastSeenWithinTheScreen) {
     const QRect libre = QGuiApplication::primaryScreen()->availableGeometry();
+    // The platform's frame about the form's 300 by 200.
+    registrar();
+    prueba().Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&prueba()));
+    const QRect g = prueba().geometry(), f = prueba().frameGeometry();
+    const QPoint arribaIzquierda = g.topLeft() - f.topLeft(),
+                 abajoDerecha = f.bottomRight() - g.bottomRight();
+    const QPoint mayor = libre.bottomRight() - abajoDerecha - QPoint(g.width() - 1, g.height() - 1);
+    const QPoint menor = libre.topLeft() + arribaIzquierda;
+
     enum class Como { Oculta, Descargada, CerradaPorUsuario, NoVista };
     struct Caso {
         const char* como;
@@ -252,23 +263,13 @@ TEST_F(FormsTest, AFormComesBackWhereItWasLastSeenWithinTheScreen) {
         Como salida;    // how it went from the screen
         QPoint esperada;
     };
-    // The frame's size: the platform's frame about the form's 300 by 200.
-    registrar();
-    prueba().Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&prueba()));
-    const QSize marco = prueba().frameGeometry().size();
-    const int derecha = libre.x() + libre.width() - marco.width();
-    const int abajo = libre.y() + libre.height() - marco.height();
     const Caso casos[] = {
         {"hidden", {40, 30}, Como::Oculta, {40, 30}},
         {"unloaded by the program", {40, 30}, Como::Descargada, {40, 30}},
         {"closed by the user", {70, 20}, Como::CerradaPorUsuario, {70, 20}},
         {"shown and hidden before it was seen", {40, 30}, Como::NoVista, {40, 30}},
-        {"partly beyond the right and bottom", {derecha + 100, abajo + 50}, Como::Oculta, {derecha, abajo}},
-        {"partly beyond the left and top",
-         {libre.x() - 100, libre.y() - 50},
-         Como::Descargada,
-         libre.topLeft()},
+        {"partly beyond the right and bottom", mayor + QPoint(100, 50), Como::Oculta, mayor},
+        {"partly beyond the left and top", menor - QPoint(100, 50), Como::Descargada, menor},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.como);
@@ -276,8 +277,7 @@ TEST_F(FormsTest, AFormComesBackWhereItWasLastSeenWithinTheScreen) {
         registrar();
         prueba().Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&prueba()));
-        ASSERT_EQ(prueba().size(), QSize(300, 200));
-        prueba().move(c.movida);
+        prueba().setGeometry(QRect(c.movida, prueba().size()));
         switch (c.salida) {
             case Como::Oculta:
                 prueba().Hide();
@@ -298,6 +298,6 @@ TEST_F(FormsTest, AFormComesBackWhereItWasLastSeenWithinTheScreen) {
         forms::registry().purge();
         prueba().Show();
         QCoreApplication::processEvents();
-        EXPECT_EQ(prueba().pos(), c.esperada);
+        EXPECT_EQ(prueba().geometry().topLeft(), c.esperada);
     }
 }

@@ -733,16 +733,17 @@ private:
 
     // ------------------------------------------------ where forms stand
     //
-    // A form's place is the top left corner of its window's frame on the
-    // screen (offscreen: of the window). Under a window manager the place
-    // is read once the window is on the screen and has held it kFirmeza.
+    // A form's place is the top left corner of the form on the screen (its
+    // client area, inside the window's frame: the frame Qt reports may lag
+    // behind a window mapped again). Under a window manager the place is
+    // read once the window is on the screen and has held it kFirmeza.
 
     // move FORM X Y: the form is moved there, as the user drags it.
     void mover(const Paso& p) {
         argumentos(p, 3, 3);
         forms::Form& f = formaVisible(p.palabras[1]);
         const QPoint a(static_cast<int>(numero(p.palabras[2])), static_cast<int>(numero(p.palabras[3])));
-        f.move(a);
+        f.setGeometry(QRect(a, f.size()));
         if (ventanasReales()) esperarEnLugar(p.palabras[1], a);
     }
 
@@ -752,7 +753,7 @@ private:
         const QString nombre = p.palabras[1];
         formaVisible(nombre);
         if (!ventanasReales()) {
-            lugares_[nombre] = formaVisible(nombre).pos();
+            lugares_[nombre] = formaVisible(nombre).geometry().topLeft();
             return;
         }
         esperarEnLugar(nombre, std::nullopt);
@@ -772,9 +773,9 @@ private:
         }
         forms::Form& f = formaVisible(nombre);
         if (!ventanasReales()) {
-            if (f.pos() != quiere)
-                throw Fallo{
-                    QString("form %1 stands at %2, %3").arg(nombre).arg(f.pos().x()).arg(f.pos().y())};
+            const QPoint esta = f.geometry().topLeft();
+            if (esta != quiere)
+                throw Fallo{QString("form %1 stands at %2, %3").arg(nombre).arg(esta.x()).arg(esta.y())};
             return;
         }
         esperarEnLugar(nombre, quiere);
@@ -791,8 +792,8 @@ private:
             forms::Form* f = forms::registry().loaded(nombre);
             if (!f || !f->isVisible()) return QString("form %1 is no longer shown").arg(nombre);
             const bool expuesta = f->windowHandle() && f->windowHandle()->isExposed();
-            if (f->pos() != visto) {
-                visto = f->pos();
+            if (f->geometry().topLeft() != visto) {
+                visto = f->geometry().topLeft();
                 desde = -1;
             }
             if (expuesta && (!quiere || visto == *quiere)) {

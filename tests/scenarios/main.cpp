@@ -46,7 +46,7 @@
 //                                 writes PATH instead)
 //   close-drawing                 the user closes the drawing window
 //   expect-saved / expect-unsaved whether the drawing has unsaved changes
-//   move FORM X Y                 the user moves FORM's frame to X, Y
+//   move FORM X Y                 the user moves FORM (inside its frame) to X, Y
 //   note-place FORM               remembers where FORM stands now
 //   expect-place FORM [X Y]       FORM stands at X, Y, or where noted
 //
