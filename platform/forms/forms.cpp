@@ -193,11 +193,10 @@ void Form::vigilarVentana() {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ventanaVigilada_ && event->type() == QEvent::Expose && ventanaVigilada_->isExposed() &&
-        isVisible())
-        visto_ = true;
-    if (watched == ventanaVigilada_ && event->type() == QEvent::Expose && ventanaVigilada_->isExposed() &&
-        porExponer_) {
+    const bool expuesta =
+        watched == ventanaVigilada_ && event->type() == QEvent::Expose && ventanaVigilada_->isExposed();
+    if (expuesta && isVisible()) visto_ = true;
+    if (expuesta && porExponer_) {
         porExponer_ = false;
         if (isVisible() && !minimizadoPedido_ && !(windowState() & Qt::WindowMinimized) &&
             QGuiApplication::platformName() != QLatin1String("offscreen"))

@@ -10,14 +10,14 @@
 //   - Hide() keeps the instance, and with it whatever the user typed.
 //   - Unload() (a close by the program) or a close by the user destroys the
 //     instance; the next forms::form(name) builds a fresh one with defaults.
-//   - Each form comes back where the user last saw it (hidden and shown
-//     again, or unloaded and loaded again, as the per-nave dialog is for
-//     each nave), kept within the screen; one never seen yet is placed by
-//     the window system.
 //     Destruction is deferred until no event handler is running, so a form
 //     may unload itself inside its own handler and go on running; calls on
 //     an unloaded instance (Show, Hide, Visible, ...) go to the form's
 //     current instance by name, loading it again, as the dialogs expect.
+//   - Each form comes back where the user last saw it (hidden and shown
+//     again, or unloaded and loaded again, as the per-nave dialog is for
+//     each nave), kept within the screen; one never seen yet is placed by
+//     the window system.
 //
 // Closes: the title bar's close box and Alt+F4 are a close by the user;
 // Unload() is a close by the program. Both call onQueryUnload(reason) first,
