@@ -17,6 +17,9 @@ bool PolylineBase::Closed() const {
 }
 void PolylineBase::Closed(bool closed) {
     check();
+    // Setting what it already is changes nothing: the drawing stays saved
+    // (the outline pick closes a polyline that may be closed already).
+    if (closed == closed_) return;
     closed_ = closed;
     touch();
 }

@@ -6,8 +6,10 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -122,7 +124,10 @@ private:
 void Form::Show() {
     Form& f = Current();
     const bool estabaOculta = !f.isVisible();
-    if (estabaOculta) f.normalAlVolver();
+    if (estabaOculta) {
+        f.normalAlVolver();
+        f.volverAlLugar();
+    }
     if (f.windowState() & Qt::WindowMinimized) {
         // Shown by the program while minimised on the screen: it stays so.
         f.show();
@@ -154,6 +159,28 @@ void Form::normalAlVolver() {
     minimizadoPedido_ = false;
 }
 
+// A window shown again is placed anew by the window manager unless the
+// program asks for a place: the form goes where a form of its name was last
+// seen, its window's frame as much on the screen as fits, its title bar
+// first. Places are those of the form itself, inside the frame: the frame
+// the platform reports may be stale just after a window is mapped again.
+void Form::volverAlLugar() {
+    const auto lugar = Registry::instance().lugar(objectName());
+    if (!lugar) return;
+    const QRect marco = QRect(lugar->esquina, size()).marginsAdded(lugar->marco);
+    QScreen* pantalla = QGuiApplication::screenAt(marco.center());
+    if (!pantalla) pantalla = QGuiApplication::primaryScreen();
+    if (!pantalla) return;
+    const QRect libre = pantalla->availableGeometry();
+    const int x = std::max(std::min(marco.x(), libre.x() + libre.width() - marco.width()), libre.x());
+    const int y = std::max(std::min(marco.y(), libre.y() + libre.height() - marco.height()), libre.y());
+    const QPoint p = lugar->esquina + QPoint(x - marco.x(), y - marco.y());
+    setGeometry(QRect(p, size()));
+    // Even to where it stands: its window must ask the window manager for
+    // the place, which a move to the same place never tells the window.
+    if (QWindow* w = windowHandle()) w->setPosition(p);
+}
+
 void Form::vigilarVentana() {
     QWindow* w = windowHandle();
     if (!w || w == ventanaVigilada_) return;
@@ -166,8 +193,10 @@ void Form::vigilarVentana() {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ventanaVigilada_ && event->type() == QEvent::Expose && ventanaVigilada_->isExposed() &&
-        porExponer_) {
+    const bool expuesta =
+        watched == ventanaVigilada_ && event->type() == QEvent::Expose && ventanaVigilada_->isExposed();
+    if (expuesta && isVisible()) visto_ = true;
+    if (expuesta && porExponer_) {
         porExponer_ = false;
         if (isVisible() && !minimizadoPedido_ && !(windowState() & Qt::WindowMinimized) &&
             QGuiApplication::platformName() != QLatin1String("offscreen"))
@@ -287,6 +316,9 @@ void Form::keyPressEvent(QKeyEvent* event) {
 
 void Form::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // Seen once its window is exposed (whoever showed it).
+    visto_ = false;
+    vigilarVentana();
     // The window exists and is not mapped yet: the manager reads the hints
     // when it takes the window in.
     if (!closeBox_ && !minMax_) pedirSinCajaDeControl(*this);
@@ -296,6 +328,19 @@ void Form::showEvent(QShowEvent* event) {
 void Form::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     porExponer_ = false;
+    // Where the user saw it, not where a window never mapped was meant to go.
+    if (visto_) {
+        auto& lugares = Registry::instance().lugares_;
+        const bool nuevo = lugares.count(objectName()) == 0;
+        Registry::Lugar& l = lugares[objectName()];
+        l.esquina = geometry().topLeft();
+        const QRect f = frameGeometry(), g = geometry();
+        const QMargins m(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
+                         f.bottom() - g.bottom());
+        // A frame not known at this moment (reported empty) leaves the one seen before.
+        if (nuevo || !m.isNull()) l.marco = m;
+    }
+    visto_ = false;
     emit visibilityChanged(false);
 }
 
@@ -342,6 +387,12 @@ Form& Registry::form(const QString& name) {
     ref.onLoad();
     emit ref.loaded();
     return ref;
+}
+
+std::optional<Registry::Lugar> Registry::lugar(const QString& name) const {
+    auto it = lugares_.find(name);
+    if (it == lugares_.end()) return std::nullopt;
+    return it->second;
 }
 
 Form* Registry::loaded(const QString& name) const {
@@ -392,6 +443,7 @@ void Registry::clear() {
     // No hooks here: a hook could load forms again while everything goes.
     while (!loaded_.empty()) detach(loaded_.begin()->second.get());
     factories_.clear();
+    lugares_.clear();
     purge();
 }
 

@@ -14,6 +14,10 @@
 //     may unload itself inside its own handler and go on running; calls on
 //     an unloaded instance (Show, Hide, Visible, ...) go to the form's
 //     current instance by name, loading it again, as the dialogs expect.
+//   - Each form comes back where the user last saw it (hidden and shown
+//     again, or unloaded and loaded again, as the per-nave dialog is for
+//     each nave), kept within the screen; one never seen yet is placed by
+//     the window system.
 //
 // Closes: the title bar's close box and Alt+F4 are a close by the user;
 // Unload() is a close by the program. Both call onQueryUnload(reason) first,
@@ -33,6 +37,8 @@
 
 #include <QAbstractButton>
 #include <QFont>
+#include <QMargins>
+#include <QPoint>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -41,6 +47,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace forms {
@@ -74,6 +81,7 @@ public:
     // Shows the form, not modal, raises it and, once its window is on the
     // screen, activates it. A hidden form comes back normal, whatever state
     // it had when it was hidden: a form is minimised only by WindowState().
+    // It comes back where the user last saw a form of its name.
     void Show();
     // Hides the form; it stays loaded with its values.
     void Hide();
@@ -139,6 +147,7 @@ private:
     void normalAlVolver();
     void vigilarVentana();
     bool closeByUser();  // onQueryUnload(User), then unload unless refused
+    void volverAlLugar();
     bool closeBox_ = true;
     bool minMax_ = true;
     bool unloaded_ = false;
@@ -149,6 +158,9 @@ private:
     // Shown again and its window not yet exposed since (then a minimise may
     // be lost, and activation waits for the exposure).
     bool porExponer_ = false;
+    // Its window has been on the screen since it was last shown: where it
+    // stands is where the user saw it.
+    bool visto_ = false;
     QWindow* ventanaVigilada_ = nullptr;
     QPointer<QAbstractButton> cancelButton_;
 };
@@ -184,6 +196,15 @@ public:
     // Asks the event loop to purge() soon.
     void schedulePurge();
 
+    // Where NAME's form was last seen: the top left corner of the form (its
+    // client area, inside its window's frame) on the screen, and the frame
+    // about it as last known; nullopt when never seen.
+    struct Lugar {
+        QPoint esquina;
+        QMargins marco;
+    };
+    std::optional<Lugar> lugar(const QString& name) const;
+
 private:
     friend class Form;
     void detach(Form* f);  // registry forgets F; destruction is deferred
@@ -191,6 +212,7 @@ private:
     std::map<QString, Factory> factories_;
     std::map<QString, std::unique_ptr<Form>> loaded_;
     std::vector<std::unique_ptr<Form>> graveyard_;
+    std::map<QString, Lugar> lugares_;
     bool purgeScheduled_ = false;
 };
 

@@ -1,7 +1,9 @@
 #include "platform/forms/program.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
+#include "platform/forms/cadena.h"
+#include "platform/forms/forms.h"
 #include "platform/forms/wait.h"
 
 namespace forms {
@@ -23,6 +25,16 @@ ExitHandler setExitHandler(ExitHandler h) {
     ExitHandler previous = std::move(handler());
     handler() = std::move(h);
     return previous;
+}
+
+bool dialogoAbierto() {
+    if (activeWaits() > 0) return true;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const Form* f = qobject_cast<const Form*>(w);
+        if (f && f->isVisible() && !f->Unloaded() && f->objectName() != QLatin1String(kFormularioInicio))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace forms

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "platform/forms/messages.h"
+#include "platform/forms/program.h"
 #include "platform/forms/wait.h"
 #include "platform/view/palette.h"
 
@@ -442,8 +443,20 @@ bool DrawingWindow::requestExit() {
     return true;
 }
 
+bool DrawingWindow::confirmCloseWithDialogOpen() {
+    // The program is ended from the start menu; a dialog still open (or a
+    // pick it waits for) holds values the user typed, which the end drops.
+    if (exiting_ || (!view_->picking() && !forms::dialogoAbierto())) return true;
+    return forms::mostrarMensaje(
+               QString::fromUtf8("Hay un diálogo de dibujo abierto: si cierra la ventana del "
+                                 "dibujo, el programa terminará y se perderán los valores "
+                                 "introducidos.\n¿Desea salir del programa?"),
+               forms::Buttons::YesNo, forms::kBoxDefaultNo) == forms::Answer::Yes;
+}
+
 void DrawingWindow::closeEvent(QCloseEvent* event) {
-    if (requestExit())
+    const bool ends = confirmCloseWithDialogOpen() && (endProgram ? endProgram() : requestExit());
+    if (ends)
         event->accept();
     else
         event->ignore();

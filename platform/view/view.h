@@ -128,6 +128,13 @@ public:
     bool confirmDiscard();
     // Ends the program after the question; false when the user stayed.
     bool requestExit();
+    // What closing the window does once the user agreed: requestExit()
+    // unless replaced (the scenario driver records the end instead).
+    std::function<bool()> endProgram;
+    // Before the window's close ends the program: while a generator's dialog
+    // is open or a pick waits, "¿Desea salir del programa?" with "No" as the
+    // default. False when the user stays.
+    bool confirmCloseWithDialogOpen();
 
     QAction* openAction() const { return open_; }
     QAction* saveAction() const { return save_; }

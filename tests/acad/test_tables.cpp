@@ -508,6 +508,35 @@ TEST(Document, RevisionAndSavedFollowChanges) {
     EXPECT_FALSE(empty.Extents(mn, mx));
 }
 
+// Setting a polyline closed or open as it already is changes nothing: a
+// drawing just opened or saved stays saved (the outline pick sets its
+// polyline closed). Setting it otherwise is a change.
+TEST(Document, ClosingAPolylineAlreadyClosedIsNoChange) {
+    const std::string ruta = acadtest::scratchDir() + "/cerrada.dxf";
+    for (const bool ligera : {true, false}) {
+        for (const bool cerrada : {true, false}) {
+            for (const bool pedido : {true, false}) {
+                SCOPED_TRACE(std::string(ligera ? "lightweight" : "2D") + (cerrada ? " closed" : " open") +
+                             " set " + (pedido ? "closed" : "open"));
+                Document d;
+                std::shared_ptr<PolylineBase> pl;
+                if (ligera)
+                    pl = d.ModelSpace().AddLightWeightPolyline({0, 0, 10, 0, 10, 10});
+                else
+                    pl = d.ModelSpace().AddPolyline({0, 0, 0, 10, 0, 0, 10, 10, 0});
+                pl->Closed(cerrada);
+                d.SaveAs(ruta);
+                ASSERT_TRUE(d.Saved());
+                const unsigned long r = d.Revision();
+                pl->Closed(pedido);
+                EXPECT_EQ(pl->Closed(), pedido);
+                EXPECT_EQ(d.Saved(), pedido == cerrada);
+                EXPECT_EQ(d.Revision() == r, pedido == cerrada);
+            }
+        }
+    }
+}
+
 TEST(Tables, LinetypeFilesOfOtherSources) {
     std::string dir = acadtest::scratchDir();
     acadtest::writeText(dir + "/propios.lin",

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 #include <optional>
@@ -235,5 +236,68 @@ TEST_F(FormsTest, AHiddenFormComesBackNormal) {
         QCoreApplication::processEvents();
         EXPECT_EQ(f.WindowState(), c.esperado);
         EXPECT_TRUE(f.Visible());
+    }
+}
+
+// A form comes back where the user last saw one of its name: hidden and
+// shown again, unloaded by the program or closed by the user and loaded
+// again; kept within the screen, its window's frame whole on it where it
+// fits. A form shown and hidden again before it reached the screen leaves
+// the place seen before. Places are the form's own, inside the frame.
+TEST_F(FormsTest, AFormComesBackWhereItWasLastSeenWithinTheScreen) {
+    const QRect libre = QGuiApplication::primaryScreen()->availableGeometry();
+    // The platform's frame about the form's 300 by 200.
+    registrar();
+    prueba().Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&prueba()));
+    const QRect g = prueba().geometry(), f = prueba().frameGeometry();
+    const QPoint arribaIzquierda = g.topLeft() - f.topLeft(),
+                 abajoDerecha = f.bottomRight() - g.bottomRight();
+    const QPoint mayor = libre.bottomRight() - abajoDerecha - QPoint(g.width() - 1, g.height() - 1);
+    const QPoint menor = libre.topLeft() + arribaIzquierda;
+
+    enum class Como { Oculta, Descargada, CerradaPorUsuario, NoVista };
+    struct Caso {
+        const char* como;
+        QPoint movida;  // where the user moved it
+        Como salida;    // how it went from the screen
+        QPoint esperada;
+    };
+    const Caso casos[] = {
+        {"hidden", {40, 30}, Como::Oculta, {40, 30}},
+        {"unloaded by the program", {40, 30}, Como::Descargada, {40, 30}},
+        {"closed by the user", {70, 20}, Como::CerradaPorUsuario, {70, 20}},
+        {"shown and hidden before it was seen", {40, 30}, Como::NoVista, {40, 30}},
+        {"partly beyond the right and bottom", mayor + QPoint(100, 50), Como::Oculta, mayor},
+        {"partly beyond the left and top", menor - QPoint(100, 50), Como::Descargada, menor},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.como);
+        forms::registry().clear();
+        registrar();
+        prueba().Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&prueba()));
+        prueba().setGeometry(QRect(c.movida, prueba().size()));
+        switch (c.salida) {
+            case Como::Oculta:
+                prueba().Hide();
+                break;
+            case Como::Descargada:
+                prueba().Unload();
+                break;
+            case Como::CerradaPorUsuario:
+                ASSERT_TRUE(prueba().UserClose());
+                break;
+            case Como::NoVista:
+                prueba().Hide();
+                prueba().Show();
+                prueba().move(300, 300);
+                prueba().Hide();  // before any event: never on the screen there
+                break;
+        }
+        forms::registry().purge();
+        prueba().Show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(prueba().geometry().topLeft(), c.esperada);
     }
 }

@@ -176,6 +176,7 @@ public:
             }
             programa_->app->SetPickService(&picks_);
             forms::setExitHandler([this] { return terminar(); });
+            ventana().endProgram = [this] { return terminar(); };
 
             QTimer::singleShot(0, &contexto_, [this] { bomba(); });
             QTimer vigilante;
@@ -282,7 +283,8 @@ private:
     }
 
     bool terminar() {
-        // The program's end, as the window does it: the question about
+        // The program's end, as the window does it (for "SALIR", the start
+        // menu's close box and the window's own close): the question about
         // unsaved changes first; the run goes on with what is left.
         if (!ventana().confirmDiscard()) return false;
         programaTerminado_ = true;
@@ -420,6 +422,12 @@ private:
             {"expect-summary", &Reproductor::esperarResumen},
             {"screen", &Reproductor::pantalla},
             {"expect-reachable", &Reproductor::esperarAlAlcance},
+            {"close-drawing", &Reproductor::cerrarDibujo},
+            {"expect-saved", &Reproductor::esperarGuardado},
+            {"expect-unsaved", &Reproductor::esperarGuardado},
+            {"move", &Reproductor::mover},
+            {"note-place", &Reproductor::anotarLugar},
+            {"expect-place", &Reproductor::esperarLugar},
         };
         auto it = pasos.find(paso);
         if (it == pasos.end()) throw Fallo{QString("unknown step \"%1\"").arg(paso)};
@@ -818,6 +826,106 @@ private:
             throw Fallo{programaTerminado_ ? "the program has ended" : "the program is still running"};
     }
 
+    // The user closes the drawing window (its close box, Alt+F4, "Salir" in
+    // its menu): the program ends as the window decides (see terminar).
+    void cerrarDibujo(const Paso& p) {
+        argumentos(p, 0, 0);
+        ventana().close();
+    }
+
+    // Whether the drawing has changes not saved (what the window's title
+    // marks with "*" and the program's end asks about).
+    void esperarGuardado(const Paso& p) {
+        argumentos(p, 0, 0);
+        const bool quiere = p.palabras[0] == "expect-saved";
+        if (programa_->dibujo().Saved() != quiere)
+            throw Fallo{quiere ? "the drawing has unsaved changes" : "the drawing has no unsaved changes"};
+    }
+
+    // ------------------------------------------------ where forms stand
+    //
+    // A form's place is the top left corner of the form on the screen (its
+    // client area, inside the window's frame: the frame Qt reports may lag
+    // behind a window mapped again). Under a window manager the place is
+    // read once the window is on the screen and has held it kFirmeza.
+
+    // move FORM X Y: the form is moved there, as the user drags it.
+    void mover(const Paso& p) {
+        argumentos(p, 3, 3);
+        forms::Form& f = formaVisible(p.palabras[1]);
+        const QPoint a(static_cast<int>(numero(p.palabras[2])), static_cast<int>(numero(p.palabras[3])));
+        f.setGeometry(QRect(a, f.size()));
+        if (ventanasReales()) esperarEnLugar(p.palabras[1], a);
+    }
+
+    // note-place FORM: remembers where FORM stands now, for expect-place.
+    void anotarLugar(const Paso& p) {
+        argumentos(p, 1, 1);
+        const QString nombre = p.palabras[1];
+        formaVisible(nombre);
+        if (!ventanasReales()) {
+            lugares_[nombre] = formaVisible(nombre).geometry().topLeft();
+            return;
+        }
+        esperarEnLugar(nombre, std::nullopt);
+    }
+
+    // expect-place FORM [X Y]: FORM stands at X, Y, or where note-place saw it.
+    void esperarLugar(const Paso& p) {
+        if (p.palabras.size() != 2) argumentos(p, 3, 3);
+        const QString nombre = p.palabras[1];
+        QPoint quiere;
+        if (p.palabras.size() == 4) {
+            quiere = QPoint(static_cast<int>(numero(p.palabras[2])), static_cast<int>(numero(p.palabras[3])));
+        } else {
+            auto it = lugares_.find(nombre);
+            if (it == lugares_.end()) throw Fallo{QString("no place of %1 was noted").arg(nombre)};
+            quiere = it->second;
+        }
+        forms::Form& f = formaVisible(nombre);
+        if (!ventanasReales()) {
+            const QPoint esta = f.geometry().topLeft();
+            if (esta != quiere)
+                throw Fallo{QString("form %1 stands at %2, %3").arg(nombre).arg(esta.x()).arg(esta.y())};
+            return;
+        }
+        esperarEnLugar(nombre, quiere);
+    }
+
+    // Under a window manager: waits until FORM is on the screen and holds
+    // its place (at QUIERE, when given; noted, when not).
+    void esperarEnLugar(const QString& nombre, std::optional<QPoint> quiere) {
+        QElapsedTimer reloj;
+        reloj.start();
+        qint64 desde = -1;
+        QPoint visto;
+        condicion_ = [=, this]() mutable -> std::optional<QString> {
+            forms::Form* f = forms::registry().loaded(nombre);
+            if (!f || !f->isVisible()) return QString("form %1 is no longer shown").arg(nombre);
+            const bool expuesta = f->windowHandle() && f->windowHandle()->isExposed();
+            if (f->geometry().topLeft() != visto) {
+                visto = f->geometry().topLeft();
+                desde = -1;
+            }
+            if (expuesta && (!quiere || visto == *quiere)) {
+                if (desde < 0) desde = reloj.elapsed();
+                if (reloj.elapsed() - desde >= kFirmeza) {
+                    if (!quiere) lugares_[nombre] = visto;
+                    return std::nullopt;
+                }
+            } else {
+                desde = -1;
+            }
+            if (reloj.elapsed() > kEsperaVentana)
+                return QString("after %1 s form %2 stands at %3, %4")
+                    .arg(kEsperaVentana / 1000)
+                    .arg(nombre)
+                    .arg(visto.x())
+                    .arg(visto.y());
+            return QString();
+        };
+    }
+
     void nadaPendiente(const Paso& p) {
         argumentos(p, 0, 0);
         QStringList quedan;
@@ -896,6 +1004,7 @@ private:
     std::deque<Respuesta> respuestas_;
     std::deque<PickEsperado> picks_pendientes_;
     std::deque<QString> abiertos_;
+    std::map<QString, QPoint> lugares_;  // note-place
     size_t siguiente_ = 0;
     // A step's condition still to be met before the next step (nullopt:
     // met; an empty text: not yet; a text: failed, and why).

@@ -49,6 +49,11 @@
 //   expect-reachable FORM CONTROL scrolled into view, the whole control lies
 //                                 in sight inside the form, and the form's
 //                                 window on the screen's available area
+//   close-drawing                 the user closes the drawing window
+//   expect-saved / expect-unsaved whether the drawing has unsaved changes
+//   move FORM X Y                 the user moves FORM (inside its frame) to X, Y
+//   note-place FORM               remembers where FORM stands now
+//   expect-place FORM [X Y]       FORM stands at X, Y, or where noted
 //
 // open reads paths relative to the scenario file; save and snapshot write
 // relative to --out DIR (default: the scenario file's folder). A saved

@@ -23,6 +23,7 @@
 #include "platform/forms/idioma.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/program.h"
+#include "platform/forms/wait.h"
 #include "platform/view/palette.h"
 #include "platform/view/view.h"
 
@@ -448,6 +449,9 @@ TEST(Salida, TheProgramEndsWhateverTheWindowsShownAndTheirCloses) {
         if (despues) despues->Show();
         if (c.minimizado) (antes ? *antes : *despues).WindowState(forms::WindowState::Minimized);
         const forms::ExitHandler previo = forms::setExitHandler([&w] { return w.requestExit(); });
+        // The window's close asks first while a dialog is open: "Sí" ends as "SALIR" does.
+        forms::ScriptedMessages mensajes;
+        if (c.salida == Como::CierreVentana) mensajes.answer(forms::Answer::Yes);
 
         bool aceptada = false;
         QObject::connect(&w, &view::DrawingWindow::exitAccepted, [&] { aceptada = true; });
@@ -464,7 +468,89 @@ TEST(Salida, TheProgramEndsWhateverTheWindowsShownAndTheirCloses) {
         vigilante.start(3000);
         EXPECT_EQ(QApplication::exec(), 0);
         EXPECT_TRUE(aceptada);
+        EXPECT_EQ(mensajes.pending(), 0);
+        EXPECT_TRUE(mensajes.failures().isEmpty()) << mensajes.failures().join("; ").toStdString();
         forms::setExitHandler(previo);
+    }
+}
+
+// Closing the drawing window while a generator's dialog is open (shown,
+// minimised, hidden while its chain waits) or a pick waits asks first, "No"
+// the default; "No" keeps the window, the dialog and the pick. With only
+// the start menu, or a dialog merely hidden, the window closes as before.
+TEST(Salida, ClosingTheWindowWithADialogOpenAsksFirst) {
+    enum class Abierto { Ninguno, Inicio, Visible, Minimizado, Oculto, EnEspera, Designando };
+    struct Caso {
+        const char* como;
+        Abierto abierto;
+        std::optional<forms::Answer> respuesta;  // none: no question
+        bool termina;
+    };
+    const Caso casos[] = {
+        {"nothing open", Abierto::Ninguno, std::nullopt, true},
+        {"the start menu alone", Abierto::Inicio, std::nullopt, true},
+        {"a dialog hidden by its VOLVER", Abierto::Oculto, std::nullopt, true},
+        {"a dialog shown, No", Abierto::Visible, forms::Answer::No, false},
+        {"a dialog shown, Yes", Abierto::Visible, forms::Answer::Yes, true},
+        {"a dialog minimised, No", Abierto::Minimizado, forms::Answer::No, false},
+        {"a chain waiting, its dialog hidden, No", Abierto::EnEspera, forms::Answer::No, false},
+        {"a pick waiting, No", Abierto::Designando, forms::Answer::No, false},
+        {"a pick waiting, Yes", Abierto::Designando, forms::Answer::Yes, true},
+    };
+    const QString pregunta = QString::fromUtf8(
+        "Hay un diálogo de dibujo abierto: si cierra la ventana del dibujo, el programa terminará y se "
+        "perderán los valores introducidos.\n¿Desea salir del programa?");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.como);
+        auto app = std::make_shared<acad::Application>();
+        app->ActiveDocument(std::make_shared<acad::Document>());
+        app->ActiveDocument()->ModelSpace().AddLine({0, 0, 0}, {10, 0, 0});
+        view::DrawingWindow w(app);
+        w.show();
+        bool termino = false;
+        w.endProgram = [&] { return termino = true; };
+        forms::ScriptedMessages mensajes;
+        if (c.respuesta) mensajes.answer(*c.respuesta, pregunta);
+
+        Dialogo d(c.abierto == Abierto::Inicio ? "INICIO" : "Przentarikoa", false, true);
+        if (c.abierto != Abierto::Ninguno) d.Show();
+        if (c.abierto == Abierto::Minimizado) d.WindowState(forms::WindowState::Minimized);
+        if (c.abierto == Abierto::Oculto || c.abierto == Abierto::EnEspera) d.Hide();
+
+        bool cerrada = false;
+        std::optional<bool> designando, esperando;
+        auto cerrar = [&] {
+            cerrada = w.close();
+            designando = w.view()->picking();
+        };
+        if (c.abierto == Abierto::EnEspera) {
+            QTimer::singleShot(0, [&] {
+                cerrar();
+                esperando = forms::activeWaits() > 0;
+                forms::cancelWaits();
+            });
+            forms::waitUntilVisible("Przentarikoa");
+        } else if (c.abierto == Abierto::Designando) {
+            QTimer::singleShot(0, [&] {
+                cerrar();
+                w.view()->cancelPick();
+            });
+            w.view()->pickPoint("Punto");
+        } else {
+            cerrar();
+        }
+        EXPECT_EQ(cerrada, c.termina);
+        EXPECT_EQ(termino, c.termina);
+        EXPECT_EQ(w.isVisible(), !c.termina);
+        if (c.abierto == Abierto::Designando) {
+            EXPECT_EQ(designando, std::optional<bool>(true));
+        } else if (c.abierto == Abierto::EnEspera) {
+            EXPECT_EQ(esperando, std::optional<bool>(true));
+        } else if (!c.termina) {
+            EXPECT_TRUE(d.isVisible());
+        }
+        EXPECT_EQ(mensajes.pending(), 0);
+        EXPECT_TRUE(mensajes.failures().isEmpty()) << mensajes.failures().join("; ").toStdString();
     }
 }
 
