@@ -267,8 +267,9 @@ std::string handleText(unsigned long h) {
     return std::string(p, end);
 }
 bool fitsLine(const std::string& utf8, const std::string& codePage) {
-    // Each byte becomes at most seven written: a stray one or a character
-    // of two "\U+XXXX", one of four two of them (a surrogate pair).
+    // Each byte of UTF-8 becomes at most seven written: a stray byte, or a
+    // character of two bytes, one "\U+XXXX"; a character of four, the two
+    // of its surrogate pair.
     if (utf8.size() <= limits::kLongestLine / 7) return true;
     if (isAscii(utf8)) return utf8.size() <= limits::kLongestLine;
     if (!codePage.empty()) {

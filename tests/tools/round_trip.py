@@ -568,6 +568,9 @@ def compare_entity(where, a, b, problems):
         tb = xb.get(app)
         if tb is None or not same([(t.code, t.value) for t in tags], [(t.code, t.value) for t in tb]):
             problems.append(f"{where} {a.dxftype()} extended data {app} lost or changed")
+    # A multiline text's contents, which are no attribute of this library's.
+    if a.dxftype() == "MTEXT" and not same(a.text, b.text):
+        problems.append(f"{where} MTEXT text: {a.text!r} -> {b.text!r}")
     if a.dxftype() == "INSERT":
         aa = [(t.dxf.tag, t.dxf.text) for t in a.attribs]
         ab = [(t.dxf.tag, t.dxf.text) for t in b.attribs]

@@ -9,8 +9,10 @@
 // NumbersAreReadAsTheNearestDouble; LargeFilesReadAsWhenReadWhole: pairs,
 // long texts and Windows line ends across chunks, faults as when read whole;
 // WindowsLineEndsAndAByteOrderMarkAreRead), tests/acad/test_limits.cpp
-// (LinesEndingInCarriageReturnsAloneOpen; ValuesAtTheLimitsSaveAndOpen: the
-// longest line), and the reader's fuzz target (tests/fuzz).
+// (LinesEndingInCarriageReturnsAloneOpen,
+// LinesEndingInALineFeedAndACarriageReturnOpen; ValuesAtTheLimitsSaveAndOpen:
+// the longest line; LinesTooLongForAFileNameWhatHoldsThem), and the reader's
+// fuzz target (tests/fuzz).
 #pragma once
 
 #include <bit>
