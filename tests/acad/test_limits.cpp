@@ -147,6 +147,14 @@ TEST_F(Limits, WhatCannotBeSavedNeverEntersTheDrawing) {
              for (int i = 0; i < 200'000; ++i) s += "\xE4\xB8\xAD";
              o.text->TextString(s);
          }},
+        // Beyond U+FFFF, each of these takes two escapes, fourteen bytes:
+        // one more than fit.
+        {"TextStringOfSurrogatePairsTooLong",
+         [](Document&, Drawn& o) {
+             std::string s;
+             for (size_t i = 0; i <= limits::kLongestLine / 14; ++i) s += "\xF0\x9F\x98\x80";
+             o.text->TextString(s);
+         }},
         // Right-aligned, the insertion point is worked out from the text's
         // length: beyond the limits for a long text of the largest height.
         {"TextAlignedStartBeyond",
@@ -261,6 +269,10 @@ TEST_F(Limits, ValuesAtTheLimitsSaveAndOpen) {
     ms.AddArc({-C, C, 0}, C, 1e100, -1e100);
     auto t = ms.AddText(std::string(limits::kLongestLine, 'x'), {C, C, 0}, C);
     t->ScaleFactor(C);
+    // As many characters beyond U+FFFF as fit, two escapes each.
+    std::string faces;
+    for (size_t i = 0; i < limits::kLongestLine / 14; ++i) faces += "\xF0\x9F\x98\x80";
+    ms.AddText(faces, {0, 0, 0}, 1);
     auto p = ms.AddLightWeightPolyline({-C, C, C, -C});
     p->SetBulge(0, C);
     p->SetWidth(1, C, 0);
@@ -273,6 +285,11 @@ TEST_F(Limits, ValuesAtTheLimitsSaveAndOpen) {
     Document back;
     back.Open(p1);
     EXPECT_EQ(back.ModelSpace().Count(), d.ModelSpace().Count());
+    bool facesBack = false;
+    for (const EntityPtr& e : back.ModelSpace())
+        if (auto text = std::dynamic_pointer_cast<Text>(e))
+            facesBack = facesBack || text->TextString() == faces;
+    EXPECT_TRUE(facesBack);
     EXPECT_TRUE(saveAndOpen(back, "otra_vez.dxf") == dxf::write(back));
     EXPECT_EQ(acadtest::auditDxf(p1), "");
 }
