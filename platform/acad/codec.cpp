@@ -1,6 +1,7 @@
 // Text of drawing files: UTF-8 inside the host, Windows-1252 in R2000 files.
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -204,27 +205,31 @@ CodePage::~CodePage() {
 
 namespace {
 
-// TEXT through the converter CD, in rooms of ROOM bytes. At a sequence the
-// converter cannot take, SKIP(at) appends what stands for it to OUT and
-// returns how many bytes of TEXT from AT it stood for; the conversion goes
-// on after them.
+// TEXT through the converter CD. At a sequence the converter cannot take,
+// SKIP(at) appends what stands for it to OUT and returns how many bytes of
+// TEXT from AT it stood for; the conversion goes on after them.
 template <class Skip>
-void convert(void* handle, const std::string& text, size_t room, std::string& out, Skip skip) {
+void convert(void* handle, const std::string& text, std::string& out, Skip skip) {
     auto cd = static_cast<iconv_t>(handle);
     ::iconv(cd, nullptr, nullptr, nullptr, nullptr);  // a fresh start
-    std::string buffer(room, '\0');
+    // A slice of the text at a time: at each sequence it cannot take, the
+    // system's converter goes again over what it was given, which for a
+    // long text of many such would take time as its length squared.
+    constexpr size_t kSlice = 256;
+    char buffer[4 * kSlice];  // what a slice becomes, most of the time
     char* in = const_cast<char*>(text.data());
-    size_t inLeft = text.size();
-    while (inLeft > 0) {
-        char* to = buffer.data();
-        size_t toLeft = buffer.size();
+    const char* end = text.data() + text.size();
+    while (in < end) {
+        size_t inLeft = std::min(static_cast<size_t>(end - in), kSlice);
+        const bool last = in + inLeft == end;
+        char* to = buffer;
+        size_t toLeft = sizeof buffer;
         size_t r = ::iconv(cd, &in, &inLeft, &to, &toLeft);
-        out.append(buffer.data(), buffer.size() - toLeft);
-        if (r != static_cast<size_t>(-1)) break;
-        if (errno == E2BIG) continue;
-        const size_t used = skip(static_cast<size_t>(in - text.data()));
-        in += used;
-        inLeft -= used;
+        out.append(buffer, sizeof buffer - toLeft);
+        if (r != static_cast<size_t>(-1) || errno == E2BIG) continue;
+        // A character the slice cut: the next slice starts with it whole.
+        if (errno == EINVAL && !last) continue;
+        in += skip(static_cast<size_t>(in - text.data()));
         ::iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
 }
@@ -238,7 +243,7 @@ std::string CodePage::toUtf8(const std::string& bytes) const {
     std::string out;
     // A byte that is no text of the code page (or a sequence cut short):
     // read as Windows-1252 reads it.
-    convert(cd_, bytes, bytes.size() * 4 + 16, out, [&](size_t at) {
+    convert(cd_, bytes, out, [&](size_t at) {
         out += fromCodePage(std::string(1, bytes[at]));
         return size_t{1};
     });
@@ -259,7 +264,7 @@ std::string CodePageWriter::fromUtf8(const std::string& utf8) const {
     if (!cd_) return toCodePage(utf8);
     std::string out;
     // A character the code page has not (or malformed UTF-8): an escape.
-    convert(cd_, utf8, utf8.size() * 2 + 16, out, [&](size_t at) {
+    convert(cd_, utf8, out, [&](size_t at) {
         size_t i = at;
         putEscape(out, nextUtf8(utf8, i));
         return i - at;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -765,7 +766,9 @@ TEST_F(Limits, LinesTooLongForAFileNameWhatHoldsThem) {
 // A text's length is counted as the drawing's own code page writes it: a
 // drawing in ANSI_1251 holds 150,000 "Ж" (a byte each there, seven escaped
 // in Windows-1252), read or added, and saves and opens them again; 150,000
-// "Ω", which its code page has not either, are refused where they come in.
+// "Ω", which its code page has not either, are refused where they come in,
+// without a wait. (The one added starts with a letter of one byte: its
+// characters of two lie across where the text is cut to be converted.)
 TEST_F(Limits, TextsAreCountedInTheDrawingsOwnCodePage) {
     std::string zhe, zheUtf8, omega;
     for (int i = 0; i < 150'000; ++i) {
@@ -782,17 +785,21 @@ TEST_F(Limits, TextsAreCountedInTheDrawingsOwnCodePage) {
     auto read = std::dynamic_pointer_cast<Text>(d.ModelSpace().Item(0));
     ASSERT_TRUE(read);
     EXPECT_EQ(read->TextString(), zheUtf8);
-    EXPECT_NO_THROW(d.ModelSpace().AddText(zheUtf8, {0, 10, 0}, 1));
+    const std::string added = "x" + zheUtf8.substr(2);
+    EXPECT_NO_THROW(d.ModelSpace().AddText(added, {0, 10, 0}, 1));
+    const auto before = std::chrono::steady_clock::now();
     EXPECT_THROW(d.ModelSpace().AddText(omega, {0, 20, 0}, 1), Error);
     EXPECT_THROW(read->TextString(omega), Error);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count(), 2.0);
     d.SaveAs(path("1251_guardado.dxf"));
     EXPECT_EQ(acadtest::auditDxf(path("1251_guardado.dxf")), "");
     const std::string saved = acadtest::readText(path("1251_guardado.dxf"));
     EXPECT_NE(saved.find("\n  1\n" + zhe + "\n"), std::string::npos);
+    EXPECT_NE(saved.find("\n  1\nx" + zhe.substr(1) + "\n"), std::string::npos);
     Document back;
     ASSERT_NO_THROW(back.Open(path("1251_guardado.dxf")));
     ASSERT_EQ(back.ModelSpace().Count(), 2);
-    EXPECT_EQ(std::dynamic_pointer_cast<Text>(back.ModelSpace().Item(1))->TextString(), zheUtf8);
+    EXPECT_EQ(std::dynamic_pointer_cast<Text>(back.ModelSpace().Item(1))->TextString(), added);
     // A drawing in Windows-1252 writes them escaped: too long.
     Document plain;
     EXPECT_THROW(plain.ModelSpace().AddText(zheUtf8, {0, 0, 0}, 1), Error);
