@@ -199,7 +199,7 @@ public:
     // unit vectors and of its plane point (0, 0) at the entity's elevation
     // (the tilted plane's arbitrary axes). A line's points are the
     // drawing's own whatever its plane.
-    bool planeToDrawing(Point& ax, Point& ay, Point& origin) const;
+    virtual bool planeToDrawing(Point& ax, Point& ay, Point& origin) const;
     // Refuses to move, turn or mirror an entity in a tilted plane: the
     // host's transforms work in the drawing's own plane.
     void checkOwnPlane(const char* source) const;
@@ -208,6 +208,10 @@ public:
     const KeptProps* keptProps() const { return common_.kept.get(); }
     // Whether what the entity writes lies within the drawing's limits.
     bool fitsLimits() const { return withinLimits(); }
+    // Whether its texts, as the drawing's code page writes them, fit on a
+    // line of the file: what fitsLimits() asks of them, told apart so that
+    // a refusal can say a text is too long.
+    bool textsFitLines() const { return textsFit(); }
     // Calls F on each style name the entity holds (DIMSTYLE: a dimension
     // style's, else a text style's), to make it one the drawing has.
     virtual void styleNames(const std::function<void(std::string& name, bool dimStyle)>& f);
@@ -234,6 +238,8 @@ protected:
     // transforms and the reader ask it; kinds kept as read hold nothing
     // beyond what the reader let in.
     virtual bool withinLimits() const;
+    // The part of it that asks of the entity's texts (textsFitLines()).
+    virtual bool textsFit() const { return true; }
     // Transforms the entity by X, unless what that makes is beyond the
     // limits: then the entity stays as it was and the call fails.
     void transformWithin(const geom::Xform& x);
@@ -556,6 +562,7 @@ protected:
     bool planeElevation(double& z) const override;
     void writeDxf(dxf::Writer& out) const override;
     bool withinLimits() const override;
+    bool textsFit() const override;
 
     std::string text_;
     Point insertion_, alignment_;
@@ -582,6 +589,10 @@ public:
     double Rotation() const;
     int AttachmentPoint() const;
     void styleNames(const std::function<void(std::string& name, bool dimStyle)>& f) override;
+    // In a tilted plane, its insertion point is the drawing's own (the
+    // plane turns the text about it): its own coordinates are that point
+    // and offsets from it along the plane's axes.
+    bool planeToDrawing(Point& ax, Point& ay, Point& origin) const override;
 
     // ---- host-internal: the entity IN's record stands for (dxf_reading.h),
     // or null when it draws nothing.
@@ -654,6 +665,7 @@ protected:
     void writeDxf(dxf::Writer& out) const override;
     size_t handlesOnSave() const override;
     bool withinLimits() const override;
+    bool textsFit() const override;
     const BlockDefinition* keptPicture() const override { return picture_.get(); }
 
     std::vector<Record> records_;               // the entity, then its vertices and end marker
@@ -737,6 +749,7 @@ protected:
     double distanceTo(Point p) const override;
     void writeDxf(dxf::Writer& out) const override;
     bool withinLimits() const override;
+    bool textsFit() const override;
 
     std::string pattern_ = "SOLID";
     int patternType_ = 0;
@@ -792,6 +805,7 @@ protected:
     double distanceTo(Point p) const override;
     void writeDxf(dxf::Writer& out) const override;
     bool withinLimits() const override;
+    bool textsFit() const override;
     const Dimension* asDimension() const override { return this; }
     // The direction, in radians, that the kind fixes for the dimension line
     // (a rotated dimension); none when the line follows the measured points.
@@ -884,7 +898,7 @@ protected:
     size_t handlesOnSave() const override;  // and its attributes and end marker
 
     bool blockExtents(const BlockDefinition& def, Point& min, Point& max) const;
-    bool attributesFit() const;
+    bool textsFit() const override;  // its attributes
 
     std::string name_;
     Point insertion_;
@@ -988,6 +1002,7 @@ public:
                                                 std::vector<Element> elements,
                                                 std::vector<std::string> elementStyles);
     void readDescription(const std::string& d) { description_ = d; }
+    void readXdata(std::vector<std::pair<int, std::string>> xdata) { xdata_ = std::move(xdata); }
     // Names the text style of each element by STYLES (handle in the file ->
     // name) once the styles are read; elements whose style is not there, or
     // that are shapes (whose files are not kept), go, and each linetype
@@ -1009,6 +1024,8 @@ private:
     std::vector<std::vector<std::pair<int, std::string>>> elements_;
     std::vector<std::string> elementStyles_;
     double length_ = -1;  // the pattern length a drawing gave (-1: none read)
+    // Its extended data as read (texts in UTF-8), written back as read.
+    std::vector<std::pair<int, std::string>> xdata_;
 };
 
 class Linetypes {

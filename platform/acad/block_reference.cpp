@@ -200,17 +200,17 @@ bool BlockReference::GetBoundingBox(Point& mn, Point& mx) const {
 EntityPtr BlockReference::clone() const { return std::make_shared<BlockReference>(*this); }
 // Attributes are written as read: their texts (extended data's among them)
 // must fit on a line once written.
-bool BlockReference::attributesFit() const {
+bool BlockReference::textsFit() const {
     for (auto& a : attributes_)
         for (auto& [c, v] : a.pairs)
-            if (dxf::isTextCode(c) && !dxf::fitsLine(v)) return false;
+            if (dxf::isTextCode(c) && !dxf::fitsLine(v, common_.doc)) return false;
     return true;
 }
 // A scale of 0 (a flat drawing's Z) is the reader's to keep or drop.
 bool BlockReference::withinLimits() const {
     return Entity::withinLimits() && limits::point(insertion_) && limits::coordinate(sx_) &&
            limits::coordinate(sy_) && limits::coordinate(sz_) && limits::angle(rotation_) &&
-           limits::coordinate(columnSpacing_) && limits::coordinate(rowSpacing_) && attributesFit();
+           limits::coordinate(columnSpacing_) && limits::coordinate(rowSpacing_) && textsFit();
 }
 void BlockReference::transformBy(const geom::Xform& x) {
     insertion_ = x.apply(insertion_);

@@ -1,6 +1,7 @@
 // Text of drawing files: UTF-8 inside the host, Windows-1252 in R2000 files.
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -66,6 +67,38 @@ char32_t nextUtf8(const std::string& s, size_t& i) {
     i += static_cast<size_t>(extra) + 1;
     return c;
 }
+
+// C as a reader of the drawing code page takes a character it has not:
+// "\U+XXXX", and one beyond U+FFFF as the two of its UTF-16 surrogate pair.
+void putEscape(std::string& out, char32_t c) {
+    char buf[32];
+    if (c > 0xFFFF) {
+        c -= 0x10000;
+        std::snprintf(buf, sizeof buf, "\\U+%04X\\U+%04X", static_cast<unsigned>(0xD800 + (c >> 10)),
+                      static_cast<unsigned>(0xDC00 + (c & 0x3FF)));
+    } else {
+        std::snprintf(buf, sizeof buf, "\\U+%04X", static_cast<unsigned>(c));
+    }
+    out += buf;
+}
+
+// The code unit of the escape "\U+XXXX" (either case) at S[I]; -1 when
+// none is there.
+long escapeAt(const std::string& s, size_t i) {
+    if (i + 7 > s.size() || s[i] != '\\' || (s[i + 1] != 'U' && s[i + 1] != 'u') || s[i + 2] != '+')
+        return -1;
+    long c = 0;
+    for (size_t k = i + 3; k < i + 7; ++k) {
+        const char h = s[k];
+        const int v = h >= '0' && h <= '9'   ? h - '0'
+                      : h >= 'a' && h <= 'f' ? h - 'a' + 10
+                      : h >= 'A' && h <= 'F' ? h - 'A' + 10
+                                             : -1;
+        if (v < 0) return -1;
+        c = c * 16 + v;
+    }
+    return c;
+}
 }  // namespace
 
 std::string toCodePage(const std::string& utf8) {
@@ -83,13 +116,10 @@ std::string toCodePage(const std::string& utf8) {
         int byte = -1;
         for (int k = 0; k < 32; ++k)
             if (kHigh[k] == c && c != 0) byte = 0x80 + k;
-        if (byte >= 0) {
+        if (byte >= 0)
             out += static_cast<char>(byte);
-        } else {
-            char buf[16];
-            std::snprintf(buf, sizeof buf, "\\U+%04X", static_cast<unsigned>(c));
-            out += buf;
-        }
+        else
+            putEscape(out, c);
     }
     return out;
 }
@@ -124,25 +154,21 @@ std::string decodeEscapes(const std::string& s) {
     if (s.find("\\U+") == std::string::npos && s.find("\\u+") == std::string::npos) return s;
     std::string out;
     for (size_t i = 0; i < s.size();) {
-        if (s[i] == '\\' && i + 6 < s.size() + 1 && (s[i + 1] == 'U' || s[i + 1] == 'u') &&
-            i + 2 < s.size() && s[i + 2] == '+' && i + 7 <= s.size()) {
-            char32_t c = 0;
-            bool ok = true;
-            for (size_t k = i + 3; k < i + 7; ++k) {
-                char h = s[k];
-                int v = h >= '0' && h <= '9'   ? h - '0'
-                        : h >= 'a' && h <= 'f' ? h - 'a' + 10
-                        : h >= 'A' && h <= 'F' ? h - 'A' + 10
-                                               : -1;
-                if (v < 0) ok = false;
-                c = c * 16 + static_cast<char32_t>(v < 0 ? 0 : v);
-            }
-            if (ok && !(c >= 0xD800 && c <= 0xDFFF)) {
-                putUtf8(out, c);
-                i += 7;
+        const long c = escapeAt(s, i);
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            // A character beyond U+FFFF: its surrogate pair, high then low.
+            const long low = escapeAt(s, i + 7);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                putUtf8(out, static_cast<char32_t>(0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00)));
+                i += 14;
                 continue;
             }
+        } else if (c >= 0 && !(c >= 0xDC00 && c <= 0xDFFF)) {
+            putUtf8(out, static_cast<char32_t>(c));
+            i += 7;
+            continue;
         }
+        // A surrogate alone stands for nothing: the text stays as it is.
         out += s[i++];
     }
     return out;
@@ -179,27 +205,31 @@ CodePage::~CodePage() {
 
 namespace {
 
-// TEXT through the converter CD, in rooms of ROOM bytes. At a sequence the
-// converter cannot take, SKIP(at) appends what stands for it to OUT and
-// returns how many bytes of TEXT from AT it stood for; the conversion goes
-// on after them.
+// TEXT through the converter CD. At a sequence the converter cannot take,
+// SKIP(at) appends what stands for it to OUT and returns how many bytes of
+// TEXT from AT it stood for; the conversion goes on after them.
 template <class Skip>
-void convert(void* handle, const std::string& text, size_t room, std::string& out, Skip skip) {
+void convert(void* handle, const std::string& text, std::string& out, Skip skip) {
     auto cd = static_cast<iconv_t>(handle);
     ::iconv(cd, nullptr, nullptr, nullptr, nullptr);  // a fresh start
-    std::string buffer(room, '\0');
+    // A slice of the text at a time: at each sequence it cannot take, the
+    // system's converter goes again over what it was given, which for a
+    // long text of many such would take time as its length squared.
+    constexpr size_t kSlice = 256;
+    char buffer[4 * kSlice];  // what a slice becomes, most of the time
     char* in = const_cast<char*>(text.data());
-    size_t inLeft = text.size();
-    while (inLeft > 0) {
-        char* to = buffer.data();
-        size_t toLeft = buffer.size();
+    const char* end = text.data() + text.size();
+    while (in < end) {
+        size_t inLeft = std::min(static_cast<size_t>(end - in), kSlice);
+        const bool last = in + inLeft == end;
+        char* to = buffer;
+        size_t toLeft = sizeof buffer;
         size_t r = ::iconv(cd, &in, &inLeft, &to, &toLeft);
-        out.append(buffer.data(), buffer.size() - toLeft);
-        if (r != static_cast<size_t>(-1)) break;
-        if (errno == E2BIG) continue;
-        const size_t used = skip(static_cast<size_t>(in - text.data()));
-        in += used;
-        inLeft -= used;
+        out.append(buffer, sizeof buffer - toLeft);
+        if (r != static_cast<size_t>(-1) || errno == E2BIG) continue;
+        // A character the slice cut: the next slice starts with it whole.
+        if (errno == EINVAL && !last) continue;
+        in += skip(static_cast<size_t>(in - text.data()));
         ::iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
 }
@@ -213,7 +243,7 @@ std::string CodePage::toUtf8(const std::string& bytes) const {
     std::string out;
     // A byte that is no text of the code page (or a sequence cut short):
     // read as Windows-1252 reads it.
-    convert(cd_, bytes, bytes.size() * 4 + 16, out, [&](size_t at) {
+    convert(cd_, bytes, out, [&](size_t at) {
         out += fromCodePage(std::string(1, bytes[at]));
         return size_t{1};
     });
@@ -234,12 +264,9 @@ std::string CodePageWriter::fromUtf8(const std::string& utf8) const {
     if (!cd_) return toCodePage(utf8);
     std::string out;
     // A character the code page has not (or malformed UTF-8): an escape.
-    convert(cd_, utf8, utf8.size() * 2 + 16, out, [&](size_t at) {
+    convert(cd_, utf8, out, [&](size_t at) {
         size_t i = at;
-        char32_t c = nextUtf8(utf8, i);
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "\\U+%04X", static_cast<unsigned>(c));
-        out += buf;
+        putEscape(out, nextUtf8(utf8, i));
         return i - at;
     });
     return out;

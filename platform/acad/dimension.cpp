@@ -101,7 +101,7 @@ const std::string& Dimension::TextOverride() const {
 }
 void Dimension::TextOverride(const std::string& s) {
     check();
-    if (!dxf::fitsLine(s)) refuseLongText();
+    if (!dxf::fitsLine(s, common_.doc)) refuseLongText();
     override_ = s;
     touch();
 }
@@ -260,11 +260,12 @@ std::vector<EntityPtr> Dimension::Geometry(const DimVars& vars) const {
     return out;
 }
 
+bool Dimension::textsFit() const { return dxf::fitsLine(override_, common_.doc); }
 bool Dimension::withinLimits() const {
     // The dimension line's ends are written too (one of them is what the
     // reader takes for the line point).
     if (!(Entity::withinLimits() && limits::point(ext1_) && limits::point(ext2_) && limits::point(textPos_) &&
-          limits::point(linePoint_) && limits::angle(rotation_) && dxf::fitsLine(override_)))
+          limits::point(linePoint_) && limits::angle(rotation_) && textsFit()))
         return false;
     Point q1, q2;
     dimensionLine(q1, q2);

@@ -291,7 +291,7 @@ void Document::SetVariable(const std::string& name, const Variant& value) {
     // Keep each variable's own type; numbers convert as Automation does.
     if (std::holds_alternative<std::string>(it->second) != std::holds_alternative<std::string>(value))
         throw Error("Valor no válido para la variable " + key, errors::kInvalidArgument);
-    if (auto t = std::get_if<std::string>(&v); t && !dxf::fitsLine(*t)) refuseLongText();
+    if (auto t = std::get_if<std::string>(&v); t && !dxf::fitsLine(*t, this)) refuseLongText();
     if (std::holds_alternative<int16_t>(it->second) && std::holds_alternative<double>(value)) {
         double d = std::get<double>(value);
         if (!std::isfinite(d) || d != std::round(d) || d < -32768 || d > 32767)

@@ -165,7 +165,7 @@ public:
             else if (n == "CLASSES")
                 classes();
             else
-                skipSection();
+                skipSection(n);
         }
         if (!sawEof) fail(t_.lineNo(), "falta el final del archivo EOF (archivo truncado)");
         // A drawing that does not give its units (R12 has no variable for
@@ -186,13 +186,8 @@ private:
         }
         return true;
     }
-    // Pairs up to (not including) the next code 0.
-    Record record() {
-        Record r;
-        recordInto(r);
-        return r;
-    }
-    // The same into R, whose room is used again from record to record.
+    // Pairs up to (not including) the next code 0, into R, whose room is
+    // used again from record to record.
     void recordInto(Record& r) {
         r.clear();
         // Each pair is read in its place in R.
@@ -226,12 +221,16 @@ private:
     }
     // A section the host does not read (classes, thumbnail image, others'
     // own), whatever its first code.
-    void skipSection() {
-        for (;;) {
-            Pair p = t_.need();
-            if (p.code != 0) continue;
-            if (trim(p.value) == "ENDSEC") return;
-            if (trim(p.value) == "EOF") fail(p.line, "sección sin ENDSEC (archivo truncado)");
+    void skipSection(std::string_view name) {
+        try {
+            for (;;) {
+                Pair p = t_.need();
+                if (p.code != 0) continue;
+                if (trim(p.value) == "ENDSEC") return;
+                if (trim(p.value) == "EOF") fail(p.line, "sección sin ENDSEC (archivo truncado)");
+            }
+        } catch (const io::LongLine& l) {
+            longLine(l, "la sección " + shortened(std::string(name)));
         }
     }
 
@@ -241,7 +240,7 @@ private:
         Pair p;
         std::string_view v;
         while (nextInSection(p, v)) {
-            recordInto(skipped_);
+            recordOf("CLASSES", v, skipped_);
             if (v == "CLASS") objects_.addClass(skipped_, [this](const Pair& q) { return text(q); });
         }
     }
@@ -254,19 +253,24 @@ private:
         // a value), and each time is a variable of its own.
         std::vector<std::pair<std::string, std::vector<Pair>>> values;
         bool named = false;
-        for (;;) {
-            Pair p = t_.need();
-            if (p.code == 0) {
-                if (trim(p.value) == "ENDSEC") break;
-                fail(p.line, "se esperaba ENDSEC en la cabecera");
+        try {
+            for (;;) {
+                Pair p = t_.need();
+                if (p.code == 0) {
+                    if (trim(p.value) == "ENDSEC") break;
+                    fail(p.line, "se esperaba ENDSEC en la cabecera");
+                }
+                if (p.code == 9) {
+                    std::string name(trim(p.value));
+                    named = !name.empty() && values.size() < 10000;
+                    if (named) values.push_back({std::move(name), {}});
+                    continue;
+                }
+                if (named) values.back().second.push_back(p);
             }
-            if (p.code == 9) {
-                std::string name(trim(p.value));
-                named = !name.empty() && values.size() < 10000;
-                if (named) values.push_back({std::move(name), {}});
-                continue;
-            }
-            if (named) values.back().second.push_back(p);
+        } catch (const io::LongLine& l) {
+            if (!named || l.code == 9) longLine(l, "la cabecera");
+            longLine(l, "la variable de cabecera " + shortened(values.back().first));
         }
         auto& vars = doc_.state().vars;
         // Texts of files before R2007 are in the drawing's code page.
@@ -280,9 +284,11 @@ private:
                 if (CodePageWriter(name).ready()) doc_.state().codePage = name;
             }
         }
+        objects_.writtenIn(doc_.state().codePage);
         for (auto& [n, ps] : values) {
             if (ps.empty()) continue;
             const Pair& p = ps[0];
+            bool used = true;  // the host takes its value
             if (n == "$INSUNITS") sawUnits_ = true;
             if (n == "$INSBASE") {
                 for (auto& q : ps) {
@@ -303,11 +309,14 @@ private:
                 setVar(vars["DIMFIT"], p);
             } else if (n.size() > 1 && n[0] == '$') {
                 auto it = vars.find(n.substr(1));
-                if (it != vars.end()) setVar(it->second, p);
+                used = it != vars.end();
+                if (used) setVar(it->second, p);
             }
             // Every variable is kept as read as well: the writer writes those
             // it does not write itself. The version, code page and handle
-            // seed are the file's own, and so are links to objects.
+            // seed are the file's own, and so are links to objects. A real
+            // the host does not use is kept as its text, whatever its size:
+            // nothing is worked out from it.
             if (n == "$ACADVER" || n == "$DWGCODEPAGE" || n == "$HANDSEED" || n == "$HANDLING" ||
                 n.size() < 2 || n[0] != '$')
                 continue;
@@ -315,14 +324,18 @@ private:
             bool links = false;
             for (auto& q : ps) {
                 links = links || isPointer(q.code) || q.code == 5 || q.code == 105;
-                if ((q.code >= 10 && q.code <= 59) || (q.code >= 140 && q.code <= 149)) real(q);
+                if ((q.code >= 10 && q.code <= 59) || (q.code >= 140 && q.code <= 149)) {
+                    if (used)
+                        real(q);
+                    else
+                        number(q);
+                }
                 if ((q.code >= 60 && q.code <= 99) || (q.code >= 170 && q.code <= 179) ||
                     (q.code >= 270 && q.code <= 299) || (q.code >= 370 && q.code <= 389))
                     integer(q);
                 kept.push_back({q.code, isTextCode(q.code) ? text(q) : std::string(trim(q.value))});
-                if (isTextCode(q.code) && !fitsLine(kept.back().second))
-                    fail(q.line,
-                         "la variable de cabecera " + n + " tiene un valor fuera de los límites del dibujo");
+                if (isTextCode(q.code) && !fits(kept.back().second))
+                    textTooLong(q.line, "la variable de cabecera " + shortened(n));
             }
             if (links && ps.size() == 1 && isPointer(ps[0].code) && headerLinks_.size() < 10000) {
                 // A link alone, kept if it points to an object kept
@@ -369,10 +382,11 @@ private:
         std::string_view v;
         while (nextInSection(p, v)) {
             if (v == "TABLE" || v == "ENDTAB") {
-                recordInto(skipped_);
+                recordOf("TABLES", v, skipped_);
                 continue;
             }
-            Record r = record();
+            Record r;
+            recordOf("TABLES", v, r);
             // Dimension styles and layouts name blocks and linetypes by
             // their handles in the file.
             if (v == "BLOCK_RECORD" || v == "LTYPE") {
@@ -419,13 +433,67 @@ private:
              what + " tiene un valor fuera de los límites del dibujo");
     }
     [[noreturn]] void entityOutOfLimits(const std::string& type, const Record& r, size_t line) const {
-        std::string what = "la entidad " + type;
-        for (auto& p : r)
-            if (p.code == 5) {
-                what += " de identificador " + std::string(trim(p.value).substr(0, 16));
-                break;
-            }
-        fail(line, what + " tiene un valor fuera de los límites del dibujo");
+        fail(line, holder("ENTITIES", type, r) + " tiene un valor fuera de los límites del dibujo");
+    }
+    // Whether the text UTF8 fits on a line of the file once written in the
+    // drawing's code page.
+    bool fits(const std::string& utf8) const { return fitsLine(utf8, &doc_); }
+    // A text that would not fit on a line of the file once written, or that
+    // did not in the file read (longLine()), refuses the drawing, naming
+    // WHAT holds it.
+    [[noreturn]] static void textTooLong(size_t line, const std::string& what) {
+        fail(line, what + " tiene un texto demasiado largo: no cabe en una línea del archivo de dibujo");
+    }
+    [[noreturn]] void textTooLong(const Record& r, const std::string& what) const {
+        textTooLong(r.empty() ? t_.lineNo() : r.front().line, what);
+    }
+    [[noreturn]] static void longLine(const io::LongLine& l, const std::string& what) {
+        if (l.code < 0) fail(l.line, what + " tiene una línea demasiado larga");
+        fail(l.line, what + " tiene " + (isTextCode(l.code) ? "un texto" : "un valor") +
+                         " demasiado largo (código " + std::to_string(l.code) +
+                         "): no cabe en una línea del archivo de dibujo");
+    }
+    // A name as a message gives it: its first hundred bytes or so (whole
+    // characters).
+    static std::string shortened(const std::string& name) {
+        if (name.size() <= 100) return name;
+        size_t cut = 100;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+        return name.substr(0, cut) + "…";
+    }
+    // What the record of kind TYPE read in SECTION is, as a message names
+    // it, from its pairs R (those read so far): an entity by kind and
+    // handle, a table record or block by its name.
+    std::string holder(std::string_view section, std::string_view type, const Record& r) const {
+        std::string name, handle;
+        for (auto& p : r) {
+            if (p.code == (section == "CLASSES" ? 1 : 2) && name.empty()) name = shortened(text(p));
+            if (p.code == 5 && handle.empty()) handle = std::string(trim(p.value).substr(0, 16));
+        }
+        const std::string kind = shortened(std::string(type));
+        const std::string named = name.empty() ? std::string() : " \"" + name + "\"";
+        const std::string handled = handle.empty() ? std::string() : " de identificador " + handle;
+        if (section == "TABLES") {
+            if (type == "TABLE") return "la tabla" + named;
+            if (type == "LAYER") return "la capa" + named;
+            if (type == "LTYPE") return "el tipo de línea" + named;
+            if (type == "STYLE") return "el estilo de texto" + named;
+            if (type == "DIMSTYLE") return "el estilo de cota" + named;
+            return "el registro de tabla " + kind + named;
+        }
+        if (section == "BLOCKS") return "el bloque" + named;
+        if (section == "CLASSES") return "la clase" + named;
+        if (section == "OBJECTS") return "el objeto " + kind + handled;
+        return "la entidad " + kind + handled;
+    }
+    // The record of kind TYPE of SECTION into R (recordInto()); a line of
+    // it too long for a file is refused naming the record.
+    void recordOf(std::string_view section, std::string_view type, Record& r) {
+        try {
+            recordInto(r);
+        } catch (const io::LongLine& l) {
+            longLine(l, holder(section, type, r));
+        }
     }
     // One more record in the drawing's tables, which hold as many as a
     // file may.
@@ -455,10 +523,16 @@ private:
     void linetype(const Record& r) {
         std::string n = nameOf(r);
         if (!validName(n)) return;
+        // Its extended data, kept as a layer's are.
+        auto kept = keptProps(r, false);
         if (auto known = findLinetype(doc_, n)) {
-            // ByBlock, ByLayer and Continuous: the drawing's description.
+            // ByBlock, ByLayer and Continuous: the drawing's description
+            // and extended data.
+            if (!known->Pattern().empty()) return;
             for (auto& p : r)
-                if (p.code == 3 && known->Pattern().empty()) known->readDescription(text(p));
+                if (p.code == 3) known->readDescription(text(p));
+            if (!fits(known->Description())) textTooLong(r, "el tipo de línea \"" + n + "\"");
+            if (kept) known->readXdata(std::move(kept->xdata));
             return;
         }
         std::string description;
@@ -496,11 +570,13 @@ private:
         }
         bool textsFit = true;  // of the elements' texts
         for (auto& element : elements)
-            for (auto& [c, v] : element) textsFit = textsFit && (c != 9 || fitsLine(v));
+            for (auto& [c, v] : element) textsFit = textsFit && (c != 9 || fits(v));
         auto lt = LinetypeRecord::read(n, description, std::move(pattern), length, std::move(elements),
                                        std::move(elementStyles));
+        if (kept) lt->readXdata(std::move(kept->xdata));
         if (complex) linetypeStyles_.push_back(lt.get());
-        if (!textsFit || !fitsLine(lt->Description()) || !(lt->PatternLength() <= limits::kLargestCoordinate))
+        if (!textsFit || !fits(lt->Description())) textTooLong(r, "el tipo de línea \"" + n + "\"");
+        if (!(lt->PatternLength() <= limits::kLargestCoordinate))
             outOfLimits(r, "el tipo de línea \"" + n + "\"");
         added(lineOf(r));
         doc_.state().linetypes.push_back(lt);
@@ -555,10 +631,10 @@ private:
         }
         if (auto x = keptProps(r, false)) k->xdata = x->xdata;
         bool textsFit = true;  // the big font's
-        for (auto& [c, v] : k->props) textsFit = textsFit && (c != 4 || fitsLine(v));
+        for (auto& [c, v] : k->props) textsFit = textsFit && (c != 4 || fits(v));
         st->readKept(std::move(k));
-        textsFit = textsFit && fitsLine(st->fontFile());
-        if (!limits::width(st->Height()) || !limits::size(st->Width()) || !textsFit)
+        if (!textsFit || !fits(st->fontFile())) textTooLong(r, "el estilo de texto \"" + n + "\"");
+        if (!limits::width(st->Height()) || !limits::size(st->Width()))
             outOfLimits(r, "el estilo de texto \"" + n + "\"");
     }
     void dimstyle(const Record& r) {
@@ -640,8 +716,7 @@ private:
             // Every other setting, as read.
             if (kept.size() >= limits::kMostKeptSettings) outOfLimits(r, "el estilo de cota \"" + n + "\"");
             kept.push_back({c, isTextCode(c) ? text(p) : std::string(trim(p.value))});
-            if (isTextCode(c) && !fitsLine(kept.back().second))
-                outOfLimits(r, "el estilo de cota \"" + n + "\"");
+            if (isTextCode(c) && !fits(kept.back().second)) textTooLong(r, "el estilo de cota \"" + n + "\"");
         }
         st->readSettings(std::move(vars), std::move(kept));
     }
@@ -653,10 +728,11 @@ private:
         std::string_view v;
         while (nextInSection(p, v)) {
             if (v != "BLOCK") {
-                recordInto(skipped_);
+                recordOf("BLOCKS", v, skipped_);
                 continue;
             }
-            Record r = record();
+            Record r;
+            recordOf("BLOCKS", v, r);
             auto b = std::make_shared<BlockDefinition>();
             for (auto& q : r) {
                 if (q.code == 2) b->name = symbol(q, true);
@@ -727,7 +803,7 @@ private:
             std::string type(trim(p.value));
             if (type == "ENDSEC" && modelSpace) return;
             if (type == "ENDBLK" && !modelSpace) {
-                recordInto(skipped_);
+                recordOf("BLOCKS", type, skipped_);
                 return;
             }
             // A block cut short is told at its own line: the next block
@@ -735,9 +811,15 @@ private:
             if (!modelSpace && (type == "ENDSEC" || type == "EOF" || type == "BLOCK"))
                 fail(blockLine_, "el bloque \"" + blockName_ + "\" no termina (falta su ENDBLK)");
             if (type == "ENDSEC" || type == "EOF") fail(p.line, "sección sin ENDSEC");
-            recordInto(r);
-            namesStyle_ = false;
-            EntityPtr e = entity(type, r, p.line);
+            EntityPtr e;
+            try {
+                recordInto(r);
+                namesStyle_ = false;
+                e = entity(type, r, p.line);
+            } catch (const io::LongLine& l) {
+                // In the entity's record or in one it reads after it.
+                longLine(l, holder("ENTITIES", type, r));
+            }
             if (!e) {
                 ++lost_[type];
                 continue;
@@ -748,15 +830,17 @@ private:
             if (++count_ > kMostEntities) fail(p.line, "demasiadas entidades");
             keptTooLong_ = false;
             common(e, r);
-            // Dimension pictures are drawn again on saving, or written back
-            // as read: only what a file holds is asked of them (their texts
-            // among it).
-            if ((!inPicture_ && !e->fitsLimits()) || keptTooLong_) entityOutOfLimits(type, r, p.line);
             // A picture's entities are the drawing's only through their
             // dimension and take no handle of their own: a drawing saved
             // and opened again then numbers what it holds as it did.
             // Layouts' entities take theirs once all is read (keepLayouts()).
+            // Owned first: the drawing's code page counts their texts' bytes.
             e->readOwner(&doc_, inPicture_ || inLayout_ ? std::string() : doc_.NewHandle());
+            // Dimension pictures are drawn again on saving, or written back
+            // as read: only what a file holds is asked of them (their texts
+            // among it).
+            if (keptTooLong_ || !e->textsFitLines()) textTooLong(p.line, holder("ENTITIES", type, r));
+            if (!inPicture_ && !e->fitsLimits()) entityOutOfLimits(type, r, p.line);
             for (auto& q : r)
                 if (q.code == 5) {
                     std::string_view h = trim(q.value);
@@ -770,6 +854,7 @@ private:
                 doc_.state().paper.push_back(std::move(e));
                 continue;
             }
+            if (type == "INSERT") insertLines_.push_back({e.get(), p.line});
             if (modelSpace && type == "INSERT")
                 modelInserts_.push_back(static_cast<const BlockReference*>(e.get()));
             out.push_back(std::move(e));
@@ -809,11 +894,21 @@ private:
         planeOf(e, r, kept);
         e.readCommon(*layer, color, ltscale, std::move(kept));
     }
-    // The thickness and plane of the kinds that have them, and a text's
-    // oblique angle, into K when not the plain ones. A mirrored plane
+    // The thickness and plane of the kinds that have them (a multiline
+    // text's plane, whatever it is, is one of its own: multilinePlane()),
+    // and a text's oblique angle, into K when not the plain ones. A mirrored plane
     // (0,0,-1) is brought into ours (fromMirroredPlane()): the thickness
     // then goes the other way.
     void planeOf(const Entity& e, const Record& r, std::shared_ptr<KeptProps>& k) {
+        if (dynamic_cast<const MText*>(&e)) {
+            Point x;
+            if (!multilinePlane(r, x)) return;
+            if (!limits::point(x)) outOfLimits(r, "la entidad");
+            if (!k) k = std::make_shared<KeptProps>();
+            k->tilted = true;
+            k->extrusion = x;
+            return;
+        }
         const bool text = dynamic_cast<const Text*>(&e) != nullptr;
         if (!text && !dynamic_cast<const Line*>(&e) && !dynamic_cast<const Circle*>(&e) &&
             !dynamic_cast<const Arc*>(&e) && !dynamic_cast<const PolylineBase*>(&e))
@@ -850,8 +945,8 @@ private:
             // A text (extended data's 1000 among them) that would not fit
             // on a line once written: an entity's is refused by its kind
             // (entities()), a table record's here.
-            if (isTextCode(p.code) && !fitsLine((k.get()->*to).back().second)) {
-                if (!entity) outOfLimits(r, "el registro de tabla \"" + nameOf(r) + "\"");
+            if (isTextCode(p.code) && !fits((k.get()->*to).back().second)) {
+                if (!entity) textTooLong(r, "el registro de tabla \"" + shortened(nameOf(r)) + "\"");
                 keptTooLong_ = true;
             }
         };
@@ -1223,7 +1318,8 @@ private:
         Pair p;
         std::string_view v;
         while (nextInSection(p, v)) {
-            Record r = record();
+            Record r;
+            recordOf("OBJECTS", v, r);
             std::string handle;
             for (auto& q : r)
                 if (q.code == 5) {
@@ -1270,8 +1366,8 @@ private:
                     if (q.code == 280 || q.code == 1) {
                         if (q.code == 280) integer(q);
                         kept.push_back({q.code, q.code == 1 ? text(q) : std::string(trim(q.value))});
-                        if (q.code == 1 && !fitsLine(kept.back().second))
-                            outOfLimits(r, "la variable de diccionario");
+                        if (q.code == 1 && !fits(kept.back().second))
+                            textTooLong(r, "la variable de diccionario");
                     }
             }
         }
@@ -1361,9 +1457,10 @@ private:
                 integer(q);
             auto& to = inPlot ? kept->plot : kept->layout;
             to.push_back({c, isTextCode(c) ? text(q) : std::string(trim(q.value))});
-            if (kept->plot.size() + kept->layout.size() > limits::kMostLayoutPairs ||
-                (isTextCode(c) && !fitsLine(to.back().second)))
-                outOfLimits(r, "la presentación \"" + kept->name + "\"");
+            if (kept->plot.size() + kept->layout.size() > limits::kMostLayoutPairs)
+                outOfLimits(r, "la presentación \"" + shortened(kept->name) + "\"");
+            if (isTextCode(c) && !fits(to.back().second))
+                textTooLong(r, "la presentación \"" + shortened(kept->name) + "\"");
         }
         auto b = blockRecordHandles_.find(record);
         std::string owner = b == blockRecordHandles_.end() ? std::string() : upper(b->second);
@@ -1473,8 +1570,19 @@ private:
         // A block that (through others) contains itself would never end, and
         // nesting that multiplies beyond reason would stall every redraw.
         std::vector<double> sizes;
-        if (std::string fault = measureNesting(doc_, modelInserts_, &sizes); !fault.empty())
-            fail(t_.lineNo(), fault);
+        size_t at = t_.lineNo();
+        // An array reference too large is named by its handle in the file,
+        // at its line.
+        auto named = [&](const BlockReference& ref) {
+            for (auto& [e, line] : insertLines_)
+                if (e == &ref) at = line;
+            for (auto& h : read_)
+                if (h.entity.get() == &ref)
+                    return " de identificador " + handleText_.substr(h.at, std::min<size_t>(h.size, 16));
+            return std::string();
+        };
+        if (std::string fault = measureNesting(doc_, modelInserts_, &sizes, named); !fault.empty())
+            fail(at, fault);
         for (size_t i = 0; i < s.blocks.size(); ++i) s.blocks[i]->expanded = sizes[i];
         // Only groups, hatch boundaries, the layouts' viewports and kept
         // objects look entities up by their handles in the file: the index
@@ -1771,7 +1879,8 @@ private:
     std::pair<uint32_t, std::string> imageDef_;  // its definition link, as MLINESTYLE_
     std::vector<Multiline> images_;              // images read and their definitions
     std::vector<Entity*> styledEntities_;
-    std::vector<const BlockReference*> modelInserts_;  // references read into model space
+    std::vector<const BlockReference*> modelInserts_;            // references read into model space
+    std::vector<std::pair<const Entity*, size_t>> insertLines_;  // and every reference's line
     std::vector<std::pair<EntityPtr, std::string>> entityLinetypes_;
     std::vector<std::shared_ptr<BlockReference>> inserts_;
     // Handles in the file (places in HANDLETEXT_, which outlives the text

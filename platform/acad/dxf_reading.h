@@ -53,6 +53,14 @@ public:
 
     [[noreturn]] static void fail(size_t line, const std::string& what) { io::badLine(line, what); }
     static double real(const Pair& p) {
+        const double d = number(p);
+        if (std::fabs(d) > limits::kLargestNumber)
+            fail(p.line, "número fuera de rango (código " + std::to_string(p.code) + ")");
+        return d;
+    }
+    // A real of any size a double holds: what the host keeps as read and
+    // works nothing out from (a header variable it does not use).
+    static double number(const Pair& p) {
         std::string_view v = io::trim(p.value);
         double d = 0;
         if (io::plainDecimal(v, d)) return d;
@@ -60,8 +68,6 @@ public:
         if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size() || !std::isfinite(d))
             fail(p.line, "número no válido \"" + std::string(v.substr(0, 30)) + "\" (código " +
                              std::to_string(p.code) + ")");
-        if (std::fabs(d) > limits::kLargestNumber)
-            fail(p.line, "número fuera de rango (código " + std::to_string(p.code) + ")");
         return d;
     }
     static long integer(const Pair& p) {
@@ -102,6 +108,14 @@ public:
     // Drawn in a mirrored plane (extrusion 0,0,-1); a tilted plane is not.
     static bool upsideDown(const Record& r) {
         return realOf(r, 230, 1) < 0 && realOf(r, 210, 0) == 0 && realOf(r, 220, 0) == 0;
+    }
+    // The plane (extrusion N) R gives a multiline text, when not the
+    // drawing's own. Its insertion point and direction are the drawing's
+    // coordinates whatever its plane, so that a mirrored plane is not
+    // brought into ours: it is one of its own too.
+    static bool multilinePlane(const Record& r, Point& n) {
+        n = {realOf(r, 210, 0), realOf(r, 220, 0), realOf(r, 230, 1)};
+        return !(n.x == 0 && n.y == 0 && n.z >= 0);
     }
 
     // Text of the file in UTF-8: escapes decoded, and older files' text

@@ -266,9 +266,20 @@ std::string handleText(unsigned long h) {
     } while (h);
     return std::string(p, end);
 }
-bool fitsLine(const std::string& utf8) {
-    // A character of one byte becomes at most seven written ("\U+XXXX").
-    return utf8.size() <= limits::kLongestLine / 7 || toCodePage(utf8).size() <= limits::kLongestLine;
+bool fitsLine(const std::string& utf8, const std::string& codePage) {
+    // Each byte of UTF-8 becomes at most seven written: a stray byte, or a
+    // character of two bytes, one "\U+XXXX"; a character of four, the two
+    // of its surrogate pair.
+    if (utf8.size() <= limits::kLongestLine / 7) return true;
+    if (isAscii(utf8)) return utf8.size() <= limits::kLongestLine;
+    if (!codePage.empty()) {
+        const CodePageWriter other(codePage);
+        if (other.ready()) return other.fromUtf8(utf8).size() <= limits::kLongestLine;
+    }
+    return toCodePage(utf8).size() <= limits::kLongestLine;
+}
+bool fitsLine(const std::string& utf8, const Document* doc) {
+    return fitsLine(utf8, doc ? doc->state().codePage : std::string());
 }
 std::string valueText(const std::string& utf8) {
     std::string v = toCodePage(utf8);
@@ -980,6 +991,7 @@ private:
                     }
                 }
             }
+            w_.kept(lt->xdata_);
         }
         w_.pair(0, "ENDTAB");
     }

@@ -62,9 +62,12 @@ private:
 // The largest magnitude of a number in a drawing file (the reader refuses
 // larger ones; the writer and the entities' members never make one).
 using limits::kLargestNumber;
-// Whether the text value UTF8, as the writer writes it, fits on one line of
-// a file the reader opens.
-bool fitsLine(const std::string& utf8);
+// Whether the text value UTF8, as the writer writes it in the code page
+// CODEPAGE (a drawing's kept $DWGCODEPAGE; empty: Windows-1252), escapes
+// and all, fits on one line of a file the reader opens.
+bool fitsLine(const std::string& utf8, const std::string& codePage);
+// The same in the code page DOC is written in (Windows-1252 without DOC).
+bool fitsLine(const std::string& utf8, const Document* doc);
 
 // A real as the writer writes it: shortest round trip, never "-0", always a
 // decimal point.

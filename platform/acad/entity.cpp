@@ -338,7 +338,7 @@ std::shared_ptr<Circle> ModelSpace::AddCircle(Point center, double radius) {
 std::shared_ptr<Text> ModelSpace::AddText(const std::string& text, Point insertion, double height) {
     checkPoint(insertion);
     if (!limits::size(height)) throw Error("Altura de texto no válida", errors::kInvalidArgument);
-    if (!dxf::fitsLine(text)) refuseLongText();
+    if (!dxf::fitsLine(text, doc_)) refuseLongText();
     auto e = make<Text>();
     e->text_ = text;
     e->insertion_ = insertion;

@@ -138,6 +138,13 @@ bool Hatch::withinLimits(const HatchLoop& loop) {
             return false;
     return true;
 }
+// Its pattern's name and its gradient's (470).
+bool Hatch::textsFit() const {
+    if (!dxf::fitsLine(pattern_, common_.doc)) return false;
+    for (auto& [c, v] : tail_)
+        if (c == 470 && !dxf::fitsLine(v, common_.doc)) return false;
+    return true;
+}
 // Loops read as edges are written as read, within what the reader let in;
 // what is drawn of them is worked out and never written.
 bool Hatch::withinLimits() const {
@@ -147,10 +154,7 @@ bool Hatch::withinLimits() const {
         vertices += loops_[i].size();
         if ((i >= edges_.size() || edges_[i].empty()) && !withinLimits(loops_[i])) return false;
     }
-    if (vertices > limits::kMostVertices) return false;
-    if (!dxf::fitsLine(pattern_)) return false;
-    for (auto& [c, v] : tail_)
-        if (c == 470 && !dxf::fitsLine(v)) return false;
+    if (vertices > limits::kMostVertices || !textsFit()) return false;
     // The pattern and seeds read, as a move or scale left them.
     for (auto& [c, v] : tail_)
         if ((c == 10 || c == 20 || c == 41 || (c >= 43 && c <= 46) || c == 49) &&

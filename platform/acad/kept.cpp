@@ -98,11 +98,11 @@ const std::string& KeptEntity::DxfName() const {
 
 // Numbers are kept as read, within what a file holds; texts are written in
 // the code page, where a character may take several bytes.
-bool KeptEntity::withinLimits() const {
-    if (!Entity::withinLimits()) return false;
+bool KeptEntity::withinLimits() const { return Entity::withinLimits() && textsFit(); }
+bool KeptEntity::textsFit() const {
     for (auto& r : records_)
         for (auto& [c, v] : r.pairs)
-            if (dxf::isTextCode(c) && !dxf::fitsLine(v)) return false;
+            if (dxf::isTextCode(c) && !dxf::fitsLine(v, common_.doc)) return false;
     return true;
 }
 bool KeptEntity::GetBoundingBox(Point& mn, Point& mx) const {
@@ -293,6 +293,7 @@ void ModelSpace::forgetKept(Document& src) {
         lt->elements_.clear();
         lt->elementStyles_.clear();
         lt->length_ = -1;
+        lt->xdata_.clear();
     }
 }
 

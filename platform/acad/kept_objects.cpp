@@ -55,9 +55,10 @@ bool soundValue(int c, std::string_view v) {
 }
 
 // PAIRS of a record as kept: texts in UTF-8, other values trimmed; false
-// when one is not sound. The handle (5) and comments go.
+// when one is not sound (a text too long for a line, written in CODEPAGE).
+// The handle (5) and comments go.
 bool keptPairs(const std::vector<io::Pair>& record, const ObjectReader::Text& text,
-               std::vector<std::pair<int, std::string>>& pairs) {
+               const std::string& codePage, std::vector<std::pair<int, std::string>>& pairs) {
     bool sound = true;
     for (auto& p : record) {
         const int c = p.code;
@@ -68,7 +69,7 @@ bool keptPairs(const std::vector<io::Pair>& record, const ObjectReader::Text& te
         }
         if (isObjectText(c)) {
             pairs.push_back({c, text(p)});
-            sound = sound && fitsLine(pairs.back().second);
+            sound = sound && fitsLine(pairs.back().second, codePage);
         } else {
             std::string_view v = io::trim(p.value);
             sound = sound && soundValue(c, v);
@@ -101,7 +102,7 @@ void ObjectReader::add(std::string_view type, const std::vector<io::Pair>& recor
         raw_.push_back(std::move(o));
         return;
     }
-    o.sound = soundValue(0, o.type) && keptPairs(record, text, o.pairs);
+    o.sound = soundValue(0, o.type) && keptPairs(record, text, codePage_, o.pairs);
     pairs_ += o.pairs.size();
     // Its owner: the first 330 outside a 102 group.
     bool inGroup = false;
@@ -122,7 +123,7 @@ void ObjectReader::addClass(const std::vector<io::Pair>& record, const Text& tex
     // A class's instance count (91) came after the version the host writes.
     for (auto& p : record)
         if (p.code != 91) own.push_back(p);
-    if (keptPairs(own, text, pairs)) classes_.push_back(std::move(pairs));
+    if (keptPairs(own, text, codePage_, pairs)) classes_.push_back(std::move(pairs));
 }
 
 void ObjectReader::finish(Document::State& s, const std::string& root, const Outside& outside,

@@ -37,6 +37,9 @@ public:
     // Whether the drawing keeps entities of a kind (for the classes kept).
     using EntityKind = std::function<bool(const std::string& type)>;
 
+    // The code page the drawing will be written in (its kept $DWGCODEPAGE;
+    // empty: Windows-1252), in which texts kept must fit on a line.
+    void writtenIn(const std::string& codePage) { codePage_ = codePage; }
     // One object record of kind TYPE as read (groups and layouts are not
     // handed over: the host writes its own).
     void add(std::string_view type, const std::vector<io::Pair>& record, const Text& text);
@@ -76,6 +79,7 @@ private:
     std::vector<std::string> hostNames_;
     size_t pairs_ = 0;                                // of the records kept in RAW_
     std::unordered_map<std::string, uint32_t> kept_;  // handle read -> place kept
+    std::string codePage_;
 };
 
 // The writer's side, for one save: which kept objects are written (those

@@ -14,7 +14,9 @@ namespace acad::limits {
 // ---- numbers
 
 // The largest magnitude of any real in a drawing file: the reader refuses
-// larger ones and the writer never writes one.
+// larger ones and the writer never writes one. (A header variable the host
+// does not use is kept as its text, whatever its size: nothing is worked
+// out from it.)
 constexpr double kLargestNumber = 1e100;
 // The largest magnitude of what an entity holds: a coordinate, a size
 // (radius, height, width, scale, bulge) or an angle in degrees. A tenth of
@@ -66,8 +68,9 @@ constexpr size_t kMostKeptObjectPairs = 20'000'000;  // of all of them together
 constexpr size_t kMostKeptClasses = 10'000;
 // Levels of blocks within blocks that a reference may open.
 constexpr size_t kDeepestNesting = 64;
-// Bytes of one line of a file: a text value as written, escapes and all
-// (the reader refuses a text it keeps that would be longer once written).
+// Bytes of one line of a file: a text value as written, in the drawing's
+// code page, escapes and all (the reader refuses a text it keeps that would
+// be longer once written).
 constexpr size_t kLongestLine = 1'000'000;
 
 // Characters (not bytes: a name is UTF-8) of a table record's or block's name.

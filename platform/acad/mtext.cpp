@@ -56,11 +56,30 @@ std::vector<Point> MText::corners() const {
     int a = std::clamp(m.attachment_, 1, 9) - 1;
     double fx = (a % 3) * 0.5, fy = 1.0 - (a / 3) * 0.5;  // attachment 1 = top left
     double cs = std::cos(m.rotation_), sn = std::sin(m.rotation_);
+    double x0 = -fx * w, y0 = -fy * h;
+    if (const Point* n = tiltedPlane()) {
+        // Its plane's: the offsets turned along the plane's axes, from the
+        // insertion point.
+        Point ax, ay;
+        geom::planeAxes(*n, ax, ay);
+        auto at = [&](double x, double y) {
+            const double u = x * cs - y * sn, v = x * sn + y * cs;
+            return geom::add(m.insertion_, geom::add(geom::mul(ax, u), geom::mul(ay, v)));
+        };
+        return {at(x0, y0), at(x0 + w, y0), at(x0 + w, y0 + h), at(x0, y0 + h)};
+    }
     auto at = [&](double x, double y) {
         return Point{m.insertion_.x + x * cs - y * sn, m.insertion_.y + x * sn + y * cs, m.insertion_.z};
     };
-    double x0 = -fx * w, y0 = -fy * h;
     return {at(x0, y0), at(x0 + w, y0), at(x0 + w, y0 + h), at(x0, y0 + h)};
+}
+
+bool MText::planeToDrawing(Point& ax, Point& ay, Point& origin) const {
+    const Point* n = tiltedPlane();
+    if (!n) return false;
+    geom::planeAxes(*n, ax, ay);
+    origin = geom::sub(insertion_, geom::add(geom::mul(ax, insertion_.x), geom::mul(ay, insertion_.y)));
+    return true;
 }
 
 bool MText::withinLimits() const {
@@ -109,6 +128,7 @@ void MText::writeDxf(dxf::Writer& w) const {
     }
     w.pair(1, enc.substr(pos));
     w.text(7, style_);
+    if (const Point* x = tiltedPlane()) w.point(210, *x);
     if (rotation_ != 0) w.real(50, rotation_ * kDeg);
     for (auto& [c, v] : kept_)
         if (c != 72) w.pair(c, v);
@@ -130,10 +150,16 @@ EntityPtr MText::readDxf(dxf::Reading& in) {
         if (p.code == 1) raw += std::string(p.value);
     e->text_ = in.decoded(raw);
     e->rotation_ = in.angleOf(r, 50, 0);
+    // A direction given is the drawing's: its angle is taken in the text's
+    // plane, from the plane's x axis, as the rotation is.
+    Point n, ax{1, 0, 0}, ay{0, 1, 0};
+    if (dxf::Reading::multilinePlane(r, n)) geom::planeAxes(n, ax, ay);
+    auto along = [](Point d, Point axis) { return d.x * axis.x + d.y * axis.y + d.z * axis.z; };
     for (auto& p : r)
         if (p.code == 11) {
-            Point d = in.pointOf(r, 11);
-            if (geom::len(d) > 0) e->rotation_ = geom::normAngle(std::atan2(d.y, d.x));
+            const Point d = in.pointOf(r, 11);
+            const double u = along(d, ax), v = along(d, ay);
+            if (u != 0 || v != 0) e->rotation_ = geom::normAngle(std::atan2(v, u));
         }
     for (auto& p : r)
         if (p.code == 7) e->style_ = in.symbol(p);

@@ -7,8 +7,19 @@
 
 namespace acad {
 
+namespace {
+
+// N, a count of entities, as a message gives it.
+std::string entities(double n) {
+    const auto whole = static_cast<long long>(n);
+    return std::to_string(whole) + (whole == 1 ? " entidad" : " entidades");
+}
+
+}  // namespace
+
 std::string measureNesting(const Document& doc, const std::vector<const BlockReference*>& modelReferences,
-                           std::vector<double>* sizes) {
+                           std::vector<double>* sizes,
+                           const std::function<std::string(const BlockReference&)>& named) {
     const auto& blocks = doc.state().blocks;
     const size_t n = blocks.size();
     std::unordered_map<const BlockDefinition*, size_t> index;
@@ -88,8 +99,18 @@ std::string measureNesting(const Document& doc, const std::vector<const BlockRef
             return "el bloque \"" + blocks[j]->name + "\" anida bloques en más de " +
                    std::to_string(limits::kDeepestNesting) + " niveles";
         const double placed = size[j] * r->copyCount();
-        if (placed > static_cast<double>(limits::kMostEntities))
+        if (size[j] > static_cast<double>(limits::kMostEntities))
             return "el bloque \"" + blocks[j]->name + "\" anida demasiadas entidades";
+        if (placed > static_cast<double>(limits::kMostEntities)) {
+            // The block is within the limit: the array's copies are not.
+            const int columns = std::max(r->columnCount(), 1), rows = std::max(r->rowCount(), 1);
+            return "la referencia en matriz" + (named ? named(*r) : " de identificador " + r->Handle()) +
+                   " hace " + std::to_string(static_cast<long long>(r->copyCount())) + " copias (" +
+                   std::to_string(columns) + " columnas por " + std::to_string(rows) +
+                   " filas) del bloque \"" + blocks[j]->name + "\", de " + entities(size[j]) +
+                   " cada una: más de las " + entities(static_cast<double>(limits::kMostEntities)) +
+                   " que admite un dibujo";
+        }
         total = std::min(total + placed - 1, kBeyond);
     }
     if (total + static_cast<double>(doc.state().entities.size()) > static_cast<double>(limits::kMostEntities))

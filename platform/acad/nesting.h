@@ -2,6 +2,7 @@
 // by the writer before saving, so that both draw the line at one place.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,12 @@ namespace acad {
 // contains itself; among the blocks model space refers to (MODELREFERENCES)
 // one that opens more levels than the limit or stands for more entities;
 // model space standing for more entities, its references expanded. Blocks
-// no reference opens may nest as deep as they like.
+// no reference opens may nest as deep as they like. An array reference
+// whose copies make more entities than a drawing holds, its block not, is
+// named itself: as NAMED calls it (" de identificador 2A"), its block and
+// copies.
 std::string measureNesting(const Document& doc, const std::vector<const BlockReference*>& modelReferences,
-                           std::vector<double>* sizes = nullptr);
+                           std::vector<double>* sizes = nullptr,
+                           const std::function<std::string(const BlockReference&)>& named = {});
 
 }  // namespace acad

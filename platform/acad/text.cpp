@@ -42,7 +42,7 @@ const std::string& Text::TextString() const {
 }
 void Text::TextString(const std::string& s) {
     check();
-    if (!dxf::fitsLine(s)) refuseLongText();
+    if (!dxf::fitsLine(s, common_.doc)) refuseLongText();
     text_ = s;
     touch();
 }
@@ -154,9 +154,9 @@ std::array<Point, 4> Text::corners() const {
 
 bool Text::withinLimits() const {
     return Entity::withinLimits() && limits::point(insertion_) && limits::point(alignment_) &&
-           limits::size(height_) && limits::size(widthFactor_) && limits::angle(rotation_) &&
-           dxf::fitsLine(text_);
+           limits::size(height_) && limits::size(widthFactor_) && limits::angle(rotation_) && textsFit();
 }
+bool Text::textsFit() const { return dxf::fitsLine(text_, common_.doc); }
 bool Text::GetBoundingBox(Point& mn, Point& mx) const {
     bool any = false;
     const Point* n = tiltedPlane();

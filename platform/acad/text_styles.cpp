@@ -17,7 +17,7 @@ template class Table<TextStyle>;
 const std::string& TextStyle::Name() const { return name_; }
 const std::string& TextStyle::fontFile() const { return font_; }
 void TextStyle::fontFile(const std::string& f) {
-    if (!dxf::fitsLine(f)) refuseLongText();
+    if (!dxf::fitsLine(f, doc_)) refuseLongText();
     font_ = f;
     if (doc_) doc_->MarkModified();
 }

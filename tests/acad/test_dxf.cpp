@@ -429,6 +429,113 @@ TEST_F(Dxf, TextsKeepTheirAccentsInTheDrawingCodePage) {
         }
 }
 
+// Characters beyond U+FFFF (a face, a musical clef, a mathematical letter)
+// in a text, a multiline text and a layer's name travel as a DXF reader
+// takes them, the two escapes of their UTF-16 surrogate pair, in the
+// drawing's code page whichever it is; read back, each pair is the one
+// character again. A surrogate alone stays the text it is.
+TEST_F(Dxf, CharactersBeyondU0000FFFFTravelAsSurrogatePairs) {
+    const std::string face = "\xF0\x9F\x98\x80", clef = "\xF0\x9D\x84\x9E", doubleA = "\xF0\x9D\x94\xB8";
+    const std::string pairs = "\\U+D83D\\U+DE00";  // the face's
+    struct Case {
+        const char* name;
+        std::string header, layer;  // LAYER: the text's, as the file writes it
+        std::string text;           // as the file writes it
+    };
+    const Case cases[] = {
+        {"UTF-8", "9\n$ACADVER\n1\nAC1021\n", "capa_" + face, "Cara " + face + " " + clef + doubleA},
+        {"Windows-1252, escaped", "9\n$ACADVER\n1\nAC1015\n", "capa_" + pairs,
+         "Cara " + pairs + " \\u+d834\\u+dd1e\\U+D835\\U+DD38"},
+        {"ANSI_1251, escaped", "9\n$ACADVER\n1\nAC1015\n9\n$DWGCODEPAGE\n3\nANSI_1251\n", "capa_" + pairs,
+         "Cara " + pairs + " \\U+D834\\U+DD1E\\U+D835\\U+DD38"},
+    };
+    const std::string wantText = "Cara " + face + " " + clef + doubleA;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        acadtest::writeText(path("planos.dxf"),
+                            "0\nSECTION\n2\nHEADER\n" + c.header +
+                                "0\nENDSEC\n0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n"
+                                "0\nLAYER\n2\n" +
+                                c.layer +
+                                "\n70\n0\n62\n1\n0\nENDTAB\n0\nENDSEC\n"
+                                "0\nSECTION\n2\nENTITIES\n0\nTEXT\n8\n0\n10\n0\n20\n0\n40\n1\n1\n" +
+                                c.text + "\n0\nMTEXT\n8\n0\n10\n0\n20\n5\n40\n1\n1\n" + c.text +
+                                "\n0\nENDSEC\n0\nEOF\n");
+        Document d;
+        ASSERT_NO_THROW(d.Open(path("planos.dxf")));
+        ASSERT_EQ(d.ModelSpace().Count(), 2);
+        EXPECT_EQ(std::dynamic_pointer_cast<Text>(d.ModelSpace().Item(0))->TextString(), wantText);
+        EXPECT_EQ(std::dynamic_pointer_cast<MText>(d.ModelSpace().Item(1))->TextString(), wantText);
+        EXPECT_NO_THROW(d.Layers().Item("capa_" + face));
+        const std::string bytes = acadtest::readText(saveAudited(d, "planos_guardado.dxf"));
+        EXPECT_NE(bytes.find("  2\ncapa_\\U+D83D\\U+DE00\n"), std::string::npos);
+        EXPECT_NE(bytes.find("  1\nCara \\U+D83D\\U+DE00 \\U+D834\\U+DD1E\\U+D835\\U+DD38\n  7\n"),
+                  std::string::npos);
+        EXPECT_EQ(bytes.find("\\U+1F"), std::string::npos);
+        Document back;
+        ASSERT_NO_THROW(back.Open(path("planos_guardado.dxf")));
+        EXPECT_EQ(std::dynamic_pointer_cast<Text>(back.ModelSpace().Item(0))->TextString(), wantText);
+        EXPECT_EQ(std::dynamic_pointer_cast<MText>(back.ModelSpace().Item(1))->TextString(), wantText);
+        EXPECT_NO_THROW(back.Layers().Item("capa_" + face));
+    }
+    // A surrogate alone, or the low one first, stands for no character.
+    for (const std::string lone : {"\\U+D83D x", "\\U+DE00\\U+D83D", "a\\U+D83D\\U+0041"}) {
+        SCOPED_TRACE(lone);
+        acadtest::writeText(path("solo.dxf"),
+                            "0\nSECTION\n2\nENTITIES\n0\nTEXT\n8\n0\n10\n0\n20\n0\n40\n1\n1\n" + lone +
+                                "\n0\nENDSEC\n0\nEOF\n");
+        Document d;
+        ASSERT_NO_THROW(d.Open(path("solo.dxf")));
+        const std::string got = std::dynamic_pointer_cast<Text>(d.ModelSpace().Item(0))->TextString();
+        EXPECT_EQ(got, lone == "a\\U+D83D\\U+0041" ? std::string("a\\U+D83DA") : lone);
+    }
+}
+
+// The saved extents ($EXTMIN, $EXTMAX) of a drawing lying far from the
+// origin are its own, and its active view (VPORT *Active) is centred on
+// them and shows them whole; an empty drawing's say nothing and keep the
+// standard view, 110 high about (50, 50).
+TEST_F(Dxf, SavedExtentsAndViewAreTheDrawingsOwn) {
+    // The values a saved drawing gives code C after MARKER.
+    auto after = [](const std::string& bytes, const std::string& marker, int c) {
+        const size_t at = bytes.find(marker);
+        EXPECT_NE(at, std::string::npos) << marker;
+        char code[8];
+        std::snprintf(code, sizeof code, "\n%3d\n", c);
+        const size_t v = bytes.find(code, at) + std::strlen(code);
+        return std::strtod(bytes.c_str() + v, nullptr);
+    };
+    Document d;
+    d.ModelSpace().AddLine({12000, -3000, 0}, {12600, -2800, 5});
+    d.ModelSpace().AddCircle({12500, -2900, 0}, 150);
+    d.ModelSpace().AddText("EJE", {11900, -3200, 0}, 25);
+    Point mn, mx;
+    ASSERT_TRUE(d.Extents(mn, mx));
+    const std::string bytes = acadtest::readText(saveAudited(d, "lejos.dxf"));
+    EXPECT_EQ(after(bytes, "$EXTMIN", 10), mn.x);
+    EXPECT_EQ(after(bytes, "$EXTMIN", 20), mn.y);
+    EXPECT_EQ(after(bytes, "$EXTMIN", 30), mn.z);
+    EXPECT_EQ(after(bytes, "$EXTMAX", 10), mx.x);
+    EXPECT_EQ(after(bytes, "$EXTMAX", 20), mx.y);
+    EXPECT_EQ(after(bytes, "$EXTMAX", 30), mx.z);
+    const std::string view = "  2\n*Active\n";
+    EXPECT_EQ(after(bytes, view, 12), (mn.x + mx.x) / 2);
+    EXPECT_EQ(after(bytes, view, 22), (mn.y + mx.y) / 2);
+    const double height = after(bytes, view, 40), aspect = after(bytes, view, 41);
+    EXPECT_GE(height, mx.y - mn.y);
+    EXPECT_GE(height * aspect, mx.x - mn.x);
+    EXPECT_LE(height, 1.1 * std::max(mx.y - mn.y, (mx.x - mn.x) / aspect) * (1 + 1e-12));
+
+    Document empty;
+    const std::string none = acadtest::readText(saveAudited(empty, "vacio.dxf"));
+    for (const char* extent : {"$EXTMIN", "$EXTMAX"})
+        for (int c : {10, 20, 30}) EXPECT_EQ(after(none, extent, c), 0) << extent << c;
+    EXPECT_EQ(after(none, view, 12), 50);
+    EXPECT_EQ(after(none, view, 22), 50);
+    EXPECT_DOUBLE_EQ(after(none, view, 40), 110);
+    EXPECT_EQ(after(none, view, 41), 1.5);
+}
+
 TEST_F(Dxf, SaveReplacesTheTargetWholeAndFailsCleanly) {
     Document d;
     d.ModelSpace().AddLine({0, 0, 0}, {1, 1, 0});
@@ -2278,7 +2385,11 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"LineTooLong",
                kHead + "0\nTEXT\n8\n0\n10\n0\n20\n0\n40\n1\n1\n" +
                    std::string(limits::kLongestLine + 1, 'x') + "\n" + kTail,
-               "línea demasiado larga"}),
+               "la entidad TEXT tiene un texto demasiado largo"},
+        // A header number the host uses (unlike one it keeps as read).
+        Broken{"UsedHeaderNumberOutOfRange",
+               "0\nSECTION\n2\nHEADER\n9\n$LTSCALE\n40\n1e200\n0\nENDSEC\n0\nEOF\n",
+               "número fuera de rango (código 40)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Group codes as other writers pad them: spaces or tabs either side, leading
@@ -3104,10 +3215,12 @@ TEST_F(Dxf, StrayBytesOfAUtf8DrawingAreTheirLatin1Letters) {
 
 // What another program gives an entity, a block or a layer that the host
 // draws no differently is kept as read and written back where it belongs:
-// a colour book's colour (a name, not a number), thickness, a tilted plane,
-// a text's oblique angle, block records' and blocks' extended data, the
-// layers a viewport freezes (linked to the layer as written), the units a
-// drawing gives or leaves out. Nothing is named as dropped, and a second
+// a colour book's colour (a name, not a number), thickness, a tilted plane
+// (a multiline text's too, its direction's angle taken in that plane),
+// a text's oblique angle, block records', blocks' and linetypes' extended
+// data, the layers a viewport freezes (linked to the layer as written), the
+// units a drawing gives or leaves out, a header number the host does not use
+// (as written, however large). Nothing is named as dropped, and a second
 // save writes the same bytes.
 TEST_F(Dxf, PropertiesTheHostDoesNotDrawAreKeptAsRead) {
     struct Case {
@@ -3144,16 +3257,32 @@ TEST_F(Dxf, PropertiesTheHostDoesNotDrawAreKeptAsRead) {
              "0\nTEXT\n8\n0\n10\n40\n20\n5\n30\n1\n40\n2\n1\nInclinado\n" + tilted +
              "0\nLWPOLYLINE\n8\n0\n90\n2\n38\n1\n10\n0\n20\n0\n10\n1\n20\n0\n" + tilted +
              "0\nPOLYLINE\n8\n0\n66\n1\n10\n0\n20\n0\n30\n0\n" + tilted +
-             "0\nVERTEX\n8\n0\n10\n0\n20\n0\n0\nVERTEX\n8\n0\n10\n1\n20\n1\n0\nSEQEND\n" + end,
+             "0\nVERTEX\n8\n0\n10\n0\n20\n0\n0\nVERTEX\n8\n0\n10\n1\n20\n1\n0\nSEQEND\n" +
+             // Multiline texts: their insertion point and direction are the
+             // drawing's (a direction along the plane's x axis, backwards,
+             // is half a turn in the plane); a mirrored plane is theirs too.
+             "0\nMTEXT\n8\n0\n10\n40\n20\n15\n30\n1\n40\n2\n1\nInclinado\\Pdos\n50\n90\n" + tilted +
+             "0\nMTEXT\n8\n0\n10\n0\n20\n15\n30\n0\n40\n2\n1\nAl reves\n11\n0\n21\n-1\n31\n0\n" + tilted +
+             "0\nMTEXT\n8\n0\n10\n0\n20\n25\n30\n0\n40\n2\n1\nBocabajo\n210\n0\n220\n0\n230\n-1\n" + end,
          {" 10\n20.0\n 20\n5.0\n 30\n1.0\n 40\n2.0\n210\n0.6\n220\n0.0\n230\n0.8\n",
           " 10\n30.0\n 20\n5.0\n 30\n1.0\n 40\n3.0\n210\n0.6\n220\n0.0\n230\n0.8\n100\nAcDbArc\n",
           " 10\n40.0\n 20\n5.0\n 30\n1.0\n", "Inclinado\n  7\nStandard\n210\n0.6\n",
-          " 10\n1.0\n 20\n0.0\n210\n0.6\n220\n0.0\n230\n0.8\n", " 70\n0\n210\n0.6\n220\n0.0\n230\n0.8\n"}},
+          " 10\n1.0\n 20\n0.0\n210\n0.6\n220\n0.0\n230\n0.8\n", " 70\n0\n210\n0.6\n220\n0.0\n230\n0.8\n",
+          " 10\n40.0\n 20\n15.0\n 30\n1.0\n",
+          "Inclinado\\Pdos\n  7\nStandard\n210\n0.6\n220\n0.0\n230\n0.8\n 50\n90.0\n",
+          "Al reves\n  7\nStandard\n210\n0.6\n220\n0.0\n230\n0.8\n 50\n180.0\n",
+          "Bocabajo\n  7\nStandard\n210\n0.0\n220\n0.0\n230\n-1.0\n"}},
         {"oblique text",
          entities + "0\nTEXT\n8\n0\n10\n0\n20\n30\n40\n2\n1\nOblicuo\n51\n15\n" + end,
          {"Oblicuo\n 51\n15.0\n"}},
+        // And the extended data of linetypes, Continuous's and the drawing's own.
         {"block data",
          "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nAPPID\n70\n1\n0\nAPPID\n2\nOTRO\n70\n0\n0\nENDTAB\n"
+         "0\nTABLE\n2\nLTYPE\n70\n2\n0\nLTYPE\n5\n14\n100\nAcDbSymbolTableRecord\n100\nAcDbLinetypeTableRecor"
+         "d\n"
+         "2\nContinuous\n70\n0\n3\nSolid line\n72\n65\n73\n0\n40\n0\n1001\nOTRO\n1000\ncontinua\n"
+         "0\nLTYPE\n5\n15\n100\nAcDbSymbolTableRecord\n100\nAcDbLinetypeTableRecord\n2\nRAYAS\n70\n0\n3\n"
+         "Rayas\n72\n65\n73\n2\n40\n1.5\n49\n1\n49\n-0.5\n1001\nOTRO\n1000\nrayas\n1070\n7\n0\nENDTAB\n"
          "0\nTABLE\n2\nBLOCK_RECORD\n70\n2\n0\nBLOCK_RECORD\n5\n30\n100\nAcDbSymbolTableRecord\n"
          "100\nAcDbBlockTableRecord\n2\nMARCA\n1001\nOTRO\n1000\nregistro\n1070\n3\n"
          "0\nBLOCK_RECORD\n5\n31\n100\nAcDbSymbolTableRecord\n100\nAcDbBlockTableRecord\n2\n*U1\n"
@@ -3167,10 +3296,14 @@ TEST_F(Dxf, PropertiesTheHostDoesNotDrawAreKeptAsRead) {
              end,
          {"  2\nMARCA\n340\n0\n1001\nOTRO\n1000\nregistro\n1070\n3\n",
           "  2\n*U1\n340\n0\n1001\nOTRO\n1000\nanonimo\n", "  3\nMARCA\n  1\n\n1001\nOTRO\n1000\nbloque\n",
-          "  3\n*U1\n  1\n\n1001\nOTRO\n1040\n1.25\n"}},
+          "  3\n*U1\n  1\n\n1001\nOTRO\n1040\n1.25\n", " 73\n0\n 40\n0.0\n1001\nOTRO\n1000\ncontinua\n  0\n",
+          " 74\n0\n1001\nOTRO\n1000\nrayas\n1070\n7\n  0\n"}},
+        // And a number the host does not use, beyond what its own take.
         {"units given",
-         "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n9\n$INSUNITS\n70\n6\n" + end,
-         {"$INSUNITS\n 70\n6\n"}},
+         "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n9\n$INSUNITS\n70\n6\n9\n$PSVPSCALE\n40\n8."
+         "4400765088e+162\n" +
+             end,
+         {"$INSUNITS\n 70\n6\n", "$PSVPSCALE\n 40\n8.4400765088e+162\n"}},
         // R12 has no variable for them: none, not a new drawing's millimetres.
         {"units left out", "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n" + end, {"$INSUNITS\n 70\n0\n"}},
     };
@@ -3256,6 +3389,8 @@ TEST_F(Dxf, LongLayerNamesAreKeptOrNamed) {
 // An entity in a tilted plane keeps its place on saving; the host's
 // transforms, which work in the drawing's own plane, refuse it clearly, and
 // so does exploding a block that holds one. One with thickness alone moves.
+// A multiline text's plane is kept as well, its extents the shape it has
+// seen from above.
 TEST_F(Dxf, EntitiesInATiltedPlaneRefuseTransforms) {
     acadtest::writeText(
         path("plano.dxf"),
@@ -3264,42 +3399,60 @@ TEST_F(Dxf, EntitiesInATiltedPlaneRefuseTransforms) {
         "0\nSECTION\n2\nENTITIES\n"
         "0\nCIRCLE\n8\n0\n10\n20\n20\n5\n40\n2\n210\n0.6\n220\n0\n230\n0.8\n"
         "0\nLINE\n8\n0\n39\n2\n10\n0\n20\n0\n11\n1\n21\n0\n"
-        "0\nINSERT\n8\n0\n2\nINCLINADO\n10\n5\n20\n5\n0\nENDSEC\n0\nEOF\n");
+        "0\nINSERT\n8\n0\n2\nINCLINADO\n10\n5\n20\n5\n"
+        "0\nMTEXT\n8\n0\n10\n0\n20\n50\n30\n0\n40\n2\n71\n1\n1\nAB\n210\n0.6\n220\n0\n230\n0.8\n"
+        "0\nENDSEC\n0\nEOF\n");
     Document d;
     ASSERT_NO_THROW(d.Open(path("plano.dxf")));
-    ASSERT_EQ(d.ModelSpace().Count(), 3);
-    EntityPtr circle = d.ModelSpace().Item(0);
+    ASSERT_EQ(d.ModelSpace().Count(), 4);
     const std::string refusal =
         "La entidad está dibujada en un plano inclinado: no se puede mover, girar ni reflejar";
-    for (auto& transform : std::vector<std::function<void()>>{[&] {
-                                                                  circle->Move({0, 0, 0}, {1, 0, 0});
-                                                              },
-                                                              [&] {
-                                                                  circle->Rotate({0, 0, 0}, 1);
-                                                              },
-                                                              [&] {
-                                                                  circle->Rotate3D({0, 0, 0}, {0, 0, 1}, 1);
-                                                              },
-                                                              [&] {
-                                                                  circle->Mirror({0, 0, 0}, {0, 1, 0});
-                                                              }}) {
-        try {
-            transform();
-            ADD_FAILURE() << "transformed";
-        } catch (const Error& e) {
-            EXPECT_EQ(e.what(), refusal);
+    for (int i : {0, 3}) {
+        SCOPED_TRACE(i);
+        EntityPtr tilted = d.ModelSpace().Item(i);
+        for (auto& transform :
+             std::vector<std::function<void()>>{[&] {
+                                                    tilted->Move({0, 0, 0}, {1, 0, 0});
+                                                },
+                                                [&] {
+                                                    tilted->Rotate({0, 0, 0}, 1);
+                                                },
+                                                [&] {
+                                                    tilted->Rotate3D({0, 0, 0}, {0, 0, 1}, 1);
+                                                },
+                                                [&] {
+                                                    tilted->Mirror({0, 0, 0}, {0, 1, 0});
+                                                }}) {
+            try {
+                transform();
+                ADD_FAILURE() << "transformed";
+            } catch (const Error& e) {
+                EXPECT_EQ(e.what(), refusal);
+            }
         }
     }
-    EXPECT_EQ(std::dynamic_pointer_cast<Circle>(circle)->Center().x, 20);
-    EXPECT_EQ(d.ModelSpace().Count(), 3);  // no mirrored copy
+    EXPECT_EQ(std::dynamic_pointer_cast<Circle>(d.ModelSpace().Item(0))->Center().x, 20);
+    EXPECT_EQ(std::dynamic_pointer_cast<MText>(d.ModelSpace().Item(3))->InsertionPoint().y, 50);
+    EXPECT_EQ(d.ModelSpace().Count(), 4);  // no mirrored copy
     auto ref = std::dynamic_pointer_cast<BlockReference>(d.ModelSpace().Item(2));
     EXPECT_THROW(ref->Explode(), Error);
-    EXPECT_EQ(d.ModelSpace().Count(), 3);
+    EXPECT_EQ(d.ModelSpace().Count(), 4);
+    // The text's box (2.8 by 3.34, hanging from its insertion point) runs
+    // along the plane's axes, (0, 1, 0) and (-0.8, 0, 0.6).
+    Point mn, mx;
+    ASSERT_TRUE(d.ModelSpace().Item(3)->GetBoundingBox(mn, mx));
+    EXPECT_NEAR(mn.x, 0, 1e-9);
+    EXPECT_NEAR(mx.x, 0.8 * 3.34, 1e-9);
+    EXPECT_NEAR(mn.y, 50, 1e-9);
+    EXPECT_NEAR(mx.y, 52.8, 1e-9);
+    EXPECT_NEAR(mn.z, -0.6 * 3.34, 1e-9);
+    EXPECT_NEAR(mx.z, 0, 1e-9);
     d.ModelSpace().Item(1)->Move({0, 0, 0}, {10, 0, 0});
     const std::string bytes = acadtest::readText(saveAudited(d, "plano_guardado.dxf"));
     EXPECT_NE(bytes.find("AcDbLine\n 39\n2.0\n 10\n10.0\n"), std::string::npos);
     EXPECT_NE(bytes.find(" 10\n20.0\n 20\n5.0\n 30\n0.0\n 40\n2.0\n210\n0.6\n220\n0.0\n230\n0.8\n"),
               std::string::npos);
+    EXPECT_NE(bytes.find("AB\n  7\nStandard\n210\n0.6\n220\n0.0\n230\n0.8\n"), std::string::npos);
 }
 
 // An array reference's columns, rows and spacings come through reading and

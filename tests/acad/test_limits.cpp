@@ -4,6 +4,8 @@
 // before anything is written over the old file, or never let in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -11,6 +13,7 @@
 
 #include "platform/acad/acad.h"
 #include "platform/acad/dxf_writer.h"
+#include "platform/acad/io/dxf_scan.h"
 #include "platform/acad/limits.h"
 #include "platform/acad/state.h"
 #include "tests/acad/test_support.h"
@@ -145,6 +148,14 @@ TEST_F(Limits, WhatCannotBeSavedNeverEntersTheDrawing) {
              for (int i = 0; i < 200'000; ++i) s += "\xE4\xB8\xAD";
              o.text->TextString(s);
          }},
+        // Beyond U+FFFF, each of these takes two escapes, fourteen bytes:
+        // one more than fit.
+        {"TextStringOfSurrogatePairsTooLong",
+         [](Document&, Drawn& o) {
+             std::string s;
+             for (size_t i = 0; i <= limits::kLongestLine / 14; ++i) s += "\xF0\x9F\x98\x80";
+             o.text->TextString(s);
+         }},
         // Right-aligned, the insertion point is worked out from the text's
         // length: beyond the limits for a long text of the largest height.
         {"TextAlignedStartBeyond",
@@ -179,6 +190,19 @@ TEST_F(Limits, WhatCannotBeSavedNeverEntersTheDrawing) {
         {"AddTextTooLong",
          [tooLong](Document& d, Drawn&) {
              d.ModelSpace().AddText(tooLong, {0, 0, 0}, 1);
+         }},
+        // A reference's scales, each beyond the largest coordinate.
+        {"InsertBlockXScaleBeyond",
+         [](Document& d, Drawn&) {
+             d.ModelSpace().InsertBlock({0, 0, 0}, "\\pgrua1.dwg", 2 * C, 1, 1, 0);
+         }},
+        {"InsertBlockYScaleBeyond",
+         [](Document& d, Drawn&) {
+             d.ModelSpace().InsertBlock({0, 0, 0}, "\\pgrua1.dwg", 1, -2 * C, 1, 0);
+         }},
+        {"InsertBlockZScaleBeyond",
+         [](Document& d, Drawn&) {
+             d.ModelSpace().InsertBlock({0, 0, 0}, "\\pgrua1.dwg", 1, 1, 2 * C, 0);
          }},
         {"AddDimRotatedAngleBeyond",
          [](Document& d, Drawn&) {
@@ -246,6 +270,10 @@ TEST_F(Limits, ValuesAtTheLimitsSaveAndOpen) {
     ms.AddArc({-C, C, 0}, C, 1e100, -1e100);
     auto t = ms.AddText(std::string(limits::kLongestLine, 'x'), {C, C, 0}, C);
     t->ScaleFactor(C);
+    // As many characters beyond U+FFFF as fit, two escapes each.
+    std::string faces;
+    for (size_t i = 0; i < limits::kLongestLine / 14; ++i) faces += "\xF0\x9F\x98\x80";
+    ms.AddText(faces, {0, 0, 0}, 1);
     auto p = ms.AddLightWeightPolyline({-C, C, C, -C});
     p->SetBulge(0, C);
     p->SetWidth(1, C, 0);
@@ -258,6 +286,11 @@ TEST_F(Limits, ValuesAtTheLimitsSaveAndOpen) {
     Document back;
     back.Open(p1);
     EXPECT_EQ(back.ModelSpace().Count(), d.ModelSpace().Count());
+    bool facesBack = false;
+    for (const EntityPtr& e : back.ModelSpace())
+        if (auto text = std::dynamic_pointer_cast<Text>(e))
+            facesBack = facesBack || text->TextString() == faces;
+    EXPECT_TRUE(facesBack);
     EXPECT_TRUE(saveAndOpen(back, "otra_vez.dxf") == dxf::write(back));
     EXPECT_EQ(acadtest::auditDxf(p1), "");
 }
@@ -448,12 +481,20 @@ TEST_F(Limits, ArrayReferencesCountEveryCopy) {
     struct Case {
         const char* name;
         std::string inner, outer;
-        double expanded;  // 0: refused
+        double expanded;  // 0: refused, saying SAYS
+        std::string says = {};
     };
+    // An array's copies beyond the limit, its block within it: the array is
+    // named, with its block and copies; a block beyond it, the block.
     const std::vector<Case> cases = {
-        {"TwoLevelsOfAThousandByAThousand", array(1000, 1000), array(1000, 1000), 0},
-        {"InnerArrayBeyond", array(5000, 5000), "", 0},
-        {"OuterArrayBeyond", "", array(5000, 5000), 0},
+        {"TwoLevelsOfAThousandByAThousand", array(1000, 1000), array(1000, 1000), 0,
+         "la referencia en matriz hace 1000000 copias (1000 columnas por 1000 filas) del bloque \"B1\", de "
+         "1000000 entidades cada una: más de las 20000000 entidades que admite un dibujo"},
+        {"InnerArrayBeyond", array(5000, 5000), "", 0, "el bloque \"B1\" anida demasiadas entidades"},
+        {"OuterArrayBeyond", "", array(5000, 5000), 0,
+         "la referencia en matriz hace 25000000 copias (5000 columnas por 5000 filas) del bloque \"B1\", de "
+         "1 "
+         "entidad cada una"},
         {"BothWithin", array(100, 100), array(10, 10), 1'000'000},
         {"CountsOfNoneAreOne", array(0, 0), array(0, 7), 7},
     };
@@ -462,7 +503,7 @@ TEST_F(Limits, ArrayReferencesCountEveryCopy) {
         const std::string text = drawing(c.inner, c.outer);
         if (c.expanded == 0) {
             const std::string says = refusalOf(std::string(c.name) + ".dxf", text);
-            EXPECT_NE(says.find("demasiadas entidades"), std::string::npos) << says;
+            EXPECT_NE(says.find(c.says), std::string::npos) << says;
             continue;
         }
         acadtest::writeText(path(std::string(c.name) + ".dxf"), text);
@@ -473,6 +514,20 @@ TEST_F(Limits, ArrayReferencesCountEveryCopy) {
         EXPECT_EQ(ref->ExpandedCount(), c.expanded);
         EXPECT_EQ(saveAndOpen(d, std::string(c.name) + "_2.dxf"), dxf::write(d));
     }
+    // One array of 20,005,000 copies of a block of one line: named by its
+    // handle, at its line.
+    const std::string head = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nIN\n70\n0\n10\n0\n20\n0\n" + line +
+                             "0\nENDBLK\n0\nENDSEC\n" + kHead;
+    const std::string says = refusalOf(
+        "matriz.dxf", head + "0\nINSERT\n5\n2A\n8\n0\n2\nIN\n10\n0\n20\n0\n" + array(4001, 5000) + kTail);
+    const auto insertLine = std::count(head.begin(), head.end(), '\n') + 1;
+    EXPECT_NE(
+        says.find("(línea " + std::to_string(insertLine) +
+                  "): la referencia en matriz de identificador 2A hace 20005000 copias (4001 columnas por "
+                  "5000 filas) del bloque \"IN\", de 1 entidad cada una: más de las 20000000 entidades que "
+                  "admite un dibujo"),
+        std::string::npos)
+        << says;
 }
 
 // What the writer would refuse, read from a file, is refused on opening with
@@ -481,6 +536,7 @@ TEST_F(Limits, ValuesBeyondTheLimitsAreRefusedOnOpeningByName) {
     struct Case {
         const char* name;
         std::string text, says;
+        std::string why = "fuera de los límites del dibujo";
     };
     std::string han;
     for (int i = 0; i < 200'000; ++i) han += "\xE4\xB8\xAD";
@@ -498,10 +554,18 @@ TEST_F(Limits, ValuesBeyondTheLimitsAreRefusedOnOpeningByName) {
          "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nA\n10\n0\n20\n0\n0\nENDBLK\n0\nENDSEC\n" + kHead +
              "0\nINSERT\n5\n3\n2\nA\n10\n0\n20\n0\n41\n-3e99\n" + kTail,
          "la entidad INSERT de identificador 3"},
+        {"InsertYScale",
+         "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nA\n10\n0\n20\n0\n0\nENDBLK\n0\nENDSEC\n" + kHead +
+             "0\nINSERT\n5\n4\n2\nA\n10\n0\n20\n0\n42\n3e99\n" + kTail,
+         "la entidad INSERT de identificador 4"},
+        {"InsertZScale",
+         "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nA\n10\n0\n20\n0\n0\nENDBLK\n0\nENDSEC\n" + kHead +
+             "0\nINSERT\n5\n5\n2\nA\n10\n0\n20\n0\n43\n-3e99\n" + kTail,
+         "la entidad INSERT de identificador 5"},
         // Escaped on writing, this text would not fit on a line.
         {"EscapedText",
          utf8Head + kHead + "0\nTEXT\n5\n7\n8\n0\n10\n0\n20\n0\n40\n1\n1\n" + han + "\n" + kTail,
-         "la entidad TEXT de identificador 7"},
+         "la entidad TEXT de identificador 7", "tiene un texto demasiado largo"},
         {"StyleWidth",
          "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nSTYLE\n0\nSTYLE\n2\nANCHO\n70\n0\n40\n0\n41\n1e100\n3\ntxt\n0\n"
          "ENDTAB\n0"
@@ -519,16 +583,16 @@ TEST_F(Limits, ValuesBeyondTheLimitsAreRefusedOnOpeningByName) {
         SCOPED_TRACE(c.name);
         const std::string says = refusalOf(std::string(c.name) + ".dxf", c.text);
         EXPECT_NE(says.find(c.says), std::string::npos) << says;
-        EXPECT_NE(says.find("fuera de los límites del dibujo"), std::string::npos) << says;
+        EXPECT_NE(says.find(c.why), std::string::npos) << says;
     }
 }
 
 // A text that fits in a UTF-8 drawing but not on a line once written with
 // the escapes of the code page a save writes (145,000 "Ω", seven bytes each
 // escaped): wherever the drawing keeps it, it is refused on opening, naming
-// what holds it, or kept in a form that saves (an object kept as read goes,
-// told; a multiline text is written in pieces). Never opened and then
-// refused on every save.
+// what holds it and that its text is too long, or kept in a form that saves
+// (an object kept as read goes, told; a multiline text is written in
+// pieces). Never opened and then refused on every save.
 TEST_F(Limits, TextsTooLongOnceEscapedNeverOpenUnsaveable) {
     std::string omega;
     for (int i = 0; i < 145'000; ++i) omega += "\xCE\xA9";
@@ -538,6 +602,8 @@ TEST_F(Limits, TextsTooLongOnceEscapedNeverOpenUnsaveable) {
         "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n70\n2\n10\n0\n20\n0\n0\nENDBLK\n0\nENDSEC\n";
     const std::string appid =
         "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nAPPID\n0\nAPPID\n2\nOTRO\n70\n0\n0\nENDTAB\n";
+    const std::string tables = utf8Head + "0\nENDSEC\n0\nSECTION\n2\nTABLES\n";
+    const std::string style = "0\nTABLE\n2\nSTYLE\n0\nSTYLE\n5\n11\n2\nTEXTO\n70\n0\n40\n0\n41\n1\n3\ntxt\n";
     struct Case {
         const char* name;
         std::string text;
@@ -590,13 +656,41 @@ TEST_F(Limits, TextsTooLongOnceEscapedNeverOpenUnsaveable) {
          ""},
         {"MultilineText", head + kHead + "0\nMTEXT\n8\n0\n10\n0\n20\n0\n40\n1\n1\n" + omega + "\n" + kTail,
          ""},
+        // A complex linetype's text, its style in the drawing.
+        {"LinetypeElementText",
+         tables + style +
+             "0\nENDTAB\n0\nTABLE\n2\nLTYPE\n0\nLTYPE\n2\nGAS\n70\n0\n3\nGas\n72\n65\n73\n2\n40\n1\n"
+             "49\n0.5\n74\n2\n75\n0\n340\n11\n46\n0.1\n50\n0\n44\n0\n45\n0\n9\n" +
+             omega + "\n49\n-0.5\n74\n0\n0\nENDTAB\n0\nENDSEC\n" + kHead + kTail,
+         "el tipo de línea \"GAS\""},
+        {"ContinuousDescription",
+         tables + "0\nTABLE\n2\nLTYPE\n0\nLTYPE\n2\nContinuous\n70\n0\n3\n" + omega +
+             "\n72\n65\n73\n0\n40\n0\n0\nENDTAB\n0\nENDSEC\n" + kHead + kTail,
+         "el tipo de línea \"Continuous\""},
+        {"StyleFont",
+         tables + "0\nTABLE\n2\nSTYLE\n0\nSTYLE\n2\nANCHO\n70\n0\n40\n0\n41\n1\n3\n" + omega +
+             "\n0\nENDTAB\n0\nENDSEC\n" + kHead + kTail,
+         "el estilo de texto \"ANCHO\""},
+        {"StyleBigFont",
+         tables + "0\nTABLE\n2\nSTYLE\n0\nSTYLE\n2\nANCHO\n70\n0\n40\n0\n41\n1\n3\ntxt\n4\n" + omega +
+             "\n0\nENDTAB\n0\nENDSEC\n" + kHead + kTail,
+         "el estilo de texto \"ANCHO\""},
+        // A text of the picture of a dimension kept as read, written back
+        // with it.
+        {"DimensionPictureText",
+         head +
+             "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\n*D1\n70\n1\n10\n0\n20\n0\n"
+             "0\nTEXT\n5\n31\n8\n0\n10\n0\n20\n0\n40\n1\n1\n" +
+             omega + "\n0\nENDBLK\n0\nENDSEC\n" + kHead +
+             "0\nDIMENSION\n5\n32\n8\n0\n2\n*D1\n70\n4\n10\n0\n20\n0\n15\n5\n25\n0\n40\n0\n" + kTail,
+         "la entidad TEXT de identificador 31"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string says = refusalOf(std::string(c.name) + ".dxf", c.text);
         if (!c.says.empty()) {
             EXPECT_NE(says.find(c.says), std::string::npos) << says.substr(0, 300);
-            EXPECT_NE(says.find("fuera de los límites del dibujo"), std::string::npos) << says.substr(0, 300);
+            EXPECT_NE(says.find("tiene un texto demasiado largo"), std::string::npos) << says.substr(0, 300);
             continue;
         }
         EXPECT_EQ(says, "");
@@ -604,6 +698,111 @@ TEST_F(Limits, TextsTooLongOnceEscapedNeverOpenUnsaveable) {
         ASSERT_NO_THROW(d.Open(path(std::string(c.name) + ".dxf")));
         EXPECT_NO_THROW(saveAndOpen(d, std::string(c.name) + "_guardado.dxf"));
     }
+}
+
+// A line of a file longer than any a drawing holds is refused naming what
+// holds it (a header variable, an entity or the one it reads after it, a
+// table record, a block, an object, a section) and what it is: a text, a
+// value or a line too long.
+TEST_F(Limits, LinesTooLongForAFileNameWhatHoldsThem) {
+    const std::string text(limits::kLongestLine + 1, 'x');
+    const std::string number = "1" + std::string(limits::kLongestLine, '0');
+    const std::string tables =
+        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nAPPID\n0\nAPPID\n2\nOTRO\n70\n0\n0\nENDTAB\n";
+    const std::string block = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n70\n2\n10\n0\n20\n0\n";
+    const std::string blockEnd = "0\nENDBLK\n0\nENDSEC\n";
+    struct Case {
+        const char* name;
+        std::string text, says;
+    };
+    const std::vector<Case> cases = {
+        {"Header", "0\nSECTION\n2\nHEADER\n9\n$PROJECTNAME\n1\n" + text + "\n0\nENDSEC\n" + kHead + kTail,
+         "la variable de cabecera $PROJECTNAME tiene un texto demasiado largo (código 1)"},
+        {"Text", kHead + "0\nTEXT\n5\n7\n8\n0\n10\n0\n20\n0\n40\n1\n1\n" + text + "\n" + kTail,
+         "la entidad TEXT de identificador 7 tiene un texto demasiado largo (código 1)"},
+        {"Attribute",
+         block + blockEnd + kHead +
+             "0\nINSERT\n5\n2B\n8\n0\n66\n1\n2\nB\n10\n0\n20\n0\n0\nATTRIB\n8\n0\n10\n0\n20\n0\n40\n1\n1\n" +
+             text + "\n2\nE\n70\n0\n0\nSEQEND\n" + kTail,
+         "la entidad INSERT de identificador 2B tiene un texto demasiado largo (código 1)"},
+        {"LayerName",
+         tables + "0\nTABLE\n2\nLAYER\n0\nLAYER\n2\n" + text + "\n0\nENDTAB\n0\nENDSEC\n" + kHead + kTail,
+         "la capa tiene un texto demasiado largo (código 2)"},
+        {"LayerData",
+         tables + "0\nTABLE\n2\nLAYER\n0\nLAYER\n2\nmuros\n70\n0\n62\n1\n1001\nOTRO\n1000\n" + text +
+             "\n0\nENDTAB\n0\nENDSEC\n" + kHead + kTail,
+         "la capa \"muros\" tiene un texto demasiado largo (código 1000)"},
+        {"LinetypeDescription",
+         tables + "0\nTABLE\n2\nLTYPE\n0\nLTYPE\n2\nLARGO\n70\n0\n3\n" + text + "\n0\nENDTAB\n0\nENDSEC\n" +
+             kHead + kTail,
+         "el tipo de línea \"LARGO\" tiene un texto demasiado largo (código 3)"},
+        {"BlockDescription", block + "4\n" + text + "\n" + blockEnd + kHead + kTail,
+         "el bloque \"B\" tiene un texto demasiado largo (código 4)"},
+        {"BlockEntity",
+         tables + "0\nENDSEC\n" + block +
+             "0\nLINE\n5\n9\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n1001\nOTRO\n1000\n" + text + "\n" + blockEnd +
+             kHead + kTail,
+         "la entidad LINE de identificador 9 tiene un texto demasiado largo (código 1000)"},
+        {"Object",
+         kHead +
+             "0\nENDSEC\n0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n5\nC\n3\nDATOS\n350\nD\n0\nXRECORD\n5\nD\n"
+             "330\nC\n1\n" +
+             text + "\n0\nENDSEC\n0\nEOF\n",
+         "el objeto XRECORD de identificador D tiene un texto demasiado largo (código 1)"},
+        {"Number", kHead + "0\nLINE\n5\nA\n8\n0\n10\n" + number + "\n20\n0\n11\n1\n21\n1\n" + kTail,
+         "la entidad LINE de identificador A tiene un valor demasiado largo (código 10)"},
+        {"GroupCode", kHead + "0\nLINE\n5\nB\n8\n0\n" + number + "\n0\n" + kTail,
+         "la entidad LINE de identificador B tiene una línea demasiado larga"},
+        {"Section", "0\nSECTION\n2\nTHUMBNAILIMAGE\n90\n1\n310\n" + number + "\n0\nENDSEC\n" + kHead + kTail,
+         "la sección THUMBNAILIMAGE tiene un valor demasiado largo (código 310)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string says = refusalOf(std::string(c.name) + ".dxf", c.text);
+        EXPECT_NE(says.find(c.says), std::string::npos) << says;
+    }
+}
+
+// A text's length is counted as the drawing's own code page writes it: a
+// drawing in ANSI_1251 holds 150,000 "Ж" (a byte each there, seven escaped
+// in Windows-1252), read or added, and saves and opens them again; 150,000
+// "Ω", which its code page has not either, are refused where they come in,
+// without a wait. (The one added starts with a letter of one byte: its
+// characters of two lie across where the text is cut to be converted.)
+TEST_F(Limits, TextsAreCountedInTheDrawingsOwnCodePage) {
+    std::string zhe, zheUtf8, omega;
+    for (int i = 0; i < 150'000; ++i) {
+        zhe += '\xC6';
+        zheUtf8 += "Ж";
+        omega += "Ω";
+    }
+    const std::string head =
+        "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n9\n$DWGCODEPAGE\n3\nANSI_1251\n0\nENDSEC\n";
+    acadtest::writeText(path("1251.dxf"),
+                        head + kHead + "0\nTEXT\n8\n0\n10\n0\n20\n0\n40\n1\n1\n" + zhe + "\n" + kTail);
+    Document d;
+    ASSERT_NO_THROW(d.Open(path("1251.dxf")));
+    auto read = std::dynamic_pointer_cast<Text>(d.ModelSpace().Item(0));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->TextString(), zheUtf8);
+    const std::string added = "x" + zheUtf8.substr(2);
+    EXPECT_NO_THROW(d.ModelSpace().AddText(added, {0, 10, 0}, 1));
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_THROW(d.ModelSpace().AddText(omega, {0, 20, 0}, 1), Error);
+    EXPECT_THROW(read->TextString(omega), Error);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count(), 2.0);
+    d.SaveAs(path("1251_guardado.dxf"));
+    EXPECT_EQ(acadtest::auditDxf(path("1251_guardado.dxf")), "");
+    const std::string saved = acadtest::readText(path("1251_guardado.dxf"));
+    EXPECT_NE(saved.find("\n  1\n" + zhe + "\n"), std::string::npos);
+    EXPECT_NE(saved.find("\n  1\nx" + zhe.substr(1) + "\n"), std::string::npos);
+    Document back;
+    ASSERT_NO_THROW(back.Open(path("1251_guardado.dxf")));
+    ASSERT_EQ(back.ModelSpace().Count(), 2);
+    EXPECT_EQ(std::dynamic_pointer_cast<Text>(back.ModelSpace().Item(1))->TextString(), added);
+    // A drawing in Windows-1252 writes them escaped: too long.
+    Document plain;
+    EXPECT_THROW(plain.ModelSpace().AddText(zheUtf8, {0, 0, 0}, 1), Error);
 }
 
 // Files whose lines end in a carriage return alone open as those ending in
@@ -624,6 +823,34 @@ TEST_F(Limits, LinesEndingInCarriageReturnsAloneOpen) {
     EXPECT_TRUE(dxf::write(cr) == want);
     Document whole;
     dxf::read(text, whole);
+    EXPECT_TRUE(dxf::write(whole) == want);
+}
+
+// Files whose lines end in a line feed and then a carriage return open as
+// those ending in a line feed do, read whole or chunk by chunk: the return
+// that starts each line, and the chunk, is no part of it.
+TEST_F(Limits, LinesEndingInALineFeedAndACarriageReturnOpen) {
+    Document d;
+    drawAll(d);
+    for (int i = 0; i < 40'000; ++i) d.ModelSpace().AddLine({0, i * 1.0, 0}, {100, i * 1.0, 0});
+    d.SaveAs(path("lf.dxf"));
+    const std::string text = acadtest::readText(path("lf.dxf"));
+    ASSERT_GT(text.size(), io::Feed::kChunk);  // read in more than one chunk
+    Document lf;
+    lf.Open(path("lf.dxf"));
+    const std::string want = dxf::write(lf);
+    std::string lfcr;
+    lfcr.reserve(text.size() * 2);
+    for (char c : text) {
+        lfcr += c;
+        if (c == '\n') lfcr += '\r';
+    }
+    acadtest::writeText(path("lfcr.dxf"), lfcr);
+    Document byChunks;
+    ASSERT_NO_THROW(byChunks.Open(path("lfcr.dxf")));
+    EXPECT_TRUE(dxf::write(byChunks) == want);
+    Document whole;
+    ASSERT_NO_THROW(dxf::read(lfcr, whole));
     EXPECT_TRUE(dxf::write(whole) == want);
 }
 

@@ -5,6 +5,7 @@ Usage: other_drawings.py make FOLDER   -- writes one drawing per version
                                           hatches' edges, array references and
                                           the custom drawing properties"""
 import math
+import re
 import sys
 from collections import Counter
 
@@ -111,6 +112,15 @@ TILTED = (0.6, 0.0, 0.8)  # a plane turned about Y
 COLOUR_BOOK = "RAL CLASSIC$RAL 3020"
 # Longer than 255 bytes, not than 255 characters.
 LONG_LAYER = "capa_" + "ñ" * 200
+# Characters beyond U+FFFF: a face, a musical clef, a mathematical letter.
+FACE, CLEF, DOUBLE_A = "\U0001F600", "\U0001D11E", "\U0001D538"
+# A layer named with one (no entity lies on it: this library takes the
+# escapes of a pre-R2007 file's names as they are written, and refuses a
+# backslash in an entity's layer).
+FACE_LAYER = "capa_" + FACE
+# A header number far beyond what the host's own variables take, in a
+# variable it does not use.
+HUGE_SCALE = 8.4400765088e+162
 
 
 def properties(doc, version):
@@ -142,8 +152,22 @@ def properties(doc, version):
     if not r12:
         anon.block_record.set_xdata("OTRO_PROGRAMA", [(1000, "registro anónimo")])
     msp.add_blockref(anon.name, (60, 50))
+    # Characters beyond U+FFFF in a text and a layer's name.
+    doc.layers.add(FACE_LAYER, color=4)
+    msp.add_text("Cara " + FACE, dxfattribs={"height": 2, "insert": (0, 80)})
+    # Extended data of a linetype of the drawing's own and of Continuous.
+    rayas = doc.linetypes.add("RAYAS", pattern=[1.5, 1.0, -0.5], description="Rayas __ __ __")
+    rayas.set_xdata("OTRO_PROGRAMA", [(1000, "tipo de línea"), (1070, 7)])
+    doc.linetypes.get("Continuous").set_xdata("OTRO_PROGRAMA", [(1000, "continua"), (1040, 0.5)])
+    doc.header["$PSVPSCALE"] = HUGE_SCALE
     if r12:
         return
+    # Multiline texts: in the tilted plane (its insertion point the
+    # drawing's, its rotation in the plane), and with characters beyond
+    # U+FFFF.
+    msp.add_mtext("Inclinado\\Pdos", dxfattribs={"char_height": 2, "extrusion": TILTED, "insert": (40, 15, 1),
+                                                 "rotation": 30})
+    msp.add_mtext(CLEF + " clave\\P" + DOUBLE_A + " doble", dxfattribs={"char_height": 2, "insert": (0, 90)})
     msp.add_lwpolyline([(0, 40), (5, 40), (5, 45)], dxfattribs={"thickness": 2})
     msp.add_lwpolyline([(10, 40), (15, 40), (15, 45)], dxfattribs={"extrusion": TILTED, "elevation": 1})
     # A layer's material.
@@ -176,11 +200,30 @@ def units_r12(path):
         f.write(text)
 
 
+def surrogate_escapes(path):
+    """A pre-R2007 drawing's escapes of characters beyond U+FFFF, which this
+    library writes with eight digits ("\\U+0001f600"), as a DXF reader
+    takes them: the two escapes of the character's UTF-16 surrogate pair
+    ("\\U+D83D\\U+DE00")."""
+    with open(path, encoding="latin-1", newline="") as f:
+        text = f.read()
+
+    def pair(m):
+        c = int(m.group(1), 16) - 0x10000
+        return "\\U+%04X\\U+%04X" % (0xD800 + (c >> 10), 0xDC00 + (c & 0x3FF))
+
+    text = re.sub(r"\\U\+([0-9a-fA-F]{8})", pair, text)
+    with open(path, "w", encoding="latin-1", newline="") as f:
+        f.write(text)
+
+
 def make_properties(folder, versions):
     for v in versions:
         doc = ezdxf.new(v, setup=True)
         properties(doc, v)
         doc.saveas(f"{folder}/propiedades_{v}.dxf")
+        if v < "R2007":
+            surrogate_escapes(f"{folder}/propiedades_{v}.dxf")
     units_r12(f"{folder}/metros_R12.dxf")
 
 

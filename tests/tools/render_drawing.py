@@ -5,8 +5,9 @@ Usage: render_drawing.py make FILE    -- hidden layers, true colours, a pattern
                                          hatch, attributes, a 3 x 3 array
        render_drawing.py large FILE   -- a 1000 x 1000 array and a pattern far
                                          too fine to draw line by line
-       render_drawing.py tilted FILE  -- a circle and a text in a tilted
-                                         plane (normal 0.6, 0, 0.8)"""
+       render_drawing.py tilted FILE  -- a circle, a text and a multiline
+                                         text in a tilted plane (normal
+                                         0.6, 0, 0.8)"""
 import sys
 
 import ezdxf
@@ -111,6 +112,9 @@ def tilted(path):
     # Points in the plane's own coordinates, at elevation 5.
     msp.add_circle((20, 5, 5), 10, dxfattribs={"extrusion": plane, "color": 1})
     msp.add_text("HH", dxfattribs={"insert": (20, 30, 5), "height": 5, "extrusion": plane, "color": 3})
+    # Its insertion point the drawing's own, hanging from it (top left).
+    msp.add_mtext("HH", dxfattribs={"insert": (-34, 34, 0), "char_height": 5, "extrusion": plane, "color": 5,
+                                    "attachment_point": 1})
     doc.saveas(path)
 
 

@@ -43,8 +43,9 @@ VERSIONS = ["R12", "R2000", "R2004", "R2010", "R2018"]
 LIBRARY = "/usr/share/librecad/library"
 LIBRARY_EVERY = 4
 # Drawings of the library taken besides: an arc whose angle once moved by a
-# bit on each save.
-LIBRARY_ALSO = ["kinetics/kin49.dxf"]
+# bit on each save; a header number beyond what a drawing's own values take
+# ($PSVPSCALE), once refused.
+LIBRARY_ALSO = ["kinetics/kin49.dxf", "plan/air_water/aw29.dxf"]
 
 # ------------------------------------------------------------------ drawings
 
@@ -450,6 +451,20 @@ def kind_of(doc, dictionary, key):
     return e.dxftype() if e is not None else "?"
 
 
+# A character's escape in a text of a pre-R2007 file.
+ESCAPE = re.compile(r"\\[Uu]\+([0-9A-Fa-f]{4})")
+
+
+def decoded(text):
+    """TEXT as a DXF reader takes it: each "\\U+XXXX" its character, a
+    surrogate pair's two one character (this library leaves them as
+    written)."""
+    if not isinstance(text, str) or not ESCAPE.search(text):
+        return text
+    units = ESCAPE.sub(lambda m: chr(int(m.group(1), 16)), text)
+    return units.encode("utf-16-le", "surrogatepass").decode("utf-16-le", "surrogatepass")
+
+
 def same(a, b):
     if isinstance(a, float) or isinstance(b, float):
         try:
@@ -463,6 +478,7 @@ def same(a, b):
             return False
         return len(a) == len(b) and all(same(x, y) for x, y in zip(a, b))
     if isinstance(a, str) and isinstance(b, str):
+        a, b = decoded(a), decoded(b)
         return a == b or a.upper() == b.upper()
     return a == b
 
@@ -552,6 +568,9 @@ def compare_entity(where, a, b, problems):
         tb = xb.get(app)
         if tb is None or not same([(t.code, t.value) for t in tags], [(t.code, t.value) for t in tb]):
             problems.append(f"{where} {a.dxftype()} extended data {app} lost or changed")
+    # A multiline text's contents, which are no attribute of this library's.
+    if a.dxftype() == "MTEXT" and not same(a.text, b.text):
+        problems.append(f"{where} MTEXT text: {a.text!r} -> {b.text!r}")
     if a.dxftype() == "INSERT":
         aa = [(t.dxf.tag, t.dxf.text) for t in a.attribs]
         ab = [(t.dxf.tag, t.dxf.text) for t in b.attribs]
@@ -624,6 +643,11 @@ def compare_table(where, ta, tb, problems, skip=()):
             s = tb.get(name)
         except const.DXFTableEntryError:
             s = None
+        if s is None:
+            # Named with escapes (which this library leaves as written) in
+            # either file: by the characters they stand for.
+            s = next((x for x in tb if same(table_name(decoded(x.dxf.name)), table_name(decoded(r.dxf.name)))),
+                     None)
         if s is None:
             problems.append(f"{where} {name} lost")
             continue

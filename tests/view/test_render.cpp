@@ -774,12 +774,14 @@ TEST(Render, AnotherProgramsDrawingShowsAsItShowsIt) {
 // elevation 5, in the plane of normal (0.6, 0, 0.8), whose axes are (0, 1, 0)
 // and (-0.8, 0, 0.6), is an ellipse about (-1, 20), 8 across in x and 10 in
 // y, and nothing at (20, 5); a text at (20, 30) runs up from (-24, 20).
-// Its extents, and the drawing's, are the ellipse's.
+// Its extents, and the drawing's, are the ellipse's. A multiline text of
+// that plane, 5 high, hanging from its insertion point (-34, 34) (the
+// drawing's own), runs up from it and reaches 4 to its right, not along x.
 TEST(Render, AnEntityOfATiltedPlaneShowsWhereItLiesSeenFromAbove) {
     acad::Document doc;
     abrirDibujoDeOtroPrograma("tilted", doc);
     if (HasFatalFailure()) return;
-    ASSERT_EQ(doc.ModelSpace().Count(), 2);
+    ASSERT_EQ(doc.ModelSpace().Count(), 3);
     view::ViewTransform t;
     t.center = QPointF(0, 20);
     t.scale = 10;
@@ -807,6 +809,14 @@ TEST(Render, AnEntityOfATiltedPlaneShowsWhereItLiesSeenFromAbove) {
         for (double y = 29; y <= 37; y += 0.1) fuera += cerca(x, y, verde);
     EXPECT_GT(letras, 100);
     EXPECT_EQ(fuera, 0);
+    const QRgb azul = view::aciColor(5).rgb() & 0xffffff;
+    int lineas = 0, planas = 0;
+    for (double x = -34.5; x <= -29.5; x += 0.1)
+        for (double y = 34.5; y <= 41; y += 0.1) lineas += cerca(x, y, azul);
+    for (double x = -34; x <= -26; x += 0.1)
+        for (double y = 28; y <= 33.5; y += 0.1) planas += cerca(x, y, azul);
+    EXPECT_GT(lineas, 100);
+    EXPECT_EQ(planas, 0);
 
     acad::Point mn, mx;
     ASSERT_TRUE(doc.ModelSpace().Item(0)->GetBoundingBox(mn, mx));
@@ -814,6 +824,13 @@ TEST(Render, AnEntityOfATiltedPlaneShowsWhereItLiesSeenFromAbove) {
     EXPECT_NEAR(mn.y, 10, 1e-9);
     EXPECT_NEAR(mx.x, 7, 1e-9);
     EXPECT_NEAR(mx.y, 30, 1e-9);
+    // The multiline text's box: 7 along the plane's x axis, 8.35 (its line
+    // height) down its y axis.
+    ASSERT_TRUE(doc.ModelSpace().Item(2)->GetBoundingBox(mn, mx));
+    EXPECT_NEAR(mn.x, -34, 1e-9);
+    EXPECT_NEAR(mx.x, -34 + 0.8 * 8.35, 1e-9);
+    EXPECT_NEAR(mn.y, 34, 1e-9);
+    EXPECT_NEAR(mx.y, 41, 1e-9);
     const QRectF todo = view::drawingExtents(doc);
     EXPECT_LT(todo.left(), -24);
     EXPECT_GT(todo.right(), 6.9);

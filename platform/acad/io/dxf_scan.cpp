@@ -1,6 +1,7 @@
 #include "platform/acad/io/dxf_scan.h"
 
 #include <algorithm>
+#include <charconv>
 #include <mutex>
 
 #include "platform/acad/state.h"
@@ -10,6 +11,12 @@ namespace acad::io {
 void badLine(size_t line, const std::string& what) {
     throw Error("DXF no válido (línea " + std::to_string(line) + "): " + what, errors::kBadDrawing, "DXF");
 }
+
+LongLine::LongLine(size_t at, int c)
+    : Error("DXF no válido (línea " + std::to_string(at) + "): línea demasiado larga", errors::kBadDrawing,
+            "DXF"),
+      line(at),
+      code(c) {}
 
 void nulBytes() {
     throw Error("El archivo no es un DXF de texto (contiene bytes nulos)", errors::kBadDrawing, "DXF");
@@ -117,13 +124,24 @@ size_t Feed::fill(Chunk& chunk, size_t at) {
 
 Tokens::Tokens(std::string_view s, Feed* feed) : p_(s.data()), end_(s.data() + s.size()), feed_(feed) {
     if (s.substr(0, 3) == "\xEF\xBB\xBF") p_ += 3;  // a UTF-8 byte order mark
-    // Lines end as the first one does: in "\n" (or "\r\n"), or in "\r"
-    // alone, as some older systems write them.
+    // Lines end as the first one does: in "\n" (or "\r\n"), in "\r" alone,
+    // as some older systems write them, or in "\n\r".
     std::string_view rest(p_, static_cast<size_t>(end_ - p_));
     size_t first = rest.find_first_of("\r\n");
     if (first != std::string_view::npos && rest[first] == '\r' && first + 1 < rest.size() &&
         rest[first + 1] != '\n')
         eol_ = '\r';
+    crFirst_ = first != std::string_view::npos && rest[first] == '\n' && first + 1 < rest.size() &&
+               rest[first + 1] == '\r';
+}
+
+void Tokens::longValue(std::string_view codeLine) const {
+    codeLine = trim(codeLine);
+    if (crFirst_ && !codeLine.empty() && codeLine[0] == '\r') codeLine = trim(codeLine.substr(1));
+    int code = 0;
+    auto r = std::from_chars(codeLine.data(), codeLine.data() + codeLine.size(), code);
+    if (r.ec != std::errc() || r.ptr != codeLine.data() + codeLine.size()) code = -1;
+    throw LongLine(lineNo_ + 1, code);
 }
 
 void Tokens::badCode(size_t line, std::string_view code) {

@@ -9,8 +9,10 @@
 // NumbersAreReadAsTheNearestDouble; LargeFilesReadAsWhenReadWhole: pairs,
 // long texts and Windows line ends across chunks, faults as when read whole;
 // WindowsLineEndsAndAByteOrderMarkAreRead), tests/acad/test_limits.cpp
-// (LinesEndingInCarriageReturnsAloneOpen; ValuesAtTheLimitsSaveAndOpen: the
-// longest line), and the reader's fuzz target (tests/fuzz).
+// (LinesEndingInCarriageReturnsAloneOpen,
+// LinesEndingInALineFeedAndACarriageReturnOpen; ValuesAtTheLimitsSaveAndOpen:
+// the longest line; LinesTooLongForAFileNameWhatHoldsThem), and the reader's
+// fuzz target (tests/fuzz).
 #pragma once
 
 #include <bit>
@@ -37,6 +39,15 @@ struct Pair {
 [[noreturn]] void badLine(size_t line, const std::string& what);
 // Throws the acad::Error of a file that holds null bytes (not a text file).
 [[noreturn]] void nulBytes();
+
+// A line longer than the longest a drawing holds, at LINE: the value of
+// group code CODE (-1: a group code's own line). The reader names what
+// holds it; caught nowhere else, it says no more than that.
+struct LongLine : Error {
+    LongLine(size_t line, int code);
+    size_t line;
+    int code;
+};
 
 [[gnu::always_inline]] inline std::string_view trim(std::string_view s) {
     // Most values have nothing to cut.
@@ -135,14 +146,24 @@ public:
             int got = line(codeLine);
             if (got == kNone) return false;
             if (got == kMoved) continue;
+            if (got == kLong) [[unlikely]]
+                throw LongLine(lineNo_ + 1, -1);
             got = line(valueLine);
             if (got == kMoved) continue;
             if (got == kNone)
                 badLine(lineNo_, "el archivo termina tras un código de grupo (archivo truncado)");
+            if (got == kLong) [[unlikely]]
+                longValue(codeLine);
             break;
         }
         size_t at = lineNo_ - 1;
         codeLine = trim(codeLine);
+        // Lines that end in a line feed and a carriage return (in that
+        // order) leave the return at the start of the next.
+        if (crFirst_) [[unlikely]] {
+            if (!codeLine.empty() && codeLine[0] == '\r') codeLine = trim(codeLine.substr(1));
+            if (!valueLine.empty() && valueLine[0] == '\r') valueLine.remove_prefix(1);
+        }
         // Digits after an optional minus, read by hand: this runs once a line.
         const char* d = codeLine.data() + (!codeLine.empty() && codeLine[0] == '-');
         const char* end = codeLine.data() + codeLine.size();
@@ -183,17 +204,20 @@ public:
     }
 
 private:
-    static constexpr int kNone = 0, kLine = 1, kMoved = 2;
+    static constexpr int kNone = 0, kLine = 1, kMoved = 2, kLong = 3;
     [[noreturn]] static void badCode(size_t line, std::string_view code);
+    // The value after the group code CODELINE is too long.
+    [[noreturn]] void longValue(std::string_view codeLine) const;
     // The next line into OUT (kLine); kNone at the end of the data; kMoved
     // when the pair being read moved to a new chunk of the file, to be read
-    // again from its start.
+    // again from its start; kLong when it is longer than a file's lines.
     static constexpr size_t kLongest = limits::kLongestLine;
     int line(std::string_view& out) {
         if (p_ < end_) {
             const char* nl =
                 lineEnd(p_, static_cast<size_t>(end_ - p_) > kLongest + 1 ? p_ + kLongest + 1 : end_, eol_);
-            if (static_cast<size_t>(nl - p_) > kLongest) badLine(lineNo_ + 1, "línea demasiado larga");
+            if (static_cast<size_t>(nl - p_) > kLongest) [[unlikely]]
+                return kLong;
             if (nl != end_) {
                 out = std::string_view(p_, static_cast<size_t>(nl - p_));
                 p_ = nl + 1;
@@ -213,6 +237,7 @@ private:
     const char* end_;
     Feed* feed_;
     char eol_ = '\n';
+    bool crFirst_ = false;  // lines end in "\n\r"
     const char* last_ = nullptr;
     size_t lineNo_ = 0, lastLine_ = 0;
 };
