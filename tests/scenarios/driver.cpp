@@ -601,6 +601,28 @@ private:
     static constexpr int kEsperaVentana = 15000;  // ms
     static constexpr int kFirmeza = 400;          // ms
 
+    // The wait for a window to settle: whether what is seen has held
+    // kFirmeza without a break, and whether kEsperaVentana is over.
+    class Firmeza {
+    public:
+        Firmeza() { reloj_.start(); }
+        // What is seen now is what is waited for (OK), or not: true once
+        // it has held kFirmeza; a break starts the count again.
+        bool sostiene(bool ok) {
+            if (!ok) {
+                desde_ = -1;
+                return false;
+            }
+            if (desde_ < 0) desde_ = reloj_.elapsed();
+            return reloj_.elapsed() - desde_ >= kFirmeza;
+        }
+        bool agotada() const { return reloj_.elapsed() > kEsperaVentana; }
+
+    private:
+        QElapsedTimer reloj_;
+        qint64 desde_ = -1;
+    };
+
     static bool ventanasReales() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
     // "Iconic", "Normal", or empty for a window the window manager does not
@@ -617,9 +639,7 @@ private:
 
     void esperarVentana(const QString& nombre, bool minimizada) {
         const QString quiere = minimizada ? "Iconic" : "Normal";
-        QElapsedTimer reloj;
-        reloj.start();
-        qint64 desde = -1;
+        Firmeza firmeza;
         QString visto;
         // The step pump is held while the window settles (see bomba).
         condicion_ = [=, this]() mutable -> std::optional<QString> {
@@ -627,13 +647,8 @@ private:
             const bool qt =
                 f && f->isVisible() && (f->WindowState() == forms::WindowState::Minimized) == minimizada;
             visto = f ? (f->isVisible() ? estadoX(*f) : "hidden") : "unloaded";
-            if (qt && visto == quiere) {
-                if (desde < 0) desde = reloj.elapsed();
-                if (reloj.elapsed() - desde >= kFirmeza) return std::nullopt;
-            } else {
-                desde = -1;
-            }
-            if (reloj.elapsed() > kEsperaVentana)
+            if (firmeza.sostiene(qt && visto == quiere)) return std::nullopt;
+            if (firmeza.agotada())
                 return QString("after %1 s the window manager shows form %2 as %3 (the program: %4)")
                     .arg(kEsperaVentana / 1000)
                     .arg(nombre, visto.isEmpty() ? "withdrawn" : visto, estadoForma(nombre));
@@ -895,28 +910,20 @@ private:
     // Under a window manager: waits until FORM is on the screen and holds
     // its place (at QUIERE, when given; noted, when not).
     void esperarEnLugar(const QString& nombre, std::optional<QPoint> quiere) {
-        QElapsedTimer reloj;
-        reloj.start();
-        qint64 desde = -1;
+        Firmeza firmeza;
         QPoint visto;
         condicion_ = [=, this]() mutable -> std::optional<QString> {
             forms::Form* f = forms::registry().loaded(nombre);
             if (!f || !f->isVisible()) return QString("form %1 is no longer shown").arg(nombre);
             const bool expuesta = f->windowHandle() && f->windowHandle()->isExposed();
-            if (f->geometry().topLeft() != visto) {
-                visto = f->geometry().topLeft();
-                desde = -1;
+            // A move starts the count again.
+            const bool quieta = f->geometry().topLeft() == visto;
+            visto = f->geometry().topLeft();
+            if (firmeza.sostiene(quieta && expuesta && (!quiere || visto == *quiere))) {
+                if (!quiere) lugares_[nombre] = visto;
+                return std::nullopt;
             }
-            if (expuesta && (!quiere || visto == *quiere)) {
-                if (desde < 0) desde = reloj.elapsed();
-                if (reloj.elapsed() - desde >= kFirmeza) {
-                    if (!quiere) lugares_[nombre] = visto;
-                    return std::nullopt;
-                }
-            } else {
-                desde = -1;
-            }
-            if (reloj.elapsed() > kEsperaVentana)
+            if (firmeza.agotada())
                 return QString("after %1 s form %2 stands at %3, %4")
                     .arg(kEsperaVentana / 1000)
                     .arg(nombre)
