@@ -195,6 +195,17 @@ void expectSameDrawing(const Document& a, const Document& b) {
     }
 }
 
+// A drawing of HEADER's variables, the TABLES section's own tables (none
+// when empty), and a text and a multiline text that both hold RAW, as the
+// file writes it.
+std::string textAndMultilineText(const std::string& header, const std::string& tables,
+                                 const std::string& raw) {
+    return "0\nSECTION\n2\nHEADER\n" + header + "0\nENDSEC\n" +
+           (tables.empty() ? std::string() : "0\nSECTION\n2\nTABLES\n" + tables + "0\nENDSEC\n") +
+           "0\nSECTION\n2\nENTITIES\n0\nTEXT\n8\n0\n10\n0\n20\n0\n40\n1\n1\n" + raw +
+           "\n0\nMTEXT\n8\n0\n10\n0\n20\n5\n40\n1\n1\n" + raw + "\n0\nENDSEC\n0\nEOF\n";
+}
+
 }  // namespace
 
 TEST_F(Dxf, EveryEntityKindSurvivesSaveAndOpen) {
@@ -452,15 +463,11 @@ TEST_F(Dxf, CharactersBeyondU0000FFFFTravelAsSurrogatePairs) {
     const std::string wantText = "Cara " + face + " " + clef + doubleA;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        acadtest::writeText(path("planos.dxf"),
-                            "0\nSECTION\n2\nHEADER\n" + c.header +
-                                "0\nENDSEC\n0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n"
-                                "0\nLAYER\n2\n" +
-                                c.layer +
-                                "\n70\n0\n62\n1\n0\nENDTAB\n0\nENDSEC\n"
-                                "0\nSECTION\n2\nENTITIES\n0\nTEXT\n8\n0\n10\n0\n20\n0\n40\n1\n1\n" +
-                                c.text + "\n0\nMTEXT\n8\n0\n10\n0\n20\n5\n40\n1\n1\n" + c.text +
-                                "\n0\nENDSEC\n0\nEOF\n");
+        acadtest::writeText(
+            path("planos.dxf"),
+            textAndMultilineText(
+                c.header, "0\nTABLE\n2\nLAYER\n0\nLAYER\n2\n" + c.layer + "\n70\n0\n62\n1\n0\nENDTAB\n",
+                c.text));
         Document d;
         ASSERT_NO_THROW(d.Open(path("planos.dxf")));
         ASSERT_EQ(d.ModelSpace().Count(), 2);
@@ -3191,11 +3198,7 @@ TEST_F(Dxf, StrayBytesOfAUtf8DrawingAreTheirLatin1Letters) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        acadtest::writeText(path("utf8.dxf"),
-                            "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1021\n0\nENDSEC\n"
-                            "0\nSECTION\n2\nENTITIES\n0\nTEXT\n8\n0\n10\n0\n20\n0\n40\n1\n1\n" +
-                                c.raw + "\n0\nMTEXT\n8\n0\n10\n0\n20\n5\n40\n1\n1\n" + c.raw +
-                                "\n0\nENDSEC\n0\nEOF\n");
+        acadtest::writeText(path("utf8.dxf"), textAndMultilineText("9\n$ACADVER\n1\nAC1021\n", "", c.raw));
         Document d;
         ASSERT_NO_THROW(d.Open(path("utf8.dxf")));
         ASSERT_EQ(d.ModelSpace().Count(), 2);
