@@ -1260,9 +1260,15 @@ public:
     // The same told to the user, in Spanish; empty when nothing is dropped.
     std::string DroppedOnSaveText() const;
     // What a save of the file opened that did not finish left beside it (a
-    // newer complete drawing), told to the user in Spanish once the drawing
-    // is opened; empty when nothing.
+    // complete drawing other than the file's: whether it is newer or older
+    // than the file, when it was saved, where it is), told to the user in
+    // Spanish once the drawing is opened; empty when nothing.
     std::string UnfinishedSaveText() const;
+    // The user settles that drawing: opens it in place of the file's, under
+    // the file's name and not saved (once saved as the file, the copy goes),
+    // or removes it. Throws acad::Error, in Spanish, when it cannot.
+    void OpenCopyBeside();
+    void RemoveCopyBeside();
     unsigned long Revision() const;  // grows with every change
 
     // Whole-drawing extents; false for an empty drawing.

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <limits>
 #include <mutex>
@@ -351,37 +352,63 @@ void Document::adopt(Document& other) {
 }
 
 namespace {
+// Whether the file at PATH reads as a whole drawing: a copy a stopped save
+// left is named as complete only then.
+bool readsWhole(const std::string& path) {
+    try {
+        Document scratch;
+        dxf::readFile(path, scratch);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 // A drawing that cannot be read may be one whose save was stopped while it
 // rewrote the file in place: the complete drawing that save left beside it
 // is named, so that the user's work is not taken for lost.
 std::string withCompleteCopy(const std::string& message, const std::string& path) {
-    const std::string copy = files::completeCopyOf(path);
+    const std::string copy = files::completeCopyOf(path, readsWhole);
     if (copy.empty()) return message;
     return message + "\nUn guardado que no terminó dejó junto a él el dibujo completo: \"" + copy + "\"";
+}
+
+// The file PATH opened and held shared for as long as the drawing is being
+// opened: another copy of the program saving it waits, and this waits for
+// one saving it. -1 when it cannot be opened (the reader then says why).
+struct Held {
+    int fd = -1;
+    ~Held() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+void holdToOpen(Held& held, const std::string& path) {
+    held.fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat st {};
+    if (held.fd < 0 || ::fstat(held.fd, &st) != 0 || !S_ISREG(st.st_mode)) return;
+    if (files::holdFile(held.fd, true, path) != 0)
+        throw Error("No se puede abrir \"" + path + "\": " + files::kBusy, 0, "Open");
 }
 
 // A file a save left marked, stopped while it rewrote the file in place, is
 // refused before it is read, whatever name it is opened by, naming the
 // complete drawing.
-void refuseUnfinishedSave(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return;  // the reader says why
+void refuseUnfinishedSave(const Held& held, const std::string& path) {
+    if (held.fd < 0) return;
     std::string head(files::kMarkMost, '\0');
     struct stat st {};
-    const ssize_t n =
-        ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? ::pread(fd, head.data(), head.size(), 0) : -1;
-    ::close(fd);
+    const ssize_t n = ::fstat(held.fd, &st) == 0 && S_ISREG(st.st_mode)
+                          ? ::pread(held.fd, head.data(), head.size(), 0)
+                          : -1;
     head.resize(n > 0 ? static_cast<size_t>(n) : 0);
-    const std::string why = files::unfinishedSave(head, path);
+    const std::string why = files::unfinishedSave(head, path, readsWhole);
     if (!why.empty()) throw Error("No se puede abrir \"" + path + "\": " + why, errors::kBadDrawing, "Open");
 }
-}  // namespace
 
-void Document::Open(const std::string& path) {
-    refuseUnfinishedSave(path);
-    Document fresh;
+// Reads PATH into DOC, each failure said as opening PATH.
+void readToOpen(const std::string& path, Document& doc) {
     try {
-        dxf::readFile(path, fresh);
+        dxf::readFile(path, doc);
     } catch (const dxf::FileError& e) {
         throw Error(withCompleteCopy(e.error.what(), path), e.error.Number(), "Open");
     } catch (const Error& e) {
@@ -390,16 +417,50 @@ void Document::Open(const std::string& path) {
     } catch (const std::bad_alloc&) {
         throw Error("No se puede abrir \"" + path + "\": no hay memoria suficiente", 0, "Open");
     }
+}
+}  // namespace
+
+void Document::Open(const std::string& path) {
+    Held held;
+    holdToOpen(held, path);
+    refuseUnfinishedSave(held, path);
+    Document fresh;
+    readToOpen(path, fresh);
     adopt(fresh);
     s_->fullName = path;
-    s_->newerCopy = files::newerCopyBeside(path);
+    s_->copyBeside = files::copyBeside(path, readsWhole);
     savedRevision_ = revision_;
 }
 
 std::string Document::UnfinishedSaveText() const {
-    if (s_->newerCopy.empty()) return {};
-    return "Un guardado que no terminó dejó junto a este dibujo otro completo más reciente: \"" +
-           s_->newerCopy + "\"";
+    if (!s_->copyBeside) return {};
+    const files::CopyBeside& copy = *s_->copyBeside;
+    struct tm t {};
+    char when[64] = "";
+    if (::localtime_r(&copy.when.tv_sec, &t)) std::strftime(when, sizeof when, "%d/%m/%Y a las %H:%M:%S", &t);
+    return std::string("Un guardado que no terminó dejó junto a este dibujo otro completo ") +
+           (copy.newer ? "más reciente" : "más antiguo") + " que este, guardado el " + when + ": \"" +
+           copy.path + "\"";
+}
+
+void Document::OpenCopyBeside() {
+    if (!s_->copyBeside) throw Error("No hay otro dibujo junto a este", 0, "Open");
+    const std::string copy = s_->copyBeside->path, name = s_->fullName;
+    Document fresh;
+    readToOpen(copy, fresh);
+    adopt(fresh);
+    // The file's drawing in the file's name, not saved there yet.
+    s_->fullName = name;
+    s_->copyOpened = copy;
+    savedRevision_ = revision_ - 1;
+}
+
+void Document::RemoveCopyBeside() {
+    if (!s_->copyBeside) return;
+    const std::string copy = s_->copyBeside->path;
+    if (!files::removeCopy(copy) && errno != ENOENT)
+        throw Error("No se puede eliminar \"" + copy + "\": " + files::reason(errno), 0, "Open");
+    s_->copyBeside.reset();
 }
 
 // The drawing is written straight to the file (its text is never held whole
@@ -407,10 +468,13 @@ std::string Document::UnfinishedSaveText() const {
 // returns; see files::save.
 void Document::SaveAs(const std::string& path) {
     files::save(path, [this](int fd) { dxf::writeFile(*this, fd); });
+    // A copy opened in place of the file's drawing is now saved as it.
+    if (!s_->copyOpened.empty() && path == s_->fullName) files::removeCopy(s_->copyOpened);
+    s_->copyOpened.clear();
     s_->fullName = path;
     savedRevision_ = revision_;
     s_->dropped.clear();  // the file saved holds what the drawing holds
-    s_->newerCopy.clear();
+    s_->copyBeside.reset();
 }
 
 const std::string& Document::FullName() const { return s_->fullName; }
@@ -449,6 +513,11 @@ int openToRead(const std::string& path, size_t& size) {
             throw Error("No se puede abrir \"" + path +
                             "\": no es un archivo normal (dispositivo, tubería o similar)",
                         0, "acad");
+        // Read while no other copy of the program saves it.
+        if (files::holdFile(fd, true, path) != 0)
+            throw Error("No se puede abrir \"" + path + "\": " + files::kBusy, 0, "acad");
+        // Its size once held: a save may have changed it meanwhile.
+        if (::fstat(fd, &st) != 0) throw Error("No se puede abrir \"" + path + "\"", 0, "acad");
         if (st.st_size > (static_cast<off_t>(1) << 30))
             throw Error("No se puede abrir \"" + path + "\": el archivo es demasiado grande", 0, "acad");
         size = static_cast<size_t>(st.st_size);

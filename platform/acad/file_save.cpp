@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/statvfs.h>
@@ -14,9 +15,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -65,13 +68,20 @@ std::string procPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
 constexpr char kCopyPrefix[] = ".brexo";
 constexpr size_t kCopyRandom = 8;
 constexpr size_t kCopyLead = sizeof kCopyPrefix - 1 + kCopyRandom + 1;
-// NAME, cut where the copy's name would be too long, on a character's
-// boundary: the same part of it every time.
+// NAME, or, where the copy's name would be too long, as much of it as fits
+// (cut on a character's boundary) and a digest of all of it, so that two
+// names alike in their first bytes never take each other's copies: the
+// same part for the same name every time.
+constexpr size_t kDigest = 17;  // "~" and sixteen hexadecimal digits
 std::string copyPart(const std::string& name) {
     if (kCopyLead + name.size() <= NAME_MAX) return name;
-    size_t cut = NAME_MAX - kCopyLead;
+    uint64_t digest = 14695981039346656037ull;  // FNV-1a
+    for (unsigned char c : name) digest = (digest ^ c) * 1099511628211ull;
+    char tail[kDigest + 1];
+    std::snprintf(tail, sizeof tail, "~%016llx", static_cast<unsigned long long>(digest));
+    size_t cut = NAME_MAX - kCopyLead - kDigest;
     while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
-    return name.substr(0, cut);
+    return name.substr(0, cut) + tail;
 }
 std::string tempName(const std::string& target) {
     static thread_local std::mt19937_64 random{std::random_device{}()};
@@ -455,23 +465,35 @@ void saveOver(Fd target, const std::function<void(int)>& write) {
     check(::fchmod(temp.fd.get(), st.st_mode & 07777) == 0);
     keepAttributes(self, temp.fd.get());
     writeInto(temp.fd.get(), write);
-    if (st.st_nlink > 1) {
+    // The file is held alone from before the copy has a name until the file
+    // is the new drawing: another copy of the program saving it waits, and
+    // one opening it neither reads it half rewritten nor takes the copy for
+    // one a stopped save left.
+    const bool inPlace = st.st_nlink > 1;
+    Fd out(::open(self.c_str(), (inPlace ? O_WRONLY : O_RDONLY) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (inPlace) check(bool(out));
+    if (out) {
+        if (int err = holdFile(out.get(), false, real)) failed(err, kBusy);
+    }
+    if (inPlace) {
         // Other names share the file: it is rewritten in place, so that they
         // all see the new drawing, once a complete copy is on the disk beside
         // it: a stop while rewriting leaves that copy whole, and the file
         // marked with its name.
         temp.nameIt();
         check(::fsync(place.folder.get()) == 0);
-        Fd out(::open(self.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-        check(bool(out));
-        rewriteInPlace(temp, out.get(), st.st_size, folderOf(real) + "/" + temp.name);
-        // The copy's removal is made to last as the save does: a power cut
-        // must not bring it back.
+        struct stat now {};  // as the save held before may have left it
+        check(::fstat(out.get(), &now) == 0);
+        rewriteInPlace(temp, out.get(), now.st_size, folderOf(real) + "/" + temp.name);
+        // The drawing is saved. The copy's removal is made to last, so that
+        // a power cut does not bring it back; if that fails, a copy brought
+        // back holds the file's very bytes, which opening removes.
         temp.remove();
-    } else {
-        if (!stillThere()) failed(ESTALE);
-        temp.renameOver();
+        if (!seams::faults.copyGoneSync || seams::faults.copyGoneSync() == 0) ::fsync(place.folder.get());
+        return;
     }
+    if (!stillThere()) failed(ESTALE);
+    temp.renameOver();
     check(::fsync(place.folder.get()) == 0);
 }
 
@@ -567,7 +589,7 @@ struct Copy {
 
 // The copies completeCopyOf tells of, newest first (of two as new, the
 // first by name).
-std::vector<Copy> copiesOf(const std::string& path) {
+std::vector<Copy> copiesOf(const std::string& path, const WholeCheck& whole) {
     std::vector<std::string> names{path};
     if (char* real = ::realpath(path.c_str(), nullptr)) {
         if (real != path) names.push_back(real);
@@ -590,7 +612,8 @@ std::vector<Copy> copiesOf(const std::string& path) {
             const std::string copy = (folder == "/" ? "" : folder) + "/" + n;
             // Only a copy this program finished writing, of the user who
             // asks or of the file's owner: a regular file ending as every
-            // drawing it writes ends.
+            // drawing it writes ends, and, where the caller can tell, that
+            // reads whole (a file that merely ends so is no drawing).
             struct stat st {};
             if (::lstat(copy.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
             if (st.st_uid != ::geteuid() && !(known && st.st_uid == file.st_uid)) continue;
@@ -604,6 +627,8 @@ std::vector<Copy> copiesOf(const std::string& path) {
                     static_cast<ssize_t>(end.size()) ||
                 end != kEnd)
                 continue;
+            fd = Fd();
+            if (whole && !whole(copy)) continue;
             seen.emplace_back(st.st_dev, st.st_ino);
             found.push_back({copy, st.st_mtim});
         }
@@ -643,37 +668,132 @@ namespace seams {
 Faults faults;
 }
 
-std::string unfinishedSave(std::string_view head, const std::string& path) {
+namespace {
+
+std::mutex noticeMutex;
+std::function<void(const std::string&)> waitNotice;
+
+void tellWaiting(const std::string& text) {
+    std::function<void(const std::string&)> notice;
+    {
+        std::lock_guard<std::mutex> lock(noticeMutex);
+        notice = waitNotice;
+    }
+    if (notice) notice(text);
+}
+
+bool isRegular(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Where the copy a mark names lies now: where the mark says, or, when its
+// folder was renamed or its disk mounted elsewhere, beside the file opened
+// as PATH (by that name, or by the name it has once links are followed).
+std::string copyNow(const std::string& named, const std::string& path) {
+    const std::string name = nameOf(named);
+    if (isRegular(named) || path.empty() || name.compare(0, sizeof kCopyPrefix - 1, kCopyPrefix) != 0)
+        return named;
+    std::vector<std::string> folders{folderOf(path)};
+    if (char* real = ::realpath(path.c_str(), nullptr)) {
+        folders.push_back(folderOf(real));
+        std::free(real);
+    }
+    for (const std::string& folder : folders) {
+        const std::string beside = (folder == "/" ? "" : folder) + "/" + name;
+        if (isRegular(beside)) return beside;
+    }
+    return named;
+}
+
+bool later(const struct timespec& a, const struct timespec& b) {
+    return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec > b.tv_nsec;
+}
+
+}  // namespace
+
+const char* const kBusy =
+    "otra copia del programa está guardando o abriendo este dibujo y no ha terminado; inténtelo de nuevo "
+    "cuando termine";
+
+void setWaitNotice(std::function<void(const std::string& text)> notice) {
+    std::lock_guard<std::mutex> lock(noticeMutex);
+    waitNotice = std::move(notice);
+}
+
+int holdFile(int fd, bool shared, const std::string& path) {
+    using std::chrono::milliseconds;
+    const milliseconds told = seams::faults.waitTold.count() ? seams::faults.waitTold : milliseconds(1000);
+    const milliseconds most = seams::faults.waitMost.count() ? seams::faults.waitMost : milliseconds(120000);
+    const auto start = std::chrono::steady_clock::now();
+    const std::string text =
+        "Esperando a que otra copia del programa termine de guardar o de abrir \"" + nameOf(path) + "\"…";
+    bool telling = false;
+    milliseconds pause(1);
+    int result = 0;
+    for (;;) {
+        if (::flock(fd, (shared ? LOCK_SH : LOCK_EX) | LOCK_NB) == 0) break;
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) break;  // a file system without holds: as before there were any
+        const auto waited = std::chrono::steady_clock::now() - start;
+        if (waited >= most) {
+            result = EWOULDBLOCK;
+            break;
+        }
+        // Told again at every try, so that a window showing it stays drawn.
+        if (waited >= told) {
+            telling = true;
+            tellWaiting(text);
+        }
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, milliseconds(50));
+    }
+    if (telling) tellWaiting("");
+    return result;
+}
+
+std::string unfinishedSave(std::string_view head, const std::string& path, const WholeCheck& whole) {
     const std::optional<std::string> marked = markedCopy(head);
     if (!marked) return {};
     const std::string said = "un guardado se detuvo mientras reescribía el archivo, que no está entero";
-    const std::string copy = !marked->empty() ? *marked : path.empty() ? std::string() : completeCopyOf(path);
+    const std::string copy = !marked->empty() ? copyNow(*marked, path)
+                             : path.empty()   ? std::string()
+                                              : completeCopyOf(path, whole);
     if (copy.empty()) return said;
-    struct stat st {};
-    if (::stat(copy.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-        return said + "; el dibujo completo está en \"" + copy + "\"";
+    if (isRegular(copy)) return said + "; el dibujo completo está en \"" + copy + "\"";
     return said + "; el dibujo completo estaba en \"" + copy + "\", que ya no existe";
 }
 
-std::string completeCopyOf(const std::string& path) {
-    const std::vector<Copy> copies = copiesOf(path);
+std::string completeCopyOf(const std::string& path, const WholeCheck& whole) {
+    const std::vector<Copy> copies = copiesOf(path, whole);
     return copies.empty() ? std::string() : copies.front().path;
 }
 
-std::string newerCopyBeside(const std::string& path) {
-    std::string newer;
-    for (const Copy& c : copiesOf(path)) {
-        if (!sameBytes(path, c.path)) {
-            if (newer.empty()) newer = c.path;
+std::optional<CopyBeside> copyBeside(const std::string& path, const WholeCheck& whole) {
+    struct stat file {};
+    if (::stat(path.c_str(), &file) != 0) return std::nullopt;
+    std::optional<CopyBeside> told;
+    // Whole is asked only of the copy to be told of: the others are like
+    // the file, which was just read whole, or older than that one.
+    for (const Copy& c : copiesOf(path, {})) {
+        if (sameBytes(path, c.path)) {
+            // The save that left it finished writing the file: nothing is
+            // lost with it.
+            removeCopy(c.path);
             continue;
         }
-        // The save that left it finished writing the file: nothing is lost
-        // with it. Its removal lasts as a save's does.
-        if (::unlink(c.path.c_str()) != 0) continue;
-        Fd folder(::open(folderOf(c.path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (folder) ::fsync(folder.get());
+        if (told || (whole && !whole(c.path))) continue;
+        told = CopyBeside{c.path, c.when, later(c.when, file.st_mtim)};
     }
-    return newer;
+    return told;
+}
+
+bool removeCopy(const std::string& path) {
+    if (::unlink(path.c_str()) != 0) return false;
+    // The removal lasts as a save does.
+    Fd folder(::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder) ::fsync(folder.get());
+    return true;
 }
 
 std::string reason(int err) {

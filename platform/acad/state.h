@@ -6,12 +6,14 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include "platform/acad/acad.h"
+#include "platform/acad/file_save.h"
 #include "platform/acad/symbol_table.h"
 
 namespace acad {
@@ -184,8 +186,12 @@ struct Document::State {
     // and how many.
     std::map<std::string, size_t> dropped;
     // A complete drawing, other than the file's, that a save stopped while
-    // it rewrote the file left beside it (files::newerCopyBeside).
-    std::string newerCopy;
+    // it rewrote the file left beside it (files::copyBeside), until the
+    // user settles it.
+    std::optional<files::CopyBeside> copyBeside;
+    // Such a drawing the user opened in place of the file's: once it is
+    // saved as the file, the copy has served.
+    std::string copyOpened;
 
     // The table that holds records of kind R.
     template <class R>

@@ -1,5 +1,6 @@
 #include "platform/forms/messages.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdio>
@@ -66,6 +67,9 @@ static Answer showBox(const QString& text, Buttons buttons, const BoxStyle& styl
             break;
     }
     box.setIcon(icono);
+    const Answer order[] = {Answer::Yes, Answer::No, Answer::Cancel};
+    for (int i = 0; i < style.labels.size() && i < 3; ++i)
+        if (QAbstractButton* b = box.button(botonDe(order[i]))) b->setText(style.labels[i]);
     // A default the box does not offer is no default: the box's own stays.
     if (style.defaultAnswer)
         if (box.button(botonDe(*style.defaultAnswer))) box.setDefaultButton(botonDe(*style.defaultAnswer));

@@ -24,9 +24,12 @@ enum class Answer { Ok, Yes, No, Cancel };
 // opens (by default Yes, or OK); a question whose Yes destroys something
 // (replaces a file, drops part of a drawing) makes it No.
 enum class Icon { Auto, Information, Question, Warning };
+// labels: the buttons' own words, in the box's order (Yes, No, Cancel),
+// where "Sí" and "No" would not say what each does; empty: the box's own.
 struct BoxStyle {
     Icon icon = Icon::Auto;
     std::optional<Answer> defaultAnswer;
+    QStringList labels = {};
 };
 // A failure told; a question whose Yes destroys something.
 inline const BoxStyle kBoxWarning{Icon::Warning, std::nullopt};

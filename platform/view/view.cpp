@@ -11,9 +11,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStatusBar>
+#include <QThread>
 #include <QWheelEvent>
 #include <cmath>
 
+#include "platform/acad/file_save.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/program.h"
 #include "platform/forms/wait.h"
@@ -253,6 +255,17 @@ DrawingWindow::DrawingWindow(std::shared_ptr<acad::Application> app, QWidget* pa
             statusBar()->showMessage(QString("%1, %2").arg(p.x(), 0, 'f', 2).arg(p.y(), 0, 'f', 2));
     });
 
+    // A save or an open that waits for another copy of the program says so
+    // while it waits.
+    acad::files::setWaitNotice([this](const std::string& text) {
+        if (QThread::currentThread() != thread()) return;
+        if (text.empty())
+            statusBar()->clearMessage();
+        else
+            statusBar()->showMessage(QString::fromStdString(text));
+        statusBar()->repaint();
+    });
+
     askFileName = [this](FileQuestion q) {
         const bool opening = q == FileQuestion::Open;
         QFileDialog dialog(this, QString::fromUtf8(opening ? "Abrir dibujo" : "Guardar dibujo como"),
@@ -291,6 +304,7 @@ DrawingWindow::DrawingWindow(std::shared_ptr<acad::Application> app, QWidget* pa
 }
 
 DrawingWindow::~DrawingWindow() {
+    acad::files::setWaitNotice(nullptr);
     view_->cancelPick();
     if (app_) {
         if (app_->GetPickService() == this) app_->SetPickService(nullptr);
@@ -360,8 +374,35 @@ bool DrawingWindow::openFile(const QString& path) {
 }
 
 void DrawingWindow::tellWhatOpeningFound() {
-    for (const std::string& told : {document().UnfinishedSaveText(), document().DroppedOnSaveText()})
-        if (!told.empty()) forms::mostrarMensaje(told);
+    if (const std::string told = document().UnfinishedSaveText(); !told.empty()) settleCopyBeside(told);
+    if (const std::string told = document().DroppedOnSaveText(); !told.empty()) forms::mostrarMensaje(told);
+}
+
+void DrawingWindow::settleCopyBeside(const std::string& told) {
+    // As with a recovery file: the user settles it where told of it; the
+    // default (and Esc) keeps both.
+    forms::BoxStyle style{forms::Icon::Question, forms::Answer::Cancel};
+    style.labels = QStringList{QString::fromUtf8("Abrir ese dibujo"), QString::fromUtf8("Eliminarlo"),
+                               QString::fromUtf8("Conservar ambos")};
+    const QString question =
+        QString::fromStdString(told) + QString::fromUtf8(
+                                           "\n¿Desea abrir ese dibujo en lugar de este (sin guardarlo aún), "
+                                           "eliminarlo, o conservar ambos?");
+    const forms::Answer answer = forms::mostrarMensaje(question, forms::Buttons::YesNoCancel, style);
+    try {
+        if (answer == forms::Answer::Yes) {
+            document().OpenCopyBeside();
+            if (app_)
+                view_->setDocument(app_->ActiveDocument());
+            else
+                view_->zoomAll();
+            updateTitle();
+        } else if (answer == forms::Answer::No) {
+            document().RemoveCopyBeside();
+        }
+    } catch (const std::exception& e) {
+        forms::mostrarMensaje(QString::fromStdString(e.what()), forms::Buttons::Ok, forms::kBoxWarning);
+    }
 }
 
 bool DrawingWindow::saveTo(const QString& path) {

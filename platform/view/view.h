@@ -121,6 +121,9 @@ public:
     // Tells, once, what opening the drawing found that the user must know:
     // a newer drawing a stopped save left beside it, what saving would drop.
     void tellWhatOpeningFound();
+    // Asks what to do with the drawing a stopped save left beside the file
+    // (TOLD): open it in place of the file's, remove it, or keep both.
+    void settleCopyBeside(const std::string& told);
     bool saveTo(const QString& path);
 
     // "¿Desea guardar los cambios del dibujo?" when the drawing has unsaved

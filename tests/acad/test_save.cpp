@@ -26,79 +26,11 @@
 
 #include "platform/acad/acad.h"
 #include "platform/acad/file_save.h"
+#include "tests/acad/save_support.h"
 #include "tests/acad/test_support.h"
 
 using namespace acad;
-
-namespace {
-
-const std::string kHelper = BREXO_SAVE_HELPER;
-
-using acadtest::shell;
-
-// The save helper saves 2000 entities as TARGET under strace, which writes
-// the system calls CALLS to LOG; LINES gets them. False when the run failed.
-// The leak checker cannot run under a tracer: off for the traced save alone.
-bool tracedSave(const std::string& calls, const std::string& target, const std::string& log,
-                std::vector<std::string>& lines) {
-    if (shell("ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" strace -f -e trace=" + calls + " -o '" + log +
-              "' '" + kHelper + "' 2000 '" + target + "'") != 0)
-        return false;
-    std::ifstream in(log);
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    if (std::getenv("BREXO_SHOW_TRACE")) std::system(("cat '" + log + "'").c_str());
-    std::filesystem::remove(log);
-    return true;
-}
-
-std::vector<std::string> listing(const std::string& dir) {
-    std::vector<std::string> names;
-    for (auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-std::string saveWith(const std::string& path, const std::string& text) {
-    try {
-        files::save(path, [&](int fd) {
-            for (size_t done = 0; done < text.size();) {
-                ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-                if (n <= 0) throw std::system_error(n < 0 ? errno : EIO, std::generic_category());
-                done += static_cast<size_t>(n);
-            }
-        });
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return {};
-}
-
-// What opening PATH gives: the refusal, or none and what the user is told
-// on opening of a newer drawing left beside it.
-struct Opened {
-    std::string refused, told;
-};
-Opened openFile(const std::string& path) {
-    Opened o;
-    try {
-        Document d;
-        d.Open(path);
-        o.told = d.UnfinishedSaveText();
-    } catch (const Error& e) {
-        o.refused = e.what();
-    }
-    return o;
-}
-
-class Save : public ::testing::Test {
-protected:
-    void SetUp() override { dir = acadtest::scratchDir(); }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::string path(const std::string& name) const { return dir + "/" + name; }
-    std::string dir;
-};
-
-}  // namespace
+using namespace savetest;
 
 // The order trusted editors keep: the new text is synced before it takes the
 // name, and the folder is synced after, before the save returns; for a new
@@ -136,6 +68,60 @@ TEST_F(Save, SyncsTheFileThenTheNameBeforeReturning) {
         EXPECT_LT(folderSynced, lines.size()) << "the folder is not synced after the name is given";
         EXPECT_EQ(listing(dir), std::vector<std::string>{"plano.dxf"});
     }
+}
+
+// A file of several names is rewritten in place in this order: the file
+// held, the copy named and the folder synced; the mark over the first bytes,
+// synced; the rest of the drawing and the file's length, synced; only then
+// the first bytes over the mark, synced; the copy removed and the folder
+// synced. Were the length's sync left out, a power cut could put the first
+// bytes on the disk before the rest: a damaged drawing that opens as whole.
+TEST_F(Save, SyncsEachStepOfARewriteInPlace) {
+    if (shell("strace -o /dev/null true 2>/dev/null") != 0) GTEST_SKIP() << "strace cannot trace here";
+    const std::string target = path("plano.dxf"), other = path("otro.dxf"), log = path("trace.log");
+    ASSERT_EQ(shell("'" + kHelper + "' 10 '" + target + "'"), 0);
+    ASSERT_EQ(::link(target.c_str(), other.c_str()), 0);
+    std::vector<std::string> lines;
+    ASSERT_TRUE(tracedSave("openat,linkat,unlinkat,flock,pwrite64,ftruncate,fsync", target, log, lines));
+    std::string folder, out;
+    std::vector<std::string> steps;
+    std::smatch m;
+    for (const std::string& l : lines) {
+        if (std::regex_search(l, m,
+                              std::regex("openat\\(AT_FDCWD, \"" + dir + "\", .*O_DIRECTORY.*\\) = (\\d+)")))
+            folder = m[1];
+        if (std::regex_search(
+                l, m, std::regex("openat\\(AT_FDCWD, \"/proc/self/fd/\\d+\", O_WRONLY.*\\) = (\\d+)")))
+            out = m[1];
+        if (out.empty()) continue;
+        std::string step;
+        if (std::regex_search(l, m, std::regex("flock\\(" + out + ", LOCK_EX.*\\)\\s+= 0")))
+            step = "held";
+        else if (std::regex_search(l, std::regex("unlinkat\\(" + folder + ", \"\\.brexo.*\\) = 0")))
+            step = "gone";
+        else if (std::regex_search(l,
+                                   std::regex("linkat\\(.*\"\\.brexo[a-z0-9]{8}\\.plano\\.dxf\".*\\) = 0")))
+            step = "named";
+        else if (std::regex_search(l, std::regex("fsync\\(" + folder + "\\)\\s+= 0")))
+            step = "folder synced";
+        else if (std::regex_search(l, std::regex("fsync\\(" + out + "\\)\\s+= 0")))
+            step = "synced";
+        else if (std::regex_search(l, std::regex("ftruncate\\(" + out + ", \\d+\\)\\s+= 0")))
+            step = "length";
+        else if (std::regex_search(l, m,
+                                   std::regex("pwrite64\\(" + out + ", \"(.*), \\d+, (\\d+)\\)\\s+= \\d+")))
+            step = m[2] != "0" ? "rest" : std::string(m[1]).rfind("!brexo", 0) == 0 ? "mark" : "first bytes";
+        // Where the room cannot be reserved, bytes past the old end go first.
+        if (!step.empty() && !(step == "rest" && !steps.empty() && steps.back() == "rest"))
+            steps.push_back(step);
+    }
+    const auto mark = std::find(steps.begin(), steps.end(), "mark");
+    if (mark != steps.begin() && mark != steps.end() && *(mark - 1) == "rest") steps.erase(mark - 1);
+    EXPECT_EQ(steps,
+              (std::vector<std::string>{"held", "named", "folder synced", "mark", "synced", "rest", "length",
+                                        "synced", "first bytes", "synced", "gone", "folder synced"}));
+    EXPECT_EQ(acadtest::readText(other), acadtest::readText(target));
+    EXPECT_EQ(listing(dir), (std::vector<std::string>{"otro.dxf", "plano.dxf"}));
 }
 
 // A save killed at any moment leaves the old drawing or the new one, whole,
@@ -351,22 +337,6 @@ std::string saveLinesSays(const std::string& path, int n) {
     }
     return {};
 }
-
-std::string openSays(const std::string& path) {
-    try {
-        Document d;
-        d.Open(path);
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return {};
-}
-
-// The test's faults are taken away whatever the test does.
-struct Faults {
-    files::seams::Faults& operator*() { return files::seams::faults; }
-    ~Faults() { files::seams::faults = {}; }
-};
 
 }  // namespace
 
@@ -593,25 +563,6 @@ TEST_F(Save, AnAttributeThatCannotBeCopiedFailsTheSaveOnlyIfItIsTheUsers) {
 
 namespace {
 
-// The hidden copies of this program's saves in DIR.
-std::vector<std::string> copiesIn(const std::string& dir) {
-    std::vector<std::string> found;
-    for (const std::string& n : listing(dir))
-        if (n.rfind(".brexo", 0) == 0) found.push_back(dir + "/" + n);
-    return found;
-}
-
-// The text of a drawing of N lines from X0 on, as the program writes it.
-std::string drawingText(const std::string& dir, int n, double x0) {
-    Document d;
-    for (int i = 0; i < n; ++i) d.ModelSpace().AddLine({x0 + i, 0, 0}, {x0 + i, 1, 0});
-    const std::string side = dir + "/aparte.dxf";
-    d.SaveAs(side);
-    const std::string text = acadtest::readText(side);
-    std::filesystem::remove(side);
-    return text;
-}
-
 // Drawings shorter than the mark a rewrite in place puts over a file.
 const std::string kShortOld = "999\nantes\n  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n";
 const std::string kShortNew = "  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n";
@@ -728,7 +679,8 @@ TEST_F(Save, ARewriteStoppedAnywhereLeavesTheOldTheNewOrARefusalNamingTheCopy) {
 }
 
 // A file of a name too long for a copy to carry whole: the copy carries as
-// much of it as fits, cut between characters, and is found by that name; a
+// much of it as fits, cut between characters, and a digest of the whole
+// name, and is found by that name; a
 // stopped rewrite is refused naming the copy under every name of the file.
 TEST_F(Save, TheCopyOfALongNameCarriesWhatFitsAndIsFoundUnderEveryName) {
     std::string name = "a";
@@ -747,8 +699,9 @@ TEST_F(Save, TheCopyOfALongNameCarriesWhatFitsAndIsFoundUnderEveryName) {
     const std::vector<std::string> copies = copiesIn(dir);
     ASSERT_EQ(copies.size(), 1u);
     const std::string copy = copies[0].substr(dir.size() + 1);
-    EXPECT_EQ(copy.size(), 15 + 239u) << copy;
-    EXPECT_EQ(copy.substr(15), name.substr(0, 239));
+    EXPECT_EQ(copy.size(), 255u) << copy;
+    EXPECT_EQ(copy.substr(15, 223), name.substr(0, 223));
+    EXPECT_TRUE(std::regex_match(copy.substr(15 + 223), std::regex("~[0-9a-f]{16}"))) << copy;
     EXPECT_EQ(acadtest::readText(copies[0]), newer);
     EXPECT_EQ(files::completeCopyOf(p), copies[0]);
     EXPECT_EQ(files::completeCopyOf(link), copies[0]);
@@ -772,16 +725,12 @@ TEST_F(Save, OpeningRemovesCopiesLikeTheFileAndNamesTheNewestThatDiffers) {
     const std::string p = path("plano.dxf");
     const std::string drawing = drawingText(dir, 10, 0), a = drawingText(dir, 11, 0),
                       b = drawingText(dir, 12, 0);
-    const auto aged = [](const std::string& file, time_t secondsAgo) {
-        const struct timespec when[2] = {{::time(nullptr) - secondsAgo, 0},
-                                         {::time(nullptr) - secondsAgo, 0}};
-        ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), when, AT_SYMLINK_NOFOLLOW), 0);
-    };
     // Of two, the newer: made first or second, first or second by name.
     for (bool newerFirst : {true, false}) {
         SCOPED_TRACE(newerFirst ? "la más reciente primero" : "la más reciente después");
         for (const std::string& n : listing(dir)) std::filesystem::remove(path(n));
         acadtest::writeText(p, drawing);
+        aged(p, 50);
         const std::string same = path(".brexoaaaaaaaa.plano.dxf"), first = path(".brexobbbbbbbb.plano.dxf"),
                           second = path(".brexocccccccc.plano.dxf");
         acadtest::writeText(same, drawing);
@@ -793,8 +742,9 @@ TEST_F(Save, OpeningRemovesCopiesLikeTheFileAndNamesTheNewestThatDiffers) {
         const Opened o = openFile(p);
         EXPECT_EQ(o.refused, "");
         EXPECT_EQ(o.told,
-                  "Un guardado que no terminó dejó junto a este dibujo otro completo más reciente: \"" +
-                      newest + "\"");
+                  "Un guardado que no terminó dejó junto a este dibujo otro completo más reciente que este, "
+                  "guardado el " +
+                      toldDate(newest) + ": \"" + newest + "\"");
         EXPECT_FALSE(std::filesystem::exists(same));
         EXPECT_TRUE(std::filesystem::exists(first) && std::filesystem::exists(second));
         // The file unreadable: the refusal names the newest.

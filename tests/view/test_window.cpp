@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -244,30 +246,6 @@ TEST_F(Ventana, WhatSavingWouldDropIsToldOnOpeningAndAskedOnSaving) {
     EXPECT_EQ(mensajes.pending(), 0);
     EXPECT_TRUE(mensajes.failures().isEmpty()) << mensajes.failures().join("; ").toStdString();
     EXPECT_EQ(QProcess::execute("/usr/bin/python3", {BREXO_AUDIT_SCRIPT, otra}), 0);
-}
-
-// A newer complete drawing that a save which did not finish left beside the
-// file is named to the user once the file is opened.
-TEST_F(Ventana, ANewerDrawingAStoppedSaveLeftIsToldOnOpening) {
-    const QString ruta = dir.filePath("plano.dxf"), copia = dir.filePath(".brexoabcdefgh.plano.dxf");
-    for (const auto& [file, text] :
-         {std::pair{
-              ruta,
-              "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n5\n21\n5\n0\nENDSEC\n0\nEOF\n"},
-          std::pair{copia, "  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n"}}) {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    }
-    forms::ScriptedMessages mensajes;
-    mensajes.answer(forms::Answer::Ok,
-                    QString::fromUtf8("Un guardado que no terminó dejó junto a este dibujo otro completo más "
-                                      "reciente: \"%1\"")
-                        .arg(copia));
-    ASSERT_TRUE(w->openFile(ruta));
-    EXPECT_EQ(doc().ModelSpace().Count(), 1);
-    EXPECT_EQ(mensajes.pending(), 0);
-    EXPECT_TRUE(mensajes.failures().isEmpty()) << mensajes.failures().join("; ").toStdString();
 }
 
 TEST_F(Ventana, UnsavedChangesQuestion) {
@@ -704,6 +682,88 @@ void mirarYPulsarIntro(CajaVista& v) {
 }
 
 }  // namespace
+
+// A complete drawing that a save which did not finish left beside the file
+// is told once the file is opened, newer or older than it and when it was
+// saved, and the user settles it there: opens it in place of the file's
+// (under the file's name, to be saved), removes it, or keeps both, which
+// Enter and Esc do.
+TEST_F(Ventana, ADrawingAStoppedSaveLeftIsToldOnOpeningAndSettledThere) {
+    const QString ruta = dir.filePath("plano.dxf"), copia = dir.filePath(".brexoabcdefgh.plano.dxf");
+    const auto escribir = [&](qint64 haceSegundos) {
+        for (const auto& [file, text] :
+             {std::pair{
+                  ruta,
+                  "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n5\n21\n5\n0\nENDSEC\n0\nEOF\n"},
+              std::pair{copia, "  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n"}}) {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(text);
+            ASSERT_TRUE(f.flush());  // else the close writes after the time is set
+            ASSERT_TRUE(
+                f.setFileTime(QDateTime::currentDateTime().addSecs(file == ruta ? -haceSegundos : -60),
+                              QFileDevice::FileModificationTime));
+        }
+    };
+    const auto pregunta = [&](const char* cual) {
+        return QString::fromUtf8(
+                   "Un guardado que no terminó dejó junto a este dibujo otro completo %1 que este, "
+                   "guardado el %2: \"%3\"\n¿Desea abrir ese dibujo en lugar de este (sin guardarlo "
+                   "aún), eliminarlo, o conservar ambos?")
+            .arg(QString::fromUtf8(cual),
+                 QFileInfo(copia).lastModified().toString("dd/MM/yyyy 'a las' HH:mm:ss"), copia);
+    };
+    struct Caso {
+        const char* como;
+        qint64 plano;  // seconds since the file was written (the copy: 60)
+        forms::Answer respuesta;
+        int entidades;  // the drawing open after
+        bool guardado;
+        bool copiaQueda;
+    } casos[] = {
+        {"más reciente, conservar ambos", 120, forms::Answer::Cancel, 1, true, true},
+        {"más antiguo, abrirlo", 10, forms::Answer::Yes, 0, false, true},
+        {"más antiguo, eliminarlo", 10, forms::Answer::No, 1, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.como);
+        escribir(c.plano);
+        forms::ScriptedMessages mensajes;
+        mensajes.answer(c.respuesta, pregunta(c.plano > 60 ? "más reciente" : "más antiguo"));
+        ASSERT_TRUE(w->openFile(ruta));
+        EXPECT_EQ(doc().ModelSpace().Count(), c.entidades);
+        EXPECT_EQ(doc().FullName(), ruta.toStdString());
+        EXPECT_EQ(doc().Saved(), c.guardado);
+        EXPECT_EQ(QFile::exists(copia), c.copiaQueda);
+        EXPECT_EQ(mensajes.pending(), 0);
+        EXPECT_TRUE(mensajes.failures().isEmpty()) << mensajes.failures().join("; ").toStdString();
+        // Saved, the drawing opened in place of the file's is the file's.
+        if (c.respuesta == forms::Answer::Yes) {
+            EXPECT_TRUE(w->save());
+            EXPECT_FALSE(QFile::exists(copia));
+        }
+    }
+
+    // The real box: its buttons say what each does, and Enter keeps both.
+    escribir(10);
+    QStringList botones;
+    bool vista = false;
+    QTimer::singleShot(0, [&] {
+        auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!m) return;
+        vista = true;
+        for (QAbstractButton* b : m->buttons()) botones << b->text();
+        QTest::keyClick(m->focusWidget() ? m->focusWidget() : m, Qt::Key_Return);
+        if (m->isVisible()) m->reject();
+    });
+    ASSERT_TRUE(w->openFile(ruta));
+    ASSERT_TRUE(vista);
+    botones.sort();
+    EXPECT_EQ(botones, (QStringList{"Abrir ese dibujo", "Conservar ambos", "Eliminarlo"}));
+    EXPECT_TRUE(QFile::exists(copia));
+    EXPECT_EQ(doc().ModelSpace().Count(), 1);
+    EXPECT_TRUE(doc().Saved());
+}
 
 // The window's destructive questions open with "No" as the button Enter
 // presses: Enter replaces no file and drops nothing. A failed open or save

@@ -110,8 +110,13 @@ Chunk Feed::take(size_t size) {
     return {std::unique_ptr<char[]>(new char[size]), size};
 }
 
+namespace seams {
+std::function<void(size_t)> beforeRead;
+}
+
 size_t Feed::fill(Chunk& chunk, size_t at) {
     size_t want = std::min(chunk.size - at, left_);
+    if (done_ > 0 && seams::beforeRead) seams::beforeRead(done_);
     size_t n;
     try {
         n = readUpTo(fd_, chunk.data.get() + at, want, path_);
@@ -119,6 +124,7 @@ size_t Feed::fill(Chunk& chunk, size_t at) {
         throw dxf::FileError{e};
     }
     left_ = n < want ? 0 : left_ - n;
+    done_ += n;
     return n;
 }
 

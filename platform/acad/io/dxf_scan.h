@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -87,6 +88,12 @@ struct LongLine : Error {
 // are used again, so a large drawing never takes room (fresh memory, which
 // costs more than the reading) for its whole file at once. A fault reading
 // the file is a dxf::FileError.
+namespace seams {
+// Where the tests hold a reading: before each read of a drawing file past
+// its first chunk, with how much of the file was read.
+extern std::function<void(size_t done)> beforeRead;
+}  // namespace seams
+
 class Feed {
 public:
     static constexpr size_t kChunk = 4 << 20;
@@ -124,7 +131,8 @@ private:
     size_t fill(Chunk& chunk, size_t at);
 
     int fd_;
-    size_t left_;  // bytes of the file not read yet, at most
+    size_t left_;      // bytes of the file not read yet, at most
+    size_t done_ = 0;  // bytes of the file read
     const std::string& path_;
     std::vector<Chunk> spare_, used_;
 };
