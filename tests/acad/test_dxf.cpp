@@ -498,6 +498,99 @@ TEST_F(Dxf, CharactersBeyondU0000FFFFTravelAsSurrogatePairs) {
     }
 }
 
+// Some writers put a character beyond U+FFFF in one escape of eight digits
+// ("\U+0001F600") where we write its surrogate pair: read with four, it was
+// a control character and four letters, and a layer or block so named was
+// dropped. Read as the one character in a text, a layer's and a block's
+// name, it is saved as the pair and read back the same. (No entity lies on
+// the layer: the audit refuses a backslash in an entity's layer.)
+TEST_F(Dxf, EightDigitEscapesOfAnotherWriterAreOneCharacter) {
+    const std::string face = "\xF0\x9F\x98\x80";
+    const std::string file =
+        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n2\ncapa_\\U+0001F600\n70\n0\n62\n1\n"
+        "0\nENDTAB\n0\nENDSEC\n"
+        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nbloque_\\U+0001f600\n70\n0\n10\n0\n20\n0\n"
+        "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n0\nENDBLK\n8\n0\n0\nENDSEC\n"
+        "0\nSECTION\n2\nENTITIES\n"
+        "0\nTEXT\n8\n0\n10\n0\n20\n0\n40\n1\n1\nNave \\U+0001f600 fin\n"
+        "0\nINSERT\n8\n0\n2\nbloque_\\U+0001f600\n10\n5\n20\n5\n0\nENDSEC\n";
+    auto expectFace = [&](Document& d) {
+        ASSERT_EQ(d.ModelSpace().Count(), 2);
+        auto text = std::dynamic_pointer_cast<Text>(d.ModelSpace().Item(0));
+        auto insert = std::dynamic_pointer_cast<BlockReference>(d.ModelSpace().Item(1));
+        ASSERT_TRUE(text && insert);
+        EXPECT_EQ(text->TextString(), "Nave " + face + " fin");
+        EXPECT_EQ(d.Layers().Item("capa_" + face)->Color(), 1);
+        EXPECT_EQ(insert->Name(), "bloque_" + face);
+        auto block = findBlock(d, "bloque_" + face);
+        ASSERT_TRUE(block);
+        EXPECT_EQ(block->entities.size(), 1u);
+        EXPECT_TRUE(d.DroppedOnSave().empty()) << d.DroppedOnSaveText();
+    };
+    // In the drawing's own code page, another one, and in a UTF-8 drawing.
+    const struct {
+        const char *name, *header;
+    } headers[] = {
+        {"Windows-1252", "9\n$ACADVER\n1\nAC1015\n"},
+        {"ANSI_1251", "9\n$ACADVER\n1\nAC1015\n9\n$DWGCODEPAGE\n3\nANSI_1251\n"},
+        {"UTF-8", "9\n$ACADVER\n1\nAC1021\n"},
+    };
+    for (const auto& h : headers) {
+        SCOPED_TRACE(h.name);
+        acadtest::writeText(path("cara.dxf"), "0\nSECTION\n2\nHEADER\n" + std::string(h.header) +
+                                                  "0\nENDSEC\n" + file + "0\nEOF\n");
+        Document d;
+        ASSERT_NO_THROW(d.Open(path("cara.dxf")));
+        expectFace(d);
+        const std::string bytes = acadtest::readText(saveAudited(d, "cara_guardada.dxf"));
+        for (const char* pair :
+             {"\ncapa_\\U+D83D\\U+DE00\n", "\nbloque_\\U+D83D\\U+DE00\n", "\nNave \\U+D83D\\U+DE00 fin\n"})
+            EXPECT_NE(bytes.find(pair), std::string::npos) << pair;
+        Document back;
+        ASSERT_NO_THROW(back.Open(path("cara_guardada.dxf")));
+        expectFace(back);
+    }
+}
+
+// Only an escape of eight digits that makes a character beyond U+FFFF is
+// one: anything else reads, as ever, as four digits and the text after.
+TEST_F(Dxf, EightDigitEscapesAreReadOnlyWhereTheyMakeACharacter) {
+    const std::string face = "\xF0\x9F\x98\x80";
+    const struct {
+        const char* name;
+        std::string raw, text;
+    } cases[] = {
+        {"upper case", "\\U+0001F600", face},
+        {"lower case", "\\u+0001f600", face},
+        {"at the end", "fin \\U+0001F600", "fin " + face},
+        {"followed by a digit", "\\U+0001F6000", face + "0"},
+        {"twice, and beside a pair", "\\U+0001F600\\U+0001F600\\U+D83D\\U+DE00", face + face + face},
+        {"the first beyond U+FFFF", "\\U+00010000", "\xF0\x90\x80\x80"},
+        {"the last character", "\\U+0010FFFF", "\xF4\x8F\xBF\xBF"},
+        {"beyond U+10FFFF", "\\U+00110000", std::string(1, '\x11') + "0000"},
+        {"below U+10000", "\\U+0000263A", std::string(1, '\0') + "263A"},
+        {"first four no control character", "\\U+00E9F600", "éF600"},
+        {"seven digits at the end", "\\U+0001F60", std::string(1, '\x01') + "F60"},
+        {"seven digits and a letter", "\\U+0001F60x", std::string(1, '\x01') + "F60x"},
+        {"four digits at the end", "\\U+0001", std::string(1, '\x01')},
+    };
+    std::string entities;
+    for (const auto& c : cases) entities += "0\nTEXT\n8\n0\n10\n0\n20\n0\n40\n1\n1\n" + c.raw + "\n";
+    acadtest::writeText(path("escapes.dxf"),
+                        "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n"
+                        "0\nSECTION\n2\nENTITIES\n" +
+                            entities + "0\nENDSEC\n0\nEOF\n");
+    Document d;
+    ASSERT_NO_THROW(d.Open(path("escapes.dxf")));
+    ASSERT_EQ(d.ModelSpace().Count(), static_cast<int>(std::size(cases)));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        auto t = std::dynamic_pointer_cast<Text>(d.ModelSpace().Item(static_cast<int>(i)));
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->TextString(), cases[i].text);
+    }
+}
+
 // The saved extents ($EXTMIN, $EXTMAX) of a drawing lying far from the
 // origin are its own, and its active view (VPORT *Active) is centred on
 // them and shows them whole; an empty drawing's say nothing and keep the
