@@ -3419,6 +3419,47 @@ TEST_F(Dxf, PropertiesTheHostDoesNotDrawAreKeptAsRead) {
     }
 }
 
+// A header variable the host does not use keeps the number it holds as
+// written, even one beyond what a double or a long holds: nothing is worked
+// out from it. What is no number is still refused, and so is a number out
+// of range in a variable the host uses.
+TEST_F(Dxf, UnusedHeaderNumbersOfAnySizeAreKeptAsWritten) {
+    const std::vector<std::string> kept = {"$USERR1\n 40\n1e999\n",
+                                           "$USERR2\n 40\n1e400\n",
+                                           "$USERR3\n 40\n-1e309\n",
+                                           "$USERR4\n 40\n1e-400\n",
+                                           "$USERI1\n 70\n99999999999999999999\n",
+                                           "$USERI2\n 70\n-99999999999999999999\n"};
+    std::string header = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n";
+    for (const std::string& v : kept) header += "9\n" + v;
+    acadtest::writeText(path("grandes.dxf"), header + "0\nENDSEC\n0\nEOF\n");
+    Document d;
+    ASSERT_NO_THROW(d.Open(path("grandes.dxf")));
+    const std::string bytes = acadtest::readText(saveAudited(d, "grandes_guardado.dxf"));
+    for (const std::string& v : kept) EXPECT_NE(bytes.find("\n  9\n" + v), std::string::npos) << v;
+    Document back;
+    ASSERT_NO_THROW(back.Open(path("grandes_guardado.dxf")));
+    EXPECT_EQ(acadtest::readText(saveAudited(back, "otra_vez.dxf")), bytes);
+
+    const struct {
+        const char *variable, *says;
+    } refused[] = {
+        {"$USERR1\n40\nuno\n", "número no válido \"uno\" (código 40)"},
+        {"$USERR1\n40\n1e999x\n", "número no válido \"1e999x\" (código 40)"},
+        {"$USERR1\n40\ninf\n", "número no válido \"inf\" (código 40)"},
+        {"$USERR1\n40\n-\n", "número no válido \"-\" (código 40)"},
+        {"$USERI1\n70\n1e5\n", "entero no válido \"1e5\" (código 70)"},
+        {"$USERI1\n70\n99999999999999999999.5\n", "entero no válido \"99999999999999999999.5\" (código 70)"},
+        {"$LTSCALE\n40\n1e999\n", "(código 40)"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.variable);
+        const std::string says = refusal(
+            path("roto.dxf"), "0\nSECTION\n2\nHEADER\n9\n" + std::string(c.variable) + "0\nENDSEC\n0\nEOF\n");
+        EXPECT_NE(says.find(c.says), std::string::npos) << says;
+    }
+}
+
 // A viewport's frozen layers (by handle in the file) are kept by name and
 // written as the handles those layers are written under; one that names no
 // layer is told as dropped.
