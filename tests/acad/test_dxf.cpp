@@ -742,6 +742,29 @@ TEST_F(Dxf, BlockDrawingOfAnotherProgramWithItsOwnLayers) {
     saveAudited(d, "marco_insertado.dxf");
 }
 
+// A block drawing's linetype comes in without the extended data another
+// program gave it: the drawing it comes into registers no application of
+// that drawing, and a save would name one it has no record of. So whether
+// the block drawing is read or copied from the one read before.
+TEST_F(Dxf, BlockDrawingsLinetypeComesInWithoutItsExtendedData) {
+    acadtest::writeText(
+        path("Valla.dxf"),
+        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nAPPID\n70\n1\n0\nAPPID\n2\nOTRO\n70\n0\n0\nENDTAB\n"
+        "0\nTABLE\n2\nLTYPE\n70\n2\n"
+        "0\nLTYPE\n2\nContinuous\n70\n0\n3\nSolid line\n72\n65\n73\n0\n40\n0\n1001\nOTRO\n1000\ncontinua\n"
+        "0\nLTYPE\n2\nRAYAS\n70\n0\n3\nRayas\n72\n65\n73\n2\n40\n1.5\n49\n1\n49\n-0.5\n"
+        "1001\nOTRO\n1000\nrayas\n1070\n7\n0\nENDTAB\n0\nENDSEC\n"
+        "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n6\nRAYAS\n10\n0\n20\n0\n11\n10\n21\n0\n0\nENDSEC\n0\nEOF\n");
+    for (const char* name : {"leida.dxf", "copiada.dxf"}) {
+        SCOPED_TRACE(name);
+        Document d;
+        d.ModelSpace().InsertBlock({100, 100, 0}, dir + "\\valla.dwg", 1, 1, 1, 0);
+        EXPECT_TRUE(findLinetype(d, "RAYAS"));
+        const std::string bytes = acadtest::readText(saveAudited(d, name));
+        EXPECT_NE(bytes.find("\n  2\nRAYAS\n"), std::string::npos);
+    }
+}
+
 // A block drawing goes into one new drawing after another, as the generators
 // insert theirs: each drawing gets records and entities of its own, a file
 // changed in place is read again, and a drawing with blocks of its own comes
