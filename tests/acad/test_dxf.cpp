@@ -2261,6 +2261,47 @@ TEST_F(Dxf, ThousandsOfBlocksOpenAndSaveQuickly) {
     EXPECT_LT(t, 15.0);  // a walk of the names took about a minute; the index well under a second
 }
 
+// Another program's drawing may hold a record other than a block at the
+// head of its blocks (an entity astray, a record of a kind no reader
+// knows, an end of block of none): it belongs to no block and is passed
+// over, and the blocks after it open whole.
+TEST_F(Dxf, RecordsBeforeTheFirstBlockArePassedOver) {
+    const struct {
+        const char* name;
+        std::string head;
+    } cases[] = {
+        {"an entity", "0\nLINE\n5\n1F\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n"},
+        {"an unknown record", "0\nALGO_AJENO\n5\n1F\n1\nnada\n70\n3\n"},
+        {"an end of block", "0\nENDBLK\n8\n0\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        acadtest::writeText(path("ajeno.dxf"),
+                            "0\nSECTION\n2\nBLOCKS\n" + c.head +
+                                "0\nBLOCK\n8\n0\n2\nPUERTA\n70\n0\n10\n0\n20\n0\n30\n0\n"
+                                "0\nCIRCLE\n8\n0\n10\n1\n20\n1\n40\n1\n0\nENDBLK\n8\n0\n0\nENDSEC\n"
+                                "0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n2\nPUERTA\n10\n5\n20\n0\n"
+                                "0\nENDSEC\n0\nEOF\n");
+        for (const char* name : {"ajeno.dxf", "ajeno_guardado.dxf"}) {
+            SCOPED_TRACE(name);
+            Document d;
+            ASSERT_NO_THROW(d.Open(path(name)));
+            ASSERT_EQ(d.ModelSpace().Count(), 1);
+            auto r = std::dynamic_pointer_cast<BlockReference>(d.ModelSpace().Item(0));
+            ASSERT_TRUE(r);
+            EXPECT_EQ(r->Name(), "PUERTA");
+            auto block = findBlock(d, "PUERTA");
+            ASSERT_TRUE(block);
+            ASSERT_EQ(block->entities.size(), 1u);
+            EXPECT_TRUE(std::dynamic_pointer_cast<Circle>(block->entities[0]));
+            Point mn, mx;
+            ASSERT_TRUE(r->GetBoundingBox(mn, mx));
+            EXPECT_NEAR(mx.x, 7, 1e-9);
+            saveAudited(d, "ajeno_guardado.dxf");
+        }
+    }
+}
+
 // Files other readers accept: a thumbnail section (whose data starts with
 // code 90) and a layer colour of the most negative number.
 TEST_F(Dxf, ValidFilesOfOtherProgramsAreOpened) {
