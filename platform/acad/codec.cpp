@@ -82,13 +82,13 @@ void putEscape(std::string& out, char32_t c) {
     out += buf;
 }
 
-// The code unit of the escape "\U+XXXX" (either case) at S[I]; -1 when
-// none is there.
-long escapeAt(const std::string& s, size_t i) {
-    if (i + 7 > s.size() || s[i] != '\\' || (s[i + 1] != 'U' && s[i + 1] != 'u') || s[i + 2] != '+')
+// The code unit of the escape "\U+XXXX" (either case) at S[I], or the value
+// of its first DIGITS hex digits; -1 when none is there.
+long escapeAt(const std::string& s, size_t i, size_t digits = 4) {
+    if (i + 3 + digits > s.size() || s[i] != '\\' || (s[i + 1] != 'U' && s[i + 1] != 'u') || s[i + 2] != '+')
         return -1;
     long c = 0;
-    for (size_t k = i + 3; k < i + 7; ++k) {
+    for (size_t k = i + 3; k < i + 3 + digits; ++k) {
         const char h = s[k];
         const int v = h >= '0' && h <= '9'   ? h - '0'
                       : h >= 'a' && h <= 'f' ? h - 'a' + 10
@@ -163,6 +163,16 @@ std::string decodeEscapes(const std::string& s) {
                 i += 14;
                 continue;
             }
+        } else if (c >= 0 && c < 0x20) {
+            // Some writers put a character beyond U+FFFF in one escape of
+            // eight digits ("\U+0001F600"), whose first four alone are a
+            // control character: where the eight make such a character,
+            // it is that one.
+            const long wide = escapeAt(s, i, 8);
+            const bool beyond = wide >= 0x10000 && wide <= 0x10FFFF;
+            putUtf8(out, static_cast<char32_t>(beyond ? wide : c));
+            i += beyond ? 11 : 7;
+            continue;
         } else if (c >= 0 && !(c >= 0xDC00 && c <= 0xDFFF)) {
             putUtf8(out, static_cast<char32_t>(c));
             i += 7;

@@ -314,7 +314,7 @@ private:
             }
             // Every variable is kept as read as well: the writer writes those
             // it does not write itself. The version, code page and handle
-            // seed are the file's own, and so are links to objects. A real
+            // seed are the file's own, and so are links to objects. A number
             // the host does not use is kept as its text, whatever its size:
             // nothing is worked out from it.
             if (n == "$ACADVER" || n == "$DWGCODEPAGE" || n == "$HANDSEED" || n == "$HANDLING" ||
@@ -328,11 +328,15 @@ private:
                     if (used)
                         real(q);
                     else
-                        number(q);
+                        numeral(q, false);
                 }
                 if ((q.code >= 60 && q.code <= 99) || (q.code >= 170 && q.code <= 179) ||
-                    (q.code >= 270 && q.code <= 299) || (q.code >= 370 && q.code <= 389))
-                    integer(q);
+                    (q.code >= 270 && q.code <= 299) || (q.code >= 370 && q.code <= 389)) {
+                    if (used)
+                        integer(q);
+                    else
+                        numeral(q, true);
+                }
                 kept.push_back({q.code, isTextCode(q.code) ? text(q) : std::string(trim(q.value))});
                 if (isTextCode(q.code) && !fits(kept.back().second))
                     textTooLong(q.line, "la variable de cabecera " + shortened(n));

@@ -58,8 +58,7 @@ public:
             fail(p.line, "número fuera de rango (código " + std::to_string(p.code) + ")");
         return d;
     }
-    // A real of any size a double holds: what the host keeps as read and
-    // works nothing out from (a header variable it does not use).
+    // A real of any size a double holds.
     static double number(const Pair& p) {
         std::string_view v = io::trim(p.value);
         double d = 0;
@@ -78,6 +77,22 @@ public:
             fail(p.line, "entero no válido \"" + std::string(v.substr(0, 30)) + "\" (código " +
                              std::to_string(p.code) + ")");
         return i;
+    }
+    // A number (a whole one when WHOLE) of any size, even beyond what a
+    // double or a long holds: what the host keeps as its text and works
+    // nothing out from (a header variable it does not use). What is no
+    // number is refused as number() and integer() refuse it.
+    static void numeral(const Pair& p, bool whole) {
+        std::string_view v = io::trim(p.value);
+        const char* end = v.data() + v.size();
+        double d = 0;
+        long i = 0;
+        auto r = whole ? std::from_chars(v.data(), end, i) : std::from_chars(v.data(), end, d);
+        if (r.ec == std::errc::result_out_of_range && r.ptr == end) return;
+        if (whole)
+            integer(p);
+        else
+            number(p);
     }
     // The point of CODE (its x; y and z at CODE + 10 and + 20), the last
     // given winning; 0 where none is.

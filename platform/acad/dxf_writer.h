@@ -19,7 +19,9 @@ namespace acad::dxf {
 // travel as \U+XXXX.
 std::string toCodePage(const std::string& utf8);
 std::string fromCodePage(const std::string& bytes);
-// Turns \U+XXXX escapes of UTF-8 text into their characters.
+// Turns \U+XXXX escapes of UTF-8 text into their characters (a surrogate
+// pair's two into one), and other writers' \U+0001F600 of eight digits
+// into the one character beyond U+FFFF they make.
 std::string decodeEscapes(const std::string& utf8);
 // UTF-8 text with each byte that is no part of a UTF-8 character read as
 // the Latin-1 letter it is (a stray 0xE9 is "é"), as the writer reads it.

@@ -498,6 +498,99 @@ TEST_F(Dxf, CharactersBeyondU0000FFFFTravelAsSurrogatePairs) {
     }
 }
 
+// Some writers put a character beyond U+FFFF in one escape of eight digits
+// ("\U+0001F600") where we write its surrogate pair: read with four, it was
+// a control character and four letters, and a layer or block so named was
+// dropped. Read as the one character in a text, a layer's and a block's
+// name, it is saved as the pair and read back the same. (No entity lies on
+// the layer: the audit refuses a backslash in an entity's layer.)
+TEST_F(Dxf, EightDigitEscapesOfAnotherWriterAreOneCharacter) {
+    const std::string face = "\xF0\x9F\x98\x80";
+    const std::string file =
+        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n2\ncapa_\\U+0001F600\n70\n0\n62\n1\n"
+        "0\nENDTAB\n0\nENDSEC\n"
+        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nbloque_\\U+0001f600\n70\n0\n10\n0\n20\n0\n"
+        "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n0\nENDBLK\n8\n0\n0\nENDSEC\n"
+        "0\nSECTION\n2\nENTITIES\n"
+        "0\nTEXT\n8\n0\n10\n0\n20\n0\n40\n1\n1\nNave \\U+0001f600 fin\n"
+        "0\nINSERT\n8\n0\n2\nbloque_\\U+0001f600\n10\n5\n20\n5\n0\nENDSEC\n";
+    auto expectFace = [&](Document& d) {
+        ASSERT_EQ(d.ModelSpace().Count(), 2);
+        auto text = std::dynamic_pointer_cast<Text>(d.ModelSpace().Item(0));
+        auto insert = std::dynamic_pointer_cast<BlockReference>(d.ModelSpace().Item(1));
+        ASSERT_TRUE(text && insert);
+        EXPECT_EQ(text->TextString(), "Nave " + face + " fin");
+        EXPECT_EQ(d.Layers().Item("capa_" + face)->Color(), 1);
+        EXPECT_EQ(insert->Name(), "bloque_" + face);
+        auto block = findBlock(d, "bloque_" + face);
+        ASSERT_TRUE(block);
+        EXPECT_EQ(block->entities.size(), 1u);
+        EXPECT_TRUE(d.DroppedOnSave().empty()) << d.DroppedOnSaveText();
+    };
+    // In the drawing's own code page, another one, and in a UTF-8 drawing.
+    const struct {
+        const char *name, *header;
+    } headers[] = {
+        {"Windows-1252", "9\n$ACADVER\n1\nAC1015\n"},
+        {"ANSI_1251", "9\n$ACADVER\n1\nAC1015\n9\n$DWGCODEPAGE\n3\nANSI_1251\n"},
+        {"UTF-8", "9\n$ACADVER\n1\nAC1021\n"},
+    };
+    for (const auto& h : headers) {
+        SCOPED_TRACE(h.name);
+        acadtest::writeText(path("cara.dxf"), "0\nSECTION\n2\nHEADER\n" + std::string(h.header) +
+                                                  "0\nENDSEC\n" + file + "0\nEOF\n");
+        Document d;
+        ASSERT_NO_THROW(d.Open(path("cara.dxf")));
+        expectFace(d);
+        const std::string bytes = acadtest::readText(saveAudited(d, "cara_guardada.dxf"));
+        for (const char* pair :
+             {"\ncapa_\\U+D83D\\U+DE00\n", "\nbloque_\\U+D83D\\U+DE00\n", "\nNave \\U+D83D\\U+DE00 fin\n"})
+            EXPECT_NE(bytes.find(pair), std::string::npos) << pair;
+        Document back;
+        ASSERT_NO_THROW(back.Open(path("cara_guardada.dxf")));
+        expectFace(back);
+    }
+}
+
+// Only an escape of eight digits that makes a character beyond U+FFFF is
+// one: anything else reads, as ever, as four digits and the text after.
+TEST_F(Dxf, EightDigitEscapesAreReadOnlyWhereTheyMakeACharacter) {
+    const std::string face = "\xF0\x9F\x98\x80";
+    const struct {
+        const char* name;
+        std::string raw, text;
+    } cases[] = {
+        {"upper case", "\\U+0001F600", face},
+        {"lower case", "\\u+0001f600", face},
+        {"at the end", "fin \\U+0001F600", "fin " + face},
+        {"followed by a digit", "\\U+0001F6000", face + "0"},
+        {"twice, and beside a pair", "\\U+0001F600\\U+0001F600\\U+D83D\\U+DE00", face + face + face},
+        {"the first beyond U+FFFF", "\\U+00010000", "\xF0\x90\x80\x80"},
+        {"the last character", "\\U+0010FFFF", "\xF4\x8F\xBF\xBF"},
+        {"beyond U+10FFFF", "\\U+00110000", std::string(1, '\x11') + "0000"},
+        {"below U+10000", "\\U+0000263A", std::string(1, '\0') + "263A"},
+        {"first four no control character", "\\U+00E9F600", "éF600"},
+        {"seven digits at the end", "\\U+0001F60", std::string(1, '\x01') + "F60"},
+        {"seven digits and a letter", "\\U+0001F60x", std::string(1, '\x01') + "F60x"},
+        {"four digits at the end", "\\U+0001", std::string(1, '\x01')},
+    };
+    std::string entities;
+    for (const auto& c : cases) entities += "0\nTEXT\n8\n0\n10\n0\n20\n0\n40\n1\n1\n" + c.raw + "\n";
+    acadtest::writeText(path("escapes.dxf"),
+                        "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n"
+                        "0\nSECTION\n2\nENTITIES\n" +
+                            entities + "0\nENDSEC\n0\nEOF\n");
+    Document d;
+    ASSERT_NO_THROW(d.Open(path("escapes.dxf")));
+    ASSERT_EQ(d.ModelSpace().Count(), static_cast<int>(std::size(cases)));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        auto t = std::dynamic_pointer_cast<Text>(d.ModelSpace().Item(static_cast<int>(i)));
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->TextString(), cases[i].text);
+    }
+}
+
 // The saved extents ($EXTMIN, $EXTMAX) of a drawing lying far from the
 // origin are its own, and its active view (VPORT *Active) is centred on
 // them and shows them whole; an empty drawing's say nothing and keep the
@@ -647,6 +740,29 @@ TEST_F(Dxf, BlockDrawingOfAnotherProgramWithItsOwnLayers) {
     EXPECT_NEAR(a->Radius(), 10, 1e-12);
     EXPECT_NEAR(a->StartAngle(), M_PI / 2, 1e-12);
     saveAudited(d, "marco_insertado.dxf");
+}
+
+// A block drawing's linetype comes in without the extended data another
+// program gave it: the drawing it comes into registers no application of
+// that drawing, and a save would name one it has no record of. So whether
+// the block drawing is read or copied from the one read before.
+TEST_F(Dxf, BlockDrawingsLinetypeComesInWithoutItsExtendedData) {
+    acadtest::writeText(
+        path("Valla.dxf"),
+        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nAPPID\n70\n1\n0\nAPPID\n2\nOTRO\n70\n0\n0\nENDTAB\n"
+        "0\nTABLE\n2\nLTYPE\n70\n2\n"
+        "0\nLTYPE\n2\nContinuous\n70\n0\n3\nSolid line\n72\n65\n73\n0\n40\n0\n1001\nOTRO\n1000\ncontinua\n"
+        "0\nLTYPE\n2\nRAYAS\n70\n0\n3\nRayas\n72\n65\n73\n2\n40\n1.5\n49\n1\n49\n-0.5\n"
+        "1001\nOTRO\n1000\nrayas\n1070\n7\n0\nENDTAB\n0\nENDSEC\n"
+        "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n6\nRAYAS\n10\n0\n20\n0\n11\n10\n21\n0\n0\nENDSEC\n0\nEOF\n");
+    for (const char* name : {"leida.dxf", "copiada.dxf"}) {
+        SCOPED_TRACE(name);
+        Document d;
+        d.ModelSpace().InsertBlock({100, 100, 0}, dir + "\\valla.dwg", 1, 1, 1, 0);
+        EXPECT_TRUE(findLinetype(d, "RAYAS"));
+        const std::string bytes = acadtest::readText(saveAudited(d, name));
+        EXPECT_NE(bytes.find("\n  2\nRAYAS\n"), std::string::npos);
+    }
 }
 
 // A block drawing goes into one new drawing after another, as the generators
@@ -2145,6 +2261,47 @@ TEST_F(Dxf, ThousandsOfBlocksOpenAndSaveQuickly) {
     EXPECT_LT(t, 15.0);  // a walk of the names took about a minute; the index well under a second
 }
 
+// Another program's drawing may hold a record other than a block at the
+// head of its blocks (an entity astray, a record of a kind no reader
+// knows, an end of block of none): it belongs to no block and is passed
+// over, and the blocks after it open whole.
+TEST_F(Dxf, RecordsBeforeTheFirstBlockArePassedOver) {
+    const struct {
+        const char* name;
+        std::string head;
+    } cases[] = {
+        {"an entity", "0\nLINE\n5\n1F\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n"},
+        {"an unknown record", "0\nALGO_AJENO\n5\n1F\n1\nnada\n70\n3\n"},
+        {"an end of block", "0\nENDBLK\n8\n0\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        acadtest::writeText(path("ajeno.dxf"),
+                            "0\nSECTION\n2\nBLOCKS\n" + c.head +
+                                "0\nBLOCK\n8\n0\n2\nPUERTA\n70\n0\n10\n0\n20\n0\n30\n0\n"
+                                "0\nCIRCLE\n8\n0\n10\n1\n20\n1\n40\n1\n0\nENDBLK\n8\n0\n0\nENDSEC\n"
+                                "0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n2\nPUERTA\n10\n5\n20\n0\n"
+                                "0\nENDSEC\n0\nEOF\n");
+        for (const char* name : {"ajeno.dxf", "ajeno_guardado.dxf"}) {
+            SCOPED_TRACE(name);
+            Document d;
+            ASSERT_NO_THROW(d.Open(path(name)));
+            ASSERT_EQ(d.ModelSpace().Count(), 1);
+            auto r = std::dynamic_pointer_cast<BlockReference>(d.ModelSpace().Item(0));
+            ASSERT_TRUE(r);
+            EXPECT_EQ(r->Name(), "PUERTA");
+            auto block = findBlock(d, "PUERTA");
+            ASSERT_TRUE(block);
+            ASSERT_EQ(block->entities.size(), 1u);
+            EXPECT_TRUE(std::dynamic_pointer_cast<Circle>(block->entities[0]));
+            Point mn, mx;
+            ASSERT_TRUE(r->GetBoundingBox(mn, mx));
+            EXPECT_NEAR(mx.x, 7, 1e-9);
+            saveAudited(d, "ajeno_guardado.dxf");
+        }
+    }
+}
+
 // Files other readers accept: a thumbnail section (whose data starts with
 // code 90) and a layer colour of the most negative number.
 TEST_F(Dxf, ValidFilesOfOtherProgramsAreOpened) {
@@ -3323,6 +3480,47 @@ TEST_F(Dxf, PropertiesTheHostDoesNotDrawAreKeptAsRead) {
         ASSERT_NO_THROW(back.Open(saved));
         EXPECT_TRUE(back.DroppedOnSave().empty()) << back.DroppedOnSaveText();
         EXPECT_EQ(acadtest::readText(saveAudited(back, "otra_vez.dxf")), bytes);
+    }
+}
+
+// A header variable the host does not use keeps the number it holds as
+// written, even one beyond what a double or a long holds: nothing is worked
+// out from it. What is no number is still refused, and so is a number out
+// of range in a variable the host uses.
+TEST_F(Dxf, UnusedHeaderNumbersOfAnySizeAreKeptAsWritten) {
+    const std::vector<std::string> kept = {"$USERR1\n 40\n1e999\n",
+                                           "$USERR2\n 40\n1e400\n",
+                                           "$USERR3\n 40\n-1e309\n",
+                                           "$USERR4\n 40\n1e-400\n",
+                                           "$USERI1\n 70\n99999999999999999999\n",
+                                           "$USERI2\n 70\n-99999999999999999999\n"};
+    std::string header = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n";
+    for (const std::string& v : kept) header += "9\n" + v;
+    acadtest::writeText(path("grandes.dxf"), header + "0\nENDSEC\n0\nEOF\n");
+    Document d;
+    ASSERT_NO_THROW(d.Open(path("grandes.dxf")));
+    const std::string bytes = acadtest::readText(saveAudited(d, "grandes_guardado.dxf"));
+    for (const std::string& v : kept) EXPECT_NE(bytes.find("\n  9\n" + v), std::string::npos) << v;
+    Document back;
+    ASSERT_NO_THROW(back.Open(path("grandes_guardado.dxf")));
+    EXPECT_EQ(acadtest::readText(saveAudited(back, "otra_vez.dxf")), bytes);
+
+    const struct {
+        const char *variable, *says;
+    } refused[] = {
+        {"$USERR1\n40\nuno\n", "número no válido \"uno\" (código 40)"},
+        {"$USERR1\n40\n1e999x\n", "número no válido \"1e999x\" (código 40)"},
+        {"$USERR1\n40\ninf\n", "número no válido \"inf\" (código 40)"},
+        {"$USERR1\n40\n-\n", "número no válido \"-\" (código 40)"},
+        {"$USERI1\n70\n1e5\n", "entero no válido \"1e5\" (código 70)"},
+        {"$USERI1\n70\n99999999999999999999.5\n", "entero no válido \"99999999999999999999.5\" (código 70)"},
+        {"$LTSCALE\n40\n1e999\n", "(código 40)"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.variable);
+        const std::string says = refusal(
+            path("roto.dxf"), "0\nSECTION\n2\nHEADER\n9\n" + std::string(c.variable) + "0\nENDSEC\n0\nEOF\n");
+        EXPECT_NE(says.find(c.says), std::string::npos) << says;
     }
 }
 
