@@ -301,3 +301,49 @@ TEST_F(FormsTest, AFormComesBackWhereItWasLastSeenWithinTheScreen) {
         EXPECT_EQ(prueba().geometry().topLeft(), c.esperada);
     }
 }
+
+// A form last seen where no screen is now (a monitor since unplugged, a
+// place beyond every screen's edge) comes back with its whole frame on the
+// screen, hidden and shown again or unloaded and loaded again.
+TEST_F(FormsTest, AFormSeenOffEveryScreenComesBackOnTheScreen) {
+    const QRect libre = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Caso {
+        const char* como;
+        QPoint movida;  // where the user last saw it
+        bool descargada;
+    };
+    const Caso casos[] = {
+        {"far left and above", {-5000, -4000}, false},
+        {"far left, at a height on the screen", {-3000, libre.top() + 40}, true},
+        {"far beyond the right and bottom", libre.bottomRight() + QPoint(3000, 2000), false},
+        {"beyond the right, at a height on the screen", {libre.right() + 2000, libre.top() + 40}, true},
+        {"below, across from the screen", {libre.left() + 40, libre.bottom() + 2000}, false},
+        {"left of the screen and below it", {-2000, libre.bottom() + 1500}, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.como);
+        forms::registry().clear();
+        registrar();
+        prueba().Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&prueba()));
+        const QSize tamano = prueba().size();
+        prueba().setGeometry(QRect(c.movida, tamano));
+        if (c.descargada)
+            prueba().Unload();
+        else
+            prueba().Hide();
+        forms::registry().purge();
+        // Remembered there: its centre on no screen.
+        const auto lugar = forms::registry().lugar("FormaPrueba");
+        ASSERT_TRUE(lugar);
+        ASSERT_EQ(lugar->esquina, c.movida);
+        ASSERT_EQ(QGuiApplication::screenAt(QRect(lugar->esquina, tamano).center()), nullptr);
+
+        prueba().Show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(libre.contains(prueba().frameGeometry()))
+            << "frame " << prueba().frameGeometry().x() << "," << prueba().frameGeometry().y() << " "
+            << prueba().frameGeometry().width() << "x" << prueba().frameGeometry().height();
+        EXPECT_TRUE(libre.contains(prueba().geometry()));
+    }
+}

@@ -830,3 +830,57 @@ TEST_F(Ventana, EnterNeverReplacesNorDropsAndFailuresWarn) {
         << guardar.texto.toStdString();
     EXPECT_EQ(guardar.icono, QMessageBox::Warning);
 }
+
+// The question asked when the drawing window is closed while a dialog is
+// open (or a pick waits) opens with "No" as the button Enter presses: Enter
+// keeps the window, the program and what the dialog holds.
+TEST(Salida, EnterOnTheCloseQuestionKeepsTheProgram) {
+    enum class Abierto { Dialogo, Designando };
+    struct Caso {
+        const char* como;
+        Abierto abierto;
+    };
+    const Caso casos[] = {
+        {"a dialog shown", Abierto::Dialogo},
+        {"a pick waiting", Abierto::Designando},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.como);
+        auto app = std::make_shared<acad::Application>();
+        app->ActiveDocument(std::make_shared<acad::Document>());
+        view::DrawingWindow w(app);
+        w.show();
+        bool termino = false;
+        w.endProgram = [&] { return termino = true; };
+        Dialogo d("Przentarikoa", false, true);
+        if (c.abierto == Abierto::Dialogo) d.Show();
+
+        CajaVista pregunta;
+        bool cerrada = true;
+        // Armed right before the close, so the box it looks at is the close's.
+        auto cerrar = [&] {
+            mirarYPulsarIntro(pregunta);
+            cerrada = w.close();
+        };
+        if (c.abierto == Abierto::Designando) {
+            QTimer::singleShot(0, [&] {
+                cerrar();
+                w.view()->cancelPick();
+            });
+            w.view()->pickPoint("Punto");
+        } else {
+            cerrar();
+        }
+        ASSERT_TRUE(pregunta.vista);
+        EXPECT_TRUE(pregunta.texto.startsWith(QString::fromUtf8("Hay un diálogo de dibujo abierto")))
+            << pregunta.texto.toStdString();
+        EXPECT_EQ(pregunta.porDefecto, QMessageBox::No);
+        EXPECT_EQ(pregunta.foco, QMessageBox::No);
+        EXPECT_FALSE(cerrada);
+        EXPECT_FALSE(termino);
+        EXPECT_TRUE(w.isVisible());
+        if (c.abierto == Abierto::Dialogo) {
+            EXPECT_TRUE(d.isVisible());
+        }
+    }
+}
