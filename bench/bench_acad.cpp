@@ -1,5 +1,6 @@
 // The drawing host under load: 100,000 mixed entities added, then saved as
-// DXF and opened again. Save and open print their rates against their goals
+// DXF (a new file, one replaced, one of two names rewritten in place) and
+// opened again. Save and open print their rates against their goals
 // and the write floor of the saved file; a sweep from 10,000 to 1,000,000
 // entities prints how far the time per entity drifts.
 #include <benchmark/benchmark.h>
@@ -112,6 +113,30 @@ void BM_SaveDxf(benchmark::State& state) {
     std::remove(path.c_str());
 }
 
+// The same drawing saved over a file of two names: rewritten in place once
+// its complete copy lies beside it, the file held alone meanwhile.
+void BM_SaveInPlace(benchmark::State& state) {
+    acad::Document doc;
+    fill(doc);
+    const std::string path = target(), other = path + ".otro";
+    doc.SaveAs(path);
+    std::remove(other.c_str());
+    if (::link(path.c_str(), other.c_str()) != 0) {
+        state.SkipWithError("no second name");
+        return;
+    }
+    std::vector<double> times;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        doc.SaveAs(path);
+        times.push_back(seconds(t0));
+    }
+    state.SetItemsProcessed(state.iterations() * kEntities);
+    reportRate(state, times, kEntities, kSaveGoal);
+    std::remove(other.c_str());
+    std::remove(path.c_str());
+}
+
 void BM_OpenDxf(benchmark::State& state) {
     std::string path = target();
     {
@@ -217,6 +242,7 @@ void BM_Linearity(benchmark::State& state) {
 
 BENCHMARK(BM_AddEntities)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveDxf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveInPlace)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenDxf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddAndSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Linearity)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1269,6 +1269,12 @@ public:
     // or removes it. Throws acad::Error, in Spanish, when it cannot.
     void OpenCopyBeside();
     void RemoveCopyBeside();
+    // When opening PATH was refused: the complete drawing a stopped save
+    // left beside it that the refusal names; empty when none. The user may
+    // open it in place of the file's (OpenCopyAs: the drawing at COPY, under
+    // PATH's name and not saved; once saved there, COPY goes).
+    static std::string CompleteDrawingFor(const std::string& path);
+    void OpenCopyAs(const std::string& copy, const std::string& path);
     unsigned long Revision() const;  // grows with every change
 
     // Whole-drawing extents; false for an empty drawing.

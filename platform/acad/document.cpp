@@ -390,18 +390,23 @@ void holdToOpen(Held& held, const std::string& path) {
         throw Error("No se puede abrir \"" + path + "\": " + files::kBusy, 0, "Open");
 }
 
-// A file a save left marked, stopped while it rewrote the file in place, is
-// refused before it is read, whatever name it is opened by, naming the
-// complete drawing.
-void refuseUnfinishedSave(const Held& held, const std::string& path) {
-    if (held.fd < 0) return;
+// The first bytes of the file held, where a stopped save's mark would be.
+std::string headOf(const Held& held) {
+    if (held.fd < 0) return {};
     std::string head(files::kMarkMost, '\0');
     struct stat st {};
     const ssize_t n = ::fstat(held.fd, &st) == 0 && S_ISREG(st.st_mode)
                           ? ::pread(held.fd, head.data(), head.size(), 0)
                           : -1;
     head.resize(n > 0 ? static_cast<size_t>(n) : 0);
-    const std::string why = files::unfinishedSave(head, path, readsWhole);
+    return head;
+}
+
+// A file a save left marked, stopped while it rewrote the file in place, is
+// refused before it is read, whatever name it is opened by, naming the
+// complete drawing.
+void refuseUnfinishedSave(const Held& held, const std::string& path) {
+    const std::string why = files::unfinishedSave(headOf(held), path, readsWhole);
     if (!why.empty()) throw Error("No se puede abrir \"" + path + "\": " + why, errors::kBadDrawing, "Open");
 }
 
@@ -438,21 +443,40 @@ std::string Document::UnfinishedSaveText() const {
     struct tm t {};
     char when[64] = "";
     if (::localtime_r(&copy.when.tv_sec, &t)) std::strftime(when, sizeof when, "%d/%m/%Y a las %H:%M:%S", &t);
-    return std::string("Un guardado que no terminó dejó junto a este dibujo otro completo ") +
-           (copy.newer ? "más reciente" : "más antiguo") + " que este, guardado el " + when + ": \"" +
+    using Age = files::CopyBeside::Age;
+    const std::string age = copy.age == Age::kNewer   ? " más reciente que este, guardado el "
+                            : copy.age == Age::kOlder ? " más antiguo que este, guardado el "
+                                                      : ", guardado a la vez que este, el ";
+    return "Un guardado que no terminó dejó junto a este dibujo otro completo" + age + when + ": \"" +
            copy.path + "\"";
 }
 
-void Document::OpenCopyBeside() {
-    if (!s_->copyBeside) throw Error("No hay otro dibujo junto a este", 0, "Open");
-    const std::string copy = s_->copyBeside->path, name = s_->fullName;
+std::string Document::CompleteDrawingFor(const std::string& path) {
+    try {
+        Held held;
+        holdToOpen(held, path);
+        const std::string head = headOf(held);
+        if (!files::unfinishedSave(head).empty()) return files::copyMarked(head, path, readsWhole);
+        return files::completeCopyOf(path, readsWhole);
+    } catch (const Error&) {
+        return {};
+    }
+}
+
+void Document::OpenCopyAs(const std::string& copy, const std::string& path) {
     Document fresh;
     readToOpen(copy, fresh);
     adopt(fresh);
     // The file's drawing in the file's name, not saved there yet.
-    s_->fullName = name;
+    s_->fullName = path;
     s_->copyOpened = copy;
+    s_->copyBeside.reset();
     savedRevision_ = revision_ - 1;
+}
+
+void Document::OpenCopyBeside() {
+    if (!s_->copyBeside) throw Error("No hay otro dibujo junto a este", 0, "Open");
+    OpenCopyAs(s_->copyBeside->path, s_->fullName);
 }
 
 void Document::RemoveCopyBeside() {

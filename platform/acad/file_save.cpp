@@ -752,13 +752,28 @@ int holdFile(int fd, bool shared, const std::string& path) {
     return result;
 }
 
+namespace {
+// The copy a mark names (MARKED), where it lies now; for a mark that names
+// none, the complete copy beside PATH.
+std::string copyOfMark(const std::string& marked, const std::string& path, const WholeCheck& whole) {
+    return !marked.empty() ? copyNow(marked, path)
+           : path.empty()  ? std::string()
+                           : completeCopyOf(path, whole);
+}
+}  // namespace
+
+std::string copyMarked(std::string_view head, const std::string& path, const WholeCheck& whole) {
+    const std::optional<std::string> marked = markedCopy(head);
+    if (!marked) return {};
+    const std::string copy = copyOfMark(*marked, path, whole);
+    return isRegular(copy) ? copy : std::string();
+}
+
 std::string unfinishedSave(std::string_view head, const std::string& path, const WholeCheck& whole) {
     const std::optional<std::string> marked = markedCopy(head);
     if (!marked) return {};
     const std::string said = "un guardado se detuvo mientras reescribía el archivo, que no está entero";
-    const std::string copy = !marked->empty() ? copyNow(*marked, path)
-                             : path.empty()   ? std::string()
-                                              : completeCopyOf(path, whole);
+    const std::string copy = copyOfMark(*marked, path, whole);
     if (copy.empty()) return said;
     if (isRegular(copy)) return said + "; el dibujo completo está en \"" + copy + "\"";
     return said + "; el dibujo completo estaba en \"" + copy + "\", que ya no existe";
@@ -783,7 +798,11 @@ std::optional<CopyBeside> copyBeside(const std::string& path, const WholeCheck& 
             continue;
         }
         if (told || (whole && !whole(c.path))) continue;
-        told = CopyBeside{c.path, c.when, later(c.when, file.st_mtim)};
+        using Age = CopyBeside::Age;
+        told = CopyBeside{c.path, c.when,
+                          later(c.when, file.st_mtim)   ? Age::kNewer
+                          : later(file.st_mtim, c.when) ? Age::kOlder
+                                                        : Age::kSame};
     }
     return told;
 }

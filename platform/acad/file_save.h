@@ -54,6 +54,11 @@ using WholeCheck = std::function<bool(const std::string& path)>;
 // (completeCopyOf).
 std::string unfinishedSave(std::string_view head, const std::string& path = {}, const WholeCheck& whole = {});
 
+// The complete drawing unfinishedSave names for a file whose first bytes
+// are HEAD, when it is there; empty when HEAD bears no mark or the drawing
+// named is not there.
+std::string copyMarked(std::string_view head, const std::string& path = {}, const WholeCheck& whole = {});
+
 // The complete drawing a save of PATH left beside it when it was stopped
 // while rewriting a file of several names in place: the newest hidden copy
 // of this program's saves for that name (or for the name the file has once
@@ -63,11 +68,13 @@ std::string unfinishedSave(std::string_view head, const std::string& path = {}, 
 std::string completeCopyOf(const std::string& path, const WholeCheck& whole = {});
 
 // A complete drawing a stopped save left beside a file, and whether it was
-// written after the file was last written.
+// last written before the file, after it, or at the same time (to the
+// file system's measure).
 struct CopyBeside {
+    enum class Age { kOlder, kSame, kNewer };
     std::string path;
     struct timespec when {};
-    bool newer = false;
+    Age age = Age::kSame;
 };
 
 // Once PATH was opened whole: the hidden copies completeCopyOf would take

@@ -358,10 +358,26 @@ bool DrawingWindow::openFile(const QString& path) {
     try {
         document().Open(path.toStdString());
     } catch (const std::exception& e) {
-        forms::mostrarMensaje(QString::fromUtf8("No se ha podido abrir el dibujo \"%1\":\n%2")
-                                  .arg(QFileInfo(path).fileName(), reasonAlone(e.what(), path)),
-                              forms::Buttons::Ok, forms::kBoxWarning);
-        return false;
+        const QString said = QString::fromUtf8("No se ha podido abrir el dibujo \"%1\":\n%2")
+                                 .arg(QFileInfo(path).fileName(), reasonAlone(e.what(), path));
+        // The complete drawing a stopped save left, which the refusal names,
+        // is offered in its place: the file dialog hides it.
+        const std::string copy = acad::Document::CompleteDrawingFor(path.toStdString());
+        if (copy.empty() || std::string(e.what()).find("\"" + copy + "\"") == std::string::npos) {
+            forms::mostrarMensaje(said, forms::Buttons::Ok, forms::kBoxWarning);
+            return false;
+        }
+        if (forms::mostrarMensaje(said + QString::fromUtf8("\n¿Desea abrir en su lugar el dibujo completo? "
+                                                           "Quedará sin guardar, con el nombre de este."),
+                                  forms::Buttons::YesNo, forms::kBoxWarning) != forms::Answer::Yes)
+            return false;
+        try {
+            document().OpenCopyAs(copy, path.toStdString());
+        } catch (const std::exception& again) {
+            forms::mostrarMensaje(QString::fromStdString(again.what()), forms::Buttons::Ok,
+                                  forms::kBoxWarning);
+            return false;
+        }
     }
     // The document was replaced in place: same object, new contents.
     if (app_)

@@ -285,6 +285,13 @@ TEST_F(Save, ACopyAStoppedSaveLeftIsToldNewerOrOlderAndTheUserSettlesIt) {
               "Un guardado que no terminó dejó junto a este dibujo otro completo más reciente "
               "que este, guardado el " +
                   toldDate(copy) + ": \"" + copy + "\"");
+    // Written at the same time, to the file system's measure: neither.
+    aged(p, 60);
+    aged(copy, 60);
+    EXPECT_EQ(openFile(p).told,
+              "Un guardado que no terminó dejó junto a este dibujo otro completo, guardado a la "
+              "vez que este, el " +
+                  toldDate(copy) + ": \"" + copy + "\"");
 
     // Kept: nothing changes.
     {
@@ -406,4 +413,40 @@ TEST_F(Save, ARewriteDoneIsSavedThoughTheFolderCannotBeSyncedAfter) {
     EXPECT_TRUE(asked);
     EXPECT_EQ(acadtest::readText(other), newer);
     EXPECT_EQ(listing(dir), (std::vector<std::string>{"otro.dxf", "plano.dxf"}));
+}
+
+// A file refused for a save stopped halfway names its complete drawing, and
+// the user may open that in its place: the drawing under the file's name,
+// not saved, and once saved there, whole under every name, the copy gone.
+// A file refused for another reason, with no copy beside it, offers none.
+TEST_F(Save, ARefusedDrawingsCompleteCopyOpensInItsPlace) {
+    const std::string p = path("plano.dxf"), other = path("otro.dxf");
+    acadtest::writeText(p, drawingText(dir, 10, 0.25));
+    ASSERT_EQ(::link(p.c_str(), other.c_str()), 0);
+    {
+        Faults faults;
+        (*faults).step = [](Step s) { return s == Step::kHead ? EIO : 0; };
+        ASSERT_NE(saveWith(p, drawingText(dir, 20, 0.5)).find("dañado"), std::string::npos);
+    }
+    const std::vector<std::string> copies = copiesIn(dir);
+    ASSERT_EQ(copies.size(), 1u);
+    for (const std::string& name : {p, other}) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(openSays(name).find(copies[0]), std::string::npos);
+        EXPECT_EQ(Document::CompleteDrawingFor(name), copies[0]);
+    }
+    Document d;
+    d.OpenCopyAs(Document::CompleteDrawingFor(other), other);
+    EXPECT_EQ(d.ModelSpace().Count(), 20);
+    EXPECT_EQ(d.FullName(), other);
+    EXPECT_FALSE(d.Saved());
+    d.SaveAs(d.FullName());
+    EXPECT_EQ(copiesIn(dir), std::vector<std::string>{});
+    EXPECT_EQ(acadtest::readText(p), acadtest::readText(other));
+    EXPECT_EQ(openSays(p), "");
+
+    acadtest::writeText(p, "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n");
+    EXPECT_NE(openSays(p), "");
+    EXPECT_EQ(Document::CompleteDrawingFor(p), "");
+    EXPECT_EQ(Document::CompleteDrawingFor(path("no_existe.dxf")), "");
 }

@@ -186,7 +186,8 @@ TEST(ProgramStart, RegistersTheHostAndOpensTheDrawingGiven) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.como);
         forms::ScriptedMessages mensajes;
-        if (c.mensaje) mensajes.answer(forms::Answer::Ok);
+        // The copy beside is settled there: Cancel keeps both.
+        if (c.mensaje) mensajes.answer(c.dxf == conCopia ? forms::Answer::Cancel : forms::Answer::Ok);
         programa::Opciones op;
         op.dxf = c.dxf;
         auto p = programa::iniciar(op);

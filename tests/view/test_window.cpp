@@ -765,6 +765,48 @@ TEST_F(Ventana, ADrawingAStoppedSaveLeftIsToldOnOpeningAndSettledThere) {
     EXPECT_TRUE(doc().Saved());
 }
 
+// A drawing refused because a save stopped halfway through it: the refusal
+// offers the complete drawing, which the file dialog hides; Yes opens it in
+// the file's place, not saved, No leaves the drawing that was open.
+TEST_F(Ventana, ARefusedDrawingOffersItsCompleteCopy) {
+    const QString ruta = dir.filePath("plano.dxf"), copia = dir.filePath(".brexoabcdefgh.plano.dxf");
+    {
+        QFile f(copia);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n");
+    }
+    const std::string marca = "!brexo: guardado sin terminar; el dibujo completo está en:\n" +
+                              std::to_string(copia.toUtf8().size()) + "\n" + copia.toStdString() + "\n";
+    for (forms::Answer respuesta : {forms::Answer::No, forms::Answer::Yes}) {
+        SCOPED_TRACE(forms::answerName(respuesta).toStdString());
+        {
+            QFile f(ruta);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray::fromStdString(marca + "  0\nSECTION\n  2\nENTITIES\n"));
+        }
+        app->ActiveDocument(std::make_shared<acad::Document>());
+        w = std::make_unique<view::DrawingWindow>(app);
+        doc().ModelSpace().AddLine({0, 0, 0}, {1, 1, 0});
+        forms::ScriptedMessages mensajes;
+        mensajes.answer(
+            respuesta,
+            QString::fromUtf8("No se ha podido abrir el dibujo \"plano.dxf\":\nun guardado se detuvo "
+                              "mientras reescribía el archivo, que no está entero; el dibujo completo "
+                              "está en \"%1\"\n¿Desea abrir en su lugar el dibujo completo? Quedará "
+                              "sin guardar, con el nombre de este.")
+                .arg(copia));
+        EXPECT_EQ(w->openFile(ruta), respuesta == forms::Answer::Yes);
+        EXPECT_EQ(doc().ModelSpace().Count(), respuesta == forms::Answer::Yes ? 0 : 1);
+        EXPECT_EQ(doc().FullName(), respuesta == forms::Answer::Yes ? ruta.toStdString() : "");
+        EXPECT_FALSE(doc().Saved());
+        EXPECT_EQ(mensajes.pending(), 0);
+        EXPECT_TRUE(mensajes.failures().isEmpty()) << mensajes.failures().join("; ").toStdString();
+    }
+    EXPECT_TRUE(w->save());
+    EXPECT_FALSE(QFile::exists(copia));
+    EXPECT_TRUE(w->openFile(ruta));
+}
+
 // The window's destructive questions open with "No" as the button Enter
 // presses: Enter replaces no file and drops nothing. A failed open or save
 // is told with the warning icon.
