@@ -16,6 +16,7 @@ Usage: round_trip.py make FOLDER
            make, then check those drawings, then the parts library of the
            librecad-data package where it is installed
 Exit status 0 when every drawing came through."""
+import concurrent.futures
 import math
 import os
 import re
@@ -840,34 +841,38 @@ def saved_again(tool, saved):
     return [f"saved again, line {line + 1} differs: {first[line:line + 1]!r} -> {second[line:line + 1]!r}"]
 
 
+def check_one(tool, folder, f, quiet, refusals):
+    """One drawing through the host: whether it failed, and what to print."""
+    out = os.path.join(folder, "rt_" + os.path.basename(f))
+    run = subprocess.run([tool, f, out], capture_output=True, text=True)
+    if run.returncode != 0:
+        # Drawings the host refuses to open are told so: nothing lost.
+        if run.returncode == 2 and refusals:
+            return False, [] if quiet else [f"{f}: refused: {run.stderr.strip()}"]
+        return True, [f"{f}: the host failed: {run.stderr.strip()}"]
+    named = named_kinds(run.stdout.splitlines())
+    problems = audit_dxf.audit(out)
+    problems += saved_again(tool, out)
+    try:
+        problems += compare(f, out, named)
+    except Exception as exc:  # noqa: BLE001 - an unreadable file is a failure
+        problems.append(f"cannot compare: {exc!r}")
+    if problems:
+        return True, [f"{f}: {len(problems)} differences"] + ["    " + str(p) for p in problems[:40]]
+    return False, [] if quiet else [f"{f}: ok" + (f" (named: {dict(named)})" if named else "")]
+
+
 def check(tool, folder, files, quiet=False, refusals=True):
+    # Each drawing on a processor of its own (the sanitizers' builds take
+    # minutes one by one); what each says is printed in the files' order.
     failed = 0
-    for f in files:
-        out = os.path.join(folder, "rt_" + os.path.basename(f))
-        run = subprocess.run([tool, f, out], capture_output=True, text=True)
-        if run.returncode != 0:
-            # Drawings the host refuses to open are told so: nothing lost.
-            if run.returncode == 2 and refusals:
-                if not quiet:
-                    print(f"{f}: refused: {run.stderr.strip()}")
-                continue
-            print(f"{f}: the host failed: {run.stderr.strip()}")
-            failed += 1
-            continue
-        named = named_kinds(run.stdout.splitlines())
-        problems = audit_dxf.audit(out)
-        problems += saved_again(tool, out)
-        try:
-            problems += compare(f, out, named)
-        except Exception as exc:  # noqa: BLE001 - an unreadable file is a failure
-            problems.append(f"cannot compare: {exc!r}")
-        if problems:
-            failed += 1
-            print(f"{f}: {len(problems)} differences")
-            for p in problems[:40]:
-                print("   ", p)
-        elif not quiet:
-            print(f"{f}: ok" + (f" (named: {dict(named)})" if named else ""))
+    with concurrent.futures.ProcessPoolExecutor(max_workers=os.cpu_count() or 1) as pool:
+        runs = [pool.submit(check_one, tool, folder, f, quiet, refusals) for f in files]
+        for run in runs:
+            bad, lines = run.result()
+            failed += bad
+            for line in lines:
+                print(line)
     return failed
 
 
