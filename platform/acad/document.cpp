@@ -382,10 +382,14 @@ struct Held {
         if (fd >= 0) ::close(fd);
     }
 };
-void holdToOpen(Held& held, const std::string& path) {
+// Opened alone, to look at (not held).
+bool openToLook(Held& held, const std::string& path) {
     held.fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     struct stat st {};
-    if (held.fd < 0 || ::fstat(held.fd, &st) != 0 || !S_ISREG(st.st_mode)) return;
+    return held.fd >= 0 && ::fstat(held.fd, &st) == 0 && S_ISREG(st.st_mode);
+}
+void holdToOpen(Held& held, const std::string& path) {
+    if (!openToLook(held, path)) return;
     if (files::holdFile(held.fd, true, path) != 0)
         throw Error("No se puede abrir \"" + path + "\": " + files::kBusy, 0, "Open");
 }
@@ -452,15 +456,14 @@ std::string Document::UnfinishedSaveText() const {
 }
 
 std::string Document::CompleteDrawingFor(const std::string& path) {
-    try {
-        Held held;
-        holdToOpen(held, path);
-        const std::string head = headOf(held);
-        if (!files::unfinishedSave(head).empty()) return files::copyMarked(head, path, readsWhole);
-        return files::completeCopyOf(path, readsWhole);
-    } catch (const Error&) {
-        return {};
-    }
+    // Not held: the refusal was said already, and this names no more than
+    // it named; nor waits again for a copy of the program that kept the
+    // file too long.
+    Held held;
+    openToLook(held, path);
+    const std::string head = headOf(held);
+    if (!files::unfinishedSave(head).empty()) return files::copyMarked(head, path, readsWhole);
+    return files::completeCopyOf(path, readsWhole);
 }
 
 void Document::OpenCopyAs(const std::string& copy, const std::string& path) {

@@ -587,9 +587,9 @@ struct Copy {
     struct timespec when;
 };
 
-// The copies completeCopyOf tells of, newest first (of two as new, the
-// first by name).
-std::vector<Copy> copiesOf(const std::string& path, const WholeCheck& whole) {
+// The copies completeCopyOf and copyBeside look at, newest first (of two
+// as new, the first by name).
+std::vector<Copy> copiesOf(const std::string& path) {
     std::vector<std::string> names{path};
     if (char* real = ::realpath(path.c_str(), nullptr)) {
         if (real != path) names.push_back(real);
@@ -612,8 +612,8 @@ std::vector<Copy> copiesOf(const std::string& path, const WholeCheck& whole) {
             const std::string copy = (folder == "/" ? "" : folder) + "/" + n;
             // Only a copy this program finished writing, of the user who
             // asks or of the file's owner: a regular file ending as every
-            // drawing it writes ends, and, where the caller can tell, that
-            // reads whole (a file that merely ends so is no drawing).
+            // drawing it writes ends (whether it reads whole is the
+            // caller's to ask: a file that merely ends so is no drawing).
             struct stat st {};
             if (::lstat(copy.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
             if (st.st_uid != ::geteuid() && !(known && st.st_uid == file.st_uid)) continue;
@@ -627,8 +627,6 @@ std::vector<Copy> copiesOf(const std::string& path, const WholeCheck& whole) {
                     static_cast<ssize_t>(end.size()) ||
                 end != kEnd)
                 continue;
-            fd = Fd();
-            if (whole && !whole(copy)) continue;
             seen.emplace_back(st.st_dev, st.st_ino);
             found.push_back({copy, st.st_mtim});
         }
@@ -780,8 +778,9 @@ std::string unfinishedSave(std::string_view head, const std::string& path, const
 }
 
 std::string completeCopyOf(const std::string& path, const WholeCheck& whole) {
-    const std::vector<Copy> copies = copiesOf(path, whole);
-    return copies.empty() ? std::string() : copies.front().path;
+    for (const Copy& c : copiesOf(path))
+        if (!whole || whole(c.path)) return c.path;
+    return {};
 }
 
 std::optional<CopyBeside> copyBeside(const std::string& path, const WholeCheck& whole) {
@@ -790,7 +789,7 @@ std::optional<CopyBeside> copyBeside(const std::string& path, const WholeCheck& 
     std::optional<CopyBeside> told;
     // Whole is asked only of the copy to be told of: the others are like
     // the file, which was just read whole, or older than that one.
-    for (const Copy& c : copiesOf(path, {})) {
+    for (const Copy& c : copiesOf(path)) {
         if (sameBytes(path, c.path)) {
             // The save that left it finished writing the file: nothing is
             // lost with it.

@@ -13,6 +13,7 @@
 #include <QStatusBar>
 #include <QThread>
 #include <QWheelEvent>
+#include <atomic>
 #include <cmath>
 
 #include "platform/acad/file_save.h"
@@ -223,6 +224,12 @@ void DrawingView::cancelPick() {
 
 // ---------------------------------------------------------------- DrawingWindow
 
+namespace {
+// The window that shows an open's or a save's wait for another copy of the
+// program.
+std::atomic<DrawingWindow*> waitingWindow{nullptr};
+}  // namespace
+
 DrawingWindow::DrawingWindow(std::shared_ptr<acad::Application> app, QWidget* parent)
     : QMainWindow(parent), app_(std::move(app)), view_(new DrawingView(this)) {
     setObjectName("DrawingWindow");
@@ -256,14 +263,16 @@ DrawingWindow::DrawingWindow(std::shared_ptr<acad::Application> app, QWidget* pa
     });
 
     // A save or an open that waits for another copy of the program says so
-    // while it waits.
-    acad::files::setWaitNotice([this](const std::string& text) {
-        if (QThread::currentThread() != thread()) return;
+    // while it waits, in the newest window.
+    waitingWindow = this;
+    acad::files::setWaitNotice([](const std::string& text) {
+        DrawingWindow* w = waitingWindow;
+        if (!w || QThread::currentThread() != w->thread()) return;
         if (text.empty())
-            statusBar()->clearMessage();
+            w->statusBar()->clearMessage();
         else
-            statusBar()->showMessage(QString::fromStdString(text));
-        statusBar()->repaint();
+            w->statusBar()->showMessage(QString::fromStdString(text));
+        w->statusBar()->repaint();
     });
 
     askFileName = [this](FileQuestion q) {
@@ -304,7 +313,8 @@ DrawingWindow::DrawingWindow(std::shared_ptr<acad::Application> app, QWidget* pa
 }
 
 DrawingWindow::~DrawingWindow() {
-    acad::files::setWaitNotice(nullptr);
+    DrawingWindow* self = this;
+    waitingWindow.compare_exchange_strong(self, nullptr);
     view_->cancelPick();
     if (app_) {
         if (app_->GetPickService() == this) app_->SetPickService(nullptr);

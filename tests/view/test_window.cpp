@@ -1,6 +1,9 @@
 // The drawing window offscreen: picks, opening and saving from the menu,
 // and the question about unsaved changes.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDateTime>
@@ -20,7 +23,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+#include <chrono>
+#include <thread>
 
+#include "platform/acad/file_save.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/idioma.h"
 #include "platform/forms/messages.h"
@@ -805,6 +811,38 @@ TEST_F(Ventana, ARefusedDrawingOffersItsCompleteCopy) {
     EXPECT_TRUE(w->save());
     EXPECT_FALSE(QFile::exists(copia));
     EXPECT_TRUE(w->openFile(ruta));
+}
+
+// An open that waits for another copy of the program, which holds the
+// drawing while it saves it, says so in the status bar while it waits, and
+// no more once the drawing is open.
+TEST_F(Ventana, AnOpenThatWaitsForAnotherCopySaysSoInTheStatusBar) {
+    const QString ruta = dir.filePath("plano.dxf");
+    {
+        acad::Document d;
+        d.ModelSpace().AddLine({0, 0, 0}, {5, 5, 0});
+        d.SaveAs(ruta.toStdString());
+    }
+    struct Limpio {
+        ~Limpio() { acad::files::seams::faults = {}; }
+    } limpio;
+    acad::files::seams::faults.waitTold = std::chrono::milliseconds(20);
+    const int otra = ::open(ruta.toUtf8().constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(otra, 0);
+    ASSERT_EQ(::flock(otra, LOCK_EX), 0);
+    QStringList avisos;
+    QObject::connect(w->statusBar(), &QStatusBar::messageChanged, [&](const QString& m) { avisos << m; });
+    std::thread suelta([otra] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ::close(otra);
+    });
+    EXPECT_TRUE(w->openFile(ruta));
+    suelta.join();
+    EXPECT_TRUE(avisos.contains(QString::fromUtf8(
+        "Esperando a que otra copia del programa termine de guardar o de abrir \"plano.dxf\"…")))
+        << avisos.join("; ").toStdString();
+    EXPECT_EQ(w->statusBar()->currentMessage(), "");
+    EXPECT_EQ(doc().ModelSpace().Count(), 1);
 }
 
 // The window's destructive questions open with "No" as the button Enter
