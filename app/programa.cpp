@@ -49,10 +49,28 @@ std::unique_ptr<Programa> iniciar(const Opciones& opciones) {
             p->app->ActiveDocument()->Open(opciones.dxf.toStdString());
             abierto = true;
         } catch (const std::exception& e) {
-            forms::mostrarMensaje(QString::fromUtf8("No se ha podido abrir el dibujo \"%1\":\n%2\n"
-                                                    "Se empieza con un dibujo vacío.")
-                                      .arg(opciones.dxf, QString::fromUtf8(e.what())),
-                                  forms::Buttons::Ok, forms::kBoxWarning);
+            const QString said = QString::fromUtf8("No se ha podido abrir el dibujo \"%1\":\n%2\n")
+                                     .arg(opciones.dxf, QString::fromUtf8(e.what()));
+            // As from the menu: the complete drawing a stopped save left,
+            // which the refusal names, is offered in its place.
+            const std::string copia = acad::Document::CompleteDrawingFor(opciones.dxf.toStdString());
+            if (copia.empty() || std::string(e.what()).find("\"" + copia + "\"") == std::string::npos) {
+                forms::mostrarMensaje(said + QString::fromUtf8("Se empieza con un dibujo vacío."),
+                                      forms::Buttons::Ok, forms::kBoxWarning);
+            } else if (forms::mostrarMensaje(
+                           said + QString::fromUtf8("¿Desea abrir en su lugar el dibujo completo? "
+                                                    "Quedará sin guardar, con el nombre de este. "
+                                                    "Si no, se empieza con un dibujo vacío."),
+                           forms::Buttons::YesNo, forms::kBoxWarning) == forms::Answer::Yes) {
+                try {
+                    p->app->ActiveDocument()->OpenCopyAs(copia, opciones.dxf.toStdString());
+                    abierto = true;
+                } catch (const std::exception& otra) {
+                    forms::mostrarMensaje(QString::fromUtf8("%1\nSe empieza con un dibujo vacío.")
+                                              .arg(QString::fromUtf8(otra.what())),
+                                          forms::Buttons::Ok, forms::kBoxWarning);
+                }
+            }
         }
     }
     for (const QString& id : progIdsPara(QString::fromStdString(p->app->Version())))

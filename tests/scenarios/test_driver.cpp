@@ -170,29 +170,53 @@ TEST(ProgramStart, RegistersTheHostAndOpensTheDrawingGiven) {
         d.ModelSpace().AddLine({0, 0, 0}, {0, 10, 0});
         d.SaveAs(dir.filePath(".brexoabcdefgh.plano.dxf").toStdString());
     }
+    // A drawing whose save stopped halfway: its complete drawing beside it.
+    const QString aMedias = dir.filePath("a_medias.dxf"),
+                  completo = dir.filePath(".brexoabcdefgh.a_medias.dxf");
+    {
+        acad::Document d;
+        d.ModelSpace().AddLine({0, 0, 0}, {10, 0, 0});
+        d.ModelSpace().AddLine({0, 0, 0}, {0, 10, 0});
+        d.ModelSpace().AddLine({0, 0, 0}, {10, 10, 0});
+        d.SaveAs(completo.toStdString());
+        QFile f(aMedias);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("!brexo: guardado sin terminar; el dibujo completo está en:\n") +
+                QByteArray::number(completo.toUtf8().size()) + "\n" + completo.toUtf8() + "\n  0\nSECTION\n");
+    }
     struct Caso {
         const char* como;
         QString dxf;
         int entidades;
         bool mensaje;
+        forms::Answer respuesta = forms::Answer::Ok;
     };
     const Caso casos[] = {
         {"empty drawing", "", 0, false},
         {"drawing given", bueno, 1, false},
         {"drawing that cannot be read: message, empty drawing", roto, 0, true},
         {"missing drawing: message, empty drawing", dir.filePath("no.dxf"), 0, true},
-        {"drawing with a newer one a stopped save left beside it: told", conCopia, 1, true},
+        // The copy beside is settled there: Cancel keeps both.
+        {"drawing with a newer one a stopped save left beside it: told", conCopia, 1, true,
+         forms::Answer::Cancel},
+        {"drawing a save stopped halfway through: its complete one offered, not taken", aMedias, 0, true,
+         forms::Answer::No},
+        {"drawing a save stopped halfway through: its complete one opened in its place", aMedias, 3, true,
+         forms::Answer::Yes},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.como);
         forms::ScriptedMessages mensajes;
-        // The copy beside is settled there: Cancel keeps both.
-        if (c.mensaje) mensajes.answer(c.dxf == conCopia ? forms::Answer::Cancel : forms::Answer::Ok);
+        if (c.mensaje) mensajes.answer(c.respuesta);
         programa::Opciones op;
         op.dxf = c.dxf;
         auto p = programa::iniciar(op);
         EXPECT_EQ(p->dibujo().ModelSpace().Count(), c.entidades);
-        EXPECT_TRUE(p->dibujo().Saved());
+        // The complete drawing opened in the file's place is not saved there yet.
+        EXPECT_EQ(p->dibujo().Saved(), c.respuesta != forms::Answer::Yes);
+        if (c.respuesta == forms::Answer::Yes) {
+            EXPECT_EQ(p->dibujo().FullName(), aMedias.toStdString());
+        }
         EXPECT_EQ(mensajes.shown().size(), c.mensaje ? 1 : 0);
         EXPECT_TRUE(mensajes.failures().isEmpty());
         for (const char* id : {"Autocad.Application.16", "Autocad.Application"})
