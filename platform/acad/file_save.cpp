@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -685,21 +686,43 @@ bool isRegular(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// Whether COPY, named by a mark (which is the file's bytes, and may have
+// been written by anyone), may be a copy this program's save of the file
+// PATH left: a copy's name and, where it is, a regular file (not a link)
+// of the user or of the file's owner. Nothing else is named as the complete
+// drawing, offered in the file's place, or removed once that is saved.
+bool mayBeCopy(const std::string& copy, const std::string& path) {
+    const std::string name = nameOf(copy);
+    const size_t prefix = sizeof kCopyPrefix - 1;
+    if (name.size() <= kCopyLead || name.compare(0, prefix, kCopyPrefix) != 0 || name[kCopyLead - 1] != '.')
+        return false;
+    for (size_t i = prefix; i < kCopyLead - 1; ++i)
+        if (!std::islower(static_cast<unsigned char>(name[i])) &&
+            !std::isdigit(static_cast<unsigned char>(name[i])))
+            return false;
+    struct stat st {};
+    if (::lstat(copy.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR;  // gone: said so
+    if (!S_ISREG(st.st_mode)) return false;
+    struct stat file {};
+    return st.st_uid == ::geteuid() ||
+           (!path.empty() && ::stat(path.c_str(), &file) == 0 && st.st_uid == file.st_uid);
+}
+
 // Where the copy a mark names lies now: where the mark says, or, when its
 // folder was renamed or its disk mounted elsewhere, beside the file opened
 // as PATH (by that name, or by the name it has once links are followed).
+// Empty when what the mark names cannot be a copy.
 std::string copyNow(const std::string& named, const std::string& path) {
-    const std::string name = nameOf(named);
-    if (isRegular(named) || path.empty() || name.compare(0, sizeof kCopyPrefix - 1, kCopyPrefix) != 0)
-        return named;
+    if (!mayBeCopy(named, path)) return {};
+    if (isRegular(named) || path.empty()) return named;
     std::vector<std::string> folders{folderOf(path)};
     if (char* real = ::realpath(path.c_str(), nullptr)) {
         folders.push_back(folderOf(real));
         std::free(real);
     }
     for (const std::string& folder : folders) {
-        const std::string beside = (folder == "/" ? "" : folder) + "/" + name;
-        if (isRegular(beside)) return beside;
+        const std::string beside = (folder == "/" ? "" : folder) + "/" + nameOf(named);
+        if (isRegular(beside) && mayBeCopy(beside, path)) return beside;
     }
     return named;
 }

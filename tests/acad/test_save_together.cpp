@@ -333,9 +333,9 @@ TEST_F(Save, ACopyAStoppedSaveLeftIsToldNewerOrOlderAndTheUserSettlesIt) {
 
 // A copy is its own drawing's alone, and named complete only when it is:
 // found beside the file once its folder was renamed; two drawings whose
-// long names share their first bytes never take each other's copies; a
-// hidden file of a copy's name that does not read as a drawing is neither
-// named nor removed.
+// long names share their first bytes never take each other's copies; what
+// a mark names is taken only if it may be a copy; a hidden file of a
+// copy's name that does not read as a drawing is neither named nor removed.
 TEST_F(Save, ACopyIsFoundBesideItsOwnDrawingAndNamedOnlyWhenWhole) {
     const std::string older = drawingText(dir, 10, 0.25), newer = drawingText(dir, 20, 0.5);
     const auto stopHalfway = [&](const std::string& file) {
@@ -382,6 +382,28 @@ TEST_F(Save, ACopyIsFoundBesideItsOwnDrawingAndNamedOnlyWhenWhole) {
         EXPECT_EQ(copiesIn(dir), copies);
         const std::string said = openSays(one);
         EXPECT_NE(said.find("el dibujo completo está en \"" + copies[0] + "\""), std::string::npos) << said;
+        for (const std::string& name : listing(dir)) std::filesystem::remove(path(name));
+    }
+    {
+        // A mark is the file's bytes, written by anyone: what it names is
+        // taken for the complete drawing (named, offered, removed once that
+        // is saved) only if it may be a copy of this program's saves.
+        SCOPED_TRACE("una marca que nombra otra cosa");
+        const std::string p = path("plano.dxf"), ajeno = path("ajeno.dxf"),
+                          enlace = path(".brexoabcdefgh.x.dxf");
+        acadtest::writeText(ajeno, older);
+        ASSERT_EQ(::symlink("ajeno.dxf", enlace.c_str()), 0);
+        const std::string lead = "!brexo: guardado sin terminar; el dibujo completo está en:\n";
+        for (const std::string& named :
+             {ajeno, enlace, path(".brexoABCDEFGH.x.dxf"), std::string("/etc/passwd")}) {
+            SCOPED_TRACE(named);
+            acadtest::writeText(p, lead + std::to_string(named.size()) + "\n" + named + "\n  0\nSECTION\n");
+            const std::string said = openSays(p);
+            EXPECT_NE(said.find("un guardado se detuvo"), std::string::npos) << said;
+            EXPECT_EQ(said.find(named), std::string::npos) << said;
+            EXPECT_EQ(Document::CompleteDrawingFor(p), "");
+        }
+        EXPECT_EQ(acadtest::readText(ajeno), older);
         for (const std::string& name : listing(dir)) std::filesystem::remove(path(name));
     }
     {
