@@ -68,16 +68,27 @@ def main():
                     fallos.append("run %d: %s %s" % (vez, r.stdout.strip(), r.stderr.strip()[-1000:]))
             for escenario in grupo:
                 nombre = os.path.basename(escenario)
-                try:
-                    r = subprocess.run([a.escenarios[0], escenario, "--no-audit", "--out", salida], env=entorno,
-                                       capture_output=True, text=True, timeout=180)
-                except subprocess.TimeoutExpired:
-                    fallos.append("%s: still running after 180 s" % nombre)
-                    continue
-                if r.returncode != 0:
-                    fallos.append("%s: %s" % (nombre, (r.stdout.strip() + " " + r.stderr.strip())[-2000:]))
-                else:
-                    print(r.stdout.strip())
+                # A scenario that fails is played once more, and the first
+                # failure is printed either way: on a loaded machine the
+                # window manager now and then maps a restored dialog at its
+                # own place (seen with lugar.scn under openbox), which a
+                # second play tells from a failure every time.
+                primero = None
+                for intento in (1, 2):
+                    try:
+                        r = subprocess.run([a.escenarios[0], escenario, "--no-audit", "--out", salida],
+                                           env=entorno, capture_output=True, text=True, timeout=180)
+                        dijo = None if r.returncode == 0 else (r.stdout.strip() + " " + r.stderr.strip())[-2000:]
+                    except subprocess.TimeoutExpired:
+                        dijo = "still running after 180 s"
+                    if dijo is None:
+                        print(r.stdout.strip())
+                        if primero:
+                            print("%s: passed when played again; the first play failed: %s" % (nombre, primero))
+                        break
+                    if intento == 2:
+                        fallos.append("%s: %s (and before: %s)" % (nombre, dijo, primero))
+                    primero = dijo
     for f in fallos:
         print(f)
     if not fallos:
