@@ -53,8 +53,9 @@ std::unique_ptr<Programa> iniciar(const Opciones& opciones) {
                                      .arg(opciones.dxf, QString::fromUtf8(e.what()));
             // As from the menu: the complete drawing a stopped save left,
             // which the refusal names, is offered in its place.
-            const std::string copia = acad::Document::CompleteDrawingFor(opciones.dxf.toStdString());
-            if (copia.empty() || std::string(e.what()).find("\"" + copia + "\"") == std::string::npos) {
+            const std::string copia =
+                acad::Document::CompleteDrawingFor(opciones.dxf.toStdString(), e.what());
+            if (copia.empty()) {
                 forms::mostrarMensaje(said + QString::fromUtf8("Se empieza con un dibujo vacío."),
                                       forms::Buttons::Ok, forms::kBoxWarning);
             } else if (forms::mostrarMensaje(

@@ -1270,10 +1270,11 @@ public:
     void OpenCopyBeside();
     void RemoveCopyBeside();
     // When opening PATH was refused: the complete drawing a stopped save
-    // left beside it that the refusal names; empty when none. The user may
+    // left beside it that the refusal names (REFUSAL, when given, must name
+    // it); empty when none. The user may
     // open it in place of the file's (OpenCopyAs: the drawing at COPY, under
     // PATH's name and not saved; once saved there, COPY goes).
-    static std::string CompleteDrawingFor(const std::string& path);
+    static std::string CompleteDrawingFor(const std::string& path, const std::string& refusal = {});
     void OpenCopyAs(const std::string& copy, const std::string& path);
     unsigned long Revision() const;  // grows with every change
 

@@ -455,15 +455,18 @@ std::string Document::UnfinishedSaveText() const {
            copy.path + "\"";
 }
 
-std::string Document::CompleteDrawingFor(const std::string& path) {
+std::string Document::CompleteDrawingFor(const std::string& path, const std::string& refusal) {
     // Not held: the refusal was said already, and this names no more than
     // it named; nor waits again for a copy of the program that kept the
     // file too long.
     Held held;
     openToLook(held, path);
     const std::string head = headOf(held);
-    if (!files::unfinishedSave(head).empty()) return files::copyMarked(head, path, readsWhole);
-    return files::completeCopyOf(path, readsWhole);
+    const std::string copy = !files::unfinishedSave(head).empty() ? files::copyMarked(head, path, readsWhole)
+                                                                  : files::completeCopyOf(path, readsWhole);
+    if (copy.empty() || (!refusal.empty() && refusal.find("\"" + copy + "\"") == std::string::npos))
+        return {};
+    return copy;
 }
 
 void Document::OpenCopyAs(const std::string& copy, const std::string& path) {

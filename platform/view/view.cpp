@@ -372,8 +372,8 @@ bool DrawingWindow::openFile(const QString& path) {
                                  .arg(QFileInfo(path).fileName(), reasonAlone(e.what(), path));
         // The complete drawing a stopped save left, which the refusal names,
         // is offered in its place: the file dialog hides it.
-        const std::string copy = acad::Document::CompleteDrawingFor(path.toStdString());
-        if (copy.empty() || std::string(e.what()).find("\"" + copy + "\"") == std::string::npos) {
+        const std::string copy = acad::Document::CompleteDrawingFor(path.toStdString(), e.what());
+        if (copy.empty()) {
             forms::mostrarMensaje(said, forms::Buttons::Ok, forms::kBoxWarning);
             return false;
         }
